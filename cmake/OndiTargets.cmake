@@ -1,0 +1,47 @@
+# One static library per area, its sources found under the given folders; tests in a
+# `test/` folder beside the code go into one test binary per area.
+
+function(ondi_collect out)
+  set(found "")
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND found ${sources})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# ondi_library(NAME DIRS dir... [EXCLUDE regex...] LINKS target...)
+function(ondi_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
+  ondi_collect(sources ${ARG_DIRS})
+  foreach(pattern IN ITEMS "/[Tt]est/" ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
+  target_link_libraries(${name} ${scope} ${ARG_LINKS})
+endfunction()
+
+# ondi_tests(NAME DIRS dir... LINKS target...): every .cpp under the `test/` folders.
+function(ondi_tests name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  set(dirs "")
+  foreach(dir IN LISTS ARG_DIRS)
+    list(APPEND dirs "${dir}/test")
+  endforeach()
+  ondi_collect(sources ${dirs})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "ONDI_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets")
+endfunction()

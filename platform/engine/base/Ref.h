@@ -1,0 +1,37 @@
+#pragma once
+
+namespace engine {
+
+// Reference-counted base of engine objects. `create` functions return objects owned by
+// the autorelease pool, which the director drains after every step.
+class Ref {
+public:
+    Ref();
+    virtual ~Ref();
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    void retain();
+    void release();
+    Ref* autorelease();
+    unsigned int getReferenceCount() const;
+
+private:
+    unsigned int m_referenceCount;
+};
+
+}  // namespace engine
+
+#include <utility>
+
+namespace engine {
+
+// The shape of every `create`: a new object handed to the autorelease pool.
+template <typename T, typename... Args>
+T* createAutoreleased(Args&&... args) {
+    T* object = new T(std::forward<Args>(args)...);
+    object->autorelease();
+    return object;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "qxzorb/QXString.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace qxzorb {
+
+QXString* QXString::create(const std::string& text) {
+    auto* string = new QXString(text);
+    string->autorelease();
+    return string;
+}
+
+QXString::QXString(std::string text) : m_text(std::move(text)) {}
+
+const char* QXString::getCString() const { return m_text.c_str(); }
+
+const std::string& QXString::getString() const { return m_text; }
+
+std::size_t QXString::length() const { return m_text.size(); }
+
+// A real written "11.0" still reads as 11, as atoi would.
+int QXString::intValue() const { return std::atoi(m_text.c_str()); }
+
+float QXString::floatValue() const { return std::strtof(m_text.c_str(), nullptr); }
+
+double QXString::doubleValue() const { return std::strtod(m_text.c_str(), nullptr); }
+
+bool QXString::boolValue() const {
+    return !(m_text.empty() || m_text == "0" || m_text == "false" || m_text == "NO" || m_text == "no");
+}
+
+}  // namespace qxzorb

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "qxzorb/QXArray.h"
+#include "qxzorb/QXDictionary.h"
+#include "qxzorb/QXPoolManager.h"
+#include "qxzorb/QXString.h"
+
+using namespace qxzorb;
+
+TEST(QXDictionary, KeepsKeysInInsertionOrderAndReplacesInPlace) {
+    QXDictionary* dict = QXDictionary::create();
+    dict->setObject(QXString::create("1"), "zeta");
+    dict->setObject(QXString::create("2"), "alpha");
+    dict->setObject(QXString::create("3"), "zeta");
+    ASSERT_EQ(dict->count(), 2u);
+    EXPECT_EQ(dict->keys(), (std::vector<std::string>{"zeta", "alpha"}));
+    EXPECT_EQ(static_cast<QXString*>(dict->objectForKey("zeta"))->intValue(), 3);
+    QXArray* keys = dict->allKeys();
+    ASSERT_EQ(keys->count(), 2u);
+    EXPECT_STREQ(static_cast<QXString*>(keys->objectAtIndex(1))->getCString(), "alpha");
+    EXPECT_EQ(dict->objectForKey("missing"), nullptr);
+}
+
+TEST(QXString, ConvertsScalarText) {
+    struct Case {
+        const char* text;
+        int asInt;
+        float asFloat;
+        bool asBool;
+    };
+    const Case cases[] = {{"11", 11, 11.0f, true}, {"1.1", 1, 1.1f, true}, {"true", 0, 0.0f, true},
+                          {"false", 0, 0.0f, false}, {"", 0, 0.0f, false}, {"-3", -3, -3.0f, true}};
+    for (const Case& c : cases) {
+        QXString text(c.text);
+        EXPECT_EQ(text.intValue(), c.asInt) << c.text;
+        EXPECT_EQ(text.floatValue(), c.asFloat) << c.text;
+        EXPECT_EQ(text.boolValue(), c.asBool) << c.text;
+    }
+}
+
+TEST(QXPoolManager, PopReleasesAutoreleasedObjectsAndKeepsRetainedOnes) {
+    QXPoolManager* pools = QXPoolManager::sharedPoolManager();
+    pools->push();
+    QXString* kept = QXString::create("kept");
+    kept->retain();
+    QXArray* array = QXArray::create();
+    array->addObject(kept);
+    EXPECT_EQ(kept->retainCount(), 3u);
+    pools->pop();
+    EXPECT_EQ(kept->retainCount(), 1u);
+    kept->release();
+}
