@@ -1,0 +1,4 @@
+#include "code/pebblimoor/Test/GameCharacterMock.h"
+
+GameCharacterMock::GameCharacterMock() = default;
+GameCharacterMock::~GameCharacterMock() = default;

@@ -1,0 +1,4 @@
+#include "code/pebblimoor/Test/ScoreMock.h"
+
+ScoreMock::ScoreMock() = default;
+ScoreMock::~ScoreMock() = default;
