@@ -2,15 +2,36 @@
 
 #include <algorithm>
 
+#include "kzs/diagnostics/Log.h"
+#include "qxzorb/PropertyListReader.h"
 #include "qxzorb/QXArray.h"
 #include "qxzorb/QXString.h"
 
 namespace qxzorb {
 
+namespace {
+
+QXDictionary* rootDictionary(QXObject* root, const char* source) {
+    if (!root) return nullptr;
+    auto* dictionary = dynamic_cast<QXDictionary*>(root);
+    if (!dictionary) qxLog(6, "QX", "Property list %s has no dictionary at its root", source);
+    return dictionary;
+}
+
+}  // namespace
+
 QXDictionary* QXDictionary::create() {
     auto* dictionary = new QXDictionary();
     dictionary->autorelease();
     return dictionary;
+}
+
+QXDictionary* QXDictionary::createWithContentsOfFile(const char* path) {
+    return rootDictionary(PropertyListReader::readFile(path), path);
+}
+
+QXDictionary* QXDictionary::createWithContentsOfFile(const char* text, std::size_t length) {
+    return rootDictionary(PropertyListReader::readText(text, length), "text");
 }
 
 QXDictionary::~QXDictionary() { removeAllObjects(); }
