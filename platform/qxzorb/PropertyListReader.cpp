@@ -14,9 +14,10 @@ namespace qxzorb {
 namespace {
 
 // White space between elements is dropped by the parser, but a value that is nothing
-// but white space (<string> </string>) keeps it.
-constexpr unsigned int kParseOptions =
-    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_ws_pcdata_single;
+// but white space (<string> </string>) keeps it. An element's leading text is kept as
+// the element's own value rather than as a child, which saves a node per scalar.
+constexpr unsigned int kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
+                                       pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
 
 // Deeper documents are refused rather than risking the stack.
 constexpr int kMaxDepth = 512;
@@ -49,8 +50,18 @@ pugi::xml_node elementFrom(pugi::xml_node node, std::string& error) {
     return node;
 }
 
+// The first element inside `parent`.
+pugi::xml_node firstElement(const pugi::xml_node& parent, std::string& error) {
+    if (!isBlank(parent.value())) {
+        error = "text outside a value inside " + describe(parent);
+        return pugi::xml_node();
+    }
+    return elementFrom(parent.first_child(), error);
+}
+
 // The text of a scalar element: its text and character-data parts joined.
 bool scalarText(const pugi::xml_node& element, std::string& text, std::string& error) {
+    text = element.value();
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (isText(child)) {
             text += child.value();
@@ -76,7 +87,7 @@ QXObject* readScalar(const pugi::xml_node& element, bool numeric, std::string& e
 
 QXObject* readArray(const pugi::xml_node& element, int depth, std::string& error) {
     auto* array = new QXArray();
-    for (pugi::xml_node child = elementFrom(element.first_child(), error); child;
+    for (pugi::xml_node child = firstElement(element, error); child;
          child = elementFrom(child.next_sibling(), error)) {
         QXObject* value = readValue(child, depth + 1, error);
         if (!value) break;
@@ -110,7 +121,7 @@ pugi::xml_node readEntry(QXDictionary& dictionary, const pugi::xml_node& key, in
 
 QXObject* readDictionary(const pugi::xml_node& element, int depth, std::string& error) {
     auto* dictionary = new QXDictionary();
-    for (pugi::xml_node key = elementFrom(element.first_child(), error); key;
+    for (pugi::xml_node key = firstElement(element, error); key;
          key = elementFrom(key.next_sibling(), error)) {
         key = readEntry(*dictionary, key, depth + 1, error);
         if (!key) break;
@@ -125,20 +136,21 @@ QXObject* readValue(const pugi::xml_node& element, int depth, std::string& error
         error = "values nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return nullptr;
     }
-    if (named(element, "dict")) return readDictionary(element, depth, error);
-    if (named(element, "array")) return readArray(element, depth, error);
-    if (named(element, "string") || named(element, "date") || named(element, "data"))
-        return readScalar(element, false, error);
+    // Commonest kinds first.
+    if (named(element, "string")) return readScalar(element, false, error);
     if (named(element, "integer") || named(element, "real")) return readScalar(element, true, error);
     if (named(element, "true")) return new QXString("true");
     if (named(element, "false")) return new QXString("false");
+    if (named(element, "dict")) return readDictionary(element, depth, error);
+    if (named(element, "array")) return readArray(element, depth, error);
+    if (named(element, "date") || named(element, "data")) return readScalar(element, false, error);
     error = "unknown element " + describe(element);
     return nullptr;
 }
 
 // The one value inside the document's single <plist> element.
 QXObject* readRoot(const pugi::xml_document& document, std::string& error) {
-    pugi::xml_node plist = elementFrom(document.first_child(), error);
+    pugi::xml_node plist = firstElement(document, error);
     if (!plist) {
         if (error.empty()) error = "no <plist> element";
         return nullptr;
@@ -150,7 +162,7 @@ QXObject* readRoot(const pugi::xml_document& document, std::string& error) {
     pugi::xml_node other = elementFrom(plist.next_sibling(), error);
     if (other) error = "a second root element " + describe(other);
     if (!error.empty()) return nullptr;
-    pugi::xml_node root = elementFrom(plist.first_child(), error);
+    pugi::xml_node root = firstElement(plist, error);
     if (!root) {
         if (error.empty()) error = "<plist> holds no value";
         return nullptr;
