@@ -39,4 +39,13 @@ std::string CMService::getResourcePath() { return resourcePath(); }
 
 void CMService::setResourcePath(const std::string& path) { resourcePath() = withSlash(path); }
 
+bool CMService::createDir(const std::string& path, bool recursive) {
+    std::error_code ignored;
+    if (recursive)
+        std::filesystem::create_directories(path, ignored);
+    else
+        std::filesystem::create_directory(path, ignored);
+    return std::filesystem::is_directory(path, ignored);
+}
+
 }  // namespace KZS

@@ -12,6 +12,9 @@ public:
     static std::string lookForFile(const std::string& name);
     static std::string getResourcePath();  // the asset folder, ending in '/'
     static void setResourcePath(const std::string& path);
+    // Creates the directory at path (with its missing parents when recursive); true when it
+    // exists afterwards.
+    static bool createDir(const std::string& path, bool recursive);
 };
 
 }  // namespace KZS
