@@ -3,6 +3,7 @@
 #include <cstring>
 #include <pugixml.hpp>
 #include <string>
+#include <utility>
 
 #include "kzs/diagnostics/Log.h"
 #include "qxzorb/QXArray.h"
@@ -36,6 +37,12 @@ bool named(const pugi::xml_node& element, const char* name) { return std::strcmp
 
 std::string describe(const pugi::xml_node& node) {
     return "<" + std::string(node.name()) + "> at offset " + std::to_string(node.offset_debug());
+}
+
+std::string describe(const pugi::xml_parse_result& parsed) {
+    std::string text = parsed.description();
+    if (parsed.status == pugi::status_file_not_found || parsed.status == pugi::status_io_error) return text;
+    return text + " at offset " + std::to_string(parsed.offset);
 }
 
 // The first element at or after `node`; only blank text may stand between values.
@@ -178,7 +185,7 @@ QXObject* readDocument(const pugi::xml_document& document, const pugi::xml_parse
     std::string error;
     QXObject* root = nullptr;
     if (!parsed)
-        error = std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);
+        error = describe(parsed);
     else
         root = readRoot(document, error);
     if (!root) {
