@@ -1,0 +1,130 @@
+#include "kzs/PlistFileStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "kzs/diagnostics/Log.h"
+#include "qxzorb/PropertyListWriter.h"
+#include "qxzorb/QXDictionary.h"
+#include "qxzorb/QXPoolManager.h"
+
+namespace KZS {
+
+namespace {
+
+PlistFileStore::Interruption& interruption() {
+    static PlistFileStore::Interruption hook;
+    return hook;
+}
+
+// False when a test stops the save at this step.
+bool goOn(PlistFileStore::SaveStep step) { return !interruption() || interruption()(step); }
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+enum class Outcome { Done, Stopped, Failed };
+
+Outcome writeAndFlush(int fd, const std::string& text) {
+    const std::size_t half = text.size() / 2;
+    if (!goOn(PlistFileStore::SaveStep::TemporaryCreated)) return Outcome::Stopped;
+    if (!writeAll(fd, text.data(), half)) return Outcome::Failed;
+    if (!goOn(PlistFileStore::SaveStep::HalfWritten)) return Outcome::Stopped;
+    if (!writeAll(fd, text.data() + half, text.size() - half)) return Outcome::Failed;
+    if (!goOn(PlistFileStore::SaveStep::Written)) return Outcome::Stopped;
+    return ::fsync(fd) == 0 ? Outcome::Done : Outcome::Failed;
+}
+
+// Makes the rename itself durable.
+void syncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+PlistFileStore::PlistFileStore(std::string path) : m_path(std::move(path)) {}
+
+void PlistFileStore::setPath(const std::string& path) { m_path = path; }
+
+const std::string& PlistFileStore::path() const { return m_path; }
+
+void PlistFileStore::load(const std::function<void(const qxzorb::QXDictionary&)>& take) const {
+    qxzorb::QXPoolManager::sharedPoolManager()->push();
+    const qxzorb::QXDictionary* root = nullptr;
+    std::error_code ignored;
+    if (!m_path.empty() && std::filesystem::exists(m_path, ignored)) {
+        root = qxzorb::QXDictionary::createWithContentsOfFile(m_path.c_str());
+        if (!root) keepCorruptFileAside();
+    }
+    if (!root) root = qxzorb::QXDictionary::create();
+    take(*root);
+    qxzorb::QXPoolManager::sharedPoolManager()->pop();
+}
+
+void PlistFileStore::keepCorruptFileAside() const {
+    std::error_code ignored;
+    std::string aside;
+    for (int n = 1; aside.empty() || std::filesystem::exists(aside, ignored); ++n)
+        aside = m_path + ".corrupt-" + std::to_string(n);
+    if (std::rename(m_path.c_str(), aside.c_str()) == 0)
+        qxLog(6, "KZS", "%s is no property list; kept as %s, starting empty", m_path.c_str(), aside.c_str());
+    else
+        qxLog(6, "KZS", "%s is no property list and could not be kept aside (%s); starting empty",
+              m_path.c_str(), std::strerror(errno));
+}
+
+bool PlistFileStore::save(const qxzorb::QXDictionary& root) const {
+    if (m_path.empty()) {
+        qxLog(6, "KZS", "Property list store has no file to save to");
+        return false;
+    }
+    const std::string temporary = m_path + ".tmp";
+    if (!writeTemporary(temporary, qxzorb::PropertyListWriter::toText(root))) return false;
+    if (!goOn(SaveStep::Flushed)) return false;
+    if (std::rename(temporary.c_str(), m_path.c_str()) != 0) {
+        qxLog(6, "KZS", "Could not replace %s: %s", m_path.c_str(), std::strerror(errno));
+        std::remove(temporary.c_str());
+        return false;
+    }
+    syncFolderOf(m_path);
+    return true;
+}
+
+bool PlistFileStore::writeTemporary(const std::string& temporary, const std::string& text) const {
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        qxLog(6, "KZS", "Could not create %s: %s", temporary.c_str(), std::strerror(errno));
+        return false;
+    }
+    const Outcome outcome = writeAndFlush(fd, text);
+    const int error = errno;
+    ::close(fd);
+    if (outcome == Outcome::Failed) {
+        qxLog(6, "KZS", "Could not write %s: %s", temporary.c_str(), std::strerror(error));
+        std::remove(temporary.c_str());
+    }
+    return outcome == Outcome::Done;
+}
+
+void PlistFileStore::setInterruptionForTesting(Interruption hook) { interruption() = std::move(hook); }
+
+}  // namespace KZS
