@@ -1,0 +1,6 @@
+#include "app/utils/AppState.h"
+
+AppState& AppState::instance() {
+    static AppState state;
+    return state;
+}

@@ -1,0 +1,131 @@
+#include "app/utils/ZipUtilities.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <unzip.h>
+
+#include "kzs/CMService.h"
+#include "kzs/diagnostics/Log.h"
+
+namespace qxUtils {
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+const std::size_t kMaxNameLength = 256;
+
+// An open archive, closed when it goes.
+class Archive {
+public:
+    explicit Archive(const std::string& path) : m_zip(path.empty() ? nullptr : unzOpen(path.c_str())) {}
+    ~Archive() {
+        if (m_zip) unzClose(m_zip);
+    }
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+
+    bool isOpen() const { return m_zip != nullptr; }
+    bool locate(const std::string& name) { return unzLocateFile(m_zip, name.c_str(), 1) == UNZ_OK; }
+    bool next() { return unzGoToNextFile(m_zip) == UNZ_OK; }
+
+    bool entryCount(unsigned long& count) {
+        unz_global_info info;
+        if (unzGetGlobalInfo(m_zip, &info) != UNZ_OK) return false;
+        count = info.number_entry;
+        return true;
+    }
+
+    bool currentName(std::string& name) {
+        char text[kMaxNameLength + 1] = {};
+        unz_file_info info;
+        if (unzGetCurrentFileInfo(m_zip, &info, text, kMaxNameLength, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return false;
+        name = text;
+        return true;
+    }
+
+    bool readCurrent(Bytes& bytes) {
+        unz_file_info info;
+        if (unzGetCurrentFileInfo(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+        if (unzOpenCurrentFile(m_zip) != UNZ_OK) return false;
+        bytes.assign(info.uncompressed_size, 0);
+        const int read = bytes.empty() ? 0 : unzReadCurrentFile(m_zip, bytes.data(), bytes.size());
+        const bool intact = unzCloseCurrentFile(m_zip) == UNZ_OK;
+        return intact && read == static_cast<int>(bytes.size());
+    }
+
+private:
+    unzFile m_zip;
+};
+
+bool readEntry(const std::string& zipPath, const std::string& name, Bytes& bytes) {
+    Archive archive(zipPath);
+    return archive.isOpen() && archive.locate(name) && archive.readCurrent(bytes);
+}
+
+bool writeFile(const std::string& path, const Bytes& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file);
+}
+
+// Archive names are outside input: none may reach above the folder it is extracted to.
+bool staysInside(const std::string& name) {
+    const std::filesystem::path relative(name);
+    if (name.empty() || relative.is_absolute()) return false;
+    for (const auto& part : relative)
+        if (part == "..") return false;
+    return true;
+}
+
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+bool extractCurrent(Archive& archive, const std::string& name, const std::string& dir) {
+    if (!staysInside(name)) {
+        qxLog(6, "QX", "Zip entry %s would leave %s", name.c_str(), dir.c_str());
+        return false;
+    }
+    const std::string path = dir + (!dir.empty() && dir.back() == '/' ? "" : "/") + name;
+    if (name.back() == '/') return KZS::CMService::createDir(path, false);
+    Bytes bytes;
+    return archive.readCurrent(bytes) && writeFile(path, bytes);
+}
+
+}  // namespace
+
+unsigned char* ZipUtilities::getFileDataFromZip(const std::string& zipPath, const std::string& name,
+                                                unsigned long* size) {
+    if (size) *size = 0;
+    Bytes bytes;
+    if (!readEntry(zipPath, name, bytes)) return nullptr;
+    auto* buffer = new unsigned char[bytes.size()];
+    std::copy(bytes.begin(), bytes.end(), buffer);
+    if (size) *size = bytes.size();
+    return buffer;
+}
+
+bool ZipUtilities::unzipFileToPath(const std::string& zipPath, const std::string& name, const std::string& outPath) {
+    Bytes bytes;
+    return readEntry(zipPath, name, bytes) && writeFile(outPath, bytes);
+}
+
+bool ZipUtilities::unzipAllFilesToPath(const std::string& zipPath, const std::string& dir) {
+    Archive archive(zipPath);
+    unsigned long count = 0;
+    if (!archive.isOpen() || !archive.entryCount(count)) return false;
+    unsigned long processed = 0;
+    while (processed < count) {
+        std::string name;
+        if (!archive.currentName(name)) break;
+        if (!startsWith(name, "__MACOSX/") && !extractCurrent(archive, name, dir)) break;
+        ++processed;
+        if (processed < count && !archive.next()) break;
+    }
+    return processed == count;
+}
+
+}  // namespace qxUtils

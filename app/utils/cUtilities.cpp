@@ -1,0 +1,205 @@
+#include "app/utils/cUtilities.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <sstream>
+
+#include <boost/date_time/posix_time/posix_time.hpp>
+
+#include "kzs/SystemTime.h"
+
+namespace qxUtils {
+
+int stoi(const std::string& text) {
+    long value = std::strtol(text.c_str(), nullptr, 10);
+    return static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
+}
+
+namespace {
+
+// A '-' after the first character separates a span; a leading one is the sign of a number.
+std::size_t spanDash(const std::string& piece) { return piece.find('-', 1); }
+
+struct Span {
+    int first = 0;
+    int last = 0;
+};
+
+Span readSpan(const std::string& piece) {
+    Span span;
+    std::sscanf(piece.c_str(), "%d-%d", &span.first, &span.last);
+    return span;
+}
+
+int readNumber(const std::string& piece) {
+    int value = 0;
+    std::sscanf(piece.c_str(), "%d", &value);
+    return value;
+}
+
+template <typename Value>
+void add(Value value, std::set<Value>& set, std::vector<Value>& list) {
+    list.push_back(value);
+    set.insert(value);
+}
+
+std::string localTimeText(const char* format) {
+    const boost::posix_time::ptime now = KZS::SystemTime::localTime();
+    const auto date = now.date();
+    const auto time = now.time_of_day();
+    char text[32];
+    std::snprintf(text, sizeof text, format, static_cast<int>(date.day()), static_cast<int>(date.month()),
+                  static_cast<int>(date.year()), static_cast<int>(time.hours()), static_cast<int>(time.minutes()),
+                  static_cast<int>(time.seconds()));
+    return text;
+}
+
+void insertThousandsSeparators(std::string& number) {
+    const std::size_t digitsStart = (!number.empty() && number[0] == '-') ? 1 : 0;
+    std::size_t end = number.find('.');
+    if (end == std::string::npos) end = number.size();
+    for (std::size_t at = end; at > digitsStart + 3; at -= 3) number.insert(at - 3, 1, ',');
+}
+
+}  // namespace
+
+void cUtilities::splitDelimitedText(const std::string& text, std::vector<std::string>& items, char delimiter) {
+    std::istringstream stream(text);
+    for (std::string piece; std::getline(stream, piece, delimiter);) items.push_back(piece);
+}
+
+void cUtilities::splitCommaDelimitedText(const std::string& text, std::vector<std::string>& items) {
+    splitDelimitedText(text, items, ',');
+}
+
+void cUtilities::splitCommaDelimitedIntegers(const std::string& text, std::vector<int>& values) {
+    std::vector<std::string> pieces;
+    splitCommaDelimitedText(text, pieces);
+    if (pieces.empty()) return;
+    values.clear();
+    for (const std::string& piece : pieces) values.push_back(qxUtils::stoi(piece));
+}
+
+std::string cUtilities::formatByteValue(double value, bool inKilobytes, int precision) {
+    if (inKilobytes) value /= 1024;
+    char text[512];
+    std::snprintf(text, sizeof text, "%.*f", precision < 0 ? 0 : precision, value);
+    std::string number(text);
+    insertThousandsSeparators(number);
+    return number;
+}
+
+bool cUtilities::isDebugMode() { return false; }
+
+std::string cUtilities::getTimeAsString() { return localTimeText("%02d-%02d-%04d %02d:%02d:%02d"); }
+
+std::string cUtilities::getTimeAsStringFileFormat() { return localTimeText("%02d-%02d-%04d_%02d-%02d-%02d"); }
+
+// The offset of local time from universal time, daylight saving included, as the C
+// library's local-time rules give it.
+long cUtilities::getLocalTime() {
+    const std::time_t now = KZS::SystemTime::secondsSinceEpoch();
+    std::tm universal{};
+    gmtime_r(&now, &universal);
+    long difference = static_cast<long>(std::mktime(&universal) - now);
+    if (universal.tm_isdst > 0) difference -= 3600;
+    return static_cast<long>(now) - difference;
+}
+
+std::size_t cUtilities::getNextRange(const std::string& text, std::size_t start, std::string& piece) {
+    if (start >= text.size()) {
+        piece.clear();
+        return 0;
+    }
+    const std::size_t comma = text.find(',', start);
+    piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    return comma == std::string::npos ? 0 : comma + 1;
+}
+
+void cUtilities::addToRangeList(const std::string& piece, std::set<int>& set, std::vector<int>& list) {
+    if (spanDash(piece) == std::string::npos) return add(readNumber(piece), set, list);
+    const Span span = readSpan(piece);
+    for (long value = span.first; value <= span.last; ++value) add(static_cast<int>(value), set, list);
+}
+
+void cUtilities::addToRangeList(const std::string& piece, std::set<std::string>& set,
+                                std::vector<std::string>& list) {
+    if (spanDash(piece) == std::string::npos) return add(piece, set, list);
+    const Span span = readSpan(piece);
+    for (long value = span.first; value <= span.last; ++value) add(std::to_string(value), set, list);
+}
+
+template <typename Value>
+void cUtilities::collectRange(const std::string& text, std::set<Value>& set, std::vector<Value>& list) {
+    std::string piece;
+    std::size_t next = 0;
+    do {
+        next = getNextRange(text, next, piece);
+        if (piece.empty()) return;
+        addToRangeList(piece, set, list);
+    } while (next != 0);
+}
+
+void cUtilities::getIntsFromRange(const std::string& text, std::set<int>& set, std::vector<int>& list) {
+    collectRange(text, set, list);
+}
+
+void cUtilities::getIntsFromRange(const std::string& text, std::set<std::string>& set,
+                                  std::vector<std::string>& list) {
+    collectRange(text, set, list);
+}
+
+bool cUtilities::isInRange(const std::string& text, int value) {
+    std::set<int> values;
+    std::vector<int> ignored;
+    collectRange(text, values, ignored);
+    return values.count(value) > 0;
+}
+
+void cUtilities::getVectorFromRange(const std::string& text, std::vector<int>& list, bool clear) {
+    if (clear) list.clear();
+    std::set<int> ignored;
+    collectRange(text, ignored, list);
+}
+
+void cUtilities::getVectorFromRange(const std::string& text, std::vector<std::string>& list, bool clear) {
+    if (clear) list.clear();
+    std::set<std::string> ignored;
+    collectRange(text, ignored, list);
+}
+
+void cUtilities::getFloatsFromRange(const std::string& text, std::vector<float>& list) {
+    std::string piece;
+    std::size_t next = 0;
+    do {
+        next = getNextRange(text, next, piece);
+        if (piece.empty()) return;
+        float value = 0.0f;
+        std::sscanf(piece.c_str(), "%f", &value);
+        list.push_back(value);
+    } while (next != 0);
+}
+
+std::string cUtilities::findReplace(const std::string& text, const std::string& search,
+                                    const std::string& replacement) {
+    if (text.empty() || search.empty() || search == replacement) return text;
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t found = text.find(search); found != std::string::npos; found = text.find(search, from)) {
+        result.append(text, from, found - from).append(replacement);
+        from = found + search.size();
+    }
+    return result.append(text, from, std::string::npos);
+}
+
+int cUtilities::getUtf8CharByteSize(unsigned char byte) {
+    if (byte < 128) return 1;
+    if (byte >= 192 && byte <= 223) return 2;
+    if (byte >= 224 && byte <= 239) return 3;
+    if (byte >= 240 && byte <= 247) return 4;
+    return 1;
+}
+
+}  // namespace qxUtils
