@@ -1,0 +1,900 @@
+#include "code/pebblimoor/GameCharacter.h"
+
+#include <algorithm>
+
+#include "app/bridges/GameLevelData.h"
+#include "common/services/QXDictionaryUtils.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "kzs/GameDataManager.h"
+#include "kzs/NotificationCenter.h"
+#include "kzs/NotificationData.h"
+#include "kzs/ScoreInterface.h"
+#include "kzs/ScoresInterface.h"
+#include "kzs/UserDataCloudAdapter.h"
+#include "kzs/UserDataService.h"
+#include "kzs/diagnostics/Alert.h"
+#include "kzs/diagnostics/Log.h"
+#include "qxzorb/QXArray.h"
+#include "qxzorb/QXDictionary.h"
+#include "qxzorb/QXString.h"
+
+namespace {
+
+const char* const kTag = "QX";
+const int kTrace = 3;
+const char* const kConfigurationName = "GameModelConfiguration";
+const char* const kConfigurationAlertTitle = "Game Model Configuration Error";
+const char* const kDefaultName = "Ondi";
+const char* const kSleepingModeKey = "sleepingMode";
+const char* const kCharacterNameKey = "characterName";
+const char* const kCoinsScore = "Currency";
+const char* const kGemsScore = "Gems";
+const char* const kTotalPlayTimeScore = "TotalPlayTime";
+const char* const kCoins = "Coins";
+const char* const kGems = "Gems";
+const char* const kXp = "xp";
+
+// The sections the "Missing attributes for" alert names, in its order.
+struct NamedSection {
+    const char* key;
+    const char* alertName;
+    bool mandatory;
+};
+const NamedSection kNamedSections[] = {
+    {"Levels", " levels", true},
+    {"Needs", " needs", true},
+    {"Tools", " tools", true},
+    {"Notifications", " notifications", true},
+    {"Spots", " spots", true},
+    {"IdleAnimations", " idleAnimations", true},
+    {"BabyWants", " babyWants", true},
+    {"Influence", " influence", true},
+    {"DailyBonus", " dailyBonus", true},
+    {"Holiday", " holiday", false},
+    {"InAppCurrency", " inAppCurrency", true},
+    {"MiniGames", " miniGames", true},
+    {"Plots", " plots", false},
+    {"MissionStack", " missionStack", false},
+};
+
+qxzorb::QXArray* levelsSection(qxzorb::QXDictionary* configuration) {
+    return dynamic_cast<qxzorb::QXArray*>(configuration->objectForKey("Levels"));
+}
+
+// "Levels" must be an array, every other section a dictionary; another kind counts as absent.
+qxzorb::QXDictionary* dictionarySection(qxzorb::QXDictionary* configuration, const std::string& key) {
+    return dynamic_cast<qxzorb::QXDictionary*>(configuration->objectForKey(key));
+}
+
+bool isPresent(qxzorb::QXDictionary* configuration, const std::string& key) {
+    return key == "Levels" ? levelsSection(configuration) != nullptr : dictionarySection(configuration, key) != nullptr;
+}
+
+void trace(const std::string& text) { qxLog(kTrace, kTag, "%s", text.c_str()); }
+
+}  // namespace
+
+// One section of the build: its key, its builder and whether its result counts.
+struct GameCharacter::BuildStep {
+    const char* key;
+    SectionBuilder build;
+    bool resultCounts;
+};
+
+const GameCharacter::BuildStep GameCharacter::kBuildSteps[] = {
+    {"Tools", &GameCharacter::buildTools, true},
+    {"Needs", &GameCharacter::buildNeeds, true},
+    {"Notifications", &GameCharacter::buildNotifications, true},
+    {"Spots", &GameCharacter::buildSpots, true},
+    {"Plots", &GameCharacter::buildPlots, true},
+    {"IdleAnimations", &GameCharacter::buildIdleAnimations, true},
+    {"BabyWants", &GameCharacter::buildBabyWants, true},
+    {"Influence", &GameCharacter::buildInfluence, true},
+    {"DailyBonus", &GameCharacter::buildDailyBonus, true},
+    {"MiniGames", &GameCharacter::buildMiniGames, true},
+    {"InAppCurrency", &GameCharacter::buildInAppCurrency, true},
+    {"DailyMission", &GameCharacter::buildDailyMission, true},
+    {"AutoHelp", &GameCharacter::buildAutoHelp, false},
+    {"AutoHelpPerLocation", &GameCharacter::buildAutoHelpPerLocation, false},
+    {"AutoHelpPerTool", &GameCharacter::buildAutoHelpPerTool, false},
+    {"Holiday", &GameCharacter::buildHoliday, true},
+    {"RateUs", &GameCharacter::buildRateUs, true},
+    {"Announcement", &GameCharacter::buildAnnouncement, true},
+    {"DailyTasks", &GameCharacter::buildDailyTasks, true},
+    {"DressupPreviewRooms", &GameCharacter::buildDressUpRooms, true},
+    {"DressupSwitchCategories", &GameCharacter::buildDressUpSwitchCategories, true},
+    {"LootCrate", &GameCharacter::buildLootsCrate, true},
+    {"ServiceSettings", &GameCharacter::buildServiceSettings, true},
+    {"ExternalNames", &GameCharacter::buildExternalNames, true},
+    {"SpecialOffers", &GameCharacter::buildSpecialOffers, true},
+    {"LocationRefusals", &GameCharacter::buildLocationRefusals, true},
+    {"Promotions", &GameCharacter::buildPromotions, true},
+};
+
+GameCharacter* GameCharacter::instance() {
+    static GameCharacter* m_pThis = new GameCharacter();
+    return m_pThis;
+}
+
+GameCharacter::GameCharacter()
+    : m_scores(KZS::GameDataManager::sharedGameDataManager()->scores()),
+      m_influences(*this, m_clock),
+      m_levels(*this),
+      m_needs(*this, m_clock),
+      m_totalPlayTime(nullptr),
+      m_built(false),
+      m_sleeping(false),
+      m_ignoreEnteringBackground(false),
+      m_ignoreChangeVisualState(false),
+      m_configuredName(kDefaultName) {
+    m_sleeping = getData(kSleepingModeKey) == "1";
+}
+
+// ---- Building -------------------------------------------------------------------------------
+
+bool GameCharacter::build() { return build(GameLevelData::getData(kConfigurationName)); }
+
+bool GameCharacter::build(qxzorb::QXDictionary* configuration) {
+    trace("GameCharacter::build() -->");
+    init();
+    m_built = buildConfiguration(configuration);
+    trace("GameCharacter::build() <--");
+    return m_built;
+}
+
+bool GameCharacter::isBuilt() const { return m_built; }
+
+void GameCharacter::init() {
+    trace("GameCharacter::init -->");
+    m_levels.init();
+    m_needs.init();
+    m_influences.init();
+    m_inAppCurrency.init();
+    m_dressupPreviewRooms.clear();
+    m_dressupSwitchCategories.clear();
+    m_totalPlayTime = nullptr;
+    trace("GameCharacter::init <--");
+}
+
+bool GameCharacter::buildConfiguration(qxzorb::QXDictionary* configuration) {
+    trace("GameCharacter::build -->");
+    if (!configuration || configuration->count() == 0) {
+        KZS::qx_alert_user(kConfigurationAlertTitle, std::string("GameCharacter::build(): can't find configuration file ") +
+                                                         kConfigurationName + "\n");
+        return false;
+    }
+    if (!reportMissingSections(configuration))
+        return false;
+    bool result = QXDictUtils::readStringFromDictionary(configuration, "gameDataDict", "CharacterName", true,
+                                                        m_configuredName);
+    result = buildSections(configuration) && result;
+    result = bindScores() && result;
+    trace("GameCharacter::build <--");
+    return result;
+}
+
+// False, with one alert naming every absent section of the list, when a mandatory one is absent.
+bool GameCharacter::reportMissingSections(qxzorb::QXDictionary* configuration) const {
+    bool mandatoryMissing = false;
+    std::string missing;
+    for (const NamedSection& section : kNamedSections) {
+        if (isPresent(configuration, section.key))
+            continue;
+        missing += section.alertName;
+        mandatoryMissing = mandatoryMissing || section.mandatory;
+    }
+    if (mandatoryMissing)
+        KZS::qx_alert_user(kConfigurationAlertTitle, "Missing attributes for" + missing + "\n");
+    return !mandatoryMissing;
+}
+
+// Every section builds, whatever the result of the ones before it.
+bool GameCharacter::buildSections(qxzorb::QXDictionary* configuration) {
+    bool result = buildLevels(levelsSection(configuration));
+    for (const BuildStep& step : kBuildSteps) {
+        qxzorb::QXDictionary* section = dictionarySection(configuration, step.key);
+        if (!section)
+            continue;
+        bool built = (this->*step.build)(section);
+        if (step.resultCounts)
+            result = built && result;
+    }
+    return result;
+}
+
+// Every score the root binds must be defined by the game data; only the gems may be missing.
+bool GameCharacter::bindScores() {
+    KZS::ScoreInterface* coins = bindScore(kCoinsScore);
+    m_coins = coins ? std::make_shared<Currency>(*coins) : nullptr;
+    m_gems = m_scores.scoreExists(kGemsScore) ? std::make_shared<Currency>(*m_scores.getScore(kGemsScore)) : nullptr;
+    m_totalPlayTime = bindScore(kTotalPlayTimeScore);
+    return coins && m_totalPlayTime;
+}
+
+KZS::ScoreInterface* GameCharacter::bindScore(const std::string& name) {
+    if (m_scores.scoreExists(name))
+        return m_scores.getScore(name);
+    KZS::qx_alert_user(kConfigurationAlertTitle, "The game data has no score " + name + "\n");
+    return nullptr;
+}
+
+bool GameCharacter::buildLevels(qxzorb::QXArray* section) { return m_levels.build(section, m_scores); }
+
+bool GameCharacter::buildNeeds(qxzorb::QXDictionary* section) { return m_needs.build(section, m_scores); }
+
+bool GameCharacter::buildInfluence(qxzorb::QXDictionary* section) { return m_influences.build(section); }
+
+bool GameCharacter::buildInAppCurrency(qxzorb::QXDictionary* section) { return m_inAppCurrency.build(section); }
+
+bool GameCharacter::buildDressUpRooms(qxzorb::QXDictionary* section) {
+    for (const std::string& room : section->keys()) {
+        bool preview = false;
+        QXDictUtils::readBoolFromDictionary(section, "DressupPreviewRooms", room, false, preview);
+        m_dressupPreviewRooms[room] = preview;
+    }
+    return true;
+}
+
+bool GameCharacter::buildDressUpSwitchCategories(qxzorb::QXDictionary* section) {
+    for (const std::string& category : section->keys()) {
+        std::string other;
+        if (!QXDictUtils::readStringFromDictionary(section, "DressupSwitchCategories", category, false, other))
+            continue;
+        m_dressupSwitchCategories.emplace(category, other);
+        m_dressupSwitchCategories.emplace(other, category);
+    }
+    return true;
+}
+
+// ---- Life cycle -----------------------------------------------------------------------------
+
+void GameCharacter::applicationDidFinishLaunching() {
+    trace("GameCharacter::applicationDidFinishLaunching -->");
+    if (!m_built)
+        return;
+    trace("GameCharacter::applicationDidFinishLaunching");
+    becomeActive(nullptr);
+    trace("GameCharacter::applicationDidFinishLaunching <--");
+}
+
+void GameCharacter::applicationWillEnterForeground() {
+    trace("GameCharacter::applicationWillEnterForeground -->");
+    if (!m_built)
+        return;
+    trace("GameCharacter::applicationWillEnterForeground 1");
+    becomeActive("GameCharacter::applicationWillEnterForeground ");
+    postNotification("applicationWillEnterForeground", nullptr);
+    trace("GameCharacter::applicationWillEnterForeground <--");
+}
+
+// Starts a play session and catches up with the time away; with a prefix each step is traced
+// with its number (2 to 6).
+void GameCharacter::becomeActive(const char* stepTracePrefix) {
+    int step = 2;
+    auto stepDone = [&]() {
+        if (stepTracePrefix)
+            trace(stepTracePrefix + std::to_string(step++));
+    };
+    m_playStart = m_clock.getLocalTime();
+    stepDone();
+    stepDone();  // automatic reminders are removed here once the reminders join
+    m_needs.applicationDidBecomeActive();
+    stepDone();
+    stepDone();  // the gift catches up here once it joins
+    stepDone();  // the daily tasks catch up here once they join
+}
+
+// A second call without a return to the game in between (termination after the background,
+// the back button's exit) finds no play session and adds nothing: neither the same play time
+// again nor the time away as need drift.
+void GameCharacter::applicationDidEnterBackground() {
+    trace("GameCharacter::applicationDidEnterBackground -->");
+    postNotification("applicationDidEnterBackground", nullptr);
+    if (!m_built)
+        return;
+    if (m_ignoreEnteringBackground) {
+        m_ignoreEnteringBackground = false;
+        return;
+    }
+    if (m_playStart.is_not_a_date_time()) {
+        trace("GameCharacter::applicationDidEnterBackground: already in the background");
+        return;
+    }
+    trace("GameCharacter::applicationDidEnterBackground 1");
+    addPlayTime();
+    trace("GameCharacter::applicationDidEnterBackground 2");
+    m_needs.applicationDidEnterBackground();
+    trace("GameCharacter::applicationDidEnterBackground 3");
+    trace("GameCharacter::applicationDidEnterBackground 4");
+    trace("GameCharacter::applicationDidEnterBackground <--");
+}
+
+void GameCharacter::setIgnoreEnteringBackground() { m_ignoreEnteringBackground = true; }
+
+// ---- Play time ------------------------------------------------------------------------------
+
+boost::posix_time::time_duration GameCharacter::calcElapsedPlayTime() const {
+    if (m_playStart.is_not_a_date_time())
+        return boost::posix_time::seconds(0);
+    return std::max(m_clock.getLocalTime() - m_playStart, boost::posix_time::time_duration(0, 0, 0));
+}
+
+// Ends the play session.
+void GameCharacter::addPlayTime() {
+    QX_ASSERT(m_totalPlayTime);
+    if (m_totalPlayTime)
+        m_totalPlayTime->increaseValue(static_cast<int>(calcElapsedPlayTime().total_seconds()));
+    m_playStart = boost::posix_time::ptime();
+}
+
+int GameCharacter::getTotalPlayTime() {
+    QX_ASSERT(m_totalPlayTime);
+    int stored = m_totalPlayTime ? m_totalPlayTime->getValue() : 0;
+    return stored + static_cast<int>(calcElapsedPlayTime().total_seconds());
+}
+
+void GameCharacter::resetAll(bool debug) {
+    trace("GameCharacter::resetAll -->");
+    m_scores.resetAllScores();
+    if (debug) {
+        KZS::UserDataService* localData = KZS::UserDataService::instance();
+        localData->put("debugInterstitials", "yes");
+        localData->put("rvDebugActive", "true");
+        localData->put("rvDebugAvailable", "true");
+        localData->save();
+    }
+    m_levels.reset();
+    m_needs.updateNeedsCapacities(m_levels.getCurrentLevel());
+    trace("GameCharacter::resetAll <--");
+}
+
+// ---- Sleeping mode, name, dress-up -------------------------------------------------------------
+
+void GameCharacter::setSleepingMode(bool sleeping) {
+    m_sleeping = sleeping;
+    saveData(kSleepingModeKey, sleeping ? "1" : "0", true);
+}
+
+void GameCharacter::toggleSleepingMode() { setSleepingMode(!m_sleeping); }
+
+bool GameCharacter::isInSleepingMode() const { return m_sleeping; }
+
+std::string GameCharacter::getCharacterName() const {
+    std::string stored = getData(kCharacterNameKey);
+    return stored.empty() ? m_configuredName : stored;
+}
+
+void GameCharacter::setCharacterName(const std::string& name) {
+    if (!name.empty())
+        saveData(kCharacterNameKey, name, true);
+}
+
+bool GameCharacter::getDressupPreviewRoom(const std::string& room) {
+    auto itr = m_dressupPreviewRooms.find(room);
+    return itr != m_dressupPreviewRooms.end() && itr->second;
+}
+
+bool GameCharacter::hasDressupSwitchCategory(const std::string& category) {
+    return m_dressupSwitchCategories.count(category) > 0;
+}
+
+engine::Array* GameCharacter::getDressupSwitchCategories(const std::string& category) {
+    engine::Array* categories = engine::Array::create();
+    auto range = m_dressupSwitchCategories.equal_range(category);
+    for (auto itr = range.first; itr != range.second; ++itr)
+        categories->addObject(engine::String::create(itr->second));
+    return categories;
+}
+
+// ---- User data, scores and notifications -----------------------------------------------------
+
+std::string GameCharacter::getData(const std::string& key) const { return KZS::UserDataCloudAdapter::instance()->get(key); }
+
+bool GameCharacter::saveData(const std::string& key, const std::string& value, bool flag) const {
+    KZS::UserDataCloudAdapter::instance()->put(key, value, flag);
+    return true;
+}
+
+void GameCharacter::removeData(const std::string& key, bool flag) const {
+    KZS::UserDataCloudAdapter::instance()->remove(key, flag);
+}
+
+std::string GameCharacter::loadData(const std::string& key) const { return getData(key); }
+
+void GameCharacter::setData(const std::string& key, const std::string& value) { saveData(key, value, true); }
+
+void GameCharacter::saveCloudInstance() const { KZS::UserDataService::instance()->save(); }
+
+KZS::ScoreInterface* GameCharacter::findScore(const std::string& name) const {
+    if (m_scores.scoreExists(name))
+        return m_scores.getScore(name);
+    qxLog(6, kTag, "GameCharacter: no score %s", name.c_str());
+    return nullptr;
+}
+
+void GameCharacter::setScoreValue(const std::string& score, int value) {
+    if (KZS::ScoreInterface* found = findScore(score))
+        found->setValue(value);
+}
+
+int GameCharacter::getScoreValue(const std::string& score) {
+    KZS::ScoreInterface* found = findScore(score);
+    return found ? found->getValue() : 0;
+}
+
+void GameCharacter::postNotification(const std::string& name, engine::Dictionary* payload) const {
+    KZS::NotificationData data;
+    data.dictionary = payload;
+    KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, nullptr);
+}
+
+void GameCharacter::notify(const std::string& notificationId) {
+    QX_ASSERT(notificationId.size() > 0);
+    if (notificationId.empty())
+        return;
+    engine::Dictionary* payload = engine::Dictionary::create();
+    payload->setString(notificationId, "notificationId");
+    postNotification(notificationId, payload);
+}
+
+// ---- Needs ----------------------------------------------------------------------------------
+
+int GameCharacter::getNeedValue(const std::string& needId) const { return m_needs.getNeedValue(needId); }
+
+int GameCharacter::getNeedValueInPercents(const std::string& needId) const {
+    return m_needs.getNeedValueInPercents(needId);
+}
+
+int GameCharacter::getNeedCapacity(const std::string& needId) const { return m_levels.getNeedCapacity(needId); }
+
+int GameCharacter::getNeedCriticalRatio(const std::string& needId) { return m_needs.getNeedCriticalRatio(needId); }
+
+float GameCharacter::getAverageNeedValueInPercents() { return m_needs.getAverageNeedValueInPercents(); }
+
+std::string GameCharacter::getNeedWithLowestValue(const std::set<std::string>& excluded) {
+    return m_needs.getNeedWithLowestValue(excluded);
+}
+
+int GameCharacter::getNeedOnGameTimeToMaxValue(const std::string& needId) {
+    return m_needs.getNeedOnGameTimeToMaxValue(needId);
+}
+
+bool GameCharacter::isNeedBoostConfigurable() { return m_needs.isBoostConfigurable(); }
+
+int GameCharacter::getNeedBoostRVMinTime() { return m_needs.getBoostRVMinTime(); }
+
+int GameCharacter::getNeedBoostRVPercentage(int seconds) { return m_needs.getBoostRVPercentage(seconds); }
+
+int GameCharacter::getNeedBoostRVMinTiming() { return m_needs.getBoostRVMinTiming(); }
+
+std::list<std::string> GameCharacter::getNeedsList() { return m_needs.getNeedsList(); }
+
+bool GameCharacter::isExcludeFromRefuseToPlay(const std::string& needId) {
+    return m_needs.isExcludeFromRefuseToPlay(needId);
+}
+
+bool GameCharacter::hasNeed(const std::string& needId) { return m_needs.hasNeed(needId); }
+
+// ---- Experience and level -------------------------------------------------------------------
+
+void GameCharacter::setIgnoreChangeVisualState(bool hold) { m_ignoreChangeVisualState = hold; }
+
+bool GameCharacter::getIgnoreChangeVisualState() { return m_ignoreChangeVisualState; }
+
+void GameCharacter::tryToLevelUp() {
+    m_levels.forceMoveToNextLevel();
+    applyInfluence(kXp, 0);
+}
+
+int GameCharacter::getXp() { return m_levels.getXp(); }
+
+int GameCharacter::getXpInPercents() { return m_levels.getXpInPercents(); }
+
+int GameCharacter::getXpOfLevelInPercents(int xp, int level) { return m_levels.getXpOfLevelInPercents(xp, level); }
+
+int GameCharacter::getCurrentLevel() const { return m_levels.getCurrentLevel(); }
+
+int GameCharacter::getVisualState() { return m_levels.getVisualState(); }
+
+std::string GameCharacter::getAgeString() { return m_levels.getAgeString(); }
+
+int GameCharacter::getLevelUpPoints() { return m_levels.getLevelUpPoints(); }
+
+bool GameCharacter::boostLevel(int level) { return m_levels.boostLevel(level); }
+
+int GameCharacter::getLevelReward(const std::string& currency) { return m_levels.getLevelReward(currency); }
+
+bool GameCharacter::isResizableCharacter() { return m_levels.getCharacterSize() > 0.0f; }
+
+float GameCharacter::getCharacterSize() { return m_levels.getCharacterSize(); }
+
+int GameCharacter::getGiftMinPrize() const { return m_levels.getGiftMinPrize(); }
+
+int GameCharacter::getGiftMaxPrize() const { return m_levels.getGiftMaxPrize(); }
+
+int GameCharacter::getGiftPeriod() const { return m_levels.getGiftPeriod(); }
+
+void GameCharacter::onLevelCompletion() {
+    postNotification("LevelUp", nullptr);
+    m_needs.updateNeedsCapacities(m_levels.getCurrentLevel());
+}
+
+// ---- Influences and currencies --------------------------------------------------------------
+
+bool GameCharacter::applyInfluence(const std::string& influenceeId, int value) {
+    if (influenceeId == kXp) {
+        m_levels.increaseXp(value, m_ignoreChangeVisualState);
+    } else if (influenceeId == kCoins || influenceeId == kGems) {
+        increaseCurrency(value, influenceeId);
+    } else if (m_needs.applyInfluenceOnNeed(influenceeId, value) == 0) {
+        return false;
+    }
+    engine::Dictionary* payload = engine::Dictionary::create();
+    payload->setString(influenceeId, "influenceeId");
+    payload->setString(std::to_string(value), "influenceValue");
+    postNotification("ApplyInfluence", payload);
+    return true;
+}
+
+bool GameCharacter::applyInfluence(int influenceId) { return m_influences.applyInfluence(influenceId); }
+
+bool GameCharacter::applyAllInfluences() { return m_influences.applyAllInfluences(); }
+
+void GameCharacter::createInfluence(const std::string& influenceeId, int value) {
+    if (value >= 1)
+        m_influences.createInfluence({{influenceeId, value}});
+}
+
+void GameCharacter::createAutoInfluence(const std::string& influenceeId, int value) {
+    if (value >= 1)
+        m_influences.createAutoInfluence({{influenceeId, value}});
+}
+
+void GameCharacter::createInfluence(const std::list<std::pair<std::string, int>>& influencees) {
+    m_influences.createInfluence(influencees);
+}
+
+int GameCharacter::getClickForCoinValue() { return m_influences.getClickForCoinValue(); }
+
+Currency* GameCharacter::currencyFor(const std::string& currency) const {
+    return currency == kGems ? m_gems.get() : m_coins.get();
+}
+
+// A currency the game data does not define changes nothing, so nothing is announced.
+void GameCharacter::increaseCurrency(int amount, const std::string& currency) {
+    Currency* held = currencyFor(currency);
+    if (!held) {
+        qxLog(6, kTag, "GameCharacter::increaseCurrency: no currency %s", currency.c_str());
+        return;
+    }
+    held->increaseValue(amount);
+    engine::Dictionary* payload = engine::Dictionary::create();
+    payload->setString(std::to_string(amount), "amount");
+    payload->setString(currency, "currency");
+    postNotification("CurrencyChanged", payload);
+}
+
+int GameCharacter::getCurrencyAmount(const std::string& currency) {
+    Currency* held = currencyFor(currency);
+    return held ? held->getValue() : 0;
+}
+
+std::list<std::string> GameCharacter::getCurrencyScores() {
+    std::list<std::string> names;
+    if (m_coins)
+        names.push_back(kCoinsScore);
+    if (m_gems)
+        names.push_back(kGemsScore);
+    return names;
+}
+
+int GameCharacter::getInAppCurrencyValue(const std::string& productId) {
+    return m_inAppCurrency.getCurrencyValue(productId);
+}
+
+std::string GameCharacter::getInAppCurrencyType(const std::string& productId) {
+    return m_inAppCurrency.getCurrencyType(productId);
+}
+
+bool GameCharacter::isInAppCurrencyProductExist(const std::string& productId) {
+    return m_inAppCurrency.isInAppCurrencyProductExist(productId);
+}
+
+int GameCharacter::getCurrencyExchangeFromValue(const std::string& exchangeId) {
+    return m_inAppCurrency.getCurrencyExchangeFromValue(exchangeId);
+}
+
+std::string GameCharacter::getCurrencyExchangeFromType(const std::string& exchangeId) {
+    return m_inAppCurrency.getCurrencyExchangeFromType(exchangeId);
+}
+
+int GameCharacter::getCurrencyExchangeToValue(const std::string& exchangeId) {
+    return m_inAppCurrency.getCurrencyExchangeToValue(exchangeId);
+}
+
+std::string GameCharacter::getCurrencyExchangeToType(const std::string& exchangeId) {
+    return m_inAppCurrency.getCurrencyExchangeToType(exchangeId);
+}
+
+bool GameCharacter::isCurrencyExchangeProductExist(const std::string& exchangeId) {
+    return m_inAppCurrency.isCurrencyExchangeProductExist(exchangeId);
+}
+
+int GameCharacter::getAdReward() {
+    if (!m_inAppCurrency.hasAdMultiplier())
+        return m_inAppCurrency.getAdReward();
+    return m_inAppCurrency.getAdReward() * m_inAppCurrency.getAdRewardMultiplier() * getCurrentLevel();
+}
+
+int GameCharacter::getUnlockBoostLevel() { return m_inAppCurrency.getUnlockBoostLevel(); }
+
+// ---- Managers still to join -----------------------------------------------------------------
+// Each group below is answered by its manager once the manager joins the character; until
+// then a section reads nothing and succeeds, and every query answers a neutral value.
+
+// Tool catalogue (ToolManager)
+bool GameCharacter::isProTool(const std::string&) { return false; }
+int GameCharacter::getToolPrice(const std::string&, int) { return 0; }
+std::string GameCharacter::getToolPriceCurrency(const std::string&) { return std::string(); }
+int GameCharacter::getToolRequiredLevel(const std::string&) { return 0; }
+int GameCharacter::getToolRefillTime(const std::string&) { return 0; }
+int GameCharacter::getToolCount(const std::string&) { return 0; }
+void GameCharacter::increaseToolCount(const std::string&) {}
+void GameCharacter::increaseToolCount(const std::string&, int) {}
+bool GameCharacter::boostToolCount(const std::string&) { return false; }
+int GameCharacter::getToolIncreaseUnits(const std::string&) { return 0; }
+std::string GameCharacter::getToolCategory(const std::string&) { return std::string(); }
+std::string GameCharacter::getToolLocation(const std::string&) { return std::string(); }
+bool GameCharacter::setToolInfluenceOnNeed(const std::string&, const std::string&, int) { return false; }
+std::string GameCharacter::getToolReaction(const std::string&) { return std::string(); }
+int GameCharacter::getCategoryRequiredLevel(const std::string&) { return 0; }
+std::string GameCharacter::getCategoryLocation(const std::string&) { return std::string(); }
+std::list<std::string> GameCharacter::getUnlockedTools(int) { return {}; }
+bool GameCharacter::isToolConsumable(const std::string&) { return false; }
+std::list<std::string> GameCharacter::getAvailableUnlockedTools(const std::string&) { return {}; }
+int GameCharacter::getTotalTools(int, const std::string&, const std::string&) { return 0; }
+bool GameCharacter::isToolObtainable(const std::string&) { return false; }
+bool GameCharacter::isToolRVObtainable(const std::string&) { return false; }
+bool GameCharacter::isToolAlwaysConsumed(const std::string&) { return false; }
+bool GameCharacter::isUpdateToolOverlayOnConsume(const std::string&) { return false; }
+bool GameCharacter::isToolNew(const std::string&) { return false; }
+float GameCharacter::getToolPlotSkipPriceMultiplier(const std::string&) { return 0.0f; }
+std::string GameCharacter::getToolPlotSkipPriceCurrency(const std::string&) { return std::string(); }
+int GameCharacter::getToolPlotOutComePrice(const std::string&) { return 0; }
+std::string GameCharacter::getToolPlotOutComeCurrency(const std::string&) { return std::string(); }
+int GameCharacter::getToolPlotTime(const std::string&) const { return 0; }
+int GameCharacter::getToolPlotDecayTime(const std::string&) const { return 0; }
+int GameCharacter::getToolPlotStagesNumber(const std::string&) const { return 0; }
+bool GameCharacter::doesToolExists(const std::string&) { return false; }
+std::list<std::string> GameCharacter::getUnlockedToolsBelowLevel(int) { return {}; }
+std::list<std::string> GameCharacter::getToolsForLocation(const std::string&) { return {}; }
+bool GameCharacter::shouldDisplayWantsOnConsume(const std::string&) { return false; }
+std::vector<std::string> GameCharacter::getAllUnlockedTools(int) { return {}; }
+int GameCharacter::getToolInfluenceOnNeed(const std::string&, const std::string&, int) const { return 0; }
+bool GameCharacter::buildTools(qxzorb::QXDictionary*) { return true; }
+
+// Care actions and combined operations
+bool GameCharacter::refillNeed(const std::string&, ConsumeMode, bool) { return false; }
+bool GameCharacter::generateCurrency(const std::string&, int, ConsumeMode, const std::string&) { return false; }
+bool GameCharacter::isInTheMoodToPlay() { return true; }
+std::string GameCharacter::getMiniGameRefuseReason() { return std::string(); }
+int GameCharacter::getLocationRequiredLevel(const std::string&) { return 0; }
+int GameCharacter::getToyInfluenceOnNeed(const std::string&, const std::string&, const std::string&, int) const { return 0; }
+float GameCharacter::getInfluenceReductionRate(int) const { return 1.0f; }
+int GameCharacter::getRemainingSkipTool(const std::string&) { return 2147483647; }
+bool GameCharacter::consumeTool(const std::string&, ConsumeMode, int) { return false; }
+bool GameCharacter::buyTool(const std::string&, int) { return false; }
+bool GameCharacter::obtainTool(const std::string&, int) { return false; }
+int GameCharacter::getToolInfluenceOnXp(const std::string&, int) { return 0; }
+int GameCharacter::getNumberOfToolsForPurchase(std::string, std::string) const { return 0; }
+std::vector<std::string> GameCharacter::getToolsForBuying(const std::string&, const std::string&) { return {}; }
+
+// Reminders (NotificationManager)
+bool GameCharacter::scheduleNotification(const std::string&, int) const { return false; }
+void GameCharacter::unscheduleNotification(const std::string&) const {}
+bool GameCharacter::buildNotifications(qxzorb::QXDictionary*) { return true; }
+
+// Body spots (SpotMap)
+bool GameCharacter::spotExists(const std::string&) { return false; }
+
+void GameCharacter::activateSpots() {}
+bool GameCharacter::activateSpot(const std::string&) { return false; }
+void GameCharacter::reloadSpots() {}
+void GameCharacter::increaseSpotLevel(const std::string&) {}
+void GameCharacter::decreaseSpotLevel(const std::string&) {}
+bool GameCharacter::isSpotActive(const std::string&) { return false; }
+bool GameCharacter::isSpotGroupActive(const std::string&) { return false; }
+int GameCharacter::getSpotSensitivity(const std::string&) { return 0; }
+int GameCharacter::getSpotLevel(const std::string&) { return 0; }
+bool GameCharacter::buildSpots(qxzorb::QXDictionary*) { return true; }
+
+// Idle animations (IdleAnimationManager)
+std::string GameCharacter::getIdleAnimation(std::string&) { return std::string(); }
+bool GameCharacter::buildIdleAnimations(qxzorb::QXDictionary*) { return true; }
+
+// Toys (ToyBox)
+bool GameCharacter::isToyWon(const std::string&) { return false; }
+void GameCharacter::winToy(const std::string&) {}
+float GameCharacter::getToyRotateAccordingToX(const std::string&) { return 0.0f; }
+bool GameCharacter::isToyCatchable(const std::string&) { return false; }
+std::string GameCharacter::getToyPhysicsFile(const std::string&) { return std::string(); }
+std::string GameCharacter::getToyParticles(const std::string&) { return std::string(); }
+std::string GameCharacter::getToySound(const std::string&, const std::string&) { return std::string(); }
+std::string GameCharacter::getToyIdWonAtThisLevel(int) { return std::string(); }
+bool GameCharacter::playToy(const std::string&, const std::string&, int) { return false; }
+
+// Awards (AwardManager)
+void GameCharacter::incrementAwardScore(const std::string&) {}
+void GameCharacter::getAwardStatus(const std::string&, std::string&, std::string&, bool&, int&, int&, float&, bool&, int&) {}
+void GameCharacter::applyAwardRewards(const std::string&) {}
+
+// Baby wants (BabyWantsManager)
+float GameCharacter::getBabyWantsPeriod(const std::string&) { return 0.0f; }
+bool GameCharacter::isBabyWantsIntense(const std::string&) { return false; }
+int GameCharacter::getBabyWantsIntensityPercentage(const std::string&) { return 0; }
+void GameCharacter::increaseBabyWantsIntensity(const std::string&) {}
+void GameCharacter::resetBabyWantsIntensity(const std::string&) {}
+bool GameCharacter::doesBabyWantsPeriodExists(const std::string&) { return false; }
+bool GameCharacter::isBabyWantsExpired(const std::string&, int) { return false; }
+int GameCharacter::getBabyWantsLowerNeedLimit(const std::string&) { return 0; }
+int GameCharacter::getBabyWantsUpperNeedLimit(const std::string&) { return 0; }
+std::string GameCharacter::selectBabyWants(const std::set<std::string>&) { return std::string(); }
+std::string GameCharacter::selectAlternativeWant(const std::string&, const std::string&) { return std::string(); }
+bool GameCharacter::hasAlternativeWant(const std::string&) { return false; }
+std::string GameCharacter::findNeedBabyWants(const std::string&) { return std::string(); }
+bool GameCharacter::buildBabyWants(qxzorb::QXDictionary*) { return true; }
+
+// Announcement, rate-us and hints (Announcement, RateUsManager, AutoHelp)
+bool GameCharacter::rateUsPlayTimeDelayExpired() { return false; }
+
+bool GameCharacter::gotAnnouncmentRequiredLevel() { return false; }
+bool GameCharacter::gotRateUsRequiredLevel() { return false; }
+void GameCharacter::onShowRateUs() {}
+std::string GameCharacter::getRateUsEmailSubject() { return std::string(); }
+std::string GameCharacter::getRateUsEmailRecipient() { return std::string(); }
+int GameCharacter::getAutoHelpInitialDelay(const std::string&) { return 0; }
+int GameCharacter::getAutoHelpPeriodicDelay(const std::string&) { return 0; }
+bool GameCharacter::isAutoMapOnLevelUp(const std::string&) { return false; }
+bool GameCharacter::buildAutoHelp(qxzorb::QXDictionary*) { return true; }
+bool GameCharacter::buildAutoHelpPerLocation(qxzorb::QXDictionary*) { return true; }
+bool GameCharacter::buildRateUs(qxzorb::QXDictionary*) { return true; }
+bool GameCharacter::buildAnnouncement(qxzorb::QXDictionary*) { return true; }
+int GameCharacter::getAutoHelpToolInitialDelay(const std::string&) { return 0; }
+int GameCharacter::getAutoHelpToolPeriodicDelay(const std::string&) { return 0; }
+bool GameCharacter::buildAutoHelpPerTool(qxzorb::QXDictionary*) { return true; }
+
+// Daily tasks (DailyTasks)
+bool GameCharacter::gotDailyTasksRequiredLevel() { return false; }
+int GameCharacter::getDailyTasksReward(const std::string&) { return 0; }
+bool GameCharacter::updateDailyTasks(const std::string&, const std::string&) { return false; }
+bool GameCharacter::isDailyTaskCompleted(const std::string&) { return false; }
+bool GameCharacter::isAllDailyTasksCompleted() { return false; }
+void GameCharacter::resetDailyTasks() {}
+bool GameCharacter::buildDailyTasks(qxzorb::QXDictionary*) { return true; }
+
+// Periodic gift (Gift), daily bonus and holiday (DailyBonus, Holiday)
+bool GameCharacter::scheduleGift() { return false; }
+int GameCharacter::getGiftRandomPrize() { return 0; }
+int GameCharacter::getGiftRemainingTimeInSeconds() { return 0; }
+float GameCharacter::getGiftRemainingTimeInPercents() { return 0.0f; }
+int GameCharacter::getDailyBonusDay() { return 0; }
+int GameCharacter::getBonusForDay(unsigned int, const std::string&) { return 0; }
+int GameCharacter::calculateDailyBonusDay() { return 0; }
+int GameCharacter::getDaysTillHoliday() { return 0; }
+bool GameCharacter::buildDailyBonus(qxzorb::QXDictionary*) { return true; }
+bool GameCharacter::buildHoliday(qxzorb::QXDictionary*) { return true; }
+
+// Mini-games (MiniGameManager)
+float GameCharacter::getMiniGameNeedMultiplier(const std::string&) { return 0.0f; }
+float GameCharacter::getMiniGameCurrencyMultiplier(const std::string&) { return 0.0f; }
+int GameCharacter::getMiniGameHighScore(const std::string&) { return 0; }
+int GameCharacter::getMiniGamePlayOnDialogTimeout() { return 0; }
+int GameCharacter::getMiniGamePoorThreshold() { return 0; }
+int GameCharacter::getMiniGameMoodThreshold() { return 0; }
+int GameCharacter::getMiniGamePlayOnPrice(int) { return 0; }
+std::string GameCharacter::getMiniGamePlayOnCurrency(int) { return std::string(); }
+int GameCharacter::getMiniGameTimesToShowPlayOnDialog() { return 0; }
+void GameCharacter::setMiniGameHighScore(const std::string&, int) {}
+bool GameCharacter::buildMiniGames(qxzorb::QXDictionary*) { return true; }
+
+// Garden plots (Plots)
+void GameCharacter::plotVisited(const std::string&, const std::string&) {}
+bool GameCharacter::plotCanDecay(const std::string&) { return false; }
+
+int GameCharacter::getPlotRequiredLevel(const std::string&) { return 0; }
+int GameCharacter::getPlotPrice(const std::string&) { return 0; }
+std::string GameCharacter::getPlotPriceCurrency(const std::string&) { return std::string(); }
+bool GameCharacter::isPlotAvailable(const std::string&) { return false; }
+void GameCharacter::makePlotAvailable(const std::string&) {}
+void GameCharacter::activatePlot(const std::string&) {}
+bool GameCharacter::containsPlot(const std::string&) { return false; }
+void GameCharacter::setSchedulersPlotTimes() const {}
+void GameCharacter::skipPlot(const std::string&) {}
+void GameCharacter::clearPlot(const std::string&) {}
+int GameCharacter::getPlotProgressStage(const std::string&) { return 0; }
+int GameCharacter::getPlotRemainingTime(const std::string&) { return 0; }
+bool GameCharacter::shouldNotifyReady() { return false; }
+bool GameCharacter::shouldNotifyDecay() { return false; }
+int GameCharacter::getPlotDecayRemainingTime(const std::string&) { return 0; }
+void GameCharacter::reducePlotTime(const std::string&, int) {}
+std::string GameCharacter::getToolInPlot(const std::string&) { return std::string(); }
+bool GameCharacter::isBoostConfigurable() { return false; }
+int GameCharacter::getBoostRVMinTime() { return 0; }
+int GameCharacter::getBoostRVPercentage(int) { return 0; }
+bool GameCharacter::buildPlots(qxzorb::QXDictionary*) { return true; }
+
+// Missions (DailyMission)
+int GameCharacter::getNumberOfMissionPerLevel() { return 0; }
+void GameCharacter::clearMissionsCache() {}
+float GameCharacter::getTabSwitchDelay() { return 0.0f; }
+float GameCharacter::getTabEndDelay() { return 0.0f; }
+bool GameCharacter::shouldShowMissionStack() { return false; }
+bool GameCharacter::hasMission(const std::string&) { return false; }
+void GameCharacter::shuffleMissions() {}
+std::string GameCharacter::getMissionType(const std::string&) { return std::string(); }
+std::string GameCharacter::getMissionTextDescription(const std::string&) { return std::string(); }
+std::string GameCharacter::getMissionCategory(const std::string&) { return std::string(); }
+std::string GameCharacter::getMissionScene(const std::string&) { return std::string(); }
+std::string GameCharacter::getMissionRewardType(const std::string&) { return std::string(); }
+std::string GameCharacter::getMissionSkipType(const std::string&) { return std::string(); }
+int GameCharacter::getMissionMinPhaseId(const std::string&) { return 0; }
+int GameCharacter::getMissionMinPhaseLevel(const std::string&) { return 0; }
+int GameCharacter::getMissionMaxPhaseId(const std::string&) { return 0; }
+int GameCharacter::getMissionCounterTarget(const std::string&) { return 0; }
+int GameCharacter::getMissionRewardAmmount(const std::string&) { return 0; }
+int GameCharacter::getMissionSkipAmmount(const std::string&) { return 0; }
+void GameCharacter::setMissionCounter(const std::string&, int) {}
+int GameCharacter::getMissionCounter(const std::string&) { return 0; }
+void GameCharacter::setMissionProgressCounter(const std::string&, int) {}
+int GameCharacter::getMissionProgressCounter(const std::string&) { return 0; }
+bool GameCharacter::isMissionCompletitionPerformed(const std::string&) { return false; }
+void GameCharacter::setMissionCompletitionPerformed(const std::string&, bool) {}
+void GameCharacter::setDailyMissionAwardCollected(bool) {}
+bool GameCharacter::isDailyMissionAwardCollected() { return false; }
+void GameCharacter::createMission(const std::string&) {}
+void GameCharacter::deleteMission(const std::string&) {}
+bool GameCharacter::buildDailyMission(qxzorb::QXDictionary*) { return true; }
+std::string GameCharacter::getMissionTool(const std::string&) { return std::string(); }
+
+// Gift boxes (PlimboGiftModel)
+bool GameCharacter::isPlimboGiftInAutoCollectMode() { return false; }
+bool GameCharacter::isPlimboGiftInShowInstantRewardMode() { return false; }
+PlimboGift* GameCharacter::getPlimboGift(const std::string&) { return nullptr; }
+bool GameCharacter::buildLootsCrate(qxzorb::QXDictionary*) { return true; }
+
+// Special offers (SpecialOfferManager)
+bool GameCharacter::isAlreadyPurchased() { return false; }
+
+SpecialOfferManager* GameCharacter::getSpecialOfferManager() { return nullptr; }
+bool GameCharacter::shouldShowOfferButton(bool) { return false; }
+bool GameCharacter::shouldShowOfferDialog() { return false; }
+void GameCharacter::specialOfferFirstTimeShown() {}
+std::string GameCharacter::getCurrentOfferNotificationId() { return std::string(); }
+int GameCharacter::getCurrentOfferRemainingSeconds() { return 0; }
+void GameCharacter::finishCurrentOffer() {}
+bool GameCharacter::finishCurrentOfferIfExpired() { return false; }
+void GameCharacter::purchaseCurrentOffer() {}
+boost::shared_ptr<Offer> GameCharacter::getCurrentOffer() { return {}; }
+boost::shared_ptr<Offer> GameCharacter::getInAppSpecialOffer(const std::string&) { return {}; }
+std::string GameCharacter::getCurrentSpecialOfferTrigger() { return std::string(); }
+std::string GameCharacter::getCurrentSpecialOfferStartTime() { return std::string(); }
+std::string GameCharacter::getCurrentSpecialOfferEndTime() { return std::string(); }
+std::string GameCharacter::getCurrentSpecialOfferImpressionSource() { return std::string(); }
+void GameCharacter::forceTriggerAndOffer(std::string&, std::string&) {}
+bool GameCharacter::buildSpecialOffers(qxzorb::QXDictionary*) { return true; }
+
+// Service settings, external names, refusals and promotions
+bool GameCharacter::isDeltaDnaActive() const { return false; }
+bool GameCharacter::applyExternalNamesFilter(std::string&) { return false; }
+std::string GameCharacter::shouldRefuseLocationChange(const std::string&) { return std::string(); }
+std::string GameCharacter::onLocationRefusalRVSuccess() { return std::string(); }
+std::string GameCharacter::onLocationRefusalRVFail() { return std::string(); }
+void GameCharacter::setPendingLocation(const std::string&) {}
+bool GameCharacter::shouldUsePromotion(const std::string&) { return false; }
+int GameCharacter::getPromotionReward(const std::string&, const std::string&) { return 0; }
+bool GameCharacter::buildServiceSettings(qxzorb::QXDictionary*) { return true; }
+bool GameCharacter::buildExternalNames(qxzorb::QXDictionary*) { return true; }
+bool GameCharacter::buildLocationRefusals(qxzorb::QXDictionary*) { return true; }
+bool GameCharacter::buildPromotions(qxzorb::QXDictionary*) { return true; }
