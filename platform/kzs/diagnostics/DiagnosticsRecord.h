@@ -1,13 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace KZS {
 
 // What the framework's log, user alert and assertion were asked to report, kept in order
-// so tests can read it. Nothing here ever blocks or aborts.
+// so tests can read it. Nothing here ever blocks or aborts. Adding is safe from any thread
+// (Java callbacks trace on their own threads); reading is for a test once the threads are done.
 class DiagnosticsRecord {
 public:
     struct LogLine {
@@ -48,6 +50,7 @@ private:
     std::vector<Alert> m_alerts;
     std::vector<Assertion> m_assertions;
     AssertionHook m_assertionHook;
+    mutable std::mutex m_mutex;
 };
 
 }  // namespace KZS

@@ -1,5 +1,6 @@
 #include "kzs/diagnostics/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -7,7 +8,7 @@
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 
 namespace {
-bool logEnabled = true;
+std::atomic<bool> logEnabled{true};  // read by threads that trace
 
 std::string formatLine(const char* format, va_list arguments) {
     va_list copy;
