@@ -2,11 +2,14 @@
 
 #include "engine/base/Bool.h"
 #include "engine/base/Integer.h"
+#include "engine/base/PropertyList.h"
 #include "engine/base/String.h"
 
 namespace engine {
 
 Dictionary* Dictionary::create() { return createAutoreleased<Dictionary>(); }
+
+Dictionary* Dictionary::createWithContentsOfFile(const std::string& path) { return PropertyList::readDictionary(path); }
 
 Dictionary::~Dictionary() { removeAllObjects(); }
 

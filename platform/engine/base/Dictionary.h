@@ -16,6 +16,8 @@ class String;
 class Dictionary : public Ref {
 public:
     static Dictionary* create();
+    // The root dictionary of a property-list file, autoreleased; null when it cannot be read.
+    static Dictionary* createWithContentsOfFile(const std::string& path);
     Dictionary() = default;
     ~Dictionary() override;
 

@@ -34,4 +34,16 @@ T* createAutoreleased(Args&&... args) {
     return object;
 }
 
+// The shape of every `create` that can fail: the object autoreleased when its init
+// succeeded, else deleted and null.
+template <typename T>
+T* autoreleasedIfInitialised(T* object, bool initialised) {
+    if (!initialised) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 }  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Reads the read-only asset folder. A name is looked up under the folder, or taken as a
+// path when it already lies inside it; no name reaches a file outside the folder.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // From ONDI_ASSETS_DIR when set, else "assets" under the working directory.
+    void setDefaultResourceRootPath(const std::string& path);
+    const std::string& getDefaultResourceRootPath() const;
+
+    // The absolute path of an asset file; "" when there is none or the name leaves the folder.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    std::string getStringFromFile(const std::string& name) const;  // "" when missing
+    std::vector<unsigned char> getDataFromFile(const std::string& name) const;
+    // The bytes of an asset in a new[] buffer the caller deletes, and their count; null when
+    // missing. The mode is accepted for compatibility: files are always read as bytes.
+    unsigned char* getFileData(const std::string& name, const char* mode, long* size) const;
+
+private:
+    FileUtils();
+    std::string m_root;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "engine/nodes/Node.h"
+#include "engine/nodes/TextAlignment.h"
+
+namespace engine {
+
+// A line or block of text, in a TrueType font or a bitmap font file. Nothing is drawn:
+// the content size is the dimensions when given, else an estimate of half the font size
+// a character and the font size (a bitmap font's line height) a line, lines wrapped at
+// the width when one is set.
+class Label : public Node {
+public:
+    enum class Kind { TTF, BMFONT };
+
+    static Label* createWithTTF(const std::string& text, const std::string& fontName, float fontSize,
+                                const Size& dimensions = Size::ZERO,
+                                TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                TextVAlignment vAlignment = TextVAlignment::TOP);
+    // Null when the font file is not in the asset folder.
+    static Label* createWithBMFont(const std::string& fontFile, const std::string& text,
+                                   TextHAlignment hAlignment = TextHAlignment::LEFT, float width = 0);
+    explicit Label(Kind kind);
+
+    Kind getKind() const;
+    virtual void setString(const std::string& text);
+    const std::string& getString() const;
+    // The TrueType font name, or the bitmap font file.
+    void setFontName(const std::string& fontName);
+    const std::string& getFontName() const;
+    void setFontSize(float fontSize);
+    float getFontSize() const;
+    void setDimensions(const Size& dimensions);
+    const Size& getDimensions() const;
+    void setWidth(float width);
+    float getWidth() const;
+    void setHorizontalAlignment(TextHAlignment alignment);
+    TextHAlignment getHorizontalAlignment() const;
+    void setVerticalAlignment(TextVAlignment alignment);
+    TextVAlignment getVerticalAlignment() const;
+
+private:
+    bool initWithBMFont(const std::string& fontFile);
+    void updateContentSize();
+
+    Kind m_kind;
+    std::string m_text;
+    std::string m_fontName;
+    float m_fontSize = 12;
+    Size m_dimensions;
+    float m_width = 0;
+    TextHAlignment m_hAlignment = TextHAlignment::LEFT;
+    TextVAlignment m_vAlignment = TextVAlignment::TOP;
+};
+
+}  // namespace engine

@@ -1,0 +1,232 @@
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EngineTest.h"
+#include "engine/base/Scheduler.h"
+#include "engine/nodes/Node.h"
+#include "kzs/testing/ExpectedAssertions.h"
+
+using namespace engine;
+
+namespace {
+
+// Remembers at which step each timer fired.
+class Recorder : public Ref {
+public:
+    void tick(float dt) { fired.push_back({"tick", step, dt}); }
+    void other(float dt) { fired.push_back({"other", step, dt}); }
+
+    struct Firing {
+        std::string name;
+        int step;
+        float dt;
+    };
+    std::vector<Firing> fired;
+    int step = 0;
+};
+
+class SchedulerTest : public engine::testing::EngineTest {
+protected:
+    Scheduler* scheduler() { return director()->getScheduler(); }
+
+    void stepRecorded(int count) {
+        for (int index = 0; index < count; ++index) {
+            ++recorder.step;
+            director()->step(0.1f);
+        }
+    }
+
+    std::vector<int> stepsOf(const std::string& name) const {
+        std::vector<int> result;
+        for (const auto& firing : recorder.fired)
+            if (firing.name == name) result.push_back(firing.step);
+        return result;
+    }
+
+    Recorder recorder;
+};
+
+TEST_F(SchedulerTest, FiresAtTheStepThatReachesDelayAndInterval) {
+    struct Case {
+        float interval;
+        unsigned int repeat;
+        float delay;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {1.0f, kRepeatForever, 0, {10, 20, 30}},
+        {0.3f, 2, 0, {3, 6, 9}},            // repeat counts the firings after the first
+        {0, 0, 0.5f, {5}},                  // once
+        {0, 0, 0, {1}},                     // once on the next step
+        {0.5f, 1, 1.0f, {10, 15}},          // first after the delay, then every interval
+        {0, kRepeatForever, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                21, 22, 23, 24, 25, 26, 27, 28, 29, 30}},
+    };
+    for (const Case& c : cases) {
+        recorder.fired.clear();
+        recorder.step = 0;
+        scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, c.interval, c.repeat, c.delay,
+                              false);
+        stepRecorded(30);
+        EXPECT_EQ(stepsOf("tick"), c.expected) << "interval " << c.interval << " repeat " << c.repeat << " delay "
+                                               << c.delay;
+        scheduler()->unscheduleAllForTarget(&recorder);
+    }
+}
+
+TEST_F(SchedulerTest, PassesTheTimeSinceThePreviousFiring) {
+    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 0.5f, false);
+    scheduler()->schedule([this](float dt) { recorder.fired.push_back({"frame", recorder.step, dt}); }, &recorder, 0,
+                          false, "frame");
+    stepRecorded(5);
+    ASSERT_EQ(stepsOf("tick"), std::vector<int>{5});
+    for (const auto& firing : recorder.fired) {
+        float expected = firing.name == "tick" ? 0.5f : 0.1f;
+        EXPECT_FLOAT_EQ(firing.dt, expected) << firing.name << " at step " << firing.step;
+    }
+}
+
+TEST_F(SchedulerTest, OneLongStepFiresEveryDueRepeat) {
+    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 1.0f, kRepeatForever, 0, false);
+    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::other), &recorder, 1.0f, 1, 0, false);
+    ++recorder.step;
+    director()->step(3.5f);
+    EXPECT_EQ(stepsOf("tick").size(), 3u);
+    EXPECT_EQ(stepsOf("other").size(), 2u);
+}
+
+TEST_F(SchedulerTest, TimersFireInTheOrderTheyWereFirstScheduledAfterPerFrameUpdates) {
+    std::vector<std::string> order;
+    Recorder first, second;
+    scheduler()->schedule([&](float) { order.push_back("second timer"); }, &second, 0, false, "t");
+    scheduler()->schedule([&](float) { order.push_back("first timer"); }, &first, 0, false, "t");
+    scheduler()->scheduleUpdateCallback([&](float) { order.push_back("update 5"); }, &first, 5, false);
+    scheduler()->scheduleUpdateCallback([&](float) { order.push_back("update -1"); }, &second, -1, false);
+    // Re-scheduling keeps the place in the order.
+    scheduler()->schedule([&](float) { order.push_back("second timer"); }, &second, 0, false, "t");
+    director()->step(0.1f);
+    EXPECT_EQ(order, (std::vector<std::string>{"update -1", "update 5", "second timer", "first timer"}));
+}
+
+TEST_F(SchedulerTest, ReschedulingUpdatesTheTimerAndRestartsItsPeriod) {
+    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 1.0f, false);
+    stepRecorded(7);
+    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 0.5f, false);
+    stepRecorded(13);
+    EXPECT_EQ(stepsOf("tick"), (std::vector<int>{12, 17}));
+    EXPECT_TRUE(scheduler()->isScheduled(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder));
+}
+
+TEST_F(SchedulerTest, ACallbackCanRescheduleOrUnscheduleItself) {
+    int calls = 0;
+    // Fires every 0.1 s once, then re-schedules itself every 1.0 s, then stops itself.
+    scheduler()->schedule(
+        [&](float) {
+            ++calls;
+            if (calls == 1)
+                scheduler()->schedule([&](float) {
+                    ++calls;
+                    scheduler()->unschedule("self", &recorder);
+                }, &recorder, 1.0f, false, "self");
+        },
+        &recorder, 0.1f, false, "self");
+    steps(1);
+    EXPECT_EQ(calls, 1);
+    steps(9);
+    EXPECT_EQ(calls, 1) << "the new period starts counting after the step it was set in";
+    steps(1);
+    EXPECT_EQ(calls, 2);
+    steps(20);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(scheduler()->isScheduled("self", &recorder));
+}
+
+TEST_F(SchedulerTest, ATimerScheduledDuringAStepStartsWithTheNextStep) {
+    scheduler()->schedule(
+        [&](float) {
+            scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::other), &recorder, 0, 0, 0.1f, false);
+        },
+        &recorder, 0, 0, 0, false, "starter");
+    stepRecorded(3);
+    EXPECT_EQ(stepsOf("other"), std::vector<int>{2});
+}
+
+TEST_F(SchedulerTest, PausedTargetsHoldStillAndResumeWhereTheyWere) {
+    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 1.0f, false);
+    stepRecorded(5);
+    scheduler()->pauseTarget(&recorder);
+    EXPECT_TRUE(scheduler()->isTargetPaused(&recorder));
+    stepRecorded(20);
+    scheduler()->resumeTarget(&recorder);
+    stepRecorded(5);
+    EXPECT_EQ(stepsOf("tick"), std::vector<int>{30});
+}
+
+TEST_F(SchedulerTest, APausedStateEndsWithTheTargetsLastTimer) {
+    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 0, true);
+    scheduler()->unscheduleAllForTarget(&recorder);
+    // A later target at the same address must not start paused.
+    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 0, false);
+    stepRecorded(1);
+    EXPECT_EQ(stepsOf("tick"), std::vector<int>{1});
+}
+
+TEST_F(SchedulerTest, NodeTimersRunOnlyWhileTheNodeRuns) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    node->retain();
+    int calls = 0;
+    node->schedule([&](float) { ++calls; }, 0.1f, "count");
+    steps(3);
+    EXPECT_EQ(calls, 0) << "not running yet";
+    scene->addChild(node);
+    steps(3);
+    EXPECT_EQ(calls, 3);
+    node->removeFromParentAndCleanup(false);
+    steps(3);
+    EXPECT_EQ(calls, 3) << "paused after exit";
+    scene->addChild(node);
+    steps(1);
+    EXPECT_EQ(calls, 4);
+    node->removeFromParent();
+    EXPECT_FALSE(node->isScheduled("count")) << "cleanup unschedules";
+    node->release();
+}
+
+TEST_F(SchedulerTest, SchedulingWithoutTargetOrKeyIsRefused) {
+    KZS::testing::ExpectedAssertions expected;
+    scheduler()->schedule([](float) {}, nullptr, 1, false, "key");
+    scheduler()->schedule([](float) {}, &recorder, 1, false, "");
+    EXPECT_FALSE(scheduler()->isScheduled("key", nullptr));
+    EXPECT_FALSE(scheduler()->isScheduled("", &recorder));
+}
+
+TEST_F(SchedulerTest, FunctionsQueuedFromAnotherThreadRunAtTheNextStepOnTheEngineThread) {
+    std::thread::id engineThread = std::this_thread::get_id();
+    std::vector<std::thread::id> ranOn;
+    std::thread java([&] {
+        for (int index = 0; index < 100; ++index)
+            scheduler()->performFunctionInEngineThread([&] { ranOn.push_back(std::this_thread::get_id()); });
+    });
+    java.join();
+    EXPECT_TRUE(ranOn.empty());
+    EXPECT_EQ(scheduler()->queuedFunctionCount(), 100u);
+    director()->step(0.1f);
+    ASSERT_EQ(ranOn.size(), 100u);
+    for (std::thread::id id : ranOn) EXPECT_EQ(id, engineThread);
+}
+
+TEST_F(SchedulerTest, AFunctionQueuedByAQueuedFunctionWaitsForTheFollowingStep) {
+    int runs = 0;
+    scheduler()->performFunctionInEngineThread([&] {
+        ++runs;
+        scheduler()->performFunctionInEngineThread([&] { ++runs; });
+    });
+    director()->step(0.1f);
+    EXPECT_EQ(runs, 1);
+    director()->step(0.1f);
+    EXPECT_EQ(runs, 2);
+}
+
+}  // namespace

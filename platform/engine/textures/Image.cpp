@@ -1,0 +1,56 @@
+#include "engine/textures/Image.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool Image::initWithRawData(const unsigned char* data, std::size_t length, int width, int height) {
+    if (!data || width <= 0 || height <= 0 || length != static_cast<std::size_t>(width) * height * 4) return false;
+    m_width = width;
+    m_height = height;
+    m_data.assign(data, data + length);
+    return true;
+}
+
+bool Image::initWithSize(int width, int height, const Color4B& fill) {
+    if (width <= 0 || height <= 0) return false;
+    m_width = width;
+    m_height = height;
+    m_data.resize(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t offset = 0; offset < m_data.size(); offset += 4) {
+        m_data[offset] = fill.r;
+        m_data[offset + 1] = fill.g;
+        m_data[offset + 2] = fill.b;
+        m_data[offset + 3] = fill.a;
+    }
+    return true;
+}
+
+int Image::getWidth() const { return m_width; }
+int Image::getHeight() const { return m_height; }
+const std::vector<unsigned char>& Image::getData() const { return m_data; }
+
+Color4B Image::getPixel(int x, int y) const {
+    std::size_t offset = offsetOf(x, y);
+    return Color4B{m_data[offset], m_data[offset + 1], m_data[offset + 2], m_data[offset + 3]};
+}
+
+void Image::setPixel(int x, int y, const Color4B& color) {
+    std::size_t offset = offsetOf(x, y);
+    m_data[offset] = color.r;
+    m_data[offset + 1] = color.g;
+    m_data[offset + 2] = color.b;
+    m_data[offset + 3] = color.a;
+}
+
+void Image::flipVertically() {
+    std::size_t row = static_cast<std::size_t>(m_width) * 4;
+    for (int top = 0, bottom = m_height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(m_data.begin() + top * row, m_data.begin() + (top + 1) * row, m_data.begin() + bottom * row);
+}
+
+std::size_t Image::offsetOf(int x, int y) const {
+    return (static_cast<std::size_t>(y) * m_width + x) * 4;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/base/Color4B.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+// RGBA pixels, four bytes a pixel, rows from the top.
+class Image : public Ref {
+public:
+    Image() = default;
+    // Fails on a size that does not match the bytes.
+    bool initWithRawData(const unsigned char* data, std::size_t length, int width, int height);
+    bool initWithSize(int width, int height, const Color4B& fill);
+    int getWidth() const;
+    int getHeight() const;
+    const std::vector<unsigned char>& getData() const;
+    Color4B getPixel(int x, int y) const;
+    void setPixel(int x, int y, const Color4B& color);
+    void flipVertically();
+
+private:
+    std::size_t offsetOf(int x, int y) const;
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<unsigned char> m_data;
+};
+
+}  // namespace engine
