@@ -1,10 +1,10 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <map>
 #include <memory>
 #include <string>
-
-#include <gmock/gmock.h>
 
 #include "code/pebblimoor/Test/GameCharacterMock.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
@@ -21,8 +21,8 @@ using Plist = std::unique_ptr<qxzorb::QXDictionary, Release>;
 
 // The root dictionary of a property list whose <dict> body is given.
 inline Plist parse(const std::string& dictBody) {
-    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>" + dictBody +
-                             "</dict>\n</plist>\n";
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>" +
+                             dictBody + "</dict>\n</plist>\n";
     return Plist(qxzorb::QXDictionary::createWithContentsOfFile(text.c_str(), text.size()));
 }
 
@@ -47,8 +47,7 @@ inline void keepUserDataIn(GameCharacterMock& character, std::map<std::string, s
 
 inline bool alerted(const std::string& title, const std::string& text) {
     for (const auto& alert : KZS::DiagnosticsRecord::instance().alerts())
-        if (alert.title == title && alert.text == text)
-            return true;
+        if (alert.title == title && alert.text == text) return true;
     return false;
 }
 
