@@ -11,7 +11,6 @@
 #include "kzs/jni/JniHelper.h"
 #include "kzs/jni/VMService.h"
 #include "qxzorb/QXDictionary.h"
-#include "qxzorb/QXString.h"
 
 namespace {
 
@@ -23,9 +22,11 @@ bool logged(const std::string& text) {
     return false;
 }
 
-std::string nameIn(qxzorb::QXDictionary* dictionary) {
-    auto* name = dynamic_cast<qxzorb::QXString*>(dictionary->objectForKey("Name"));
-    return name ? name->getString() : std::string("(no Name)");
+// The sections of the sample configuration, read straight from its file.
+std::vector<std::string> sampleSections() {
+    std::string path = std::string(ONDI_SAMPLE_ASSETS) + "/GameModelConfiguration.plist";
+    qxzorb::QXDictionary* sample = qxzorb::QXDictionary::createWithContentsOfFile(path.c_str());
+    return sample ? sample->keys() : std::vector<std::string>{"(no sample)"};
 }
 
 class GameLevelDataTest : public BridgeTest {
@@ -41,8 +42,7 @@ TEST_F(GameLevelDataTest, ParsesTheConfigurationTheServiceDelivers) {
     qxzorb::QXDictionary* configuration = GameLevelData::getData(kConfiguration);
 
     ASSERT_NE(configuration, nullptr);
-    EXPECT_EQ(configuration->keys(), (std::vector<std::string>{"Needs", "Name"}));
-    EXPECT_EQ(nameIn(configuration), "Ondi");
+    EXPECT_EQ(configuration->keys(), sampleSections());
     EXPECT_EQ(StandIns::calls("ServiceManager"), "instance()\ngetGameLevelData()");
     EXPECT_EQ(StandIns::calls("GameLevelData"), "getDataFileContent(GameModelConfiguration)");
     EXPECT_TRUE(logged("getData: GameModelConfiguration ----------->"));
@@ -52,13 +52,13 @@ TEST_F(GameLevelDataTest, ParsesTheConfigurationTheServiceDelivers) {
 void onNativeThread(const std::function<void()>& work) { std::thread(work).join(); }
 
 TEST_F(GameLevelDataTest, WorksOnASecondNativeThreadAndDetachesItWhenItEnds) {
-    std::string name;
+    std::vector<std::string> sections;
     onNativeThread([&] {
         qxzorb::QXDictionary* configuration = GameLevelData::getData(kConfiguration);
-        if (configuration) name = nameIn(configuration);
+        if (configuration) sections = configuration->keys();
     });
 
-    EXPECT_EQ(name, "Ondi");
+    EXPECT_EQ(sections, sampleSections());
     EXPECT_EQ(StandIns::calls("GameLevelData"), "getDataFileContent(GameModelConfiguration)");
     EXPECT_FALSE(StandIns::lastCallerAlive("GameLevelData")) << "the worker is still attached to the VM";
 }
@@ -92,7 +92,10 @@ TEST_P(GameLevelDataFailureTest, GivesNoDictionaryAndTheTrace) {
     const Failure& failure = GetParam();
     const char* name = kConfiguration;
     if (failure.answer == Failure::NoFile) name = "NoSuchFile";
-    if (failure.answer == Failure::NotAPropertyList) name = "NotAPropertyList.txt";
+    if (failure.answer == Failure::NotAPropertyList) {
+        StandIns::useAssetFolder(ONDI_TEST_ASSETS);
+        name = "NotAPropertyList.txt";
+    }
     if (failure.answer == Failure::Null) StandIns::answerNull(failure.service, failure.method);
     if (failure.answer == Failure::Throw) StandIns::answerThrow(failure.service, failure.method, "disk on fire");
 

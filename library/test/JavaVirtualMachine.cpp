@@ -46,7 +46,7 @@ void loadGameLibrary(JNIEnv* env) {
 CreatedVM create() {
     std::string classPath = std::string("-Djava.class.path=") + ONDI_STANDINS_JAR;
     std::string library = std::string("-Dondi.library=") + ONDI_LIBRARY_PATH;
-    std::string assets = std::string("-Dondi.assets=") + ONDI_TEST_ASSETS;
+    std::string assets = std::string("-Dondi.assets=") + ONDI_SAMPLE_ASSETS;
     std::vector<JavaVMOption> options = {
         {const_cast<char*>("-Xcheck:jni"), nullptr},
         {const_cast<char*>(classPath.c_str()), nullptr},
