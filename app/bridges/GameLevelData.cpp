@@ -87,7 +87,8 @@ jmethodID serviceMethod(JNIEnv* env, const DataService& found, const char* name,
 
 std::string shown(std::initializer_list<const char*> texts) {
     std::string joined;
-    for (const char* text : texts) joined += (joined.empty() ? "" : ", ") + std::string(text ? text : "(null)");
+    for (const char* text : texts)
+        joined += (joined.empty() ? "" : ", ") + std::string(text ? text : "(null)");
     return joined;
 }
 
@@ -124,10 +125,12 @@ qxzorb::QXDictionary* GameLevelData::getData(const char* name) {
         qxLog(kError, kTag, "getData(%s) failed", name);
         return nullptr;
     }
-    jmethodID method = serviceMethod(env, found, "getDataFileContent", "(Ljava/lang/String;)Ljava/lang/String;");
+    jmethodID method =
+        serviceMethod(env, found, "getDataFileContent", "(Ljava/lang/String;)Ljava/lang/String;");
     if (!method) return nullptr;
     StringArguments arguments(env, {name});
-    LocalRef<jobject> text = checked(env, env->CallObjectMethodA(found.service.get(), method, arguments.values()));
+    LocalRef<jobject> text =
+        checked(env, env->CallObjectMethodA(found.service.get(), method, arguments.values()));
     if (!text) {
         qxLog(kError, kTag, "getData(%s) failed on call to GameLevelData::getDataFileContent", name);
         return nullptr;

@@ -107,10 +107,12 @@ void GestureListener::onPinch(int, float, float scale, float x, float y) {
 }
 
 // The pinch point, in node space from the centre of the active rectangle, stays where it is.
-void GestureListener::scaleAroundPinchPoint(engine::Node* node, float scaleX, float scaleY, float x, float y) {
+void GestureListener::scaleAroundPinchPoint(engine::Node* node, float scaleX, float scaleY, float x,
+                                            float y) {
     engine::Vec2 point = node->convertToNodeSpace(engine::Vec2(x, y)) -
                          engine::Vec2(m_activeRect.getMidX(), m_activeRect.getMidY());
-    engine::Vec2 shift(point.x * node->getScaleX() - point.x * scaleX, point.y * node->getScaleY() - point.y * scaleY);
+    engine::Vec2 shift(point.x * node->getScaleX() - point.x * scaleX,
+                       point.y * node->getScaleY() - point.y * scaleY);
     engine::Vec2 position = node->getPosition() + shift;
     node->setScaleX(scaleX);
     node->setScaleY(scaleY);

@@ -24,7 +24,8 @@ public:
     ~GestureListener() override;
 
     virtual void onLongPress(int tag);
-    virtual void onSwipe(int tag, float first, float second, const engine::Vec2& from, const engine::Vec2& to);
+    virtual void onSwipe(int tag, float first, float second, const engine::Vec2& from,
+                         const engine::Vec2& to);
     virtual void onTap(int tag);
     virtual void gestureEnded(GestureType type);
     virtual void gestureCancelled();

@@ -7,7 +7,8 @@ namespace qxServices {
 
 void GestureReceiver::handleSwipe(float first, float second, float fromX, float fromY, float toX, float toY) {
     GestureRecognizer* recognizer = GestureRecognizer::activeRecognizer();
-    if (recognizer) recognizer->onSwipe(kPanTag, first, second, engine::Vec2(fromX, fromY), engine::Vec2(toX, toY));
+    if (recognizer)
+        recognizer->onSwipe(kPanTag, first, second, engine::Vec2(fromX, fromY), engine::Vec2(toX, toY));
 }
 
 }  // namespace qxServices

@@ -46,7 +46,9 @@ bool GestureRecognizer::isLastUserOf(int tag) const {
 
 void GestureRecognizer::removeAllRecognizers() { m_impl.removeAll(); }
 
-int GestureRecognizer::getRecognizerByTag(int tag) const { return m_impl.isEnabled(tag) ? tag : kNoGestureTag; }
+int GestureRecognizer::getRecognizerByTag(int tag) const {
+    return m_impl.isEnabled(tag) ? tag : kNoGestureTag;
+}
 
 void GestureRecognizer::setActiveRect(const engine::Rect& rect) { m_impl.setActiveRect(rect); }
 
@@ -59,7 +61,8 @@ void GestureRecognizer::publishTo(int (GestureListener::*tagOf)() const, int tag
 }
 
 void GestureRecognizer::publishOnPinchEvent(int tag, float unused, float scale, float x, float y) {
-    publishTo(&GestureListener::getPinchTag, tag, [&](GestureListener* l) { l->onPinch(tag, unused, scale, x, y); });
+    publishTo(&GestureListener::getPinchTag, tag,
+              [&](GestureListener* l) { l->onPinch(tag, unused, scale, x, y); });
 }
 
 void GestureRecognizer::publishOnPanEvent(int tag, float x, float y, float vx, float vy) {
@@ -71,12 +74,14 @@ void GestureRecognizer::publishOnTapEvent(int tag) {
 }
 
 void GestureRecognizer::publishOnRotationEvent(int tag, float angle, float unused) {
-    publishTo(&GestureListener::getRotationTag, tag, [&](GestureListener* l) { l->onRotation(tag, angle, unused); });
+    publishTo(&GestureListener::getRotationTag, tag,
+              [&](GestureListener* l) { l->onRotation(tag, angle, unused); });
 }
 
 void GestureRecognizer::publishOnSwipeEvent(int tag, float first, float second, const engine::Vec2& from,
                                             const engine::Vec2& to) {
-    publishTo(&GestureListener::getPanTag, tag, [&](GestureListener* l) { l->onSwipe(tag, first, second, from, to); });
+    publishTo(&GestureListener::getPanTag, tag,
+              [&](GestureListener* l) { l->onSwipe(tag, first, second, from, to); });
 }
 
 void GestureRecognizer::pinchGestureStarted(int tag) {
@@ -95,7 +100,8 @@ void GestureRecognizer::gestureEnded(GestureListener::GestureType type) {
     for (GestureListener* listener : listeners()) listener->gestureEnded(type);
 }
 
-void GestureRecognizer::onSwipe(int tag, float first, float second, const engine::Vec2& from, const engine::Vec2& to) {
+void GestureRecognizer::onSwipe(int tag, float first, float second, const engine::Vec2& from,
+                                const engine::Vec2& to) {
     if (m_swipe) publishOnSwipeEvent(tag, first, second, from, to);
 }
 

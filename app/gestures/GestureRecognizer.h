@@ -38,7 +38,8 @@ public:
     void publishOnPanEvent(int tag, float x, float y, float vx, float vy);
     void publishOnTapEvent(int tag);
     void publishOnRotationEvent(int tag, float angle, float unused);
-    void publishOnSwipeEvent(int tag, float first, float second, const engine::Vec2& from, const engine::Vec2& to);
+    void publishOnSwipeEvent(int tag, float first, float second, const engine::Vec2& from,
+                             const engine::Vec2& to);
     void pinchGestureStarted(int tag);
     void panGestureStarted(int tag);
     void rotateGestureStarted();

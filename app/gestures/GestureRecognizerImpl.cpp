@@ -40,7 +40,9 @@ int GestureRecognizerImpl::record(int tag, bool shared) {
     return tag;
 }
 
-int GestureRecognizerImpl::addPinch(bool shared) { return add(kPinchTag, shared, &GestureSwitches::switchPinch); }
+int GestureRecognizerImpl::addPinch(bool shared) {
+    return add(kPinchTag, shared, &GestureSwitches::switchPinch);
+}
 
 int GestureRecognizerImpl::addTap(bool shared) { return add(kTapTag, shared, &GestureSwitches::switchTap); }
 
@@ -60,7 +62,8 @@ void GestureRecognizerImpl::remove(int tag) {
     auto entry = m_enabled.find(tag);
     if (entry == m_enabled.end()) return;
     m_enabled.erase(entry);
-    qxLog(kTrace, kTag, "GestureRecognizer: gesture %d removed (%zu requests left)", tag, m_enabled.count(tag));
+    qxLog(kTrace, kTag, "GestureRecognizer: gesture %d removed (%zu requests left)", tag,
+          m_enabled.count(tag));
     if (!m_enabled.count(tag)) switchOff(tag);
 }
 

@@ -73,7 +73,9 @@ int setPanGestureEnabled(bool enabled, int touches) {
     return switched(kPanTag, "setPanGestureEnabled", "(ZI)V", {flag(enabled), integer(touches)});
 }
 
-int setTapGestureEnabled(bool enabled) { return switched(kTapTag, "setTapGestureEnabled", "(Z)V", {flag(enabled)}); }
+int setTapGestureEnabled(bool enabled) {
+    return switched(kTapTag, "setTapGestureEnabled", "(Z)V", {flag(enabled)});
+}
 
 int setRotateGestureEnabled(bool enabled) {
     return switched(kRotationTag, "setRotationGestureEnabled", "(Z)V", {flag(enabled)});
@@ -105,7 +107,9 @@ HostActivityGestureSwitches& HostActivityGestureSwitches::instance() {
 
 int HostActivityGestureSwitches::switchPinch(bool enabled) { return setPinchGestureEnabled(enabled); }
 
-int HostActivityGestureSwitches::switchPan(bool enabled, int touches) { return setPanGestureEnabled(enabled, touches); }
+int HostActivityGestureSwitches::switchPan(bool enabled, int touches) {
+    return setPanGestureEnabled(enabled, touches);
+}
 
 int HostActivityGestureSwitches::switchTap(bool enabled) { return setTapGestureEnabled(enabled); }
 

@@ -34,9 +34,10 @@ public:
 
     // Detaches without deleting, also when owned: the caller takes the listener back.
     void removeListener(Listener* listener) {
-        m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
-                                         [listener](const Entry& entry) { return entry.listener == listener; }),
-                          m_listeners.end());
+        m_listeners.erase(
+            std::remove_if(m_listeners.begin(), m_listeners.end(),
+                           [listener](const Entry& entry) { return entry.listener == listener; }),
+            m_listeners.end());
         for (auto named = m_named.begin(); named != m_named.end();)
             named = named->second == listener ? m_named.erase(named) : std::next(named);
     }

@@ -24,7 +24,8 @@ void deliver(const char* entryPoint, std::function<void(GestureRecognizer&)> rep
     qxLog(kTrace, kTag, "%s %p-->", entryPoint, static_cast<void*>(recognizer));
     if (recognizer) {
         engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread([report] {
-            if (GestureRecognizer* onEngineThread = GestureRecognizer::activeRecognizer()) report(*onEngineThread);
+            if (GestureRecognizer* onEngineThread = GestureRecognizer::activeRecognizer())
+                report(*onEngineThread);
         });
     }
     qxLog(kTrace, kTag, "%s %p<--", entryPoint, static_cast<void*>(recognizer));
@@ -36,19 +37,19 @@ bool isGestureType(jint type) { return type >= GestureListener::Pinch && type <=
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifyRotation(JNIEnv*, jclass,
-                                                                                          jfloat rotation) {
-    deliver(__func__, [=](GestureRecognizer& r) { r.publishOnRotationEvent(qxServices::kRotationTag, rotation, 0); });
+                                                                                         jfloat rotation) {
+    deliver(__func__,
+            [=](GestureRecognizer& r) { r.publishOnRotationEvent(qxServices::kRotationTag, rotation, 0); });
 }
 
-JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifyPan(JNIEnv*, jclass, jfloat x, jfloat y,
-                                                                                     jfloat vx, jfloat vy) {
+JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifyPan(JNIEnv*, jclass, jfloat x,
+                                                                                    jfloat y, jfloat vx,
+                                                                                    jfloat vy) {
     deliver(__func__, [=](GestureRecognizer& r) { r.publishOnPanEvent(qxServices::kPanTag, x, y, vx, vy); });
 }
 
-JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifySwipe(JNIEnv*, jclass, jfloat first,
-                                                                                       jfloat second, jfloat fromX,
-                                                                                       jfloat fromY, jfloat toX,
-                                                                                       jfloat toY) {
+JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifySwipe(
+    JNIEnv*, jclass, jfloat first, jfloat second, jfloat fromX, jfloat fromY, jfloat toX, jfloat toY) {
     deliver(__func__, [=](GestureRecognizer&) {
         qxServices::GestureReceiver::handleSwipe(first, second, fromX, fromY, toX, toY);
     });
@@ -58,16 +59,20 @@ JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notify
     deliver(__func__, [](GestureRecognizer& r) { r.publishOnTapEvent(qxServices::kTapTag); });
 }
 
-JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifyPinch(JNIEnv*, jclass, jfloat scale,
-                                                                                       jfloat x, jfloat y) {
-    deliver(__func__, [=](GestureRecognizer& r) { r.publishOnPinchEvent(qxServices::kPinchTag, 0, scale, x, y); });
+JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifyPinch(JNIEnv*, jclass,
+                                                                                      jfloat scale, jfloat x,
+                                                                                      jfloat y) {
+    deliver(__func__,
+            [=](GestureRecognizer& r) { r.publishOnPinchEvent(qxServices::kPinchTag, 0, scale, x, y); });
 }
 
-JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifyPinchStarted(JNIEnv*, jclass) {
+JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifyPinchStarted(JNIEnv*,
+                                                                                             jclass) {
     deliver(__func__, [](GestureRecognizer& r) { r.pinchGestureStarted(qxServices::kPinchTag); });
 }
 
-JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifyRotateStarted(JNIEnv*, jclass) {
+JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifyRotateStarted(JNIEnv*,
+                                                                                              jclass) {
     deliver(__func__, [](GestureRecognizer& r) { r.rotateGestureStarted(); });
 }
 
@@ -76,8 +81,8 @@ JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notify
 }
 
 // The Java side reports the ended gesture as a GestureListener::GestureType.
-JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifyGestureEnded(JNIEnv*, jclass,
-                                                                                              jint gestureType) {
+JNIEXPORT void JNICALL
+Java_com_quenlor_mobile_services_GestureWrapperJni_notifyGestureEnded(JNIEnv*, jclass, jint gestureType) {
     if (!isGestureType(gestureType)) {
         qxLog(kTrace, kTag, "%s: unknown gesture type %d", __func__, static_cast<int>(gestureType));
         return;

@@ -69,7 +69,8 @@ TEST_F(GestureListenerTest, APinchStepOutsideTheBandOrTheLimitsIsIgnored) {
     struct Case {
         float scale, expected;
     };
-    for (const Case& c : {Case{1.2f, 1.2f}, Case{0.75f, 0.75f}, Case{1.35f, 1}, Case{0.65f, 1}, Case{-1, 1}}) {
+    for (const Case& c :
+         {Case{1.2f, 1.2f}, Case{0.75f, 0.75f}, Case{1.35f, 1}, Case{0.65f, 1}, Case{-1, 1}}) {
         node->setScale(1);
         object.pinchGestureStarted();
         object.onPinch(1, 0, c.scale, 0, 0);

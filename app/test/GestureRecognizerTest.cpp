@@ -53,7 +53,9 @@ public:
         heard("pan " + std::to_string(tag) + " " + number(x) + " " + number(y));
     }
     void onTap(int tag) override { heard("tap " + std::to_string(tag)); }
-    void onRotation(int tag, float angle, float) override { heard("rotation " + std::to_string(tag) + " " + number(angle)); }
+    void onRotation(int tag, float angle, float) override {
+        heard("rotation " + std::to_string(tag) + " " + number(angle));
+    }
     void onSwipe(int tag, float, float, const engine::Vec2& from, const engine::Vec2& to) override {
         heard("swipe " + std::to_string(tag) + " " + number(from.x) + " " + number(to.y));
     }
@@ -161,9 +163,9 @@ TEST_F(GestureRecognizerTest, ReportsReachTheListenersWithTheReportedTag) {
     recognizer.rotateGestureStarted();
     recognizer.gestureEnded(GestureListener::Pan);
 
-    EXPECT_EQ(all.events, (std::vector<std::string>{"pinch started", "pinch 1 2 30 40", "pan started", "pan 3 5 6",
-                                                     "swipe 3 7 8", "tap 2", "rotation 4 3", "rotate started",
-                                                     "ended 3"}));
+    EXPECT_EQ(all.events, (std::vector<std::string>{"pinch started", "pinch 1 2 30 40", "pan started",
+                                                    "pan 3 5 6", "swipe 3 7 8", "tap 2", "rotation 4 3",
+                                                    "rotate started", "ended 3"}));
     EXPECT_EQ(none.events, (std::vector<std::string>{"rotate started", "ended 3"}));
     recognizer.removeListener(&all);
     recognizer.removeListener(&none);

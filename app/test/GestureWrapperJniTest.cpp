@@ -7,9 +7,10 @@
 #include "engine/base/Scheduler.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 
-extern "C" JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifyTap(JNIEnv*, jclass);
-extern "C" JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifyGestureEnded(JNIEnv*,
-                                                                                                        jclass, jint);
+extern "C" JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notifyTap(JNIEnv*,
+                                                                                               jclass);
+extern "C" JNIEXPORT void JNICALL
+Java_com_quenlor_mobile_services_GestureWrapperJni_notifyGestureEnded(JNIEnv*, jclass, jint);
 
 namespace {
 

@@ -33,7 +33,8 @@ class GameLevelDataTest : public BridgeTest {
 protected:
     void SetUp() override {
         BridgeTest::SetUp();
-        ASSERT_EQ(KZS::VMService::getVM(), JavaVirtualMachine::vm()) << "loading the library handed over no VM";
+        ASSERT_EQ(KZS::VMService::getVM(), JavaVirtualMachine::vm())
+            << "loading the library handed over no VM";
         GameLevelData::setVM(KZS::VMService::getVM());
     }
 };
@@ -97,29 +98,43 @@ TEST_P(GameLevelDataFailureTest, GivesNoDictionaryAndTheTrace) {
         name = "NotAPropertyList.txt";
     }
     if (failure.answer == Failure::Null) StandIns::answerNull(failure.service, failure.method);
-    if (failure.answer == Failure::Throw) StandIns::answerThrow(failure.service, failure.method, "disk on fire");
+    if (failure.answer == Failure::Throw)
+        StandIns::answerThrow(failure.service, failure.method, "disk on fire");
 
     EXPECT_EQ(GameLevelData::getData(name), nullptr);
 
     for (const std::string& trace : failure.traces) EXPECT_TRUE(logged(trace)) << "missing trace: " << trace;
 }
 
-const std::string kFailedCall = "getData(GameModelConfiguration) failed on call to GameLevelData::getDataFileContent";
+const std::string kFailedCall =
+    "getData(GameModelConfiguration) failed on call to GameLevelData::getDataFileContent";
 const std::string kFailed = "getData(GameModelConfiguration) failed";
 const std::string kThrown = "Java exception: java.lang.IllegalStateException: disk on fire";
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, GameLevelDataFailureTest,
     ::testing::Values(
-        Failure{"MissingFile", "", "", Failure::NoFile,
+        Failure{"MissingFile",
+                "",
+                "",
+                Failure::NoFile,
                 {"getData(NoSuchFile) failed on call to GameLevelData::getDataFileContent"}},
         Failure{"NullText", "GameLevelData", "getDataFileContent", Failure::Null, {kFailedCall}},
         Failure{"TextThrows", "GameLevelData", "getDataFileContent", Failure::Throw, {kThrown, kFailedCall}},
-        Failure{"NoManager", "ServiceManager", "instance", Failure::Null,
+        Failure{"NoManager",
+                "ServiceManager",
+                "instance",
+                Failure::Null,
                 {"Call to ServiceManager.instance failed", kFailed}},
-        Failure{"ManagerThrows", "ServiceManager", "instance", Failure::Throw,
+        Failure{"ManagerThrows",
+                "ServiceManager",
+                "instance",
+                Failure::Throw,
                 {kThrown, "Call to ServiceManager.instance failed", kFailed}},
-        Failure{"NoService", "ServiceManager", "getGameLevelData", Failure::Null,
+        Failure{"NoService",
+                "ServiceManager",
+                "getGameLevelData",
+                Failure::Null,
                 {"Call to ServiceManager.getGameLevelData failed", kFailed}},
         Failure{"NotAPropertyList", "", "", Failure::NotAPropertyList, {"getData <----------->"}}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.what); });

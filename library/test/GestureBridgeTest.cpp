@@ -28,11 +28,14 @@ public:
         m_panTag = qxServices::kPanTag;
         m_rotationTag = qxServices::kRotationTag;
     }
-    void onPinch(int tag, float, float scale, float x, float y) override { note("pinch", tag, {scale, x, y}); }
+    void onPinch(int tag, float, float scale, float x, float y) override {
+        note("pinch", tag, {scale, x, y});
+    }
     void onPan(int tag, float x, float y, float vx, float vy) override { note("pan", tag, {x, y, vx, vy}); }
     void onTap(int tag) override { note("tap", tag, {}); }
     void onRotation(int tag, float angle, float) override { note("rotation", tag, {angle}); }
-    void onSwipe(int tag, float first, float second, const engine::Vec2& from, const engine::Vec2& to) override {
+    void onSwipe(int tag, float first, float second, const engine::Vec2& from,
+                 const engine::Vec2& to) override {
         note("swipe", tag, {first, second, from.x, from.y, to.x, to.y});
     }
     void pinchGestureStarted() override { note("pinch started", 0, {}); }
@@ -99,7 +102,8 @@ TEST_F(GestureBridgeTest, AReportFromAJavaThreadReachesItsListenerOnTheEngineThr
         step();
 
         EXPECT_EQ(listener.events, std::vector<std::string>{report.event}) << report.callback;
-        EXPECT_EQ(listener.threads, std::vector<std::thread::id>{std::this_thread::get_id()}) << report.callback;
+        EXPECT_EQ(listener.threads, std::vector<std::thread::id>{std::this_thread::get_id()})
+            << report.callback;
     }
 }
 
@@ -108,7 +112,8 @@ TEST_F(GestureBridgeTest, ACallbackTracesItsNameAndTheRecognizer) {
     step();
 
     std::ostringstream entry;
-    entry << "Java_com_quenlor_mobile_services_GestureWrapperJni_notifyTap " << static_cast<void*>(recognizer) << "-->";
+    entry << "Java_com_quenlor_mobile_services_GestureWrapperJni_notifyTap " << static_cast<void*>(recognizer)
+          << "-->";
     EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining(entry.str())) << entry.str();
 }
 
@@ -136,7 +141,8 @@ TEST_F(GestureBridgeTest, ASwitchThatThrowsGivesNoTagAndLeavesNothingPending) {
 
     EXPECT_EQ(recognizer->addPinchRecognizer(false), qxServices::kNoGestureTag);
 
-    EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("GestureRecognizer: ERROR setPinchGestureEnabled"));
+    EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining(
+        "GestureRecognizer: ERROR setPinchGestureEnabled"));
 }
 
 }  // namespace

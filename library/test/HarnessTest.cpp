@@ -9,7 +9,8 @@ namespace {
 TEST_F(BridgeTest, SeesTheWarningOfAnExceptionLeftUnchecked) {
     StandIns::answerThrow("ServiceManager", "instance", "unchecked");
     jclass manager = env->FindClass("com/quenlor/zorbkit/core/ServiceManager");
-    jmethodID instance = env->GetStaticMethodID(manager, "instance", "()Lcom/quenlor/zorbkit/core/ServiceManager;");
+    jmethodID instance =
+        env->GetStaticMethodID(manager, "instance", "()Lcom/quenlor/zorbkit/core/ServiceManager;");
 
     env->CallStaticObjectMethod(manager, instance);
     env->DeleteLocalRef(manager);

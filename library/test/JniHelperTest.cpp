@@ -18,12 +18,14 @@ TEST_F(JniHelperTest, AMissingClassOrMethodIsNullWithNothingPending) {
     LocalRef<jclass> service = JniHelper::findClass(env, kService);
     ASSERT_TRUE(service);
     EXPECT_EQ(JniHelper::getMethod(env, service.get(), "noSuchMethod", "()V"), nullptr);
-    EXPECT_EQ(JniHelper::getMethod(env, service.get(), "getDataFileContent", "()V"), nullptr) << "wrong signature";
+    EXPECT_EQ(JniHelper::getMethod(env, service.get(), "getDataFileContent", "()V"), nullptr)
+        << "wrong signature";
     EXPECT_EQ(JniHelper::getStaticMethod(env, service.get(), "getDataFileContent",
                                          "(Ljava/lang/String;)Ljava/lang/String;"),
               nullptr)
         << "an instance method found as a static one";
-    EXPECT_NE(JniHelper::getMethod(env, service.get(), "getDataFileContent", "(Ljava/lang/String;)Ljava/lang/String;"),
+    EXPECT_NE(JniHelper::getMethod(env, service.get(), "getDataFileContent",
+                                   "(Ljava/lang/String;)Ljava/lang/String;"),
               nullptr);
 }
 

@@ -42,7 +42,8 @@ public:
         return result;
     }
     std::string callText(const char* name, const char* signature) {
-        auto text = static_cast<jstring>(m_env->CallStaticObjectMethodA(m_class, method(name, signature), m_arguments.data()));
+        auto text = static_cast<jstring>(
+            m_env->CallStaticObjectMethodA(m_class, method(name, signature), m_arguments.data()));
         check(name);
         if (!text) return std::string();
         const char* characters = m_env->GetStringUTFChars(text, nullptr);
@@ -95,7 +96,8 @@ void StandIns::useAssetFolder(const char* path) {
     ControlCall({path}).callVoid("useAssetFolder", "(Ljava/lang/String;)V");
 }
 
-void StandIns::callOnJavaThread(const char* className, const char* method, std::initializer_list<float> numbers) {
+void StandIns::callOnJavaThread(const char* className, const char* method,
+                                std::initializer_list<float> numbers) {
     ControlCall call({className, method});
     JNIEnv* env = call.env();
     jfloatArray array = env->NewFloatArray(static_cast<jsize>(numbers.size()));

@@ -15,5 +15,6 @@ public:
     static bool lastCallerAlive(const char* service);
     static void useAssetFolder(const char* path);
     // Has a new Java thread call the static method (a native callback) with these numbers.
-    static void callOnJavaThread(const char* className, const char* method, std::initializer_list<float> numbers);
+    static void callOnJavaThread(const char* className, const char* method,
+                                 std::initializer_list<float> numbers);
 };

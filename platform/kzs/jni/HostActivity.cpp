@@ -6,7 +6,8 @@ namespace KZS {
 
 const char* const HostActivity::kClassPath = "com/quenlor/engine/HostActivity";
 
-HostActivity::Call HostActivity::callStatic(const char* method, const char* signature, const jvalue* arguments) {
+HostActivity::Call HostActivity::callStatic(const char* method, const char* signature,
+                                            const jvalue* arguments) {
     JNIEnv* env = JniHelper::getEnv();
     if (!env) return Call::NoEnvironment;
     LocalRef<jclass> activity = JniHelper::findClass(env, kClassPath);

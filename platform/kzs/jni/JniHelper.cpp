@@ -70,7 +70,8 @@ LocalRef<jclass> JniHelper::findClass(JNIEnv* env, const char* path) {
 LocalRef<jobject> JniHelper::getSingleton(JNIEnv* env, jclass serviceClass) {
     LocalRef<jclass> registry = findClass(env, kSingletonRegistry);
     if (!registry) return LocalRef<jobject>();
-    jmethodID lookUp = getStaticMethod(env, registry.get(), "getSingleton", "(Ljava/lang/Class;)Ljava/lang/Object;");
+    jmethodID lookUp =
+        getStaticMethod(env, registry.get(), "getSingleton", "(Ljava/lang/Class;)Ljava/lang/Object;");
     if (!lookUp) return LocalRef<jobject>();
     LocalRef<jobject> service(env, env->CallStaticObjectMethod(registry.get(), lookUp, serviceClass));
     if (clearException(env, kTag)) return LocalRef<jobject>();

@@ -18,7 +18,8 @@ TEST(DiagnosticsRecordTest, KeepsEveryLineLoggedFromSeveralThreadsAtOnce) {
         });
     for (std::thread& tracer : tracers) tracer.join();
 
-    EXPECT_EQ(KZS::DiagnosticsRecord::instance().logs().size(), static_cast<std::size_t>(threads * linesEach));
+    EXPECT_EQ(KZS::DiagnosticsRecord::instance().logs().size(),
+              static_cast<std::size_t>(threads * linesEach));
 }
 
 }  // namespace
