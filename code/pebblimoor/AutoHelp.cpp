@@ -11,12 +11,14 @@ namespace {
 const char* const kReaderSection = "AutoHelp";
 }
 
-AutoHelp::AutoHelp(GameCharacterCallbacks& callbacks)
-    : m_initialDelay(4),
-      m_periodicDelay(10),
-      m_expiryLevel(5),
-      m_autoMapOnLevelUp(false),
-      m_callbacks(callbacks) {}
+AutoHelp::AutoHelp(GameCharacterCallbacks& callbacks) : m_callbacks(callbacks) { init(); }
+
+void AutoHelp::init() {
+    m_initialDelay = 4;
+    m_periodicDelay = 10;
+    m_expiryLevel = 5;
+    m_autoMapOnLevelUp = false;
+}
 
 bool AutoHelp::build(qxzorb::QXDictionary* autoHelp) {
     bool ok = QXDictUtils::readIntFromDictionary(autoHelp, kReaderSection, "InitialDelay", kOptionalKey,

@@ -11,6 +11,7 @@ class AutoHelp {
 public:
     explicit AutoHelp(GameCharacterCallbacks& callbacks);
 
+    void init();
     bool build(qxzorb::QXDictionary* autoHelp);
 
     // The delay while the pet's level is below the expiry level, else -1.

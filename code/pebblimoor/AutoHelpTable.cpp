@@ -8,6 +8,8 @@
 AutoHelpTable::AutoHelpTable(GameCharacterCallbacks& callbacks, const std::string& alertTitle)
     : m_callbacks(callbacks), m_alertTitle(alertTitle) {}
 
+void AutoHelpTable::init() { m_autoHelps.clear(); }
+
 bool AutoHelpTable::build(qxzorb::QXDictionary* section) {
     if (!ConfigurationSection::hasEntries(section)) return false;
     for (const std::string& name : section->keys()) {

@@ -14,6 +14,7 @@ class QXDictionary;
 // one AutoHelp dictionary per name.
 class AutoHelpTable {
 public:
+    void init();
     bool build(qxzorb::QXDictionary* section);
 
     bool doesSpecificAutoHelpExists(const std::string& name) const;
