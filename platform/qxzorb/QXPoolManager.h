@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <vector>
 
 namespace qxzorb {
@@ -7,7 +8,8 @@ namespace qxzorb {
 class QXObject;
 
 // A stack of autorelease pools. There is always at least one; pop() drains the top
-// pool and removes it unless it is the last one.
+// pool and removes it unless it is the last one. Objects may be autoreleased from any
+// thread (bridges parse on the calling thread); the pools are drained on the engine thread.
 class QXPoolManager {
 public:
     static QXPoolManager* sharedPoolManager();
@@ -21,6 +23,7 @@ private:
     QXPoolManager();
     void drainTop();
 
+    mutable std::mutex m_mutex;
     std::vector<std::vector<QXObject*>> m_pools;
 };
 
