@@ -26,26 +26,23 @@ void ClickForCoins::init() {
 
 bool ClickForCoins::build(qxzorb::QXDictionary* coins) {
     bool ok = QXDictUtils::readIntFromDictionary(coins, kSettingsName, "CoinValue", false, m_coinValue);
-    ok = QXDictUtils::readIntFromDictionary(coins, kSettingsName, "ClicksForCoin", false, m_clicksForCoin) && ok;
-    ok = QXDictUtils::readIntFromDictionary(coins, kSettingsName, "ClicksSeriesLength", false,
-                                            m_clicksSeriesLength) && ok;
-    ok = QXDictUtils::readIntFromDictionary(coins, kSettingsName, "DelayBetweenSeries", false,
-                                            m_delayBetweenSeries) && ok;
+    ok &= QXDictUtils::readIntFromDictionary(coins, kSettingsName, "ClicksForCoin", false, m_clicksForCoin);
+    ok &= QXDictUtils::readIntFromDictionary(coins, kSettingsName, "ClicksSeriesLength", false,
+                                             m_clicksSeriesLength);
+    ok &= QXDictUtils::readIntFromDictionary(coins, kSettingsName, "DelayBetweenSeries", false,
+                                             m_delayBetweenSeries);
     return ok;
 }
 
 int ClickForCoins::getCoinValue() {
-    if (m_clicksForCoin == 0 || m_coinValue == 0)
-        return 0;
-    if (++m_clicks % m_clicksForCoin != 0)
-        return 0;
+    if (m_clicksForCoin == 0 || m_coinValue == 0) return 0;
+    if (++m_clicks % m_clicksForCoin != 0) return 0;
     boost::posix_time::ptime now = m_clock.getLocalTime();
     if ((now - m_lastCoinTime).total_seconds() > m_delayBetweenSeries) {
         m_seriesCoins = 1;
         return getCoin(now);
     }
-    if (m_seriesCoins >= m_clicksSeriesLength)
-        return 0;
+    if (m_seriesCoins >= m_clicksSeriesLength) return 0;
     ++m_seriesCoins;
     return getCoin(now);
 }

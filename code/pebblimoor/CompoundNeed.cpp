@@ -23,23 +23,20 @@ CompoundNeed::CompoundNeed(const std::string& id, GameCharacterCallbacks& callba
 template <typename Result, typename Part>
 Result CompoundNeed::sum(Part part) const {
     Result total = 0;
-    for (const auto& subNeed : m_subNeeds)
-        total += part(*subNeed.second);
+    for (const auto& subNeed : m_subNeeds) total += part(*subNeed.second);
     return total;
 }
 
 void CompoundNeed::init() {
     m_criticalRatio = kDefaultCriticalRatio;
     m_maxRatio = kDefaultMaxRatio;
-    for (auto& subNeed : m_subNeeds)
-        subNeed.second->init();
+    for (auto& subNeed : m_subNeeds) subNeed.second->init();
 }
 
 bool CompoundNeed::build(qxzorb::QXDictionary* needDict) {
     bool ok = QXDictUtils::readIntFromDictionary(needDict, m_id, "CriticalRatio", true, m_criticalRatio);
-    ok = QXDictUtils::readIntFromDictionary(needDict, m_id, "MaxRatio", true, m_maxRatio) && ok;
-    if (!ok)
-        KZS::qx_alert_user("Needs Configuration Error", "Missing attributes for " + m_id + "\n");
+    ok &= QXDictUtils::readIntFromDictionary(needDict, m_id, "MaxRatio", true, m_maxRatio);
+    if (!ok) KZS::qx_alert_user("Needs Configuration Error", "Missing attributes for " + m_id + "\n");
     return ok;
 }
 
@@ -58,8 +55,7 @@ bool CompoundNeed::getSavedTime(boost::posix_time::ptime& time) const {
 }
 
 void CompoundNeed::updateCapacity(int level) {
-    for (auto& subNeed : m_subNeeds)
-        subNeed.second->updateCapacity(level);
+    for (auto& subNeed : m_subNeeds) subNeed.second->updateCapacity(level);
 }
 
 int CompoundNeed::getCapacity() const {
@@ -67,16 +63,14 @@ int CompoundNeed::getCapacity() const {
 }
 
 bool CompoundNeed::refillNeed() {
-    for (auto& subNeed : m_subNeeds)
-        subNeed.second->refillNeed();
+    for (auto& subNeed : m_subNeeds) subNeed.second->refillNeed();
     return true;
 }
 
 // Each sub-need takes its share by capacity; without capacity there is nothing to share.
 int CompoundNeed::applyInfluence(int value) {
     int capacity = getCapacity();
-    if (capacity <= 0)
-        return 0;
+    if (capacity <= 0) return 0;
     int applied = 0;
     for (auto& subNeed : m_subNeeds)
         applied += subNeed.second->applyInfluence(value * subNeed.second->getCapacity() / capacity);
@@ -87,8 +81,7 @@ int CompoundNeed::applyInfluence(int value) {
 int CompoundNeed::applyInfluence(const std::string& needId, int value) {
     for (auto& subNeed : m_subNeeds) {
         int applied = subNeed.second->applyInfluence(needId, value);
-        if (applied != 0)
-            return applied;
+        if (applied != 0) return applied;
     }
     return 0;
 }
@@ -107,21 +100,18 @@ int CompoundNeed::createToolInfluence(const std::string& toolId, int multiplier)
 
 int CompoundNeed::applyToolInfluence(const std::string& toolId, int multiplier) {
     int applied = 0;
-    for (auto& subNeed : m_subNeeds)
-        applied += subNeed.second->applyToolInfluence(toolId, multiplier);
+    for (auto& subNeed : m_subNeeds) applied += subNeed.second->applyToolInfluence(toolId, multiplier);
     return applied;
 }
 
 int CompoundNeed::applyToyInfluence(const std::string& toyId, const std::string& kind, int count) {
     int applied = 0;
-    for (auto& subNeed : m_subNeeds)
-        applied += subNeed.second->applyToyInfluence(toyId, kind, count);
+    for (auto& subNeed : m_subNeeds) applied += subNeed.second->applyToyInfluence(toyId, kind, count);
     return applied;
 }
 
 void CompoundNeed::setDroppedValue(const boost::posix_time::ptime& from, float factor) {
-    for (auto& subNeed : m_subNeeds)
-        subNeed.second->setDroppedValue(from, factor);
+    for (auto& subNeed : m_subNeeds) subNeed.second->setDroppedValue(from, factor);
 }
 
 float CompoundNeed::getOnGameValueChangePerSec() const {
@@ -129,7 +119,8 @@ float CompoundNeed::getOnGameValueChangePerSec() const {
 }
 
 float CompoundNeed::getOffGameValueChangePerSec(float factor) const {
-    return sum<float>([factor](const NeedInterface& need) { return need.getOffGameValueChangePerSec(factor); });
+    return sum<float>(
+        [factor](const NeedInterface& need) { return need.getOffGameValueChangePerSec(factor); });
 }
 
 int CompoundNeed::getCriticalRatio() const { return m_criticalRatio; }
@@ -138,8 +129,7 @@ int CompoundNeed::getMaxRatio() const { return m_maxRatio; }
 
 int CompoundNeed::getRequiredLevel() const {
     int required = 0;
-    for (const auto& subNeed : m_subNeeds)
-        required = std::max(required, subNeed.second->getRequiredLevel());
+    for (const auto& subNeed : m_subNeeds) required = std::max(required, subNeed.second->getRequiredLevel());
     return required;
 }
 

@@ -12,11 +12,9 @@ bool CurrencyCombo::build(qxzorb::QXArray* units) {
     for (std::size_t i = 0; i < units->count(); ++i) {
         auto* currencyUnitDict = dynamic_cast<qxzorb::QXDictionary*>(units->objectAtIndex(i));
         QX_ASSERT(currencyUnitDict);
-        if (!currencyUnitDict)
-            continue;
+        if (!currencyUnitDict) continue;
         auto unit = std::make_shared<CurrencyUnit>();
-        if (!unit->build(currencyUnitDict))
-            return false;
+        if (!unit->build(currencyUnitDict)) return false;
         m_units.emplace(unit->getCurrencyType(), unit);
     }
     return true;

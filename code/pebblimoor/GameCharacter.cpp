@@ -69,7 +69,8 @@ qxzorb::QXDictionary* dictionarySection(qxzorb::QXDictionary* configuration, con
 }
 
 bool isPresent(qxzorb::QXDictionary* configuration, const std::string& key) {
-    return key == "Levels" ? levelsSection(configuration) != nullptr : dictionarySection(configuration, key) != nullptr;
+    return key == "Levels" ? levelsSection(configuration) != nullptr
+                           : dictionarySection(configuration, key) != nullptr;
 }
 
 void trace(const std::string& text) { qxLog(kTrace, kTag, "%s", text.c_str()); }
@@ -161,16 +162,16 @@ void GameCharacter::init() {
 bool GameCharacter::buildConfiguration(qxzorb::QXDictionary* configuration) {
     trace("GameCharacter::build -->");
     if (!configuration || configuration->count() == 0) {
-        KZS::qx_alert_user(kConfigurationAlertTitle, std::string("GameCharacter::build(): can't find configuration file ") +
-                                                         kConfigurationName + "\n");
+        KZS::qx_alert_user(kConfigurationAlertTitle,
+                           std::string("GameCharacter::build(): can't find configuration file ") +
+                               kConfigurationName + "\n");
         return false;
     }
-    if (!reportMissingSections(configuration))
-        return false;
+    if (!reportMissingSections(configuration)) return false;
     bool result = QXDictUtils::readStringFromDictionary(configuration, "gameDataDict", "CharacterName", true,
                                                         m_configuredName);
-    result = buildSections(configuration) && result;
-    result = bindScores() && result;
+    result &= buildSections(configuration);
+    result &= bindScores();
     trace("GameCharacter::build <--");
     return result;
 }
@@ -180,8 +181,7 @@ bool GameCharacter::reportMissingSections(qxzorb::QXDictionary* configuration) c
     bool mandatoryMissing = false;
     std::string missing;
     for (const NamedSection& section : kNamedSections) {
-        if (isPresent(configuration, section.key))
-            continue;
+        if (isPresent(configuration, section.key)) continue;
         missing += section.alertName;
         mandatoryMissing = mandatoryMissing || section.mandatory;
     }
@@ -195,11 +195,9 @@ bool GameCharacter::buildSections(qxzorb::QXDictionary* configuration) {
     bool result = buildLevels(levelsSection(configuration));
     for (const BuildStep& step : kBuildSteps) {
         qxzorb::QXDictionary* section = dictionarySection(configuration, step.key);
-        if (!section)
-            continue;
+        if (!section) continue;
         bool built = (this->*step.build)(section);
-        if (step.resultCounts)
-            result = built && result;
+        if (step.resultCounts) result &= built;
     }
     return result;
 }
@@ -208,14 +206,14 @@ bool GameCharacter::buildSections(qxzorb::QXDictionary* configuration) {
 bool GameCharacter::bindScores() {
     KZS::ScoreInterface* coins = bindScore(kCoinsScore);
     m_coins = coins ? std::make_shared<Currency>(*coins) : nullptr;
-    m_gems = m_scores.scoreExists(kGemsScore) ? std::make_shared<Currency>(*m_scores.getScore(kGemsScore)) : nullptr;
+    m_gems = m_scores.scoreExists(kGemsScore) ? std::make_shared<Currency>(*m_scores.getScore(kGemsScore))
+                                              : nullptr;
     m_totalPlayTime = bindScore(kTotalPlayTimeScore);
     return coins && m_totalPlayTime;
 }
 
 KZS::ScoreInterface* GameCharacter::bindScore(const std::string& name) {
-    if (m_scores.scoreExists(name))
-        return m_scores.getScore(name);
+    if (m_scores.scoreExists(name)) return m_scores.getScore(name);
     KZS::qx_alert_user(kConfigurationAlertTitle, "The game data has no score " + name + "\n");
     return nullptr;
 }
@@ -226,7 +224,9 @@ bool GameCharacter::buildNeeds(qxzorb::QXDictionary* section) { return m_needs.b
 
 bool GameCharacter::buildInfluence(qxzorb::QXDictionary* section) { return m_influences.build(section); }
 
-bool GameCharacter::buildInAppCurrency(qxzorb::QXDictionary* section) { return m_inAppCurrency.build(section); }
+bool GameCharacter::buildInAppCurrency(qxzorb::QXDictionary* section) {
+    return m_inAppCurrency.build(section);
+}
 
 bool GameCharacter::buildDressUpRooms(qxzorb::QXDictionary* section) {
     for (const std::string& room : section->keys()) {
@@ -240,7 +240,8 @@ bool GameCharacter::buildDressUpRooms(qxzorb::QXDictionary* section) {
 bool GameCharacter::buildDressUpSwitchCategories(qxzorb::QXDictionary* section) {
     for (const std::string& category : section->keys()) {
         std::string other;
-        if (!QXDictUtils::readStringFromDictionary(section, "DressupSwitchCategories", category, false, other))
+        if (!QXDictUtils::readStringFromDictionary(section, "DressupSwitchCategories", category, false,
+                                                   other))
             continue;
         m_dressupSwitchCategories.emplace(category, other);
         m_dressupSwitchCategories.emplace(other, category);
@@ -252,8 +253,7 @@ bool GameCharacter::buildDressUpSwitchCategories(qxzorb::QXDictionary* section) 
 
 void GameCharacter::applicationDidFinishLaunching() {
     trace("GameCharacter::applicationDidFinishLaunching -->");
-    if (!m_built)
-        return;
+    if (!m_built) return;
     trace("GameCharacter::applicationDidFinishLaunching");
     becomeActive(nullptr);
     trace("GameCharacter::applicationDidFinishLaunching <--");
@@ -261,8 +261,7 @@ void GameCharacter::applicationDidFinishLaunching() {
 
 void GameCharacter::applicationWillEnterForeground() {
     trace("GameCharacter::applicationWillEnterForeground -->");
-    if (!m_built)
-        return;
+    if (!m_built) return;
     trace("GameCharacter::applicationWillEnterForeground 1");
     becomeActive("GameCharacter::applicationWillEnterForeground ");
     postNotification("applicationWillEnterForeground", nullptr);
@@ -274,8 +273,7 @@ void GameCharacter::applicationWillEnterForeground() {
 void GameCharacter::becomeActive(const char* stepTracePrefix) {
     int step = 2;
     auto stepDone = [&]() {
-        if (stepTracePrefix)
-            trace(stepTracePrefix + std::to_string(step++));
+        if (stepTracePrefix) trace(stepTracePrefix + std::to_string(step++));
     };
     m_playStart = m_clock.getLocalTime();
     stepDone();
@@ -292,8 +290,7 @@ void GameCharacter::becomeActive(const char* stepTracePrefix) {
 void GameCharacter::applicationDidEnterBackground() {
     trace("GameCharacter::applicationDidEnterBackground -->");
     postNotification("applicationDidEnterBackground", nullptr);
-    if (!m_built)
-        return;
+    if (!m_built) return;
     if (m_ignoreEnteringBackground) {
         m_ignoreEnteringBackground = false;
         return;
@@ -307,7 +304,9 @@ void GameCharacter::applicationDidEnterBackground() {
     trace("GameCharacter::applicationDidEnterBackground 2");
     m_needs.applicationDidEnterBackground();
     trace("GameCharacter::applicationDidEnterBackground 3");
+    // the gift schedules its reminder here once it joins
     trace("GameCharacter::applicationDidEnterBackground 4");
+    // the reminders schedule the automatic ones here, with {"#babyName": name}, once they join
     trace("GameCharacter::applicationDidEnterBackground <--");
 }
 
@@ -316,8 +315,7 @@ void GameCharacter::setIgnoreEnteringBackground() { m_ignoreEnteringBackground =
 // ---- Play time ------------------------------------------------------------------------------
 
 boost::posix_time::time_duration GameCharacter::calcElapsedPlayTime() const {
-    if (m_playStart.is_not_a_date_time())
-        return boost::posix_time::seconds(0);
+    if (m_playStart.is_not_a_date_time()) return boost::posix_time::seconds(0);
     return std::max(m_clock.getLocalTime() - m_playStart, boost::posix_time::time_duration(0, 0, 0));
 }
 
@@ -347,6 +345,7 @@ void GameCharacter::resetAll(bool debug) {
     }
     m_levels.reset();
     m_needs.updateNeedsCapacities(m_levels.getCurrentLevel());
+    // the awards (when debug), baby wants and daily tasks reset here once they join
     trace("GameCharacter::resetAll <--");
 }
 
@@ -367,8 +366,7 @@ std::string GameCharacter::getCharacterName() const {
 }
 
 void GameCharacter::setCharacterName(const std::string& name) {
-    if (!name.empty())
-        saveData(kCharacterNameKey, name, true);
+    if (!name.empty()) saveData(kCharacterNameKey, name, true);
 }
 
 bool GameCharacter::getDressupPreviewRoom(const std::string& room) {
@@ -390,7 +388,9 @@ engine::Array* GameCharacter::getDressupSwitchCategories(const std::string& cate
 
 // ---- User data, scores and notifications -----------------------------------------------------
 
-std::string GameCharacter::getData(const std::string& key) const { return KZS::UserDataCloudAdapter::instance()->get(key); }
+std::string GameCharacter::getData(const std::string& key) const {
+    return KZS::UserDataCloudAdapter::instance()->get(key);
+}
 
 bool GameCharacter::saveData(const std::string& key, const std::string& value, bool flag) const {
     KZS::UserDataCloudAdapter::instance()->put(key, value, flag);
@@ -408,15 +408,13 @@ void GameCharacter::setData(const std::string& key, const std::string& value) { 
 void GameCharacter::saveCloudInstance() const { KZS::UserDataService::instance()->save(); }
 
 KZS::ScoreInterface* GameCharacter::findScore(const std::string& name) const {
-    if (m_scores.scoreExists(name))
-        return m_scores.getScore(name);
+    if (m_scores.scoreExists(name)) return m_scores.getScore(name);
     qxLog(6, kTag, "GameCharacter: no score %s", name.c_str());
     return nullptr;
 }
 
 void GameCharacter::setScoreValue(const std::string& score, int value) {
-    if (KZS::ScoreInterface* found = findScore(score))
-        found->setValue(value);
+    if (KZS::ScoreInterface* found = findScore(score)) found->setValue(value);
 }
 
 int GameCharacter::getScoreValue(const std::string& score) {
@@ -432,8 +430,7 @@ void GameCharacter::postNotification(const std::string& name, engine::Dictionary
 
 void GameCharacter::notify(const std::string& notificationId) {
     QX_ASSERT(notificationId.size() > 0);
-    if (notificationId.empty())
-        return;
+    if (notificationId.empty()) return;
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setString(notificationId, "notificationId");
     postNotification(notificationId, payload);
@@ -447,9 +444,13 @@ int GameCharacter::getNeedValueInPercents(const std::string& needId) const {
     return m_needs.getNeedValueInPercents(needId);
 }
 
-int GameCharacter::getNeedCapacity(const std::string& needId) const { return m_levels.getNeedCapacity(needId); }
+int GameCharacter::getNeedCapacity(const std::string& needId) const {
+    return m_levels.getNeedCapacity(needId);
+}
 
-int GameCharacter::getNeedCriticalRatio(const std::string& needId) { return m_needs.getNeedCriticalRatio(needId); }
+int GameCharacter::getNeedCriticalRatio(const std::string& needId) {
+    return m_needs.getNeedCriticalRatio(needId);
+}
 
 float GameCharacter::getAverageNeedValueInPercents() { return m_needs.getAverageNeedValueInPercents(); }
 
@@ -492,7 +493,9 @@ int GameCharacter::getXp() { return m_levels.getXp(); }
 
 int GameCharacter::getXpInPercents() { return m_levels.getXpInPercents(); }
 
-int GameCharacter::getXpOfLevelInPercents(int xp, int level) { return m_levels.getXpOfLevelInPercents(xp, level); }
+int GameCharacter::getXpOfLevelInPercents(int xp, int level) {
+    return m_levels.getXpOfLevelInPercents(xp, level);
+}
 
 int GameCharacter::getCurrentLevel() const { return m_levels.getCurrentLevel(); }
 
@@ -519,6 +522,7 @@ int GameCharacter::getGiftPeriod() const { return m_levels.getGiftPeriod(); }
 void GameCharacter::onLevelCompletion() {
     postNotification("LevelUp", nullptr);
     m_needs.updateNeedsCapacities(m_levels.getCurrentLevel());
+    // the baby wants take their timing for the new level here once they join
 }
 
 // ---- Influences and currencies --------------------------------------------------------------
@@ -543,13 +547,11 @@ bool GameCharacter::applyInfluence(int influenceId) { return m_influences.applyI
 bool GameCharacter::applyAllInfluences() { return m_influences.applyAllInfluences(); }
 
 void GameCharacter::createInfluence(const std::string& influenceeId, int value) {
-    if (value >= 1)
-        m_influences.createInfluence({{influenceeId, value}});
+    if (value >= 1) m_influences.createInfluence({{influenceeId, value}});
 }
 
 void GameCharacter::createAutoInfluence(const std::string& influenceeId, int value) {
-    if (value >= 1)
-        m_influences.createAutoInfluence({{influenceeId, value}});
+    if (value >= 1) m_influences.createAutoInfluence({{influenceeId, value}});
 }
 
 void GameCharacter::createInfluence(const std::list<std::pair<std::string, int>>& influencees) {
@@ -583,10 +585,8 @@ int GameCharacter::getCurrencyAmount(const std::string& currency) {
 
 std::list<std::string> GameCharacter::getCurrencyScores() {
     std::list<std::string> names;
-    if (m_coins)
-        names.push_back(kCoinsScore);
-    if (m_gems)
-        names.push_back(kGemsScore);
+    if (m_coins) names.push_back(kCoinsScore);
+    if (m_gems) names.push_back(kGemsScore);
     return names;
 }
 
@@ -623,8 +623,7 @@ bool GameCharacter::isCurrencyExchangeProductExist(const std::string& exchangeId
 }
 
 int GameCharacter::getAdReward() {
-    if (!m_inAppCurrency.hasAdMultiplier())
-        return m_inAppCurrency.getAdReward();
+    if (!m_inAppCurrency.hasAdMultiplier()) return m_inAppCurrency.getAdReward();
     return m_inAppCurrency.getAdReward() * m_inAppCurrency.getAdRewardMultiplier() * getCurrentLevel();
 }
 
@@ -677,11 +676,16 @@ bool GameCharacter::buildTools(qxzorb::QXDictionary*) { return true; }
 
 // Care actions and combined operations
 bool GameCharacter::refillNeed(const std::string&, ConsumeMode, bool) { return false; }
-bool GameCharacter::generateCurrency(const std::string&, int, ConsumeMode, const std::string&) { return false; }
+bool GameCharacter::generateCurrency(const std::string&, int, ConsumeMode, const std::string&) {
+    return false;
+}
 bool GameCharacter::isInTheMoodToPlay() { return true; }
 std::string GameCharacter::getMiniGameRefuseReason() { return std::string(); }
 int GameCharacter::getLocationRequiredLevel(const std::string&) { return 0; }
-int GameCharacter::getToyInfluenceOnNeed(const std::string&, const std::string&, const std::string&, int) const { return 0; }
+int GameCharacter::getToyInfluenceOnNeed(const std::string&, const std::string&, const std::string&,
+                                         int) const {
+    return 0;
+}
 float GameCharacter::getInfluenceReductionRate(int) const { return 1.0f; }
 int GameCharacter::getRemainingSkipTool(const std::string&) { return 2147483647; }
 bool GameCharacter::consumeTool(const std::string&, ConsumeMode, int) { return false; }
@@ -689,7 +693,9 @@ bool GameCharacter::buyTool(const std::string&, int) { return false; }
 bool GameCharacter::obtainTool(const std::string&, int) { return false; }
 int GameCharacter::getToolInfluenceOnXp(const std::string&, int) { return 0; }
 int GameCharacter::getNumberOfToolsForPurchase(std::string, std::string) const { return 0; }
-std::vector<std::string> GameCharacter::getToolsForBuying(const std::string&, const std::string&) { return {}; }
+std::vector<std::string> GameCharacter::getToolsForBuying(const std::string&, const std::string&) {
+    return {};
+}
 
 // Reminders (NotificationManager)
 bool GameCharacter::scheduleNotification(const std::string&, int) const { return false; }
@@ -727,7 +733,8 @@ bool GameCharacter::playToy(const std::string&, const std::string&, int) { retur
 
 // Awards (AwardManager)
 void GameCharacter::incrementAwardScore(const std::string&) {}
-void GameCharacter::getAwardStatus(const std::string&, std::string&, std::string&, bool&, int&, int&, float&, bool&, int&) {}
+void GameCharacter::getAwardStatus(const std::string&, std::string&, std::string&, bool&, int&, int&, float&,
+                                   bool&, int&) {}
 void GameCharacter::applyAwardRewards(const std::string&) {}
 
 // Baby wants (BabyWantsManager)
@@ -741,7 +748,9 @@ bool GameCharacter::isBabyWantsExpired(const std::string&, int) { return false; 
 int GameCharacter::getBabyWantsLowerNeedLimit(const std::string&) { return 0; }
 int GameCharacter::getBabyWantsUpperNeedLimit(const std::string&) { return 0; }
 std::string GameCharacter::selectBabyWants(const std::set<std::string>&) { return std::string(); }
-std::string GameCharacter::selectAlternativeWant(const std::string&, const std::string&) { return std::string(); }
+std::string GameCharacter::selectAlternativeWant(const std::string&, const std::string&) {
+    return std::string();
+}
 bool GameCharacter::hasAlternativeWant(const std::string&) { return false; }
 std::string GameCharacter::findNeedBabyWants(const std::string&) { return std::string(); }
 bool GameCharacter::buildBabyWants(qxzorb::QXDictionary*) { return true; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <list>
 #include <map>
 #include <memory>
@@ -7,8 +8,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include "code/pebblimoor/Currency.h"
 #include "code/pebblimoor/GameCharacterCallbacks.h"
@@ -107,16 +106,14 @@ public:
                           const std::string& currency) override;
     bool buyTool(const std::string& toolId, int count) override;
     bool obtainTool(const std::string& toolId, int count) override;
-    bool setToolInfluenceOnNeed(const std::string& toolId, const std::string& needId,
-                                int value) override;
+    bool setToolInfluenceOnNeed(const std::string& toolId, const std::string& needId, int value) override;
     std::string getToolReaction(const std::string& toolId) override;
     int getCategoryRequiredLevel(const std::string& category) override;
     std::string getCategoryLocation(const std::string& category) override;
     std::list<std::string> getUnlockedTools(int level) override;
     bool isToolConsumable(const std::string& toolId) override;
     std::list<std::string> getAvailableUnlockedTools(const std::string& location) override;
-    int getTotalTools(int level, const std::string& category,
-                      const std::string& location) override;
+    int getTotalTools(int level, const std::string& category, const std::string& location) override;
     bool isToolObtainable(const std::string& toolId) override;
     bool isToolRVObtainable(const std::string& toolId) override;
     bool isToolAlwaysConsumed(const std::string& toolId) override;
@@ -157,9 +154,9 @@ public:
 
     // Awards and sleep
     void incrementAwardScore(const std::string& score) override;
-    void getAwardStatus(const std::string& awardId, std::string& name,
-                        std::string& description, bool& achieved, int& progress,
-                        int& target, float& percent, bool& rewarded, int& reward) override;
+    void getAwardStatus(const std::string& awardId, std::string& name, std::string& description,
+                        bool& achieved, int& progress, int& target, float& percent, bool& rewarded,
+                        int& reward) override;
     void applyAwardRewards(const std::string& awardId) override;
     void toggleSleepingMode() override;
     void setSleepingMode(bool sleeping) override;
@@ -176,8 +173,7 @@ public:
     int getBabyWantsLowerNeedLimit(const std::string& want) override;
     int getBabyWantsUpperNeedLimit(const std::string& want) override;
     std::string selectBabyWants(const std::set<std::string>& excluded) override;
-    std::string selectAlternativeWant(const std::string& context,
-                                      const std::string& needId) override;
+    std::string selectAlternativeWant(const std::string& context, const std::string& needId) override;
     bool hasAlternativeWant(const std::string& want) override;
     bool doesToolExists(const std::string& toolId) override;
 
@@ -358,7 +354,8 @@ public:
     int getPromotionReward(const std::string& promotion, const std::string& currency) override;
 
     // Added to the view side's operations
-    int getToolInfluenceOnNeed(const std::string& toolId, const std::string& needId, int multiplier) const override;
+    int getToolInfluenceOnNeed(const std::string& toolId, const std::string& needId,
+                               int multiplier) const override;
     int getToyInfluenceOnNeed(const std::string& toyId, const std::string& needId, const std::string& kind,
                               int count) const override;
     float getInfluenceReductionRate(int repeats) const override;
@@ -378,7 +375,8 @@ public:
     virtual bool buildDressUpSwitchCategories(qxzorb::QXDictionary* section);
     virtual bool buildLootsCrate(qxzorb::QXDictionary* section);
     virtual bool buildServiceSettings(qxzorb::QXDictionary* section);
-    virtual std::vector<std::string> getToolsForBuying(const std::string& category, const std::string& location);
+    virtual std::vector<std::string> getToolsForBuying(const std::string& category,
+                                                       const std::string& location);
 
 private:
     using SectionBuilder = bool (GameCharacter::*)(qxzorb::QXDictionary*);

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <boost/shared_ptr.hpp>
 #include <list>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <boost/shared_ptr.hpp>
 
 #include "code/pebblimoor/ConsumeMode.h"
 
@@ -74,16 +73,14 @@ public:
                                   const std::string& currency) = 0;
     virtual bool buyTool(const std::string& toolId, int count) = 0;
     virtual bool obtainTool(const std::string& toolId, int count) = 0;
-    virtual bool setToolInfluenceOnNeed(const std::string& toolId, const std::string& needId,
-                                        int value) = 0;
+    virtual bool setToolInfluenceOnNeed(const std::string& toolId, const std::string& needId, int value) = 0;
     virtual std::string getToolReaction(const std::string& toolId) = 0;
     virtual int getCategoryRequiredLevel(const std::string& category) = 0;
     virtual std::string getCategoryLocation(const std::string& category) = 0;
     virtual std::list<std::string> getUnlockedTools(int level) = 0;
     virtual bool isToolConsumable(const std::string& toolId) = 0;
     virtual std::list<std::string> getAvailableUnlockedTools(const std::string& location) = 0;
-    virtual int getTotalTools(int level, const std::string& category,
-                              const std::string& location) = 0;
+    virtual int getTotalTools(int level, const std::string& category, const std::string& location) = 0;
     virtual bool isToolObtainable(const std::string& toolId) = 0;
     virtual bool isToolRVObtainable(const std::string& toolId) = 0;
     virtual bool isToolAlwaysConsumed(const std::string& toolId) = 0;
@@ -124,9 +121,9 @@ public:
 
     // Awards and sleep
     virtual void incrementAwardScore(const std::string& score) = 0;
-    virtual void getAwardStatus(const std::string& awardId, std::string& name,
-                                std::string& description, bool& achieved, int& progress,
-                                int& target, float& percent, bool& rewarded, int& reward) = 0;
+    virtual void getAwardStatus(const std::string& awardId, std::string& name, std::string& description,
+                                bool& achieved, int& progress, int& target, float& percent, bool& rewarded,
+                                int& reward) = 0;
     virtual void applyAwardRewards(const std::string& awardId) = 0;
     virtual void toggleSleepingMode() = 0;
     virtual void setSleepingMode(bool sleeping) = 0;
@@ -143,8 +140,7 @@ public:
     virtual int getBabyWantsLowerNeedLimit(const std::string& want) = 0;
     virtual int getBabyWantsUpperNeedLimit(const std::string& want) = 0;
     virtual std::string selectBabyWants(const std::set<std::string>& excluded) = 0;
-    virtual std::string selectAlternativeWant(const std::string& context,
-                                              const std::string& needId) = 0;
+    virtual std::string selectAlternativeWant(const std::string& context, const std::string& needId) = 0;
     virtual bool hasAlternativeWant(const std::string& want) = 0;
     virtual bool doesToolExists(const std::string& toolId) = 0;
 

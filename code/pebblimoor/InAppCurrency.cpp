@@ -28,8 +28,7 @@ bool forEachDictionaryEntry(qxzorb::QXDictionary* entries, const std::string& wh
             alertNotDictionary(what, key);
             return false;
         }
-        if (!build(key, entryDict))
-            return false;
+        if (!build(key, entryDict)) return false;
     }
     return true;
 }
@@ -59,42 +58,37 @@ bool InAppCurrency::build(qxzorb::QXDictionary* section) {
 
 bool InAppCurrency::buildCurrencyValues(qxzorb::QXDictionary* section) {
     auto* values = dynamic_cast<qxzorb::QXDictionary*>(section->objectForKey("CurrencyValues"));
-    if (!values)
-        return false;
-    return forEachDictionaryEntry(values, "InApp Currency", [this](const std::string& productId,
-                                                                   qxzorb::QXDictionary* productDict) {
-        auto unit = std::make_shared<CurrencyUnit>();
-        if (!unit->build(productDict))
-            return false;
-        m_currencyValues.emplace(productId, unit);
-        return true;
-    });
+    if (!values) return false;
+    return forEachDictionaryEntry(values, "InApp Currency",
+                                  [this](const std::string& productId, qxzorb::QXDictionary* productDict) {
+                                      auto unit = std::make_shared<CurrencyUnit>();
+                                      if (!unit->build(productDict)) return false;
+                                      m_currencyValues.emplace(productId, unit);
+                                      return true;
+                                  });
 }
 
 bool InAppCurrency::buildCurrencyExchanges(qxzorb::QXDictionary* section) {
     qxzorb::QXObject* exchangesObj = section->objectForKey("CurrencyExchange");
-    if (!exchangesObj)
-        return true;
+    if (!exchangesObj) return true;
     auto* exchanges = dynamic_cast<qxzorb::QXDictionary*>(exchangesObj);
-    if (!exchanges)
-        return false;
-    return forEachDictionaryEntry(exchanges, "Currency Exchange", [this](const std::string& exchangeId,
-                                                                         qxzorb::QXDictionary* exchangeDict) {
-        auto exchange = std::make_shared<CurrencyExchange>();
-        if (!exchange->build(exchangeDict))
-            return false;
-        m_currencyExchanges.emplace(exchangeId, exchange);
-        return true;
-    });
+    if (!exchanges) return false;
+    return forEachDictionaryEntry(exchanges, "Currency Exchange",
+                                  [this](const std::string& exchangeId, qxzorb::QXDictionary* exchangeDict) {
+                                      auto exchange = std::make_shared<CurrencyExchange>();
+                                      if (!exchange->build(exchangeDict)) return false;
+                                      m_currencyExchanges.emplace(exchangeId, exchange);
+                                      return true;
+                                  });
 }
 
 bool InAppCurrency::buildSettings(qxzorb::QXDictionary* section) {
     bool ok = QXDictUtils::readIntFromDictionary(section, kSectionName, "AdReward", true, m_adReward);
-    ok = QXDictUtils::readIntFromDictionary(section, kSectionName, "AdRewardMultiplier", true,
-                                            m_adRewardMultiplier) && ok;
-    ok = QXDictUtils::readIntFromDictionary(section, kSectionName, "UnlockBoostLevel", true,
-                                            m_unlockBoostLevel) && ok;
-    ok = QXDictUtils::readStrToFloatDictFromDictionary(section, kSectionName, "XPFactor", true, m_xpFactor) && ok;
+    ok &= QXDictUtils::readIntFromDictionary(section, kSectionName, "AdRewardMultiplier", true,
+                                             m_adRewardMultiplier);
+    ok &= QXDictUtils::readIntFromDictionary(section, kSectionName, "UnlockBoostLevel", true,
+                                             m_unlockBoostLevel);
+    ok &= QXDictUtils::readStrToFloatDictFromDictionary(section, kSectionName, "XPFactor", true, m_xpFactor);
     return ok;
 }
 

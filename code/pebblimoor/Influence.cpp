@@ -12,7 +12,7 @@ int Influence::getId() const { return m_id; }
 bool Influence::apply() {
     bool applied = true;
     for (const auto& influencee : m_influencees)
-        applied = m_callbacks.applyInfluence(influencee.first, influencee.second) && applied;
+        applied &= m_callbacks.applyInfluence(influencee.first, influencee.second);
     return applied;
 }
 
@@ -21,8 +21,7 @@ void Influence::notify(InfluenceManager& manager) const { post("CreateInfluence"
 void Influence::notifyAuto(InfluenceManager& manager) const { post("AutoInfluence", manager); }
 
 void Influence::post(const std::string& name, InfluenceManager& manager) const {
-    if (m_influencees.empty())
-        return;
+    if (m_influencees.empty()) return;
     int total = getTotalInfluence();
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setString(std::to_string(m_id), "influenceId");
@@ -34,8 +33,7 @@ void Influence::post(const std::string& name, InfluenceManager& manager) const {
 
 int Influence::getTotalInfluence() const {
     int total = 0;
-    for (const auto& influencee : m_influencees)
-        total += influencee.second;
+    for (const auto& influencee : m_influencees) total += influencee.second;
     return total;
 }
 

@@ -14,8 +14,7 @@ void InfluenceManager::init() {
 }
 
 bool InfluenceManager::build(qxzorb::QXDictionary* section) {
-    if (!buildSizes(section) || !validateSizes())
-        return false;
+    if (!buildSizes(section) || !validateSizes()) return false;
     auto* coins = dynamic_cast<qxzorb::QXDictionary*>(section->objectForKey("Coins"));
     return coins && m_clickForCoins.build(coins);
 }
@@ -23,24 +22,20 @@ bool InfluenceManager::build(qxzorb::QXDictionary* section) {
 bool InfluenceManager::buildSizes(qxzorb::QXDictionary* section) {
     m_sizes.clear();
     auto* sizes = dynamic_cast<qxzorb::QXArray*>(section->objectForKey("Sizes"));
-    if (!sizes)
-        return false;
+    if (!sizes) return false;
     for (std::size_t i = 0; i < sizes->count(); ++i) {
         auto* key = dynamic_cast<qxzorb::QXString*>(sizes->objectAtIndex(i));
         QX_ASSERT(key);
-        if (!key)
-            return false;
+        if (!key) return false;
         m_sizes.push_back(key->intValue());
     }
     return true;
 }
 
 bool InfluenceManager::validateSizes() const {
-    if (m_sizes.empty() || m_sizes.front() < 0)
-        return false;
+    if (m_sizes.empty() || m_sizes.front() < 0) return false;
     for (std::size_t i = 1; i < m_sizes.size(); ++i) {
-        if (m_sizes[i] <= m_sizes[i - 1])
-            return false;
+        if (m_sizes[i] <= m_sizes[i - 1]) return false;
     }
     return true;
 }
@@ -63,27 +58,23 @@ void InfluenceManager::createAutoInfluence(const Influence::Influencees& influen
 bool InfluenceManager::applyInfluence(int influenceId) {
     auto itr = m_influences.find(influenceId);
     QX_ASSERT(itr != m_influences.end());
-    if (itr == m_influences.end())
-        return false;
+    if (itr == m_influences.end()) return false;
     std::shared_ptr<Influence> influence = itr->second;
     m_influences.erase(itr);
     return influence->apply();
 }
 
 bool InfluenceManager::applyAllInfluences() {
-    if (m_influences.empty())
-        return false;
+    if (m_influences.empty()) return false;
     std::map<int, std::shared_ptr<Influence>> pending;
     pending.swap(m_influences);
-    for (auto& entry : pending)
-        entry.second->apply();
+    for (auto& entry : pending) entry.second->apply();
     return true;
 }
 
 int InfluenceManager::getSizeForInfluence(int total) const {
     for (std::size_t i = 0; i < m_sizes.size(); ++i) {
-        if (m_sizes[i] >= total)
-            return static_cast<int>(i);
+        if (m_sizes[i] >= total) return static_cast<int>(i);
     }
     return static_cast<int>(m_sizes.size());
 }

@@ -28,25 +28,23 @@ void Level::init() {
 
 bool Level::build(qxzorb::QXDictionary* levelDict) {
     QX_ASSERT(levelDict);
-    if (!levelDict)
-        return false;
+    if (!levelDict) return false;
     const std::string name = getName();
     bool ok = QXDictUtils::readIntFromDictionary(levelDict, name, "LevelUpPoints", false, m_levelUpPoints);
-    ok = QXDictUtils::readStringFromDictionary(levelDict, name, "AgeString", false, m_ageString) && ok;
-    ok = QXDictUtils::readIntFromDictionary(levelDict, name, "VisualState", false, m_visualState) && ok;
-    ok = QXDictUtils::readFloatFromDictionary(levelDict, name, "CharacterSize", true, m_characterSize) && ok;
-    ok = QXDictUtils::readStrToIntDictFromDictionary(levelDict, name, "NeedCapacities", false, m_needsCapacities) && ok;
-    ok = buildGiftSettings(levelDict) && ok;
-    ok = buildReward(levelDict) && ok;
-    if (!ok)
-        alert("Error reading or missing keys for " + name + "\n");
+    ok &= QXDictUtils::readStringFromDictionary(levelDict, name, "AgeString", false, m_ageString);
+    ok &= QXDictUtils::readIntFromDictionary(levelDict, name, "VisualState", false, m_visualState);
+    ok &= QXDictUtils::readFloatFromDictionary(levelDict, name, "CharacterSize", true, m_characterSize);
+    ok &= QXDictUtils::readStrToIntDictFromDictionary(levelDict, name, "NeedCapacities", false,
+                                                      m_needsCapacities);
+    ok &= buildGiftSettings(levelDict);
+    ok &= buildReward(levelDict);
+    if (!ok) alert("Error reading or missing keys for " + name + "\n");
     return ok;
 }
 
 bool Level::buildGiftSettings(qxzorb::QXDictionary* levelDict) {
     qxzorb::QXObject* settings = levelDict->objectForKey("GiftSettings");
-    if (!settings)
-        return false;
+    if (!settings) return false;
     auto* settingsDict = dynamic_cast<qxzorb::QXDictionary*>(settings);
     if (!settingsDict) {
         alert("\"GiftSettings\" key for " + getName() + " is not a dictionary\n");
@@ -57,8 +55,7 @@ bool Level::buildGiftSettings(qxzorb::QXDictionary* levelDict) {
 
 bool Level::buildReward(qxzorb::QXDictionary* levelDict) {
     qxzorb::QXObject* reward = levelDict->objectForKey("Reward");
-    if (!reward)
-        return true;
+    if (!reward) return true;
     auto* rewardArray = dynamic_cast<qxzorb::QXArray*>(reward);
     if (!rewardArray) {
         alert("\"Reward\" key for " + getName() + " is not an array\n");

@@ -20,8 +20,7 @@ LevelManager::LevelManager(GameCharacterCallbacks& callbacks)
 LevelManager::~LevelManager() { init(); }
 
 void LevelManager::init() {
-    if (m_levels)
-        m_levels->release();
+    if (m_levels) m_levels->release();
     m_levels = nullptr;
     m_currentLevel.reset();
     m_levelScore = nullptr;
@@ -31,8 +30,7 @@ void LevelManager::init() {
 bool LevelManager::build(qxzorb::QXArray* levelsArray, KZS::ScoresInterface& scores) {
     init();
     QX_ASSERT(levelsArray);
-    if (!levelsArray)
-        return false;
+    if (!levelsArray) return false;
     levelsArray->retain();
     m_levels = levelsArray;
     // A missing score would leave the level unusable; ask first so none is taken blind.
@@ -40,14 +38,12 @@ bool LevelManager::build(qxzorb::QXArray* levelsArray, KZS::ScoresInterface& sco
     m_levelScore = scores.scoreExists("Level") ? scores.getScore("Level") : nullptr;
     QX_ASSERT(m_xpScore);
     QX_ASSERT(m_levelScore);
-    if (!m_xpScore || !m_levelScore)
-        return false;
+    if (!m_xpScore || !m_levelScore) return false;
     return reset();
 }
 
 bool LevelManager::reset() {
-    if (!m_levelScore || !m_levels)
-        return false;
+    if (!m_levelScore || !m_levels) return false;
     m_levelScore->setMinValue(1);
     return buildLevel(entryIndexFor(m_levelScore->getValue()));
 }
@@ -57,7 +53,8 @@ int LevelManager::lastIndex() const { return m_levels ? static_cast<int>(m_level
 int LevelManager::entryIndexFor(int levelNumber) const { return std::min(levelNumber, lastIndex()); }
 
 qxzorb::QXDictionary* LevelManager::entry(int index) const {
-    auto* levelDict = dynamic_cast<qxzorb::QXDictionary*>(m_levels ? m_levels->objectAtIndex(index) : nullptr);
+    auto* levelDict =
+        dynamic_cast<qxzorb::QXDictionary*>(m_levels ? m_levels->objectAtIndex(index) : nullptr);
     if (!levelDict) {
         KZS::qx_alert_user("Level Configuration Error",
                            "level # " + std::to_string(index) + " is not a dictionary\n");
@@ -67,11 +64,9 @@ qxzorb::QXDictionary* LevelManager::entry(int index) const {
 
 bool LevelManager::buildLevel(int index) {
     qxzorb::QXDictionary* levelDict = entry(index);
-    if (!levelDict)
-        return false;
+    if (!levelDict) return false;
     auto level = std::make_unique<Level>(index);
-    if (!level->build(levelDict))
-        return false;
+    if (!level->build(levelDict)) return false;
     m_currentLevel = std::move(level);
     m_xpScore->setMaxValue(m_currentLevel->getLevelUpPoints());
     m_xpScore->setMinValue(0);
@@ -80,8 +75,7 @@ bool LevelManager::buildLevel(int index) {
 
 void LevelManager::increaseXp(int amount, bool hold) {
     QX_ASSERT(m_xpScore);
-    if (!m_xpScore)
-        return;
+    if (!m_xpScore) return;
     int before = m_xpScore->getValue();
     m_xpScore->increaseValue(amount);
     int after = m_xpScore->getValue();
@@ -93,15 +87,13 @@ void LevelManager::increaseXp(int amount, bool hold) {
 
 void LevelManager::resetXp() {
     QX_ASSERT(m_xpScore);
-    if (m_xpScore)
-        m_xpScore->setValue(0);
+    if (m_xpScore) m_xpScore->setValue(0);
 }
 
 // A level whose entry does not build is not entered: level, experience and settings stay
 // together as they were.
 void LevelManager::moveToLevel(int levelNumber) {
-    if (!buildLevel(entryIndexFor(levelNumber)))
-        return;
+    if (!buildLevel(entryIndexFor(levelNumber))) return;
     m_levelScore->setValue(levelNumber);
     m_xpScore->setValue(0);
     m_callbacks.onLevelCompletion();
@@ -112,19 +104,16 @@ void LevelManager::moveToNextLevel() { moveToLevel(getCurrentLevel() + 1); }
 // One level number down, also from beyond the configured entries.
 void LevelManager::moveToPrevLevel() {
     int levelNumber = getCurrentLevel();
-    if (levelNumber < 2)
-        return;
+    if (levelNumber < 2) return;
     moveToLevel(levelNumber - 1);
 }
 
 void LevelManager::forceMoveToNextLevel() {
-    if (shouldMoveToNextLevel())
-        moveToNextLevel();
+    if (shouldMoveToNextLevel()) moveToNextLevel();
 }
 
 bool LevelManager::boostLevel(int level) {
-    if (getCurrentLevel() >= level)
-        return false;
+    if (getCurrentLevel() >= level) return false;
     moveToLevel(level);
     return true;
 }
@@ -145,8 +134,7 @@ int LevelManager::getXpInPercents() const {
 int LevelManager::getXpOfLevelInPercents(int xp, int level) const {
     int index = entryIndexFor(level);
     qxzorb::QXDictionary* levelDict = entry(index);
-    if (!levelDict)
-        return 0;
+    if (!levelDict) return 0;
     int levelUpPoints = 0;
     QXDictUtils::readIntFromDictionary(levelDict, "Level" + std::to_string(index), "LevelUpPoints", false,
                                        levelUpPoints);
@@ -180,8 +168,7 @@ int LevelManager::getNeedCapacity(const std::string& needId) const {
 
 // Before any level is built: what level 1 gives, or 50 without configured levels.
 int LevelManager::fallbackNeedCapacity(const std::string& needId) const {
-    if (!m_levels || m_levels->count() < 2)
-        return kCapacityWithoutLevels;
+    if (!m_levels || m_levels->count() < 2) return kCapacityWithoutLevels;
     auto* firstLevel = dynamic_cast<qxzorb::QXDictionary*>(m_levels->objectAtIndex(1));
     std::map<std::string, int> capacities;
     if (firstLevel)

@@ -19,7 +19,8 @@ const int kDefaultRequiredLevel = 1;
 const char* const kEnergyId = "Energy";
 }  // namespace
 
-Need::Need(const std::string& id, GameCharacterCallbacks& callbacks, KZS::ScoreInterface& score, KZS::Clock& clock)
+Need::Need(const std::string& id, GameCharacterCallbacks& callbacks, KZS::ScoreInterface& score,
+           KZS::Clock& clock)
     : m_id(id),
       m_onGameChangeRate(0.0f),
       m_offGameChangeRate(kDefaultOffGameChangeRate),
@@ -52,16 +53,18 @@ void Need::init() {
 }
 
 bool Need::build(qxzorb::QXDictionary* needDict) {
-    bool ok = QXDictUtils::readFloatFromDictionary(needDict, m_id, "OnGameChangeRate", false, m_onGameChangeRate);
-    ok = QXDictUtils::readFloatFromDictionary(needDict, m_id, "OffGameChangeRate", true, m_offGameChangeRate) && ok;
-    ok = QXDictUtils::readIntFromDictionary(needDict, m_id, "CriticalRatio", true, m_criticalRatio) && ok;
-    ok = QXDictUtils::readIntFromDictionary(needDict, m_id, "MaxRatio", true, m_maxRatio) && ok;
-    ok = QXDictUtils::readIntFromDictionary(needDict, m_id, "RequiredLevel", true, m_requiredLevel) && ok;
-    ok = QXDictUtils::readIntFromDictionary(needDict, m_id, "SemiRefill", true, m_semiRefill) && ok;
-    ok = QXDictUtils::readIntFromDictionary(needDict, m_id, "TimeToSemiRefill", true, m_timeToSemiRefill) && ok;
-    ok = QXDictUtils::readBoolFromDictionary(needDict, m_id, "excludeRefuseToPlay", true, m_excludeRefuseToPlay) &&
-         ok;
-    ok = buildSleepChangePoints(needDict) && ok;
+    bool ok =
+        QXDictUtils::readFloatFromDictionary(needDict, m_id, "OnGameChangeRate", false, m_onGameChangeRate);
+    ok &=
+        QXDictUtils::readFloatFromDictionary(needDict, m_id, "OffGameChangeRate", true, m_offGameChangeRate);
+    ok &= QXDictUtils::readIntFromDictionary(needDict, m_id, "CriticalRatio", true, m_criticalRatio);
+    ok &= QXDictUtils::readIntFromDictionary(needDict, m_id, "MaxRatio", true, m_maxRatio);
+    ok &= QXDictUtils::readIntFromDictionary(needDict, m_id, "RequiredLevel", true, m_requiredLevel);
+    ok &= QXDictUtils::readIntFromDictionary(needDict, m_id, "SemiRefill", true, m_semiRefill);
+    ok &= QXDictUtils::readIntFromDictionary(needDict, m_id, "TimeToSemiRefill", true, m_timeToSemiRefill);
+    ok &= QXDictUtils::readBoolFromDictionary(needDict, m_id, "excludeRefuseToPlay", true,
+                                              m_excludeRefuseToPlay);
+    ok &= buildSleepChangePoints(needDict);
     if (!ok) {
         KZS::qx_alert_user("Needs Configuration Error", "Missing attributes for " + m_id + "\n");
         return false;
@@ -72,14 +75,12 @@ bool Need::build(qxzorb::QXDictionary* needDict) {
 
 bool Need::buildSleepChangePoints(qxzorb::QXDictionary* needDict) {
     auto* entries = dynamic_cast<qxzorb::QXArray*>(needDict->objectForKey("OnGameSleepChangePoints"));
-    if (!entries)
-        return false;
+    if (!entries) return false;
     for (std::size_t i = 0; i < entries->count(); ++i) {
         auto* key = dynamic_cast<qxzorb::QXDictionary*>(entries->objectAtIndex(i));
         QX_ASSERT(key);
         auto entry = std::make_shared<OnGameSleepChangePoints>();
-        if (!key || !entry->build(key))
-            return false;
+        if (!key || !entry->build(key)) return false;
         m_sleepChangeTable.push_back(entry);
     }
     return true;
@@ -87,8 +88,7 @@ bool Need::buildSleepChangePoints(qxzorb::QXDictionary* needDict) {
 
 // The first entry with the largest MinLevel not above the level; the first entry when none is.
 void Need::updateOnGameSleepChangePoints(int level) {
-    if (m_sleepChangeTable.empty())
-        return;
+    if (m_sleepChangeTable.empty()) return;
     const OnGameSleepChangePoints* chosen = nullptr;
     for (const auto& entry : m_sleepChangeTable) {
         if (entry->getMinLevel() <= level && (!chosen || entry->getMinLevel() > chosen->getMinLevel()))
@@ -102,20 +102,20 @@ std::string Need::getId() const { return m_id; }
 bool Need::belowRequiredLevel() const { return m_callbacks.getCurrentLevel() < m_requiredLevel; }
 
 // Single precision throughout: the rate per second is float(rate x capacity), then times the seconds.
-float Need::changeSince(int storedValue, const boost::posix_time::ptime& saveTime, float ratePerSecond) const {
+float Need::changeSince(int storedValue, const boost::posix_time::ptime& saveTime,
+                        float ratePerSecond) const {
     long elapsed = std::max(0L, static_cast<long>((m_clock.getLocalTime() - saveTime).total_seconds()));
     float valueChange = static_cast<float>(elapsed) * ratePerSecond;
     float change = std::min(std::max(valueChange, static_cast<float>(-storedValue)),
                             static_cast<float>(m_capacity - storedValue));
-    qxLog(3, "QX", "Need::calcuateChangeFromLastSave %s elapsedInSecs=%ld valueChange=%f change=%f", m_id.c_str(),
-          elapsed, valueChange, change);
+    qxLog(3, "QX", "Need::calcuateChangeFromLastSave %s elapsedInSecs=%ld valueChange=%f change=%f",
+          m_id.c_str(), elapsed, valueChange, change);
     return change;
 }
 
 float Need::driftSinceSave(int storedValue) const {
     boost::posix_time::ptime saveTime;
-    if (!m_score.getSaveTime(saveTime))
-        return 0.0f;
+    if (!m_score.getSaveTime(saveTime)) return 0.0f;
     return changeSince(storedValue, saveTime, getOnGameValueChangePerSec());
 }
 
@@ -149,8 +149,7 @@ bool Need::refillNeed() {
 // The drift since the last save is written together with the influence, so the save time
 // becomes now.
 int Need::applyInfluence(int value) {
-    if (belowRequiredLevel())
-        return 0;
+    if (belowRequiredLevel()) return 0;
     int stored = m_score.getValue();
     int drift = static_cast<int>(driftSinceSave(stored));
     int before = stored + drift;
@@ -160,7 +159,9 @@ int Need::applyInfluence(int value) {
     return value < 0 ? value : std::min(value, m_capacity - before);
 }
 
-int Need::applyInfluence(const std::string& needId, int value) { return needId == m_id ? applyInfluence(value) : 0; }
+int Need::applyInfluence(const std::string& needId, int value) {
+    return needId == m_id ? applyInfluence(value) : 0;
+}
 
 int Need::createToolInfluence(const std::string& toolId, int multiplier) {
     int value = m_callbacks.getToolInfluenceOnNeed(toolId, m_id, multiplier);
@@ -188,8 +189,7 @@ void Need::setDroppedValue(const boost::posix_time::ptime& from, float factor) {
     }
     // Asleep, energy only rises while away.
     if (m_callbacks.isInSleepingMode()) {
-        if (change >= 1)
-            m_score.setValue(dropped);
+        if (change >= 1) m_score.setValue(dropped);
         return;
     }
     long secondsAway = (m_clock.getLocalTime() - from).total_seconds();
@@ -200,26 +200,21 @@ void Need::setDroppedValue(const boost::posix_time::ptime& from, float factor) {
 // level is lifted to it after a long enough time away.
 int Need::awakeDroppedEnergy(int storedValue, int dropped, long secondsAway) const {
     int semiRefillLevel = m_semiRefill * m_capacity / 100;
-    if (storedValue > semiRefillLevel)
-        return std::max(dropped, semiRefillLevel);
+    if (storedValue > semiRefillLevel) return std::max(dropped, semiRefillLevel);
     if (m_semiRefill >= 1 && m_timeToSemiRefill >= 1 && 60 * secondsAway >= m_timeToSemiRefill)
         return semiRefillLevel;
     return dropped;
 }
 
 float Need::getOnGameValueChangePerSec() const {
-    if (belowRequiredLevel())
-        return 0.0f;
-    if (m_callbacks.isInSleepingMode())
-        return m_sleepChangePoints;
+    if (belowRequiredLevel()) return 0.0f;
+    if (m_callbacks.isInSleepingMode()) return m_sleepChangePoints;
     return m_onGameChangeRate * m_capacity;
 }
 
 float Need::getOffGameValueChangePerSec(float factor) const {
-    if (belowRequiredLevel())
-        return 0.0f;
-    if (m_callbacks.isInSleepingMode() && m_sleepChangePoints != 0.0f)
-        return m_sleepChangePoints;
+    if (belowRequiredLevel()) return 0.0f;
+    if (m_callbacks.isInSleepingMode() && m_sleepChangePoints != 0.0f) return m_sleepChangePoints;
     return m_offGameChangeRate * factor * m_capacity;
 }
 

@@ -18,7 +18,8 @@ class ScoreInterface;
 // and the save time, from which the drift since then is computed.
 class Need : public NeedInterface {
 public:
-    Need(const std::string& id, GameCharacterCallbacks& callbacks, KZS::ScoreInterface& score, KZS::Clock& clock);
+    Need(const std::string& id, GameCharacterCallbacks& callbacks, KZS::ScoreInterface& score,
+         KZS::Clock& clock);
 
     void init() override;
     bool build(qxzorb::QXDictionary* needDict) override;

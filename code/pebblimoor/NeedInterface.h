@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <string>
 
 namespace qxzorb {
 class QXDictionary;

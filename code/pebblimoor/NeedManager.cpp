@@ -31,7 +31,11 @@ const int kAveragePercentRefresh = 10;
 }  // namespace
 
 NeedManager::NeedManager(GameCharacterCallbacks& callbacks, KZS::Clock& clock)
-    : m_callbacks(callbacks), m_clock(clock), m_boost(0), m_averagePercent(0.0f), m_averagePercentCountdown(0) {
+    : m_callbacks(callbacks),
+      m_clock(clock),
+      m_boost(0),
+      m_averagePercent(0.0f),
+      m_averagePercentCountdown(0) {
     srand48(KZS::SystemTime::secondsSinceEpoch());
 }
 
@@ -47,8 +51,7 @@ bool NeedManager::build(qxzorb::QXDictionary* needsDict, KZS::ScoresInterface& s
 
 bool NeedManager::buildNeeds(qxzorb::QXDictionary* needsDict, KZS::ScoresInterface& scores, Needs& needs) {
     QX_ASSERT(needsDict);
-    if (!needsDict)
-        return false;
+    if (!needsDict) return false;
     for (const std::string& key : needsDict->keys()) {
         auto* needDict = dynamic_cast<qxzorb::QXDictionary*>(needsDict->objectForKey(key));
         if (!needDict) {
@@ -60,27 +63,26 @@ bool NeedManager::buildNeeds(qxzorb::QXDictionary* needsDict, KZS::ScoresInterfa
             continue;
         }
         std::shared_ptr<NeedInterface> need = createNeed(key, needDict, scores);
-        if (!need || !need->build(needDict))
-            return false;
+        if (!need || !need->build(needDict)) return false;
         needs.emplace(key, need);
     }
     return true;
 }
 
 // Every plain need lives in the score of its id; a need without one is a configuration fault.
-std::shared_ptr<NeedInterface> NeedManager::createNeed(const std::string& needId, qxzorb::QXDictionary* needDict,
+std::shared_ptr<NeedInterface> NeedManager::createNeed(const std::string& needId,
+                                                       qxzorb::QXDictionary* needDict,
                                                        KZS::ScoresInterface& scores) {
     qxzorb::QXObject* subNeedsObj = needDict->objectForKey("SubNeeds");
     if (subNeedsObj) {
         auto* subNeedsDict = dynamic_cast<qxzorb::QXDictionary*>(subNeedsObj);
         CompoundNeed::SubNeeds subNeeds;
         if (!subNeedsDict) {
-            KZS::qx_alert_user(kAlertTitle,
-                               "All SubNeeds nodes must be dictionaries, but SubNeeds of " + needId + " isn't\n");
+            KZS::qx_alert_user(kAlertTitle, "All SubNeeds nodes must be dictionaries, but SubNeeds of " +
+                                                needId + " isn't\n");
             return nullptr;
         }
-        if (!buildNeeds(subNeedsDict, scores, subNeeds))
-            return nullptr;
+        if (!buildNeeds(subNeedsDict, scores, subNeeds)) return nullptr;
         return std::make_shared<CompoundNeed>(needId, m_callbacks, subNeeds);
     }
     if (!scores.scoreExists(needId)) {
@@ -134,17 +136,14 @@ bool NeedManager::hasNeed(const std::string& needId) const { return m_needs.coun
 
 std::list<std::string> NeedManager::getNeedsList() const {
     std::list<std::string> ids;
-    for (const auto& need : m_needs)
-        ids.push_back(need.first);
+    for (const auto& need : m_needs) ids.push_back(need.first);
     return ids;
 }
 
 float NeedManager::getAverageNeedValue() const {
-    if (m_needs.empty())
-        return 0.0f;
+    if (m_needs.empty()) return 0.0f;
     int total = 0;
-    for (const auto& need : m_needs)
-        total += need.second->getValue();
+    for (const auto& need : m_needs) total += need.second->getValue();
     return static_cast<float>(total) / m_needs.size();
 }
 
@@ -171,11 +170,9 @@ bool NeedManager::isSkipped(const NeedInterface& need, const std::set<std::strin
 std::string NeedManager::getNeedWithLowestValue(const std::set<std::string>& excluded) const {
     int lowest = 101;
     for (const auto& need : m_needs) {
-        if (isSkipped(*need.second, excluded))
-            continue;
+        if (isSkipped(*need.second, excluded)) continue;
         lowest = std::min(lowest, need.second->getValueInPercents());
-        if (lowest == 0)
-            break;
+        if (lowest == 0) break;
     }
     std::vector<std::string> candidates;
     for (const auto& need : m_needs) {
@@ -193,8 +190,7 @@ bool NeedManager::refillNeed(const std::string& needId) {
 int NeedManager::applyInfluenceOnNeed(const std::string& needId, int value) {
     for (auto& need : m_needs) {
         int applied = need.second->applyInfluence(needId, value);
-        if (applied != 0)
-            return applied;
+        if (applied != 0) return applied;
     }
     return 0;
 }
@@ -202,8 +198,7 @@ int NeedManager::applyInfluenceOnNeed(const std::string& needId, int value) {
 template <typename Influence>
 int NeedManager::sumOfPositive(Influence influence) {
     int total = 0;
-    for (auto& need : m_needs)
-        total += std::max(0, influence(*need.second));
+    for (auto& need : m_needs) total += std::max(0, influence(*need.second));
     return total;
 }
 
@@ -220,8 +215,7 @@ int NeedManager::applyToyInfluence(const std::string& toyId, const std::string& 
 }
 
 void NeedManager::updateNeedsCapacities(int level) {
-    for (auto& need : m_needs)
-        need.second->updateCapacity(level);
+    for (auto& need : m_needs) need.second->updateCapacity(level);
 }
 
 bool NeedManager::isBoostConfigurable() const { return m_boost.isConfigurable(); }
@@ -242,8 +236,7 @@ void NeedManager::applicationDidEnterBackground() {
     schedulePlotReminder(kReadyPlotKey, kGardenReminder);
     schedulePlotReminder(kDecayPlotKey, kDecayReminder);
     // Each score now holds the value of this moment, from which the drop away is counted.
-    for (auto& need : m_needs)
-        need.second->applyInfluence(0);
+    for (auto& need : m_needs) need.second->applyInfluence(0);
 }
 
 std::string NeedManager::chooseRandomNeed() {
@@ -263,13 +256,14 @@ void NeedManager::scheduleFirstCriticalReminder(const std::string& randomNeedId)
 }
 
 void NeedManager::scheduleFirstFullReminder() {
-    scheduleFirstReminder([](const NeedInterface& need) { return need.calculateOffGameTimeToMaxValue(); }, "Full",
-                          kScheduledMaxNeedKey);
+    scheduleFirstReminder([](const NeedInterface& need) { return need.calculateOffGameTimeToMaxValue(); },
+                          "Full", kScheduledMaxNeedKey);
 }
 
 // The reminder of the need that gets there first (of equal times the first in id order).
 template <typename SecondsAway>
-void NeedManager::scheduleFirstReminder(SecondsAway secondsAway, const std::string& suffix, const std::string& key) {
+void NeedManager::scheduleFirstReminder(SecondsAway secondsAway, const std::string& suffix,
+                                        const std::string& key) {
     const NeedInterface* first = nullptr;
     int firstSeconds = NeedInterface::kNever;
     for (const auto& need : m_needs) {
@@ -279,8 +273,7 @@ void NeedManager::scheduleFirstReminder(SecondsAway secondsAway, const std::stri
             firstSeconds = seconds;
         }
     }
-    if (first)
-        scheduleNeedReminder(first->getId() + suffix, firstSeconds, key);
+    if (first) scheduleNeedReminder(first->getId() + suffix, firstSeconds, key);
 }
 
 void NeedManager::scheduleNeedReminder(const std::string& reminderId, int seconds, const std::string& key) {
@@ -309,15 +302,13 @@ void NeedManager::applicationDidBecomeActive() {
 
 void NeedManager::removeReminder(const std::string& key) {
     std::string reminderId = m_callbacks.getData(key);
-    if (reminderId.empty())
-        return;
+    if (reminderId.empty()) return;
     m_callbacks.unscheduleNotification(reminderId);
     m_callbacks.saveData(key, "", true);
 }
 
 void NeedManager::removePlotReminder(const std::string& reminderId, const std::string& secondsKey) {
-    if (m_callbacks.getData(reminderId).empty())
-        return;
+    if (m_callbacks.getData(reminderId).empty()) return;
     m_callbacks.unscheduleNotification(reminderId);
     m_callbacks.saveData(reminderId, "", true);
     m_callbacks.saveData(secondsKey, "", true);
@@ -328,10 +319,8 @@ void NeedManager::removePlotReminder(const std::string& reminderId, const std::s
 // one: every need drops at half the rate, from the moment they were all saved.
 void NeedManager::applyOffGameDrop() {
     std::string randomNeedId = m_callbacks.getData(kRandomNeedKey);
-    if (randomNeedId.empty())
-        return;
-    if (!m_needs.empty())
-        dropAllNeeds(randomNeedId);
+    if (randomNeedId.empty()) return;
+    if (!m_needs.empty()) dropAllNeeds(randomNeedId);
     m_callbacks.saveData(kRandomNeedKey, "", true);
 }
 

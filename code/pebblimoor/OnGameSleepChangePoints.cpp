@@ -5,9 +5,10 @@
 OnGameSleepChangePoints::OnGameSleepChangePoints() : m_minLevel(0), m_changePoints(0.0f) {}
 
 bool OnGameSleepChangePoints::build(qxzorb::QXDictionary* entry) {
-    bool ok = QXDictUtils::readIntFromDictionary(entry, "OnGameSleepChangePoints", "MinLevel", false, m_minLevel);
-    ok = QXDictUtils::readFloatFromDictionary(entry, "OnGameSleepChangePoints", "ChangePoints", false,
-                                              m_changePoints) && ok;
+    bool ok =
+        QXDictUtils::readIntFromDictionary(entry, "OnGameSleepChangePoints", "MinLevel", false, m_minLevel);
+    ok &= QXDictUtils::readFloatFromDictionary(entry, "OnGameSleepChangePoints", "ChangePoints", false,
+                                               m_changePoints);
     return ok;
 }
 

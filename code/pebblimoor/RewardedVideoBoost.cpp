@@ -10,7 +10,7 @@
 namespace {
 // Limits from this many minutes on never apply.
 const int kNoLimitMinutes = 10000;
-}
+}  // namespace
 
 RewardedVideoBoost::RewardedVideoBoost(int defaultRewardPercentage)
     : m_initialDefaultPercentage(defaultRewardPercentage),
@@ -33,13 +33,11 @@ void RewardedVideoBoost::build(qxzorb::QXDictionary* settings) {
                                        m_defaultRewardPercentage);
     auto* timingsObj = dynamic_cast<qxzorb::QXArray*>(settings->objectForKey("Timings"));
     QX_ASSERT(timingsObj);
-    if (!timingsObj)
-        return;
+    if (!timingsObj) return;
     m_percentageByLimitMinutes.clear();
     for (std::size_t i = 0; i < timingsObj->count(); ++i) {
         auto* timing = dynamic_cast<qxzorb::QXDictionary*>(timingsObj->objectAtIndex(i));
-        if (!timing)
-            continue;
+        if (!timing) continue;
         int limitMinutes = 0;
         int percentage = 0;
         QXDictUtils::readIntFromDictionary(timing, "", "HighLimitMinutes", false, limitMinutes);
@@ -54,8 +52,7 @@ int RewardedVideoBoost::getMinTime() const { return m_minTimeToDisplaySeconds; }
 
 int RewardedVideoBoost::getPercentage(int remainingSeconds) const {
     for (const auto& entry : m_percentageByLimitMinutes) {
-        if (entry.first < kNoLimitMinutes && entry.first * 60 > remainingSeconds)
-            return entry.second;
+        if (entry.first < kNoLimitMinutes && entry.first * 60 > remainingSeconds) return entry.second;
     }
     return m_defaultRewardPercentage;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <list>
 #include <string>
 #include <utility>
-
-#include <gmock/gmock.h>
 
 #include "code/pebblimoor/GameCharacterCallbacks.h"
 
@@ -19,11 +19,10 @@ public:
     MOCK_METHOD(int, getNeedValueInPercents, (const std::string& needId), (const, override));
     MOCK_METHOD(int, getNeedCapacity, (const std::string& needId), (const, override));
     MOCK_METHOD(int, getToolInfluenceOnNeed,
-                (const std::string& toolId, const std::string& needId, int multiplier),
-                (const, override));
+                (const std::string& toolId, const std::string& needId, int multiplier), (const, override));
     MOCK_METHOD(int, getToyInfluenceOnNeed,
-                (const std::string& toyId, const std::string& needId,
-                 const std::string& interaction, int count),
+                (const std::string& toyId, const std::string& needId, const std::string& interaction,
+                 int count),
                 (const, override));
     MOCK_METHOD(bool, applyInfluence, (const std::string& influenceeId, int value), (override));
     MOCK_METHOD(void, createInfluence, (const Influencees& influencees), (override));
@@ -38,8 +37,7 @@ public:
                 (const, override));
     MOCK_METHOD(void, postNotification, (const std::string& name, engine::Dictionary* payload),
                 (const, override));
-    MOCK_METHOD(bool, scheduleNotification, (const std::string& id, int seconds),
-                (const, override));
+    MOCK_METHOD(bool, scheduleNotification, (const std::string& id, int seconds), (const, override));
     MOCK_METHOD(void, unscheduleNotification, (const std::string& id), (const, override));
     MOCK_METHOD(std::string, getData, (const std::string& key), (const, override));
     MOCK_METHOD(bool, saveData, (const std::string& key, const std::string& value, bool flag),

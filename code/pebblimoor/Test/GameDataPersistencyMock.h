@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <gmock/gmock.h>
+
+#include <string>
 
 #include "kzs/GameDataPersistencyInterface.h"
 
@@ -29,14 +29,10 @@ public:
     MOCK_METHOD(void, saveMilestoneCompletion, (const std::string& key), (override));
     MOCK_METHOD(void, saveMilestoneRewarded, (const std::string& key), (override));
     MOCK_METHOD(void, saveMilestoneProgress, (const std::string& key, float progress), (override));
-    MOCK_METHOD(void, saveMilestoneActivationTime, (const std::string& key, const ptime& time),
-                (override));
-    MOCK_METHOD(void, loadMilestoneCompletion, (const std::string& key, bool& completed),
-                (override));
-    MOCK_METHOD(void, loadMilestoneRewardStatus, (const std::string& key, bool& rewarded),
-                (override));
-    MOCK_METHOD(void, loadMilestoneActivationTime, (const std::string& key, ptime& time),
-                (override));
+    MOCK_METHOD(void, saveMilestoneActivationTime, (const std::string& key, const ptime& time), (override));
+    MOCK_METHOD(void, loadMilestoneCompletion, (const std::string& key, bool& completed), (override));
+    MOCK_METHOD(void, loadMilestoneRewardStatus, (const std::string& key, bool& rewarded), (override));
+    MOCK_METHOD(void, loadMilestoneActivationTime, (const std::string& key, ptime& time), (override));
     MOCK_METHOD(void, resetMilestone, (const std::string& key), (override));
 };
 

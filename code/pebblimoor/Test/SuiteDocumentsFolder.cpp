@@ -28,6 +28,7 @@ private:
     std::string m_dir;
 };
 
-const ::testing::Environment* const registered = ::testing::AddGlobalTestEnvironment(new SuiteDocumentsFolder);
+const ::testing::Environment* const registered =
+    ::testing::AddGlobalTestEnvironment(new SuiteDocumentsFolder);
 
 }  // namespace

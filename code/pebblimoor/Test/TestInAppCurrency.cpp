@@ -44,13 +44,17 @@ const char* const kExchangesFixture =
     "  <dict>\n"
     "    <key>GemsToCoins1</key>\n"
     "    <dict>\n"
-    "      <key>From</key> <dict> <key>Value</key> <integer>30</integer> <key>Currency</key> <string>Gems</string> </dict>\n"
-    "      <key>To</key> <dict> <key>Value</key> <integer>1500</integer> <key>Currency</key> <string>Coins</string> </dict>\n"
+    "      <key>From</key> <dict> <key>Value</key> <integer>30</integer> <key>Currency</key> "
+    "<string>Gems</string> </dict>\n"
+    "      <key>To</key> <dict> <key>Value</key> <integer>1500</integer> <key>Currency</key> "
+    "<string>Coins</string> </dict>\n"
     "    </dict>\n"
     "    <key>CoinsToGems1</key>\n"
     "    <dict>\n"
-    "      <key>To</key> <dict> <key>Value</key> <integer>75</integer> <key>Currency</key> <string>Gems</string> </dict>\n"
-    "      <key>From</key> <dict> <key>Value</key> <integer>4000</integer> <key>Currency</key> <string>Coins</string> </dict>\n"
+    "      <key>To</key> <dict> <key>Value</key> <integer>75</integer> <key>Currency</key> "
+    "<string>Gems</string> </dict>\n"
+    "      <key>From</key> <dict> <key>Value</key> <integer>4000</integer> <key>Currency</key> "
+    "<string>Coins</string> </dict>\n"
     "    </dict>\n"
     "  </dict>\n"
     "</dict>\n"
@@ -69,8 +73,11 @@ TEST(InAppCurrency, inAppCurrencyTest) {
     const struct {
         const char* productId;
         int value;
-    } coinPacks[] = {{"coinspack1", 1500}, {"coinspack2", 4000}, {"coinspack3", 10000},
-                     {"coinspack4", 30000}, {"coinspack5", 200000}};
+    } coinPacks[] = {{"coinspack1", 1500},
+                     {"coinspack2", 4000},
+                     {"coinspack3", 10000},
+                     {"coinspack4", 30000},
+                     {"coinspack5", 200000}};
     for (const auto& pack : coinPacks) {
         EXPECT_TRUE(inAppCurrency.isInAppCurrencyProductExist(pack.productId)) << pack.productId;
         EXPECT_EQ(inAppCurrency.getCurrencyValue(pack.productId), pack.value) << pack.productId;

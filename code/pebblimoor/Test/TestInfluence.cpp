@@ -68,10 +68,8 @@ TEST(Influence, influenceManagerOperations) {
             .Times(1)
             .WillOnce(Return(true));
     }
-    for (const auto& influencees : firstBatch)
-        influenceManager.createInfluence(influencees);
-    for (int id = 0; id < 5; ++id)
-        influenceManager.applyInfluence(id);
+    for (const auto& influencees : firstBatch) influenceManager.createInfluence(influencees);
+    for (int id = 0; id < 5; ++id) influenceManager.applyInfluence(id);
 
     const GameCharacterMock::Influencees secondBatch[] = {
         {{"xp", 200}}, {{"Hunger", 50}}, {{"Love", 60}}, {{"Fun", 70}}, {{"Energy", 80}}};
@@ -81,8 +79,7 @@ TEST(Influence, influenceManagerOperations) {
             .Times(1)
             .WillOnce(Return(true));
     }
-    for (const auto& influencees : secondBatch)
-        influenceManager.createInfluence(influencees);
+    for (const auto& influencees : secondBatch) influenceManager.createInfluence(influencees);
     influenceManager.applyAllInfluences();
 }
 

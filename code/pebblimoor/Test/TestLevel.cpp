@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <string>
 
 #include "code/pebblimoor/Level.h"
 #include "code/pebblimoor/LevelManager.h"
@@ -54,7 +53,8 @@ const char* const kLevelFixture =
     "</dict>\n"
     "</plist>";
 
-const char* const kNeedIds[] = {"Hunger", "Hygiene", "Love", "HealthGeneral", "HealthDoctor", "Fun", "Energy"};
+const char* const kNeedIds[] = {"Hunger",       "Hygiene", "Love",  "HealthGeneral",
+                                "HealthDoctor", "Fun",     "Energy"};
 
 // One entry of the levels fixture, and the same values as the level manager must answer them.
 struct LevelEntry {
@@ -97,10 +97,10 @@ std::string levelEntryText(const LevelEntry& level) {
 std::string levelsFixture() {
     std::string text =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//ENhttp://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST "
+        "1.0//ENhttp://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
         "<plist version=\"1.0\">\n<dict>\n  <key>Levels</key>\n  <array>\n    <dict/>\n";
-    for (int index = 1; index <= 5; ++index)
-        text += levelEntryText(kLevels[index]);
+    for (int index = 1; index <= 5; ++index) text += levelEntryText(kLevels[index]);
     return text + "  </array>\n</dict>\n</plist>";
 }
 

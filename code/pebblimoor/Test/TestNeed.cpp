@@ -1,11 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <set>
-#include <string>
-
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <set>
+#include <string>
 
 #include "code/pebblimoor/Need.h"
 #include "code/pebblimoor/NeedManager.h"
@@ -60,7 +59,8 @@ const char* const kCompoundNeedFixture =
     "          <key>OnGameChangeRate</key> <real>-0.0025</real>\n"
     "          <key>OnGameSleepChangePoints</key>\n"
     "          <array>\n"
-    "            <dict> <key>MinLevel</key> <integer>1</integer> <key>ChangePoints</key> <real>-0.5</real> </dict>\n"
+    "            <dict> <key>MinLevel</key> <integer>1</integer> <key>ChangePoints</key> <real>-0.5</real> "
+    "</dict>\n"
     "          </array>\n"
     "        </dict>\n"
     "        <key>HealthDoctor</key>\n"
@@ -68,7 +68,8 @@ const char* const kCompoundNeedFixture =
     "          <key>OnGameChangeRate</key> <real>-0.0025</real>\n"
     "          <key>OnGameSleepChangePoints</key>\n"
     "          <array>\n"
-    "            <dict> <key>MinLevel</key> <integer>1</integer> <key>ChangePoints</key> <real>-0.5</real> </dict>\n"
+    "            <dict> <key>MinLevel</key> <integer>1</integer> <key>ChangePoints</key> <real>-0.5</real> "
+    "</dict>\n"
     "          </array>\n"
     "        </dict>\n"
     "      </dict>\n"
@@ -88,25 +89,29 @@ const char* const kNeedManagerFixture =
     "    <dict>\n"
     "      <key>OnGameChangeRate</key> <real>-0.0025</real>\n"
     "      <key>OnGameSleepChangePoints</key>\n"
-    "      <array> <dict> <key>MinLevel</key> <integer>1</integer> <key>ChangePoints</key> <real>-1</real> </dict> </array>\n"
+    "      <array> <dict> <key>MinLevel</key> <integer>1</integer> <key>ChangePoints</key> <real>-1</real> "
+    "</dict> </array>\n"
     "    </dict>\n"
     "    <key>Love</key>\n"
     "    <dict>\n"
     "      <key>OnGameChangeRate</key> <real>-0.005</real>\n"
     "      <key>OnGameSleepChangePoints</key>\n"
-    "      <array> <dict> <key>MinLevel</key> <integer>1</integer> <key>ChangePoints</key> <real>-1</real> </dict> </array>\n"
+    "      <array> <dict> <key>MinLevel</key> <integer>1</integer> <key>ChangePoints</key> <real>-1</real> "
+    "</dict> </array>\n"
     "    </dict>\n"
     "    <key>Fun</key>\n"
     "    <dict>\n"
     "      <key>OnGameChangeRate</key> <real>-0.0025</real>\n"
     "      <key>OnGameSleepChangePoints</key>\n"
-    "      <array> <dict> <key>MinLevel</key> <integer>1</integer> <key>ChangePoints</key> <real>-1</real> </dict> </array>\n"
+    "      <array> <dict> <key>MinLevel</key> <integer>1</integer> <key>ChangePoints</key> <real>-1</real> "
+    "</dict> </array>\n"
     "    </dict>\n"
     "    <key>Energy</key>\n"
     "    <dict>\n"
     "      <key>OnGameChangeRate</key> <real>-0.0025</real>\n"
     "      <key>OnGameSleepChangePoints</key>\n"
-    "      <array> <dict> <key>MinLevel</key> <integer>1</integer> <key>ChangePoints</key> <real>-1</real> </dict> </array>\n"
+    "      <array> <dict> <key>MinLevel</key> <integer>1</integer> <key>ChangePoints</key> <real>-1</real> "
+    "</dict> </array>\n"
     "    </dict>\n"
     "  </dict>\n"
     "</dict>\n"
@@ -146,8 +151,7 @@ TEST(Need, getNeedValue) {
     Need need("hunger", gameCharacterMock, score, clock);
     EXPECT_TRUE(need.build(plist));
 
-    for (int expected : {100, 85, 70, 40, 0})
-        EXPECT_EQ(need.getValue(), expected);
+    for (int expected : {100, 85, 70, 40, 0}) EXPECT_EQ(need.getValue(), expected);
 }
 
 TEST(Need, applyInfluence) {
@@ -218,8 +222,7 @@ TEST(Need, getCompoundNeedValue) {
     {
         auto& localTime = EXPECT_CALL(clock, getLocalTime()).Times(12);
         localTime.WillOnce(Return(t0)).WillOnce(Return(t0));
-        for (const ptime& read : reads)
-            localTime.WillOnce(Return(read)).WillOnce(Return(read));
+        for (const ptime& read : reads) localTime.WillOnce(Return(read)).WillOnce(Return(read));
     }
     for (const char* subNeed : {"HealthGeneral", "HealthDoctor"}) {
         EXPECT_CALL(persistency, loadScoreSaveTime(subNeed, _))
@@ -239,8 +242,7 @@ TEST(Need, getCompoundNeedValue) {
     NeedManager needManager(gameCharacterMock, clock);
     EXPECT_TRUE(needManager.build(needs, scores));
 
-    for (int expected : {100, 86, 70, 40, 0})
-        EXPECT_EQ(needManager.getNeedValue("Health"), expected);
+    for (int expected : {100, 86, 70, 40, 0}) EXPECT_EQ(needManager.getNeedValue("Health"), expected);
 }
 
 TEST(NeedManager, NeedManagerOperations) {
@@ -266,17 +268,19 @@ TEST(NeedManager, NeedManagerOperations) {
     EXPECT_CALL(gameCharacterMock, getCurrentLevel()).Times(36).WillRepeatedly(Return(1));
     const int capacities[] = {110, 120, 130, 140};
     for (int need = 0; need < 4; ++need)
-        EXPECT_CALL(gameCharacterMock, getNeedCapacity(needIds[need])).Times(1).WillOnce(Return(capacities[need]));
+        EXPECT_CALL(gameCharacterMock, getNeedCapacity(needIds[need]))
+            .Times(1)
+            .WillOnce(Return(capacities[need]));
 
     NeedManager needManager(gameCharacterMock, clock);
     const std::set<std::string> excluded;
     EXPECT_TRUE(needManager.build(needs, scores));
 
-    auto expectValues = [&](const int (&values)[4]) {
+    auto expectValues = [&](const int(&values)[4]) {
         for (int need = 0; need < 4; ++need)
             EXPECT_EQ(needManager.getNeedValue(needIds[need]), values[need]) << needIds[need];
     };
-    auto expectCapacities = [&](const int (&expected)[4]) {
+    auto expectCapacities = [&](const int(&expected)[4]) {
         for (int need = 0; need < 4; ++need)
             EXPECT_EQ(needManager.getNeedCapacity(needIds[need]), expected[need]) << needIds[need];
     };
@@ -291,19 +295,22 @@ TEST(NeedManager, NeedManagerOperations) {
     EXPECT_STREQ(needManager.getNeedWithLowestValue(excluded).c_str(), "Hunger");
 
     for (const char* needId : needIds)
-        EXPECT_CALL(gameCharacterMock, getToolInfluenceOnNeed("tool1", needId, 1)).Times(1).WillOnce(Return(10));
+        EXPECT_CALL(gameCharacterMock, getToolInfluenceOnNeed("tool1", needId, 1))
+            .Times(1)
+            .WillOnce(Return(10));
     needManager.applyToolInfluence("tool1", 1);
     expectValues({20, 30, 40, 50});
 
-    for (const char* needId : needIds)
-        needManager.applyInfluenceOnNeed(needId, 10);
+    for (const char* needId : needIds) needManager.applyInfluenceOnNeed(needId, 10);
     expectValues({30, 40, 50, 60});
     EXPECT_EQ(needManager.getAverageNeedValue(), 45);
     EXPECT_STREQ(needManager.getNeedWithLowestValue(excluded).c_str(), "Hunger");
 
     const int newCapacities[] = {210, 220, 230, 240};
     for (int need = 0; need < 4; ++need)
-        EXPECT_CALL(gameCharacterMock, getNeedCapacity(needIds[need])).Times(1).WillOnce(Return(newCapacities[need]));
+        EXPECT_CALL(gameCharacterMock, getNeedCapacity(needIds[need]))
+            .Times(1)
+            .WillOnce(Return(newCapacities[need]));
     needManager.updateNeedsCapacities(1);
     expectCapacities({210, 220, 230, 240});
     EXPECT_EQ(needManager.getAverageNeedValue(), 45);
