@@ -32,8 +32,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (Entry* entry = findEntry(action)) entry->removed = true;
-    purge();
+    holdPurge([&] {
+        if (Entry* entry = findEntry(action)) stopEntry(*entry);
+    });
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) { removeWhere(target, anyAction, 0, false); }
@@ -45,9 +46,10 @@ void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
 }
 
 void ActionManager::removeAllActions() {
-    for (const auto& element : m_elements)
-        for (Entry& entry : element->entries) entry.removed = true;
-    purge();
+    holdPurge([this] {
+        for (std::size_t index = 0; index < m_elements.size(); ++index)
+            stopWhere(*m_elements[index], anyAction, 0, false);
+    });
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -104,13 +106,25 @@ ActionManager::Entry* ActionManager::findEntry(const Action* action) {
 }
 
 void ActionManager::removeWhere(const Node* target, bool (*condition)(const Action&, int), int tag, bool onlyFirst) {
-    Element* element = find(target);
-    if (!element) return;
-    for (Entry& entry : element->entries) {
+    if (Element* element = find(target)) holdPurge([&] { stopWhere(*element, condition, tag, onlyFirst); });
+}
+
+// Stopping runs the actions' own code, which may add entries: counted by index.
+void ActionManager::stopWhere(Element& element, bool (*condition)(const Action&, int), int tag, bool onlyFirst) {
+    for (std::size_t index = 0; index < element.entries.size(); ++index) {
+        Entry& entry = element.entries[index];
         if (entry.removed || !condition(*entry.action, tag)) continue;
-        entry.removed = true;
-        if (onlyFirst) break;
+        stopEntry(entry);
+        if (onlyFirst) return;
     }
+}
+
+template <typename Work>
+void ActionManager::holdPurge(Work work) {
+    bool wasUpdating = m_updating;
+    m_updating = true;
+    work();
+    m_updating = wasUpdating;
     purge();
 }
 
@@ -121,10 +135,13 @@ void ActionManager::stepElement(Element& element, float dt) {
         entry.action->step(dt);
         // Entries may have grown meanwhile: look the entry up again.
         Entry& current = element.entries[index];
-        if (current.removed || !current.action->isDone()) continue;
-        current.removed = true;
-        current.action->stop();
+        if (!current.removed && current.action->isDone()) stopEntry(current);
     }
+}
+
+void ActionManager::stopEntry(Entry& entry) {
+    entry.removed = true;
+    entry.action->stop();
 }
 
 void ActionManager::purge() {

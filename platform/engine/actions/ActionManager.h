@@ -12,6 +12,7 @@ class Node;
 // Runs the actions of every node, advanced by Director::step. While a node has actions
 // the manager retains it, and it retains each action until the action is done or removed.
 // Targets step in the order their first action arrived, actions in the order they were run.
+// Removing an action stops it at once, even from inside one of its own callbacks.
 // An action run while a step is under way starts with the next step.
 class ActionManager {
 public:
@@ -53,7 +54,12 @@ private:
     Element* find(const Node* target) const;
     Entry* findEntry(const Action* action);
     void removeWhere(const Node* target, bool (*condition)(const Action&, int), int tag, bool onlyFirst);
+    void stopWhere(Element& element, bool (*condition)(const Action&, int), int tag, bool onlyFirst);
+    // Runs work with purging held back until it is done.
+    template <typename Work>
+    void holdPurge(Work work);
     void stepElement(Element& element, float dt);
+    void stopEntry(Entry& entry);
     void purge();
 
     std::vector<std::unique_ptr<Element>> m_elements;

@@ -29,13 +29,15 @@ void Repeat::stop() {
 void Repeat::update(float progress) {
     double now = timeAt(progress);
     double duration = m_action->getDuration();
-    while (m_completed < m_times) {
+    // A callback of the repeated action may stop this one: it then does nothing more.
+    while (m_target && m_completed < m_times) {
         double start = m_completed * duration;
         if (!timeReached(now, start + duration)) {
             m_action->update(progressOf(now - start, duration));
             return;
         }
         m_action->update(1);
+        if (!m_target) return;
         m_action->stop();
         if (++m_completed < m_times) m_action->startWithTarget(m_target);
     }

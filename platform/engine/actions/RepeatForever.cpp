@@ -26,7 +26,8 @@ void RepeatForever::stop() {
 
 void RepeatForever::step(float dt) {
     m_action->step(dt);
-    while (m_action->isDone()) {
+    // A callback of the repeated action may stop this one: it then does nothing more.
+    while (m_target && m_action->isDone()) {
         float beyond = std::max(0.0f, m_action->getElapsed() - m_action->getDuration());
         m_action->stop();
         m_action->startWithTarget(m_target);

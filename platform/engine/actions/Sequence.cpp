@@ -39,7 +39,8 @@ void Sequence::stop() {
 
 void Sequence::update(float progress) {
     double now = timeAt(progress);
-    while (m_current < getActions().size()) {
+    // A child's callback may stop this sequence: it then does nothing more.
+    while (m_target && m_current < getActions().size()) {
         FiniteTimeAction* action = getActions()[m_current];
         if (!m_currentStarted) {
             action->startWithTarget(m_target);
@@ -51,6 +52,7 @@ void Sequence::update(float progress) {
             return;
         }
         action->update(1);
+        if (!m_target) return;
         action->stop();
         ++m_current;
         m_currentStarted = false;

@@ -34,12 +34,13 @@ void Spawn::stop() {
 
 void Spawn::update(float progress) {
     double now = timeAt(progress);
-    for (std::size_t index = 0; index < getActions().size(); ++index) {
+    // A child's callback may stop this spawn: it then does nothing more.
+    for (std::size_t index = 0; m_target && index < getActions().size(); ++index) {
         if (m_finished[index]) continue;
         FiniteTimeAction* action = getActions()[index];
         float own = progressOf(now, action->getDuration());
         action->update(own);
-        if (own < 1) continue;
+        if (own < 1 || !m_target) continue;
         m_finished[index] = true;
         action->stop();
     }
