@@ -8,8 +8,8 @@
 
 namespace {
 
-// Each run of the suite writes its fixtures' "temp.plist" into a documents folder of its own,
-// so runs side by side never read each other's fixture.
+// Each test process writes its fixtures' "temp.plist" into a documents folder of its own, so
+// tests run side by side never read each other's fixture.
 class SuiteDocumentsFolder : public ::testing::Environment {
 public:
     void SetUp() override {
