@@ -353,7 +353,7 @@ public:
     bool shouldUsePromotion(const std::string& promotion) override;
     int getPromotionReward(const std::string& promotion, const std::string& currency) override;
 
-    // Added to the view side's operations
+    // The character's own operations beyond the view side's
     int getToolInfluenceOnNeed(const std::string& toolId, const std::string& needId,
                                int multiplier) const override;
     int getToyInfluenceOnNeed(const std::string& toyId, const std::string& needId, const std::string& kind,
