@@ -26,6 +26,22 @@ public:
     int step = 0;
 };
 
+// A second base in front of Node, as classes that are cross-cast to interfaces have.
+class Interface {
+public:
+    virtual ~Interface() = default;
+    virtual int answer() const { return 42; }
+};
+
+class Ticker : public Interface, public Node {
+public:
+    static Ticker* create() { return createAutoreleased<Ticker>(); }
+    void tick(float) { ++ticks; }
+    void once(float) { ++onces; }
+    int ticks = 0;
+    int onces = 0;
+};
+
 class SchedulerTest : public engine::testing::EngineTest {
 protected:
     Scheduler* scheduler() { return director()->getScheduler(); }
@@ -192,6 +208,23 @@ TEST_F(SchedulerTest, NodeTimersRunOnlyWhileTheNodeRuns) {
     node->removeFromParent();
     EXPECT_FALSE(node->isScheduled("count")) << "cleanup unschedules";
     node->release();
+}
+
+TEST_F(SchedulerTest, NodesScheduleTheirOwnMembers) {
+    Scene* scene = runScene();
+    Ticker* ticker = Ticker::create();
+    scene->addChild(ticker);
+    ticker->schedule(&Ticker::tick, 0.2f);
+    ticker->scheduleOnce(&Ticker::once, 0.3f);
+    EXPECT_TRUE(ticker->isScheduled(&Ticker::tick));
+    steps(10);
+    EXPECT_EQ(ticker->ticks, 5);
+    EXPECT_EQ(ticker->onces, 1);
+    EXPECT_FALSE(ticker->isScheduled(&Ticker::once));
+    ticker->unschedule(&Ticker::tick);
+    steps(10);
+    EXPECT_EQ(ticker->ticks, 5);
+    EXPECT_EQ(ticker->answer(), 42);
 }
 
 TEST_F(SchedulerTest, SchedulingWithoutTargetOrKeyIsRefused) {
