@@ -130,9 +130,10 @@ void AnimationManager::stopAnimation() {
     ++m_runCount;
 }
 
+// A root cleaned up (removed from its parent with cleanup) has lost the timer as well.
 const std::string& AnimationManager::getRunningSequenceName() const {
     static const std::string none;
-    return m_running ? m_running->name : none;
+    return m_running && m_rootNode->isScheduled(kTimelineKey) ? m_running->name : none;
 }
 
 bool AnimationManager::resetSequence(const std::string& name, bool toEnd) {

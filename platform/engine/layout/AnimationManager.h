@@ -53,7 +53,8 @@ public:
     bool runAnimationsForSequenceNamedTweenDuration(const std::string& name, float tweenDuration);
     // Leaves the nodes as they are; no completion is reported.
     void stopAnimation();
-    const std::string& getRunningSequenceName() const;  // "" when none runs
+    // "" when none runs, also once the root's cleanup has ended the timeline.
+    const std::string& getRunningSequenceName() const;
     // Stops the timeline if it runs and shows its start (or end) values. False when unknown.
     bool resetSequence(const std::string& name, bool toEnd);
 

@@ -191,14 +191,14 @@ double timeWithin(const Json& object, double duration, const std::string& where)
 LayoutParser::LayoutParser(const NodeLoaderLibrary* library) : m_library(library) {}
 
 std::shared_ptr<const LayoutDocument> LayoutParser::parseFile(const std::string& name) {
+    checkNotOpen(name);
     FileUtils* files = FileUtils::getInstance();
     if (files->fullPathForFilename(name).empty()) throw LayoutError(name + ": no such layout file in the assets");
     return parseText(files->getStringFromFile(name), name);
 }
 
 std::shared_ptr<const LayoutDocument> LayoutParser::parseText(const std::string& text, const std::string& name) {
-    if (std::find(m_openDocuments.begin(), m_openDocuments.end(), name) != m_openDocuments.end())
-        throw LayoutError(name + ": the layout contains itself");
+    checkNotOpen(name);
     m_openDocuments.push_back(name);
     try {
         Json json;
@@ -220,6 +220,11 @@ std::shared_ptr<const LayoutDocument> LayoutParser::parseText(const std::string&
         m_openDocuments.pop_back();
         throw LayoutError(name + ": " + error.what());
     }
+}
+
+void LayoutParser::checkNotOpen(const std::string& name) const {
+    if (std::find(m_openDocuments.begin(), m_openDocuments.end(), name) != m_openDocuments.end())
+        throw LayoutError(name + ": the layout contains itself");
 }
 
 LayoutNode LayoutParser::parseNode(const Json& object, const std::string& where, std::vector<std::string>& ids) {

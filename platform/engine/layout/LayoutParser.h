@@ -26,6 +26,7 @@ public:
 private:
     using Json = nlohmann::json;
 
+    void checkNotOpen(const std::string& name) const;
     LayoutNode parseNode(const Json& object, const std::string& where, std::vector<std::string>& ids);
     LayoutProperty parseProperty(const Json& object, const std::string& where);
     LayoutProperty::Value parseValue(LayoutProperty::Type type, const Json& value, const std::string& where);
