@@ -31,11 +31,13 @@ int Image::getHeight() const { return m_height; }
 const std::vector<unsigned char>& Image::getData() const { return m_data; }
 
 Color4B Image::getPixel(int x, int y) const {
+    if (!contains(x, y)) return Color4B{0, 0, 0, 0};
     std::size_t offset = offsetOf(x, y);
     return Color4B{m_data[offset], m_data[offset + 1], m_data[offset + 2], m_data[offset + 3]};
 }
 
 void Image::setPixel(int x, int y, const Color4B& color) {
+    if (!contains(x, y)) return;
     std::size_t offset = offsetOf(x, y);
     m_data[offset] = color.r;
     m_data[offset + 1] = color.g;
@@ -48,6 +50,8 @@ void Image::flipVertically() {
     for (int top = 0, bottom = m_height - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(m_data.begin() + top * row, m_data.begin() + (top + 1) * row, m_data.begin() + bottom * row);
 }
+
+bool Image::contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
 
 std::size_t Image::offsetOf(int x, int y) const {
     return (static_cast<std::size_t>(y) * m_width + x) * 4;

@@ -18,11 +18,13 @@ public:
     int getWidth() const;
     int getHeight() const;
     const std::vector<unsigned char>& getData() const;
+    // Pixels outside the image read as transparent and ignore writes.
     Color4B getPixel(int x, int y) const;
     void setPixel(int x, int y, const Color4B& color);
     void flipVertically();
 
 private:
+    bool contains(int x, int y) const;
     std::size_t offsetOf(int x, int y) const;
 
     int m_width = 0;
