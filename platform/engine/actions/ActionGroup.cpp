@@ -6,7 +6,8 @@ namespace engine {
 
 namespace {
 std::vector<FiniteTimeAction*> untilFirstNull(const std::vector<FiniteTimeAction*>& actions) {
-    return std::vector<FiniteTimeAction*>(actions.begin(), std::find(actions.begin(), actions.end(), nullptr));
+    return std::vector<FiniteTimeAction*>(actions.begin(),
+                                          std::find(actions.begin(), actions.end(), nullptr));
 }
 }  // namespace
 

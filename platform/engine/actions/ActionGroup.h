@@ -15,7 +15,8 @@ public:
 
 protected:
     // The duration is worked out from the kept list.
-    ActionGroup(const std::vector<FiniteTimeAction*>& actions, float (*duration)(const std::vector<FiniteTimeAction*>&));
+    ActionGroup(const std::vector<FiniteTimeAction*>& actions,
+                float (*duration)(const std::vector<FiniteTimeAction*>&));
 
 private:
     std::vector<FiniteTimeAction*> m_actions;

@@ -37,9 +37,13 @@ void ActionManager::removeAction(Action* action) {
     });
 }
 
-void ActionManager::removeAllActionsFromTarget(const Node* target) { removeWhere(target, anyAction, 0, false); }
+void ActionManager::removeAllActionsFromTarget(const Node* target) {
+    removeWhere(target, anyAction, 0, false);
+}
 
-void ActionManager::removeActionByTag(int tag, const Node* target) { removeWhere(target, taggedAction, tag, true); }
+void ActionManager::removeActionByTag(int tag, const Node* target) {
+    removeWhere(target, taggedAction, tag, true);
+}
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
     removeWhere(target, taggedAction, tag, false);
@@ -105,12 +109,14 @@ ActionManager::Entry* ActionManager::findEntry(const Action* action) {
     return nullptr;
 }
 
-void ActionManager::removeWhere(const Node* target, bool (*condition)(const Action&, int), int tag, bool onlyFirst) {
+void ActionManager::removeWhere(const Node* target, bool (*condition)(const Action&, int), int tag,
+                                bool onlyFirst) {
     if (Element* element = find(target)) holdPurge([&] { stopWhere(*element, condition, tag, onlyFirst); });
 }
 
 // Stopping runs the actions' own code, which may add entries: counted by index.
-void ActionManager::stopWhere(Element& element, bool (*condition)(const Action&, int), int tag, bool onlyFirst) {
+void ActionManager::stopWhere(Element& element, bool (*condition)(const Action&, int), int tag,
+                              bool onlyFirst) {
     for (std::size_t index = 0; index < element.entries.size(); ++index) {
         Entry& entry = element.entries[index];
         if (entry.removed || !condition(*entry.action, tag)) continue;
@@ -151,11 +157,13 @@ void ActionManager::purge() {
         auto& entries = element->entries;
         for (const Entry& entry : entries)
             if (entry.removed) released.push_back(entry.action);
-        entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& entry) { return entry.removed; }),
-                      entries.end());
+        entries.erase(
+            std::remove_if(entries.begin(), entries.end(), [](const Entry& entry) { return entry.removed; }),
+            entries.end());
     }
-    auto empty = std::stable_partition(m_elements.begin(), m_elements.end(),
-                                       [](const std::unique_ptr<Element>& element) { return !element->entries.empty(); });
+    auto empty = std::stable_partition(
+        m_elements.begin(), m_elements.end(),
+        [](const std::unique_ptr<Element>& element) { return !element->entries.empty(); });
     // A target may be inside one of its own calls: it goes with the autorelease pool.
     for (auto element = empty; element != m_elements.end(); ++element) (*element)->target->autorelease();
     m_elements.erase(empty, m_elements.end());

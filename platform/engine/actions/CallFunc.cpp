@@ -8,7 +8,8 @@ CallFunc* CallFunc::create(std::function<void()> function, Ref* retained) {
     return createAutoreleased<CallFunc>(std::move(function), retained);
 }
 
-CallFunc::CallFunc(std::function<void()> function, Ref* retained) : m_function(std::move(function)), m_retained(retained) {
+CallFunc::CallFunc(std::function<void()> function, Ref* retained)
+    : m_function(std::move(function)), m_retained(retained) {
     if (m_retained) m_retained->retain();
 }
 

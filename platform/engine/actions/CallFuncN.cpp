@@ -2,7 +2,9 @@
 
 namespace engine {
 
-CallFuncN* CallFuncN::create(std::function<void(Node*)> function) { return create(std::move(function), nullptr); }
+CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
+    return create(std::move(function), nullptr);
+}
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function, Ref* retained) {
     return createAutoreleased<CallFuncN>(std::move(function), retained);

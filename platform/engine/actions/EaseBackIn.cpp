@@ -2,7 +2,9 @@
 
 namespace engine {
 
-EaseBackIn* EaseBackIn::create(ActionInterval* action) { return action ? createAutoreleased<EaseBackIn>(action) : nullptr; }
+EaseBackIn* EaseBackIn::create(ActionInterval* action) {
+    return action ? createAutoreleased<EaseBackIn>(action) : nullptr;
+}
 
 EaseBackIn::EaseBackIn(ActionInterval* action) : ActionEase(action, EaseCurve::BackIn, 0) {}
 

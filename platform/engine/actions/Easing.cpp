@@ -60,9 +60,7 @@ float bounceOut(float t) {
 
 float bounceIn(float t) { return 1 - bounceOut(1 - t); }
 
-float bounceInOut(float t) {
-    return t < 0.5f ? bounceIn(t * 2) * 0.5f : bounceOut(t * 2 - 1) * 0.5f + 0.5f;
-}
+float bounceInOut(float t) { return t < 0.5f ? bounceIn(t * 2) * 0.5f : bounceOut(t * 2 - 1) * 0.5f + 0.5f; }
 
 float periodOr(float period, float usual) { return period > 0 ? period : usual; }
 }  // namespace
@@ -70,22 +68,38 @@ float periodOr(float period, float usual) { return period > 0 ? period : usual; 
 float ease(EaseCurve curve, float t, float parameter) {
     if (t == 0 || t == 1) return t;
     switch (curve) {
-        case EaseCurve::Linear: return t;
-        case EaseCurve::In: return rateIn(t, parameter);
-        case EaseCurve::Out: return rateOut(t, parameter);
-        case EaseCurve::InOut: return rateInOut(t, parameter);
-        case EaseCurve::SineIn: return 1 - std::cos(t * kPi / 2);
-        case EaseCurve::SineOut: return std::sin(t * kPi / 2);
-        case EaseCurve::SineInOut: return -0.5f * (std::cos(kPi * t) - 1);
-        case EaseCurve::BackIn: return backIn(t, kBackOvershoot);
-        case EaseCurve::BackOut: return backOut(t, kBackOvershoot);
-        case EaseCurve::BackInOut: return backInOut(t);
-        case EaseCurve::ElasticIn: return elasticIn(t, periodOr(parameter, 0.3f));
-        case EaseCurve::ElasticOut: return elasticOut(t, periodOr(parameter, 0.3f));
-        case EaseCurve::ElasticInOut: return elasticInOut(t, periodOr(parameter, 0.3f * 1.5f));
-        case EaseCurve::BounceIn: return bounceIn(t);
-        case EaseCurve::BounceOut: return bounceOut(t);
-        case EaseCurve::BounceInOut: return bounceInOut(t);
+        case EaseCurve::Linear:
+            return t;
+        case EaseCurve::In:
+            return rateIn(t, parameter);
+        case EaseCurve::Out:
+            return rateOut(t, parameter);
+        case EaseCurve::InOut:
+            return rateInOut(t, parameter);
+        case EaseCurve::SineIn:
+            return 1 - std::cos(t * kPi / 2);
+        case EaseCurve::SineOut:
+            return std::sin(t * kPi / 2);
+        case EaseCurve::SineInOut:
+            return -0.5f * (std::cos(kPi * t) - 1);
+        case EaseCurve::BackIn:
+            return backIn(t, kBackOvershoot);
+        case EaseCurve::BackOut:
+            return backOut(t, kBackOvershoot);
+        case EaseCurve::BackInOut:
+            return backInOut(t);
+        case EaseCurve::ElasticIn:
+            return elasticIn(t, periodOr(parameter, 0.3f));
+        case EaseCurve::ElasticOut:
+            return elasticOut(t, periodOr(parameter, 0.3f));
+        case EaseCurve::ElasticInOut:
+            return elasticInOut(t, periodOr(parameter, 0.3f * 1.5f));
+        case EaseCurve::BounceIn:
+            return bounceIn(t);
+        case EaseCurve::BounceOut:
+            return bounceOut(t);
+        case EaseCurve::BounceInOut:
+            return bounceInOut(t);
     }
     return t;
 }

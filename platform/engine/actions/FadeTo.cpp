@@ -8,7 +8,9 @@
 
 namespace engine {
 
-FadeTo* FadeTo::create(float duration, std::uint8_t opacity) { return createAutoreleased<FadeTo>(duration, opacity); }
+FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {
+    return createAutoreleased<FadeTo>(duration, opacity);
+}
 
 FadeTo::FadeTo(float duration, std::uint8_t opacity) : ActionInterval(duration), m_to(opacity) {}
 

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-MoveTo* MoveTo::create(float duration, const Vec2& position) { return createAutoreleased<MoveTo>(duration, position); }
+MoveTo* MoveTo::create(float duration, const Vec2& position) {
+    return createAutoreleased<MoveTo>(duration, position);
+}
 
 MoveTo::MoveTo(float duration, const Vec2& position) : MoveBy(duration, Vec2::ZERO), m_position(position) {}
 

@@ -13,7 +13,8 @@ ProgressFromTo::ProgressFromTo(float duration, float fromPercentage, float toPer
     : ActionInterval(duration), m_from(fromPercentage), m_to(toPercentage) {}
 
 void ProgressFromTo::update(float progress) {
-    if (auto* timer = dynamic_cast<ProgressTimer*>(m_target)) timer->setPercentage(interpolate(m_from, m_to, progress));
+    if (auto* timer = dynamic_cast<ProgressTimer*>(m_target))
+        timer->setPercentage(interpolate(m_from, m_to, progress));
 }
 
 }  // namespace engine

@@ -10,7 +10,9 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
     return action ? createAutoreleased<RepeatForever>(action) : nullptr;
 }
 
-RepeatForever::RepeatForever(ActionInterval* action) : ActionInterval(0), m_action(action) { m_action->retain(); }
+RepeatForever::RepeatForever(ActionInterval* action) : ActionInterval(0), m_action(action) {
+    m_action->retain();
+}
 
 RepeatForever::~RepeatForever() { m_action->release(); }
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RotateBy* RotateBy::create(float duration, float degrees) { return createAutoreleased<RotateBy>(duration, degrees); }
+RotateBy* RotateBy::create(float duration, float degrees) {
+    return createAutoreleased<RotateBy>(duration, degrees);
+}
 
 RotateBy::RotateBy(float duration, float degrees) : ActionInterval(duration), m_given(degrees) {}
 
@@ -14,7 +16,9 @@ void RotateBy::startWithTarget(Node* target) {
     setPath(m_start);
 }
 
-void RotateBy::update(float progress) { m_target->setRotation(progress == 1 ? m_end : m_start + m_turn * progress); }
+void RotateBy::update(float progress) {
+    m_target->setRotation(progress == 1 ? m_end : m_start + m_turn * progress);
+}
 
 void RotateBy::setPath(float start) {
     m_turn = m_given;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RotateTo* RotateTo::create(float duration, float degrees) { return createAutoreleased<RotateTo>(duration, degrees); }
+RotateTo* RotateTo::create(float duration, float degrees) {
+    return createAutoreleased<RotateTo>(duration, degrees);
+}
 
 RotateTo::RotateTo(float duration, float degrees) : RotateBy(duration, degrees) {}
 

@@ -8,8 +8,9 @@ namespace engine {
 
 namespace {
 float totalDuration(const std::vector<FiniteTimeAction*>& actions) {
-    return std::accumulate(actions.begin(), actions.end(), 0.0f,
-                           [](float sum, const FiniteTimeAction* action) { return sum + action->getDuration(); });
+    return std::accumulate(
+        actions.begin(), actions.end(), 0.0f,
+        [](float sum, const FiniteTimeAction* action) { return sum + action->getDuration(); });
 }
 }  // namespace
 

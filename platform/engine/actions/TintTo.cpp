@@ -15,7 +15,9 @@ std::uint8_t channel(std::uint8_t from, std::uint8_t to, float progress) {
 }
 }  // namespace
 
-TintTo* TintTo::create(float duration, const Color3B& color) { return createAutoreleased<TintTo>(duration, color); }
+TintTo* TintTo::create(float duration, const Color3B& color) {
+    return createAutoreleased<TintTo>(duration, color);
+}
 
 TintTo* TintTo::create(float duration, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return create(duration, Color3B{red, green, blue});

@@ -9,7 +9,9 @@ AudioEngine* AudioEngine::getInstance() {
     return engine;
 }
 
-void AudioEngine::preloadBackgroundMusic(const std::string& file) { record(Request::Kind::PreloadMusic, file); }
+void AudioEngine::preloadBackgroundMusic(const std::string& file) {
+    record(Request::Kind::PreloadMusic, file);
+}
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     m_music = file;
@@ -97,14 +99,16 @@ std::string AudioEngine::getEffectFile(unsigned int effectId) const {
 }
 
 std::size_t AudioEngine::getPlayingEffectCount() const {
-    return std::count_if(m_effects.begin(), m_effects.end(), [](const auto& entry) { return !entry.second.paused; });
+    return std::count_if(m_effects.begin(), m_effects.end(),
+                         [](const auto& entry) { return !entry.second.paused; });
 }
 
 const std::vector<AudioEngine::Request>& AudioEngine::getRequests() const { return m_requests; }
 
 void AudioEngine::reset() { *this = AudioEngine(); }
 
-void AudioEngine::record(Request::Kind kind, const std::string& file, unsigned int effectId, bool loop, float volume) {
+void AudioEngine::record(Request::Kind kind, const std::string& file, unsigned int effectId, bool loop,
+                         float volume) {
     m_requests.push_back(Request{kind, file, effectId, loop, volume});
 }
 

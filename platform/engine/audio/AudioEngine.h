@@ -41,7 +41,7 @@ public:
     void stopBackgroundMusic(bool releaseData = false);
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
-    bool isBackgroundMusicPlaying() const;  // playing and not paused
+    bool isBackgroundMusicPlaying() const;          // playing and not paused
     const std::string& getBackgroundMusic() const;  // "" when none
     bool isBackgroundMusicLooping() const;
     void setBackgroundMusicVolume(float volume);  // held within 0..1

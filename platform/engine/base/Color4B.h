@@ -11,7 +11,9 @@ struct Color4B {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 
     Color3B rgb() const { return Color3B{r, g, b}; }
-    bool operator==(const Color4B& other) const { return r == other.r && g == other.g && b == other.b && a == other.a; }
+    bool operator==(const Color4B& other) const {
+        return r == other.r && g == other.g && b == other.b && a == other.a;
+    }
     bool operator!=(const Color4B& other) const { return !(*this == other); }
 };
 

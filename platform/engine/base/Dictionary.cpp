@@ -9,7 +9,9 @@ namespace engine {
 
 Dictionary* Dictionary::create() { return createAutoreleased<Dictionary>(); }
 
-Dictionary* Dictionary::createWithContentsOfFile(const std::string& path) { return PropertyList::readDictionary(path); }
+Dictionary* Dictionary::createWithContentsOfFile(const std::string& path) {
+    return PropertyList::readDictionary(path);
+}
 
 Dictionary::~Dictionary() { removeAllObjects(); }
 

@@ -46,7 +46,8 @@ Size GLView::getVisibleSize() const {
 
 Vec2 GLView::getVisibleOrigin() const {
     Size visible = getVisibleSize();
-    return Vec2((m_designResolutionSize.width - visible.width) / 2, (m_designResolutionSize.height - visible.height) / 2);
+    return Vec2((m_designResolutionSize.width - visible.width) / 2,
+                (m_designResolutionSize.height - visible.height) / 2);
 }
 
 float GLView::getScaleX() const { return m_scaleX; }
@@ -67,13 +68,15 @@ void GLView::handleTouchesBegin(int count, const int ids[], const float xs[], co
         began.push_back(touch);
     }
     if (began.empty()) return;
-    Director::getInstance()->getEventDispatcher()->dispatchEvent(EventTouch::create(EventTouch::EventCode::BEGAN, began));
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(
+        EventTouch::create(EventTouch::EventCode::BEGAN, began));
 }
 
 void GLView::handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]) {
     std::vector<Touch*> moved = moveTouches(count, ids, xs, ys);
     if (moved.empty()) return;
-    Director::getInstance()->getEventDispatcher()->dispatchEvent(EventTouch::create(EventTouch::EventCode::MOVED, moved));
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(
+        EventTouch::create(EventTouch::EventCode::MOVED, moved));
 }
 
 void GLView::handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]) {
@@ -93,9 +96,14 @@ void GLView::updateScale() {
         m_scaleX = m_frameSize.width / m_designResolutionSize.width;
         m_scaleY = m_frameSize.height / m_designResolutionSize.height;
         switch (m_policy) {
-            case ResolutionPolicy::EXACT_FIT: break;
-            case ResolutionPolicy::NO_BORDER: m_scaleX = m_scaleY = std::max(m_scaleX, m_scaleY); break;
-            case ResolutionPolicy::SHOW_ALL: m_scaleX = m_scaleY = std::min(m_scaleX, m_scaleY); break;
+            case ResolutionPolicy::EXACT_FIT:
+                break;
+            case ResolutionPolicy::NO_BORDER:
+                m_scaleX = m_scaleY = std::max(m_scaleX, m_scaleY);
+                break;
+            case ResolutionPolicy::SHOW_ALL:
+                m_scaleX = m_scaleY = std::min(m_scaleX, m_scaleY);
+                break;
             case ResolutionPolicy::FIXED_HEIGHT:
                 m_scaleX = m_scaleY;
                 m_designResolutionSize.width = std::ceil(m_frameSize.width / m_scaleX);
@@ -107,8 +115,8 @@ void GLView::updateScale() {
         }
     }
     Size shown(m_designResolutionSize.width * m_scaleX, m_designResolutionSize.height * m_scaleY);
-    m_viewPort = Rect((m_frameSize.width - shown.width) / 2, (m_frameSize.height - shown.height) / 2, shown.width,
-                      shown.height);
+    m_viewPort = Rect((m_frameSize.width - shown.width) / 2, (m_frameSize.height - shown.height) / 2,
+                      shown.width, shown.height);
 }
 
 std::vector<Touch*> GLView::moveTouches(int count, const int ids[], const float xs[], const float ys[]) {

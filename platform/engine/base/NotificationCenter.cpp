@@ -9,9 +9,11 @@ NotificationCenter* NotificationCenter::getInstance() {
     return center;
 }
 
-void NotificationCenter::addObserver(void* target, const Callback& callback, const std::string& name, Ref* sender) {
+void NotificationCenter::addObserver(void* target, const Callback& callback, const std::string& name,
+                                     Ref* sender) {
     bool known = std::any_of(m_observers.begin(), m_observers.end(), [&](const Observer& observer) {
-        return !observer.removed && observer.target == target && observer.name == name && observer.sender == sender;
+        return !observer.removed && observer.target == target && observer.name == name &&
+               observer.sender == sender;
     });
     if (known || !callback) return;
     m_observers.push_back(Observer{target, callback, name, sender, false});
@@ -45,7 +47,8 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object) 
 }
 
 std::size_t NotificationCenter::observerCount() const {
-    return std::count_if(m_observers.begin(), m_observers.end(), [](const Observer& observer) { return !observer.removed; });
+    return std::count_if(m_observers.begin(), m_observers.end(),
+                         [](const Observer& observer) { return !observer.removed; });
 }
 
 int NotificationCenter::removeWhere(const std::function<bool(const Observer&)>& condition) {

@@ -21,8 +21,9 @@ public:
     void addObserver(void* target, const Callback& callback, const std::string& name, Ref* sender = nullptr);
     template <typename T>
     void addObserver(T* target, void (T::*method)(Ref*), const std::string& name, Ref* sender = nullptr) {
-        addObserver(static_cast<void*>(target), [target, method](Ref* object) { (target->*method)(object); }, name,
-                    sender);
+        addObserver(
+            static_cast<void*>(target), [target, method](Ref* object) { (target->*method)(object); }, name,
+            sender);
     }
     void removeObserver(void* target, const std::string& name);
     // Removes every observer of a target; answers how many there were.

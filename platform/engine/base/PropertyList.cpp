@@ -29,7 +29,8 @@ Array* convertedArray(const qxzorb::QXArray& source) {
 
 Ref* converted(const qxzorb::QXObject* value) {
     if (auto* text = dynamic_cast<const qxzorb::QXString*>(value)) return String::create(text->getString());
-    if (auto* dictionary = dynamic_cast<const qxzorb::QXDictionary*>(value)) return convertedDictionary(*dictionary);
+    if (auto* dictionary = dynamic_cast<const qxzorb::QXDictionary*>(value))
+        return convertedDictionary(*dictionary);
     if (auto* array = dynamic_cast<const qxzorb::QXArray*>(value)) return convertedArray(*array);
     return nullptr;
 }

@@ -96,7 +96,8 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
     return find(target, nullptr, key, false) != nullptr;
 }
 
-void Scheduler::scheduleUpdateCallback(const SchedulerCallback& callback, void* target, int priority, bool paused) {
+void Scheduler::scheduleUpdateCallback(const SchedulerCallback& callback, void* target, int priority,
+                                       bool paused) {
     QX_ASSERT(callback && target);
     if (!callback || !target) return;
     if (Timer* existing = find(target, nullptr, std::string(), true)) {
@@ -195,8 +196,9 @@ void Scheduler::add(std::unique_ptr<Timer> timer, bool paused) {
         return;
     }
     int priority = timer->priority;
-    auto position = std::find_if(m_updates.begin(), m_updates.end(),
-                                 [priority](const std::unique_ptr<Timer>& other) { return other->priority > priority; });
+    auto position =
+        std::find_if(m_updates.begin(), m_updates.end(),
+                     [priority](const std::unique_ptr<Timer>& other) { return other->priority > priority; });
     m_updates.insert(position, std::move(timer));
 }
 

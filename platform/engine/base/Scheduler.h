@@ -35,11 +35,13 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay, bool paused);
+    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
+                  bool paused);
     void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused);
-    void schedule(const SchedulerCallback& callback, void* target, float interval, unsigned int repeat, float delay,
-                  bool paused, const std::string& key);
-    void schedule(const SchedulerCallback& callback, void* target, float interval, bool paused, const std::string& key);
+    void schedule(const SchedulerCallback& callback, void* target, float interval, unsigned int repeat,
+                  float delay, bool paused, const std::string& key);
+    void schedule(const SchedulerCallback& callback, void* target, float interval, bool paused,
+                  const std::string& key);
     void unschedule(SEL_SCHEDULE selector, Ref* target);
     void unschedule(const std::string& key, void* target);
     bool isScheduled(SEL_SCHEDULE selector, const Ref* target) const;

@@ -51,10 +51,11 @@ AffineTransform AffineTransformScale(const AffineTransform& t, float sx, float s
 }
 
 AffineTransform AffineTransformConcat(const AffineTransform& first, const AffineTransform& second) {
-    return AffineTransformMake(first.a * second.a + first.b * second.c, first.a * second.b + first.b * second.d,
-                               first.c * second.a + first.d * second.c, first.c * second.b + first.d * second.d,
-                               first.tx * second.a + first.ty * second.c + second.tx,
-                               first.tx * second.b + first.ty * second.d + second.ty);
+    return AffineTransformMake(
+        first.a * second.a + first.b * second.c, first.a * second.b + first.b * second.d,
+        first.c * second.a + first.d * second.c, first.c * second.b + first.d * second.d,
+        first.tx * second.a + first.ty * second.c + second.tx,
+        first.tx * second.b + first.ty * second.d + second.ty);
 }
 
 AffineTransform AffineTransformInvert(const AffineTransform& t) {

@@ -36,8 +36,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontName
     return label;
 }
 
-Label* Label::createWithBMFont(const std::string& fontFile, const std::string& text, TextHAlignment hAlignment,
-                               float width) {
+Label* Label::createWithBMFont(const std::string& fontFile, const std::string& text,
+                               TextHAlignment hAlignment, float width) {
     auto* label = new Label(Kind::BMFONT);
     if (!label->initWithBMFont(fontFile)) return autoreleasedIfInitialised(label, false);
     label->m_hAlignment = hAlignment;

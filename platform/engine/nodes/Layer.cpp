@@ -30,7 +30,9 @@ void Layer::setTouchEnabled(bool enabled) {
     m_touchListener->onTouchBegan = [this](Touch* touch, Event* event) { return ccTouchBegan(touch, event); };
     m_touchListener->onTouchMoved = [this](Touch* touch, Event* event) { ccTouchMoved(touch, event); };
     m_touchListener->onTouchEnded = [this](Touch* touch, Event* event) { ccTouchEnded(touch, event); };
-    m_touchListener->onTouchCancelled = [this](Touch* touch, Event* event) { ccTouchCancelled(touch, event); };
+    m_touchListener->onTouchCancelled = [this](Touch* touch, Event* event) {
+        ccTouchCancelled(touch, event);
+    };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
 }
 

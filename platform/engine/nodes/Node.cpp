@@ -114,7 +114,9 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void Node::addChild(Node* child) { addChild(child, child ? child->m_localZOrder : 0); }
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->m_tag : INVALID_TAG); }
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->m_tag : INVALID_TAG);
+}
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
     if (child) child->setName(name);
@@ -148,7 +150,9 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
-void Node::removeChildByName(const std::string& name, bool cleanup) { removeChild(getChildByName(name), cleanup); }
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    removeChild(getChildByName(name), cleanup);
+}
 void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
@@ -227,13 +231,16 @@ AffineTransform Node::getNodeToParentTransform() const {
     transform = AffineTransformRotate(transform, -radians(m_rotation));
     transform = AffineTransformScale(transform, m_scaleX, m_scaleY);
     if (m_skewX != 0 || m_skewY != 0) {
-        AffineTransform skew = AffineTransformMake(1, std::tan(radians(m_skewY)), std::tan(radians(m_skewX)), 1, 0, 0);
+        AffineTransform skew =
+            AffineTransformMake(1, std::tan(radians(m_skewY)), std::tan(radians(m_skewX)), 1, 0, 0);
         transform = AffineTransformConcat(skew, transform);
     }
     return AffineTransformTranslate(transform, -anchor.x, -anchor.y);
 }
 
-AffineTransform Node::getParentToNodeTransform() const { return AffineTransformInvert(getNodeToParentTransform()); }
+AffineTransform Node::getParentToNodeTransform() const {
+    return AffineTransformInvert(getNodeToParentTransform());
+}
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform transform = getNodeToParentTransform();
@@ -242,7 +249,9 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return transform;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return AffineTransformInvert(getNodeToWorldTransform()); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return AffineTransformInvert(getNodeToWorldTransform());
+}
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
     return PointApplyAffineTransform(worldPoint, getWorldToNodeTransform());
@@ -260,7 +269,9 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
-Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return convertToNodeSpace(touch->getLocation());
+}
 
 Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
     return convertToNodeSpaceAR(touch->getLocation());
@@ -292,7 +303,8 @@ const Color3B& Node::getColor() const { return m_color; }
 Color3B Node::getDisplayedColor() const {
     if (!m_parent || !m_parent->m_cascadeColor) return m_color;
     Color3B parent = m_parent->getDisplayedColor();
-    return Color3B{multiplied(m_color.r, parent.r), multiplied(m_color.g, parent.g), multiplied(m_color.b, parent.b)};
+    return Color3B{multiplied(m_color.r, parent.r), multiplied(m_color.g, parent.g),
+                   multiplied(m_color.b, parent.b)};
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) { m_cascadeOpacity = enabled; }
@@ -365,8 +377,9 @@ void Node::scheduleSelector(SEL_SCHEDULE selector, float interval, unsigned int 
 
 void Node::insertChild(Node* child, int localZOrder) {
     child->m_localZOrder = localZOrder;
-    auto position = std::find_if(m_children.begin(), m_children.end(),
-                                 [localZOrder](const Node* other) { return other->m_localZOrder > localZOrder; });
+    auto position = std::find_if(m_children.begin(), m_children.end(), [localZOrder](const Node* other) {
+        return other->m_localZOrder > localZOrder;
+    });
     m_children.insert(position, child);
 }
 

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-Rect wholeOf(const Texture2D* texture) { return texture ? Rect(Vec2::ZERO, texture->getContentSize()) : Rect::ZERO; }
+Rect wholeOf(const Texture2D* texture) {
+    return texture ? Rect(Vec2::ZERO, texture->getContentSize()) : Rect::ZERO;
+}
 
 template <typename Init>
 Sprite* createSprite(Init init) {

@@ -65,7 +65,8 @@ protected:
 
     // The steps (1-based) at which a mark was made.
     std::function<void()> markAt(const std::string& name) {
-        return [this, name] { marks.push_back(name + "@" + std::to_string(director()->getTotalFrames() + 1)); };
+        return
+            [this, name] { marks.push_back(name + "@" + std::to_string(director()->getTotalFrames() + 1)); };
     }
 
     Scene* scene = nullptr;
@@ -98,7 +99,9 @@ TEST_F(ActionTest, IntervalActionsReachTheirEndValuesExactlyAtTheStepTheirTimeIs
         {"FadeOut", [] { return FadeOut::create(0.3f); }, [](Node* n) { return n->getOpacity() == 0; }},
         {"FadeIn", [] { return FadeIn::create(0.3f); }, [](Node* n) { return n->getOpacity() == 255; }},
         {"TintTo", [] { return TintTo::create(0.3f, 10, 200, 3); },
-         [](Node* n) { return n->getColor() == Color3B{10, 200, 3}; }},
+         [](Node* n) {
+             return n->getColor() == Color3B{10, 200, 3};
+         }},
     };
     for (const Case& c : cases) {
         Node* target = Node::create();
@@ -137,8 +140,8 @@ TEST_F(ActionTest, ProgressToMovesAProgressTimersPercentage) {
 TEST_F(ActionTest, SequenceCallsBackAtTheStepEachTurnComes) {
     node->runAction(Sequence::create(CallFunc::create(markAt("first")), DelayTime::create(0.3f),
                                      CallFunc::create(markAt("second")), CallFunc::create(markAt("third")),
-                                     DelayTime::create(0.2f), Hide::create(), CallFunc::create(markAt("fourth")),
-                                     nullptr));
+                                     DelayTime::create(0.2f), Hide::create(),
+                                     CallFunc::create(markAt("fourth")), nullptr));
     steps(10);
     EXPECT_EQ(marks, (std::vector<std::string>{"first@1", "second@3", "third@3", "fourth@5"}));
     EXPECT_FALSE(node->isVisible());
@@ -154,9 +157,10 @@ TEST_F(ActionTest, AnInstantActionRunsAtTheNextStep) {
 }
 
 TEST_F(ActionTest, SpawnRunsSideBySideAndLastsAsLongAsTheLongest) {
-    node->runAction(Sequence::create(
-        Spawn::create(MoveTo::create(0.2f, Vec2(50, 50)), ScaleTo::create(0.4f, 3.0f), CallFunc::create(markAt("at once"))),
-        CallFunc::create(markAt("after"))));
+    node->runAction(
+        Sequence::create(Spawn::create(MoveTo::create(0.2f, Vec2(50, 50)), ScaleTo::create(0.4f, 3.0f),
+                                       CallFunc::create(markAt("at once"))),
+                         CallFunc::create(markAt("after"))));
     steps(2);
     EXPECT_EQ(node->getPosition(), Vec2(50, 50));
     EXPECT_NE(node->getScale(), 3.0f);
@@ -166,13 +170,15 @@ TEST_F(ActionTest, SpawnRunsSideBySideAndLastsAsLongAsTheLongest) {
 }
 
 TEST_F(ActionTest, RepeatRunsItsActionTheGivenNumberOfTimes) {
-    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.2f), CallFunc::create(markAt("tick"))), 3));
+    node->runAction(
+        Repeat::create(Sequence::create(DelayTime::create(0.2f), CallFunc::create(markAt("tick"))), 3));
     steps(10);
     EXPECT_EQ(marks, (std::vector<std::string>{"tick@2", "tick@4", "tick@6"}));
 }
 
 TEST_F(ActionTest, RepeatForeverCarriesTimeBeyondARoundIntoTheNext) {
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.3f), CallFunc::create(markAt("tick")))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.3f), CallFunc::create(markAt("tick")))));
     steps(9);
     EXPECT_EQ(marks, (std::vector<std::string>{"tick@3", "tick@6", "tick@9"}));
     marks.clear();
@@ -203,7 +209,8 @@ TEST_F(ActionTest, EasedActionsFollowTheirCurveAndEndExactly) {
 }
 
 TEST_F(ActionTest, EveryEaseCurveStartsAtZeroAndEndsAtOne) {
-    for (int curve = static_cast<int>(EaseCurve::Linear); curve <= static_cast<int>(EaseCurve::BounceInOut); ++curve) {
+    for (int curve = static_cast<int>(EaseCurve::Linear); curve <= static_cast<int>(EaseCurve::BounceInOut);
+         ++curve) {
         auto shape = static_cast<EaseCurve>(curve);
         EXPECT_EQ(ease(shape, 0, 2), 0) << "curve " << curve;
         EXPECT_EQ(ease(shape, 1, 2), 1) << "curve " << curve;
@@ -246,12 +253,14 @@ TEST_F(ActionTest, TagsFindAndStopActions) {
 TEST_F(ActionTest, StoppingFromInsideACallbackEndsTheActionAtOnce) {
     Node* repeating = Node::create();
     scene->addChild(repeating);
-    node->runAction(Sequence::create(CallFunc::create(markAt("before")), CallFunc::create([this] { node->stopAllActions(); }),
+    node->runAction(Sequence::create(CallFunc::create(markAt("before")),
+                                     CallFunc::create([this] { node->stopAllActions(); }),
                                      CallFunc::create(markAt("after"))));
     repeating->runAction(Repeat::create(CallFunc::create([repeating, this] {
-        marks.push_back("repeat");
-        repeating->stopAllActions();
-    }), 3));
+                                            marks.push_back("repeat");
+                                            repeating->stopAllActions();
+                                        }),
+                                        3));
     steps(5);
     EXPECT_EQ(marks, (std::vector<std::string>{"before@1", "repeat"}));
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
@@ -281,9 +290,11 @@ TEST_F(ActionTest, ActionsOfANodeThatIsNotRunningWaitForItToEnter) {
 }
 
 TEST_F(ActionTest, AnActionRunFromATimerStartsWithTheNextStep) {
-    node->scheduleOnce([this](float) {
-        node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create(markAt("delayed"))));
-    }, 0.1f, "start");
+    node->scheduleOnce(
+        [this](float) {
+            node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create(markAt("delayed"))));
+        },
+        0.1f, "start");
     steps(3);
     EXPECT_EQ(marks, std::vector<std::string>{"delayed@2"});
 }

@@ -26,7 +26,8 @@ namespace {
 
 const char* const kPlistHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
     "<plist version=\"1.0\"><dict>\n";
 const char* const kPlistTail = "</dict></plist>\n";
 
@@ -66,7 +67,9 @@ protected:
         fs::remove_all(base);
     }
 
-    static void write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    static void write(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
 
     static void writePng(const fs::path& path, int width, int height) {
         std::string bytes = "\x89PNG\r\n\x1a\n";
@@ -212,7 +215,8 @@ TEST_F(AssetTest, PropertyListsReadIntoEngineContainers) {
 }
 
 TEST_F(AssetTest, ParticleSystemsStopAfterTheirDurationAndMayRemoveThemselves) {
-    write(root / "sparks.plist", std::string(kPlistHead) + "<key>duration</key><real>0.3</real>" + kPlistTail);
+    write(root / "sparks.plist",
+          std::string(kPlistHead) + "<key>duration</key><real>0.3</real>" + kPlistTail);
     write(root / "smoke.plist", std::string(kPlistHead) + "<key>duration</key><real>-1</real>" + kPlistTail);
     Scene* scene = runScene();
     ParticleSystem* sparks = ParticleSystem::create("sparks.plist");

@@ -39,7 +39,8 @@ public:
     }
     void ccTouchMoved(Touch* touch, Event*) override {
         Vec2 delta = touch->getDelta();
-        heard.push_back(getName() + " moved " + std::to_string(int(delta.x)) + "," + std::to_string(int(delta.y)));
+        heard.push_back(getName() + " moved " + std::to_string(int(delta.x)) + "," +
+                        std::to_string(int(delta.y)));
     }
     void ccTouchEnded(Touch*, Event*) override { heard.push_back(getName() + " ended"); }
     void ccTouchCancelled(Touch*, Event*) override { heard.push_back(getName() + " cancelled"); }
@@ -90,7 +91,8 @@ TEST_F(EventDispatcherTest, ALaterChildIsAboveAnEarlierOneAndNegativeZOrdersAreB
     parent->addChild(TouchLayer::create("first", Rect(0, 0, 768, 1024), false));
     parent->addChild(TouchLayer::create("second", Rect(0, 0, 768, 1024), false));
     touch("begin", 1, 10, 10);
-    EXPECT_EQ(heard, (std::vector<std::string>{"second began", "first began", "parent began", "below began"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"second began", "first began", "parent began", "below began"}));
 }
 
 TEST_F(EventDispatcherTest, FixedPrioritiesComeBeforeAndAfterTheSceneGraph) {
@@ -128,7 +130,8 @@ TEST_F(EventDispatcherTest, TouchLocationsFollowTheDesignResolution) {
     dispatcher()->addEventListenerWithFixedPriority(listener, 1);
     touch("begin", 7, 100, 200);
     touch("move", 7, 120, 180);
-    EXPECT_EQ(seen, (std::vector<Vec2>{Vec2(50, 924), Vec2(50, 924), Vec2(10, 10), Vec2(50, 924), Vec2(60, 90)}));
+    EXPECT_EQ(seen,
+              (std::vector<Vec2>{Vec2(50, 924), Vec2(50, 924), Vec2(10, 10), Vec2(50, 924), Vec2(60, 90)}));
 }
 
 TEST_F(EventDispatcherTest, ListenersRemovedDuringATouchHearNothingMoreAndAddedOnesWaitForTheNext) {
@@ -178,7 +181,8 @@ TEST_F(EventDispatcherTest, CustomEventsReachTheirListenersInOrderWithTheirData)
         got.push_back("first " + *static_cast<std::string*>(event->getUserData()));
         dispatcher()->removeEventListener(second);
     });
-    second = dispatcher()->addCustomEventListener("event_renderer_recreated", [&](EventCustom*) { got.push_back("second"); });
+    second = dispatcher()->addCustomEventListener("event_renderer_recreated",
+                                                  [&](EventCustom*) { got.push_back("second"); });
     dispatcher()->addCustomEventListener("other", [&](EventCustom*) { got.push_back("other"); });
     std::string data = "data";
     dispatcher()->dispatchCustomEvent("event_renderer_recreated", &data);
@@ -196,17 +200,22 @@ TEST_F(EventDispatcherTest, TheNotificationCentreFiltersBySenderAndToleratesRemo
     int fromSender = 0;
     std::string payload;
     int keyA = 0, keyB = 0;
-    centre->addObserver(&keyA, [&](Ref* object) {
-        ++anyone;
-        payload = object ? static_cast<String*>(object)->getString() : "";
-        centre->removeAllObservers(&keyB);
-    }, "CCBNotification");
-    centre->addObserver(&keyB, [&](Ref*) { ++fromSender; }, "CCBNotification", sender);
+    centre->addObserver(
+        &keyA,
+        [&](Ref* object) {
+            ++anyone;
+            payload = object ? static_cast<String*>(object)->getString() : "";
+            centre->removeAllObservers(&keyB);
+        },
+        "CCBNotification");
+    centre->addObserver(
+        &keyB, [&](Ref*) { ++fromSender; }, "CCBNotification", sender);
     centre->postNotification("CCBNotification", String::create("other"));
     EXPECT_EQ(anyone, 1);
     EXPECT_EQ(payload, "other");
     EXPECT_EQ(fromSender, 0) << "removed before its turn";
-    centre->addObserver(&keyB, [&](Ref*) { ++fromSender; }, "CCBNotification", sender);
+    centre->addObserver(
+        &keyB, [&](Ref*) { ++fromSender; }, "CCBNotification", sender);
     centre->removeObserver(&keyA, "CCBNotification");
     centre->postNotification("CCBNotification", sender);
     EXPECT_EQ(fromSender, 1);

@@ -62,7 +62,8 @@ TEST_F(NodeLifecycleTest, AddingToARunningParentEntersTheWholeSubtree) {
     EXPECT_FALSE(parent->isRunning());
     EXPECT_TRUE(journal.empty());
     scene->addChild(parent);
-    EXPECT_EQ(journal, (std::vector<std::string>{"parent enter", "child enter", "parent entered", "child entered"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"parent enter", "child enter", "parent entered", "child entered"}));
     EXPECT_TRUE(parent->getChildByName("child")->isRunning());
 }
 
@@ -77,8 +78,8 @@ TEST_F(NodeLifecycleTest, RemovingExitsTheSubtreeAndCleanupStopsItsActionsAndTim
     journal.clear();
     parent->retain();
     parent->removeFromParentAndCleanup(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"parent leaving", "child leaving", "parent exit", "child exit",
-                                                 "parent cleanup", "child cleanup"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"parent leaving", "child leaving", "parent exit",
+                                                 "child exit", "parent cleanup", "child cleanup"}));
     EXPECT_FALSE(child->isRunning());
     EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
     EXPECT_FALSE(child->isScheduled("timer"));
@@ -140,8 +141,8 @@ TEST_F(NodeLifecycleTest, RunWithSceneEntersAtOnceAndReplaceSceneAtTheNextStep) 
     EXPECT_TRUE(journal.empty());
     director()->step(0.1f);
     EXPECT_EQ(director()->getRunningScene(), second);
-    EXPECT_EQ(journal, (std::vector<std::string>{"first leaving", "first exit", "first cleanup", "second enter",
-                                                 "second entered"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"first leaving", "first exit", "first cleanup",
+                                                 "second enter", "second entered"}));
 }
 
 TEST_F(NodeLifecycleTest, PushedScenesComeBackWhenPopped) {

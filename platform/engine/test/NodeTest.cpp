@@ -14,8 +14,8 @@ class NodeTest : public engine::testing::EngineTest {};
 
 ::testing::AssertionResult near(const Vec2& actual, const Vec2& expected) {
     if (actual.fuzzyEquals(expected, 1e-3f)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") instead of (" << expected.x
-                                         << ", " << expected.y << ")";
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") instead of ("
+                                         << expected.x << ", " << expected.y << ")";
 }
 
 TEST_F(NodeTest, NodePointsMapToWorldPointsThroughEachTransformStep) {
@@ -42,11 +42,13 @@ TEST_F(NodeTest, NodePointsMapToWorldPointsThroughEachTransformStep) {
              n->setPosition(50, 60);
          },
          Vec2(0, 0), Vec2(50, 60)},
-        {"scaled", [](Node* n) {
+        {"scaled",
+         [](Node* n) {
              n->setPosition(5, 5);
              n->setScaleX(2);
              n->setScaleY(3);
-         }, Vec2(1, 1), Vec2(7, 8)},
+         },
+         Vec2(1, 1), Vec2(7, 8)},
         {"turned clockwise", [](Node* n) { n->setRotation(90); }, Vec2(10, 0), Vec2(0, -10)},
         {"turned about its anchor",
          [](Node* n) {
@@ -110,7 +112,7 @@ TEST_F(NodeTest, HitTestsFollowNestedRotatedAndScaledNodes) {
         bool inside;
     };
     const Case cases[] = {
-        {Vec2(200, 200), true}, {Vec2(229, 209), true},  {Vec2(171, 191), true},
+        {Vec2(200, 200), true},  {Vec2(229, 209), true},  {Vec2(171, 191), true},
         {Vec2(200, 215), false}, {Vec2(232, 200), false}, {Vec2(205, 225), false},
     };
     for (const Case& c : cases)

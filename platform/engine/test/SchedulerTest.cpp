@@ -72,29 +72,32 @@ TEST_F(SchedulerTest, FiresAtTheStepThatReachesDelayAndInterval) {
     };
     const Case cases[] = {
         {1.0f, kRepeatForever, 0, {10, 20, 30}},
-        {0.3f, 2, 0, {3, 6, 9}},            // repeat counts the firings after the first
-        {0, 0, 0.5f, {5}},                  // once
-        {0, 0, 0, {1}},                     // once on the next step
-        {0.5f, 1, 1.0f, {10, 15}},          // first after the delay, then every interval
-        {0, kRepeatForever, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                21, 22, 23, 24, 25, 26, 27, 28, 29, 30}},
+        {0.3f, 2, 0, {3, 6, 9}},    // repeat counts the firings after the first
+        {0, 0, 0.5f, {5}},          // once
+        {0, 0, 0, {1}},             // once on the next step
+        {0.5f, 1, 1.0f, {10, 15}},  // first after the delay, then every interval
+        {0, kRepeatForever, 0, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}},
     };
     for (const Case& c : cases) {
         recorder.fired.clear();
         recorder.step = 0;
-        scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, c.interval, c.repeat, c.delay,
-                              false);
+        scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, c.interval, c.repeat,
+                              c.delay, false);
         stepRecorded(30);
-        EXPECT_EQ(stepsOf("tick"), c.expected) << "interval " << c.interval << " repeat " << c.repeat << " delay "
-                                               << c.delay;
+        EXPECT_EQ(stepsOf("tick"), c.expected)
+            << "interval " << c.interval << " repeat " << c.repeat << " delay " << c.delay;
         scheduler()->unscheduleAllForTarget(&recorder);
     }
 }
 
 TEST_F(SchedulerTest, PassesTheTimeSinceThePreviousFiring) {
     scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 0.5f, false);
-    scheduler()->schedule([this](float dt) { recorder.fired.push_back({"frame", recorder.step, dt}); }, &recorder, 0,
-                          false, "frame");
+    scheduler()->schedule(
+        [this](float dt) {
+            recorder.fired.push_back({"frame", recorder.step, dt});
+        },
+        &recorder, 0, false, "frame");
     stepRecorded(5);
     ASSERT_EQ(stepsOf("tick"), std::vector<int>{5});
     for (const auto& firing : recorder.fired) {
@@ -104,7 +107,8 @@ TEST_F(SchedulerTest, PassesTheTimeSinceThePreviousFiring) {
 }
 
 TEST_F(SchedulerTest, OneLongStepFiresEveryDueRepeat) {
-    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 1.0f, kRepeatForever, 0, false);
+    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 1.0f, kRepeatForever, 0,
+                          false);
     scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::other), &recorder, 1.0f, 1, 0, false);
     ++recorder.step;
     director()->step(3.5f);
@@ -141,10 +145,12 @@ TEST_F(SchedulerTest, ACallbackCanRescheduleOrUnscheduleItself) {
         [&](float) {
             ++calls;
             if (calls == 1)
-                scheduler()->schedule([&](float) {
-                    ++calls;
-                    scheduler()->unschedule("self", &recorder);
-                }, &recorder, 1.0f, false, "self");
+                scheduler()->schedule(
+                    [&](float) {
+                        ++calls;
+                        scheduler()->unschedule("self", &recorder);
+                    },
+                    &recorder, 1.0f, false, "self");
         },
         &recorder, 0.1f, false, "self");
     steps(1);

@@ -159,10 +159,10 @@ TEST_F(WidgetTest, AButtonReportsPressesInsideAndOutsideAndShowsItsStatesTitle) 
     scene->addChild(button);
     std::vector<int> events;
     int owner = 0;
-    button->addHandlerForControlEvents([&](Ref*, Control::EventType event) { events.push_back(event); },
-                                       Control::TOUCH_DOWN | Control::TOUCH_UP_INSIDE | Control::TOUCH_UP_OUTSIDE |
-                                           Control::DRAG_EXIT,
-                                       &owner);
+    button->addHandlerForControlEvents(
+        [&](Ref*, Control::EventType event) { events.push_back(event); },
+        Control::TOUCH_DOWN | Control::TOUCH_UP_INSIDE | Control::TOUCH_UP_OUTSIDE | Control::DRAG_EXIT,
+        &owner);
     touch("begin", 384, 512);
     EXPECT_EQ(button->getCurrentTitle(), "Going");
     touch("end", 390, 520);

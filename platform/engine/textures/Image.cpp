@@ -5,7 +5,8 @@
 namespace engine {
 
 bool Image::initWithRawData(const unsigned char* data, std::size_t length, int width, int height) {
-    if (!data || width <= 0 || height <= 0 || length != static_cast<std::size_t>(width) * height * 4) return false;
+    if (!data || width <= 0 || height <= 0 || length != static_cast<std::size_t>(width) * height * 4)
+        return false;
     m_width = width;
     m_height = height;
     m_data.assign(data, data + length);
@@ -48,13 +49,12 @@ void Image::setPixel(int x, int y, const Color4B& color) {
 void Image::flipVertically() {
     std::size_t row = static_cast<std::size_t>(m_width) * 4;
     for (int top = 0, bottom = m_height - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(m_data.begin() + top * row, m_data.begin() + (top + 1) * row, m_data.begin() + bottom * row);
+        std::swap_ranges(m_data.begin() + top * row, m_data.begin() + (top + 1) * row,
+                         m_data.begin() + bottom * row);
 }
 
 bool Image::contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
 
-std::size_t Image::offsetOf(int x, int y) const {
-    return (static_cast<std::size_t>(y) * m_width + x) * 4;
-}
+std::size_t Image::offsetOf(int x, int y) const { return (static_cast<std::size_t>(y) * m_width + x) * 4; }
 
 }  // namespace engine

@@ -13,9 +13,10 @@ class Texture2D;
 class SpriteFrame : public Ref {
 public:
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
-    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                                          const Size& originalSize);
-    SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
+    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
+                                          const Vec2& offset, const Size& originalSize);
+    SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                const Size& originalSize);
     ~SpriteFrame() override;
 
     Texture2D* getTexture() const;

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/PropertyList.h"
 #include "engine/base/String.h"
-#include "engine/base/Dictionary.h"
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/TextureCache.h"
 #include "kzs/diagnostics/Log.h"
@@ -37,7 +37,9 @@ std::vector<float> numbersOf(Dictionary* entry, const std::string& key, std::siz
     return numbers;
 }
 
-float floatOf(Dictionary* entry, const std::string& key) { return std::strtof(entry->valueForKey(key).c_str(), nullptr); }
+float floatOf(Dictionary* entry, const std::string& key) {
+    return std::strtof(entry->valueForKey(key).c_str(), nullptr);
+}
 
 bool boolOf(Dictionary* entry, const std::string& key) {
     auto* text = dynamic_cast<String*>(entry->objectForKey(key));
@@ -56,16 +58,18 @@ SpriteFrame* frameFrom(Dictionary* entry, Texture2D* texture) {
         rotatedKey = "textureRotated";
     }
     if (!entry->objectForKey(keys[0])) {
-        Rect rect(floatOf(entry, "x"), floatOf(entry, "y"), floatOf(entry, "width"), floatOf(entry, "height"));
+        Rect rect(floatOf(entry, "x"), floatOf(entry, "y"), floatOf(entry, "width"),
+                  floatOf(entry, "height"));
         Size original(std::abs(floatOf(entry, "originalWidth")), std::abs(floatOf(entry, "originalHeight")));
-        return SpriteFrame::createWithTexture(texture, rect, false,
-                                              Vec2(floatOf(entry, "offsetX"), floatOf(entry, "offsetY")), original);
+        return SpriteFrame::createWithTexture(
+            texture, rect, false, Vec2(floatOf(entry, "offsetX"), floatOf(entry, "offsetY")), original);
     }
     std::vector<float> rect = numbersOf(entry, keys[0], 4);
     std::vector<float> offset = numbersOf(entry, keys[1], 2);
     std::vector<float> original = numbersOf(entry, keys[2], 2);
-    return SpriteFrame::createWithTexture(texture, Rect(rect[0], rect[1], rect[2], rect[3]), boolOf(entry, rotatedKey),
-                                          Vec2(offset[0], offset[1]), Size(original[0], original[1]));
+    return SpriteFrame::createWithTexture(texture, Rect(rect[0], rect[1], rect[2], rect[3]),
+                                          boolOf(entry, rotatedKey), Vec2(offset[0], offset[1]),
+                                          Size(original[0], original[1]));
 }
 }  // namespace
 
@@ -89,7 +93,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, con
     std::string texturePath = textureName.empty() ? textureNameFor(plistName, sheet) : textureName;
     Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(texturePath);
     if (!texture) {
-        qxLog(6, "engine", "texture %s of sprite sheet %s cannot be found", texturePath.c_str(), plistName.c_str());
+        qxLog(6, "engine", "texture %s of sprite sheet %s cannot be found", texturePath.c_str(),
+              plistName.c_str());
         return;
     }
     addFrames(plistName, sheet, texture);

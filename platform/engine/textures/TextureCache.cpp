@@ -12,7 +12,8 @@ namespace {
 // Width and height from a PNG header; zero for other files.
 std::pair<int, int> pixelSizeOf(const std::vector<unsigned char>& data) {
     static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (data.size() < 24 || !std::equal(std::begin(signature), std::end(signature), data.begin())) return {0, 0};
+    if (data.size() < 24 || !std::equal(std::begin(signature), std::end(signature), data.begin()))
+        return {0, 0};
     auto bigEndian = [&data](std::size_t at) {
         return static_cast<int>(data[at] << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3]);
     };

@@ -57,8 +57,8 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     add(listener);
 }
 
-EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
-                                                             const std::function<void(EventCustom*)>& callback) {
+EventListenerCustom* EventDispatcher::addCustomEventListener(
+    const std::string& eventName, const std::function<void(EventCustom*)>& callback) {
     EventListenerCustom* listener = EventListenerCustom::create(eventName, callback);
     addEventListenerWithFixedPriority(listener, 1);
     return listener;
@@ -103,13 +103,13 @@ void EventDispatcher::dispatchEvent(Event* event) {
     ++m_dispatching;
     event->retain();
     if (event->getType() == Event::Type::TOUCH)
-        dispatchTouches(static_cast<EventTouch*>(event),
-                        listenersInOrder(EventListener::Type::TOUCH_ONE_BY_ONE,
-                                         EventListenerTouchOneByOne::LISTENER_ID));
+        dispatchTouches(
+            static_cast<EventTouch*>(event),
+            listenersInOrder(EventListener::Type::TOUCH_ONE_BY_ONE, EventListenerTouchOneByOne::LISTENER_ID));
     else
-        dispatchCustom(static_cast<EventCustom*>(event),
-                       listenersInOrder(EventListener::Type::CUSTOM,
-                                        static_cast<EventCustom*>(event)->getEventName()));
+        dispatchCustom(
+            static_cast<EventCustom*>(event),
+            listenersInOrder(EventListener::Type::CUSTOM, static_cast<EventCustom*>(event)->getEventName()));
     event->release();
     --m_dispatching;
     purge();
@@ -144,14 +144,13 @@ void EventDispatcher::removeWhere(const std::function<bool(const EventListener&)
 }
 
 std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Type type,
-                                                               const std::string& listenerID) const {
+                                                              const std::string& listenerID) const {
     DrawOrder drawOrder = runningSceneDrawOrder();
     // Sort key: band (below zero, scene graph, above zero), then rank in the band, then arrival.
     using Key = std::tuple<int, long, unsigned long>;
     std::vector<std::pair<Key, EventListener*>> keyed;
     for (EventListener* listener : m_listeners) {
-        if (!listener->m_registered || listener->m_type != type ||
-            listener->m_listenerID != listenerID)
+        if (!listener->m_registered || listener->m_type != type || listener->m_listenerID != listenerID)
             continue;
         if (listener->m_node) {
             auto drawn = drawOrder.find(listener->m_node);
@@ -182,7 +181,8 @@ void EventDispatcher::dispatchTouches(EventTouch* event, const std::vector<Event
     }
 }
 
-void EventDispatcher::dispatchTouchBegan(Touch* touch, EventTouch* event, const std::vector<EventListener*>& listeners) {
+void EventDispatcher::dispatchTouchBegan(Touch* touch, EventTouch* event,
+                                         const std::vector<EventListener*>& listeners) {
     for (EventListener* listener : listeners) {
         auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener);
         if (!canHear(*listener) || !touchListener->onTouchBegan) continue;

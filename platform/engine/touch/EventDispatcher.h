@@ -52,7 +52,8 @@ private:
     void add(EventListener* listener);
     void unregister(EventListener* listener);
     void removeWhere(const std::function<bool(const EventListener&)>& condition);
-    std::vector<EventListener*> listenersInOrder(EventListener::Type type, const std::string& listenerID) const;
+    std::vector<EventListener*> listenersInOrder(EventListener::Type type,
+                                                 const std::string& listenerID) const;
     static bool canHear(const EventListener& listener);
     void dispatchTouches(EventTouch* event, const std::vector<EventListener*>& listeners);
     void dispatchTouchBegan(Touch* touch, EventTouch* event, const std::vector<EventListener*>& listeners);

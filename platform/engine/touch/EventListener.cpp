@@ -2,7 +2,8 @@
 
 namespace engine {
 
-EventListener::EventListener(Type type, const std::string& listenerID) : m_type(type), m_listenerID(listenerID) {}
+EventListener::EventListener(Type type, const std::string& listenerID)
+    : m_type(type), m_listenerID(listenerID) {}
 EventListener::Type EventListener::getType() const { return m_type; }
 const std::string& EventListener::getListenerID() const { return m_listenerID; }
 void EventListener::setEnabled(bool enabled) { m_enabled = enabled; }

@@ -7,7 +7,8 @@ EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
     return createAutoreleased<EventListenerCustom>(eventName, std::move(callback));
 }
 
-EventListenerCustom::EventListenerCustom(const std::string& eventName, std::function<void(EventCustom*)> callback)
+EventListenerCustom::EventListenerCustom(const std::string& eventName,
+                                         std::function<void(EventCustom*)> callback)
     : EventListener(Type::CUSTOM, eventName), m_callback(std::move(callback)) {}
 
 void EventListenerCustom::onEvent(EventCustom* event) {

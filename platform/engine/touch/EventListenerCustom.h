@@ -12,7 +12,8 @@ class EventCustom;
 // Receives the custom events of one name.
 class EventListenerCustom : public EventListener {
 public:
-    static EventListenerCustom* create(const std::string& eventName, std::function<void(EventCustom*)> callback);
+    static EventListenerCustom* create(const std::string& eventName,
+                                       std::function<void(EventCustom*)> callback);
     EventListenerCustom(const std::string& eventName, std::function<void(EventCustom*)> callback);
     void onEvent(EventCustom* event);
 

@@ -12,7 +12,8 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return createAutoreleased<EventListenerTouchOneByOne>();
 }
 
-EventListenerTouchOneByOne::EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE, LISTENER_ID) {}
+EventListenerTouchOneByOne::EventListenerTouchOneByOne()
+    : EventListener(Type::TOUCH_ONE_BY_ONE, LISTENER_ID) {}
 
 EventListenerTouchOneByOne::~EventListenerTouchOneByOne() {
     for (Touch* touch : m_claimedTouches) touch->release();

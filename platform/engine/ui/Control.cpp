@@ -18,9 +18,10 @@ void Control::addHandlerForControlEvents(const Handler& handler, int events, con
 }
 
 void Control::removeHandlersOf(const void* owner) {
-    m_handlers.erase(std::remove_if(m_handlers.begin(), m_handlers.end(),
-                                    [owner](const Registration& registration) { return registration.owner == owner; }),
-                     m_handlers.end());
+    m_handlers.erase(
+        std::remove_if(m_handlers.begin(), m_handlers.end(),
+                       [owner](const Registration& registration) { return registration.owner == owner; }),
+        m_handlers.end());
 }
 
 void Control::sendActionsForControlEvents(int events) {

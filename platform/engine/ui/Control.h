@@ -31,8 +31,9 @@ public:
     void addHandlerForControlEvents(const Handler& handler, int events, const void* owner = nullptr);
     template <typename T>
     void addTargetWithActionForControlEvents(T* target, void (T::*action)(Ref*, EventType), int events) {
-        addHandlerForControlEvents([target, action](Ref* sender, EventType event) { (target->*action)(sender, event); },
-                                   events, target);
+        addHandlerForControlEvents(
+            [target, action](Ref* sender, EventType event) { (target->*action)(sender, event); }, events,
+            target);
     }
     void removeHandlersOf(const void* owner);
     void sendActionsForControlEvents(int events);

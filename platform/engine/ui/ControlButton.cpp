@@ -73,7 +73,8 @@ void ControlButton::setPreferredSize(const Size& size) {
 const Size& ControlButton::getPreferredSize() const { return m_preferredSize; }
 
 bool ControlButton::ccTouchBegan(Touch* touch, Event*) {
-    if (m_touch || !isEnabled() || !isVisible() || !hasVisibleParents() || !isTouchInside(touch)) return false;
+    if (m_touch || !isEnabled() || !isVisible() || !hasVisibleParents() || !isTouchInside(touch))
+        return false;
     m_touch = touch;
     setHighlighted(true);
     sendActionsForControlEvents(TOUCH_DOWN);
@@ -83,7 +84,8 @@ bool ControlButton::ccTouchBegan(Touch* touch, Event*) {
 void ControlButton::ccTouchMoved(Touch* touch, Event*) {
     if (touch != m_touch || !isEnabled()) return;
     bool inside = isTouchInside(touch);
-    int event = inside ? (isHighlighted() ? DRAG_INSIDE : DRAG_ENTER) : (isHighlighted() ? DRAG_EXIT : DRAG_OUTSIDE);
+    int event =
+        inside ? (isHighlighted() ? DRAG_INSIDE : DRAG_ENTER) : (isHighlighted() ? DRAG_EXIT : DRAG_OUTSIDE);
     setHighlighted(inside);
     sendActionsForControlEvents(event);
 }
@@ -109,7 +111,8 @@ void ControlButton::needsLayout() {
     Scale9Sprite* shown = getBackgroundSpriteForState(state);
     for (auto& entry : m_backgrounds) entry.second->setVisible(entry.second == shown);
     Size size = m_preferredSize;
-    if (size.width <= 0 || size.height <= 0) size = shown ? shown->getContentSize() : m_titleLabel->getContentSize();
+    if (size.width <= 0 || size.height <= 0)
+        size = shown ? shown->getContentSize() : m_titleLabel->getContentSize();
     setContentSize(size);
     Vec2 middle(size.width / 2, size.height / 2);
     m_titleLabel->setPosition(middle);

@@ -17,10 +17,12 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
                                      const std::string& disabledFile, const Callback& callback) {
     Node* normal = spriteOf(normalFile);
     if (!normal) return nullptr;
-    return createAutoreleased<MenuItemImage>(normal, spriteOf(selectedFile), spriteOf(disabledFile), callback);
+    return createAutoreleased<MenuItemImage>(normal, spriteOf(selectedFile), spriteOf(disabledFile),
+                                             callback);
 }
 
-MenuItemImage::MenuItemImage(Node* normalImage, Node* selectedImage, Node* disabledImage, const Callback& callback)
+MenuItemImage::MenuItemImage(Node* normalImage, Node* selectedImage, Node* disabledImage,
+                             const Callback& callback)
     : MenuItemSprite(normalImage, selectedImage, disabledImage, callback) {}
 
 }  // namespace engine

@@ -12,7 +12,8 @@ MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, c
     return create(normalImage, selectedImage, nullptr, callback);
 }
 
-MenuItemSprite::MenuItemSprite(Node* normalImage, Node* selectedImage, Node* disabledImage, const Callback& callback)
+MenuItemSprite::MenuItemSprite(Node* normalImage, Node* selectedImage, Node* disabledImage,
+                               const Callback& callback)
     : MenuItem(callback) {
     setNormalImage(normalImage);
     setSelectedImage(selectedImage);

@@ -61,7 +61,9 @@ void ScrollView::setContentSize(const Size& size) {
     updateInset();
 }
 
-const Size& ScrollView::getContentSize() const { return m_container ? m_container->getContentSize() : Size::ZERO; }
+const Size& ScrollView::getContentSize() const {
+    return m_container ? m_container->getContentSize() : Size::ZERO;
+}
 
 void ScrollView::addChild(Node* child, int localZOrder, int tag) {
     if (m_container && child != m_container)
@@ -131,8 +133,8 @@ bool ScrollView::isTouchMoved() const { return m_touchMoved; }
 
 bool ScrollView::isNodeVisible(const Node* node) const {
     Rect view(convertToWorldSpace(Vec2::ZERO), getViewSize());
-    return view.intersectsRect(RectApplyAffineTransform(Rect(Vec2::ZERO, node->getContentSize()),
-                                                        node->getNodeToWorldTransform()));
+    return view.intersectsRect(
+        RectApplyAffineTransform(Rect(Vec2::ZERO, node->getContentSize()), node->getNodeToWorldTransform()));
 }
 
 bool ScrollView::ccTouchBegan(Touch* touch, Event*) {
