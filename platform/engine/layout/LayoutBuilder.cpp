@@ -189,7 +189,7 @@ AnimationManager* LayoutBuilder::createAnimationManager(const Scope& scope) cons
         for (TimelineTrack& track : sequence.tracks)
             if (!track.bind(scope.nodesById.at(track.getNodeId())))
                 throw LayoutError("timeline " + inQuotes(sequence.name) + ": node " + inQuotes(track.getNodeId()) +
-                                  " cannot show that property");
+                                  " is no sprite for a sprite frame track");
     return AnimationManager::create(scope.document->name, scope.root, std::move(sequences),
                                     scope.document->autoPlaySequenceName);
 }
