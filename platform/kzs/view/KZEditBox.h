@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/nodes/Node.h"
+#include "kzs/view/CCBDynamicProperties.h"
+#include "kzs/view/KZObserverNodeHelper.h"
+#include "kzs/view/KZTouchableNodeInterface.h"
+
+// A text-entry box of a layout. A tap starts editing (the device shows its keyboard);
+// typed text arrives through insertText. The box announces its edits under its "name"
+// property: name + ".editingDidBegin" and name + ".editingDidEnd", each with the payload
+// {"notificationId", "text"}.
+class KZEditBox : public engine::Node,
+                  public CCBDynamicProperties,
+                  public KZObserverNodeHelper,
+                  public KZTouchableNodeInterface {
+public:
+    static KZEditBox* create();
+    bool init() override;
+
+    void setText(const std::string& text);
+    const std::string& getText() const;
+    // The text the keyboard typed, while editing.
+    void insertText(const std::string& text);
+    void beginEditing();
+    void endEditing();
+    bool isEditing() const;
+
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+    bool touchBegan(engine::Touch* touch, engine::Event* event) override;
+    void touchMoved(engine::Touch* touch, engine::Event* event) override;
+    void touchEnded(engine::Touch* touch, engine::Event* event) override;
+    void touchCancelled(engine::Touch* touch, engine::Event* event) override;
+
+private:
+    void announce(const std::string& event);
+    KZViewController* controller();
+
+    std::string m_text;
+    bool m_editing = false;
+};
