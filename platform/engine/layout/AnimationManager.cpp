@@ -8,6 +8,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Timing.h"
 #include "engine/layout/AnimationManagerDelegate.h"
+#include "engine/layout/AnimationManagerLink.h"
 #include "engine/layout/TimelineSoundPlayer.h"
 #include "engine/nodes/Node.h"
 #include "kzs/diagnostics/Log.h"
@@ -52,7 +53,10 @@ private:
 AnimationManager* AnimationManager::create(const std::string& documentName, Node* rootNode,
                                            std::vector<TimelineSequence> sequences,
                                            const std::string& autoPlaySequenceName) {
-    return createAutoreleased<AnimationManager>(documentName, rootNode, std::move(sequences), autoPlaySequenceName);
+    auto* manager =
+        createAutoreleased<AnimationManager>(documentName, rootNode, std::move(sequences), autoPlaySequenceName);
+    rootNode->setUserObject(createAutoreleased<AnimationManagerLink>(manager));
+    return manager;
 }
 
 AnimationManager::AnimationManager(const std::string& documentName, Node* rootNode,
@@ -77,7 +81,8 @@ AnimationManager::~AnimationManager() {
 }
 
 AnimationManager* AnimationManager::ofDocumentRoot(const Node* rootNode) {
-    return rootNode ? dynamic_cast<AnimationManager*>(rootNode->getUserObject()) : nullptr;
+    auto* link = rootNode ? dynamic_cast<AnimationManagerLink*>(rootNode->getUserObject()) : nullptr;
+    return link ? link->getManager() : nullptr;
 }
 
 void AnimationManager::setSoundPlayer(TimelineSoundPlayer* player) { soundPlayer = player ? player : &engineSoundPlayer; }
@@ -216,6 +221,15 @@ void AnimationManager::startTimer() {
     m_rootNode->schedule([held](float dt) { held->advance(dt); }, kTimelineKey);
 }
 
-void AnimationManager::stopTimer() { m_rootNode->unschedule(kTimelineKey); }
+void AnimationManager::stopTimer() {
+    if (m_rootNode) m_rootNode->unschedule(kTimelineKey);
+}
+
+// The root's end has dropped the timer already; its tracks may show the root itself.
+void AnimationManager::forgetRootNode() {
+    m_rootNode = nullptr;
+    m_running = nullptr;
+    m_sequences.clear();
+}
 
 }  // namespace engine

@@ -24,8 +24,9 @@ class TimelineSoundPlayer;
 // default the engine's AudioEngine as an effect at the keyframe's volume.
 class AnimationManager : public Ref {
 public:
-    // The timelines' nodes are held while the manager lives; the root is not, and the
-    // manager is meant for use while its root lives.
+    // Becomes the root's user object (through an AnimationManagerLink). The timelines'
+    // nodes are held while the manager lives; the root is not: once it goes, the manager
+    // has no root node and no timelines.
     static AnimationManager* create(const std::string& documentName, Node* rootNode,
                                     std::vector<TimelineSequence> sequences,
                                     const std::string& autoPlaySequenceName);
@@ -39,7 +40,7 @@ public:
     static void setSoundPlayer(TimelineSoundPlayer* player);
 
     const std::string& getDocumentName() const;
-    Node* getRootNode() const;
+    Node* getRootNode() const;  // null once the root has gone
     bool hasSequence(const std::string& name) const;
     std::vector<std::string> getSequenceNames() const;  // in document order
     float getSequenceDuration(const std::string& name) const;  // 0 when unknown
@@ -62,6 +63,9 @@ public:
     AnimationManagerDelegate* getDelegate() const;
 
 private:
+    friend class AnimationManagerLink;
+
+    void forgetRootNode();
     const TimelineSequence* find(const std::string& name) const;
     void advance(float dt);
     void showAt(double time) const;

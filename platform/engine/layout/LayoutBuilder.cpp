@@ -66,7 +66,6 @@ Node* LayoutBuilder::buildDocument(const LayoutDocument& document) {
     scope.document = &document;
     Node* root = buildNode(document.root, nullptr, scope);
     AnimationManager* manager = createAnimationManager(scope);
-    root->setUserObject(manager);
     m_animationManagers[slot] = manager;
     NodeLoaderListener* listener = m_reader->getNodeLoaderListener();
     NodeLoader* loader = m_reader->getNodeLoaderLibrary()->getNodeLoader(document.root.className);

@@ -38,7 +38,8 @@ public:
     Node* readNodeGraphFromText(const std::string& text, const std::string& documentName, Ref* owner = nullptr);
 
     // Of the last successful read: the root document's timelines, and those of every
-    // document it read, root document first. Each is also its root node's user object.
+    // document it read, root document first. Each is carried by its document's root node
+    // (AnimationManager::ofDocumentRoot).
     AnimationManager* getAnimationManager() const;  // null before a read or after a failed one
     const std::vector<AnimationManager*>& getAnimationManagers() const;
 

@@ -144,14 +144,18 @@ TEST_F(AnimationManagerTest, AnUnknownTimelineIsRefusedWithAWarning) {
     EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("no timeline named \"fly\""));
 }
 
-TEST_F(AnimationManagerTest, ARootTakenOutOfTheSceneEndsItsTimelineSafely) {
+TEST_F(AnimationManagerTest, AManagerKeptAfterItsRootHasGoneHasNothingLeftToPlay) {
     manager->runAnimationsForSequenceNamed("move");
     steps(2);
-    root->removeFromParent();  // with cleanup, and the last reference but the reader's manager list
+    root->removeFromParent();  // the last hold on the root; the reader still holds the manager
     steps(10);
 
     EXPECT_TRUE(delegate.completed.empty());
     EXPECT_TRUE(notifications->ids.empty());
+    EXPECT_EQ(manager->getRootNode(), nullptr);
+    EXPECT_EQ(manager->getRunningSequenceName(), "");
+    EXPECT_FALSE(manager->runAnimationsForSequenceNamed("move"));
+    EXPECT_FALSE(manager->resetSequence("move", true));
 }
 
 TEST_F(AnimationManagerTest, SoundsGoToTheSoundPlayerSet) {
