@@ -19,6 +19,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/touch/Touch.h"
 #include "kzs/CMService.h"
+#include "kzs/NotificationCenter.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/CCBDynamicPropertyCreator.h"
 #include "kzs/view/KZObserverNodeHelper.h"
