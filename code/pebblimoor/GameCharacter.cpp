@@ -1,6 +1,7 @@
 #include "code/pebblimoor/GameCharacter.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/bridges/GameLevelData.h"
 #include "common/services/QXDictionaryUtils.h"
@@ -29,12 +30,16 @@ const char* const kConfigurationAlertTitle = "Game Model Configuration Error";
 const char* const kDefaultName = "Ondi";
 const char* const kSleepingModeKey = "sleepingMode";
 const char* const kCharacterNameKey = "characterName";
+const char* const kGiftScore = "Gift";
 const char* const kCoinsScore = "Currency";
 const char* const kGemsScore = "Gems";
 const char* const kTotalPlayTimeScore = "TotalPlayTime";
 const char* const kCoins = "Coins";
 const char* const kGems = "Gems";
 const char* const kXp = "xp";
+const char* const kDeltaDna = "DeltaDna";
+const char* const kNumberOfSkipsSuffix = "numberOfSkips";
+const int kUnlimited = 2147483647;
 
 // The sections the "Missing attributes for" alert names, in its order.
 struct NamedSection {
@@ -123,7 +128,12 @@ GameCharacter::GameCharacter()
     : m_scores(KZS::GameDataManager::sharedGameDataManager()->scores()),
       m_influences(*this, m_clock),
       m_levels(*this),
+      m_tools(*this, m_scores),
       m_needs(*this, m_clock),
+      m_toys(*this),
+      m_awards(m_scores, KZS::GameDataManager::sharedGameDataManager()->milestones()),
+      m_spots(*this),
+      m_refusals(*this),
       m_totalPlayTime(nullptr),
       m_built(false),
       m_sleeping(false),
@@ -150,11 +160,19 @@ bool GameCharacter::isBuilt() const { return m_built; }
 void GameCharacter::init() {
     trace("GameCharacter::init -->");
     m_levels.init();
+    m_tools.init();
     m_needs.init();
+    m_spots.init();
     m_influences.init();
     m_inAppCurrency.init();
+    // The managers without an init of their own start afresh, so a rebuild keeps nothing
+    // of a section the new configuration leaves out.
+    m_externalNames = ExternalNames();
+    m_serviceSettings = ServiceSettingsManager();
+    m_promotions = PromotionManager();
     m_dressupPreviewRooms.clear();
     m_dressupSwitchCategories.clear();
+    m_gift.reset();
     m_totalPlayTime = nullptr;
     trace("GameCharacter::init <--");
 }
@@ -204,12 +222,14 @@ bool GameCharacter::buildSections(qxzorb::QXDictionary* configuration) {
 
 // Every score the root binds must be defined by the game data; only the gems may be missing.
 bool GameCharacter::bindScores() {
+    KZS::ScoreInterface* gift = bindScore(kGiftScore);
+    m_gift = gift ? std::make_shared<Gift>(*this, m_clock, *gift) : nullptr;
     KZS::ScoreInterface* coins = bindScore(kCoinsScore);
     m_coins = coins ? std::make_shared<Currency>(*coins) : nullptr;
     m_gems = m_scores.scoreExists(kGemsScore) ? std::make_shared<Currency>(*m_scores.getScore(kGemsScore))
                                               : nullptr;
     m_totalPlayTime = bindScore(kTotalPlayTimeScore);
-    return coins && m_totalPlayTime;
+    return gift && coins && m_totalPlayTime;
 }
 
 KZS::ScoreInterface* GameCharacter::bindScore(const std::string& name) {
@@ -220,13 +240,31 @@ KZS::ScoreInterface* GameCharacter::bindScore(const std::string& name) {
 
 bool GameCharacter::buildLevels(qxzorb::QXArray* section) { return m_levels.build(section, m_scores); }
 
+bool GameCharacter::buildTools(qxzorb::QXDictionary* section) { return m_tools.build(section); }
+
 bool GameCharacter::buildNeeds(qxzorb::QXDictionary* section) { return m_needs.build(section, m_scores); }
+
+bool GameCharacter::buildSpots(qxzorb::QXDictionary* section) { return m_spots.build(section, m_scores); }
 
 bool GameCharacter::buildInfluence(qxzorb::QXDictionary* section) { return m_influences.build(section); }
 
 bool GameCharacter::buildInAppCurrency(qxzorb::QXDictionary* section) {
     return m_inAppCurrency.build(section);
 }
+
+bool GameCharacter::buildServiceSettings(qxzorb::QXDictionary* section) {
+    return m_serviceSettings.build(section);
+}
+
+bool GameCharacter::buildExternalNames(qxzorb::QXDictionary* section) {
+    return m_externalNames.build(section);
+}
+
+bool GameCharacter::buildLocationRefusals(qxzorb::QXDictionary* section) {
+    return m_refusals.buildRefusals(section);
+}
+
+bool GameCharacter::buildPromotions(qxzorb::QXDictionary* section) { return m_promotions.build(section); }
 
 bool GameCharacter::buildDressUpRooms(qxzorb::QXDictionary* section) {
     for (const std::string& room : section->keys()) {
@@ -280,7 +318,8 @@ void GameCharacter::becomeActive(const char* stepTracePrefix) {
     stepDone();  // automatic reminders are removed here once the reminders join
     m_needs.applicationDidBecomeActive();
     stepDone();
-    stepDone();  // the gift catches up here once it joins
+    m_gift->applicationDidBecomeActive();
+    stepDone();
     stepDone();  // the daily tasks catch up here once they join
 }
 
@@ -304,7 +343,7 @@ void GameCharacter::applicationDidEnterBackground() {
     trace("GameCharacter::applicationDidEnterBackground 2");
     m_needs.applicationDidEnterBackground();
     trace("GameCharacter::applicationDidEnterBackground 3");
-    // the gift schedules its reminder here once it joins
+    m_gift->applicationDidEnterBackground();
     trace("GameCharacter::applicationDidEnterBackground 4");
     // the reminders schedule the automatic ones here, with {"#babyName": name}, once they join
     trace("GameCharacter::applicationDidEnterBackground <--");
@@ -337,6 +376,7 @@ void GameCharacter::resetAll(bool debug) {
     trace("GameCharacter::resetAll -->");
     m_scores.resetAllScores();
     if (debug) {
+        m_awards.reset();
         KZS::UserDataService* localData = KZS::UserDataService::instance();
         localData->put("debugInterstitials", "yes");
         localData->put("rvDebugActive", "true");
@@ -345,7 +385,7 @@ void GameCharacter::resetAll(bool debug) {
     }
     m_levels.reset();
     m_needs.updateNeedsCapacities(m_levels.getCurrentLevel());
-    // the awards (when debug), baby wants and daily tasks reset here once they join
+    // the baby wants and daily tasks reset here once they join
     trace("GameCharacter::resetAll <--");
 }
 
@@ -629,113 +669,403 @@ int GameCharacter::getAdReward() {
 
 int GameCharacter::getUnlockBoostLevel() { return m_inAppCurrency.getUnlockBoostLevel(); }
 
+// ---- Tools ----------------------------------------------------------------------------------
+
+bool GameCharacter::doesToolExists(const std::string& toolId) { return m_tools.doesToolExists(toolId); }
+
+bool GameCharacter::isProTool(const std::string& toolId) { return m_tools.isProTool(toolId); }
+
+int GameCharacter::getToolPrice(const std::string& toolId, int pricedSeconds) {
+    return m_tools.getToolPrice(toolId, getCurrentLevel(), pricedSeconds);
+}
+
+std::string GameCharacter::getToolPriceCurrency(const std::string& toolId) {
+    return m_tools.getToolPriceCurrency(toolId);
+}
+
+int GameCharacter::getToolRequiredLevel(const std::string& toolId) {
+    return m_tools.getToolRequiredLevel(toolId);
+}
+
+int GameCharacter::getToolRefillTime(const std::string& toolId) { return m_tools.getToolRefillTime(toolId); }
+
+int GameCharacter::getToolCount(const std::string& toolId) { return m_tools.getToolCount(toolId); }
+
+void GameCharacter::increaseToolCount(const std::string& toolId) { m_tools.increaseToolCount(toolId); }
+
+void GameCharacter::increaseToolCount(const std::string& toolId, int count) {
+    m_tools.increaseToolCount(toolId, count);
+}
+
+bool GameCharacter::boostToolCount(const std::string& location) { return m_tools.boostToolCount(location); }
+
+int GameCharacter::getToolIncreaseUnits(const std::string& toolId) {
+    return m_tools.getToolIncreaseUnits(toolId);
+}
+
+std::string GameCharacter::getToolCategory(const std::string& toolId) {
+    return m_tools.getToolCategory(toolId);
+}
+
+std::string GameCharacter::getToolLocation(const std::string& toolId) {
+    return m_tools.getToolLocation(toolId);
+}
+
+bool GameCharacter::setToolInfluenceOnNeed(const std::string& toolId, const std::string& needId, int value) {
+    return m_tools.setToolInfluenceOnNeed(toolId, needId, value);
+}
+
+std::string GameCharacter::getToolReaction(const std::string& toolId) {
+    return m_tools.getToolReaction(toolId);
+}
+
+int GameCharacter::getCategoryRequiredLevel(const std::string& category) {
+    return m_tools.getCategoryRequiredLevel(category);
+}
+
+std::string GameCharacter::getCategoryLocation(const std::string& category) {
+    return m_tools.getCategoryLocation(category);
+}
+
+std::list<std::string> GameCharacter::getUnlockedTools(int level) { return m_tools.getUnlockedTools(level); }
+
+std::list<std::string> GameCharacter::getUnlockedToolsBelowLevel(int level) {
+    return m_tools.getUnlockedToolsBelowLevel(level);
+}
+
+std::vector<std::string> GameCharacter::getAllUnlockedTools(int level) {
+    return m_tools.getAllUnlockedTools(level);
+}
+
+std::list<std::string> GameCharacter::getToolsForLocation(const std::string& location) {
+    return m_tools.getToolsForLocation(location);
+}
+
+std::list<std::string> GameCharacter::getAvailableUnlockedTools(const std::string& location) {
+    return m_tools.getAvailableUnlockedTools(getCurrentLevel(), location);
+}
+
+int GameCharacter::getTotalTools(int level, const std::string& category, const std::string& location) {
+    return m_tools.getTotalTools(level, category, location);
+}
+
+bool GameCharacter::isToolConsumable(const std::string& toolId) { return m_tools.isToolConsumable(toolId); }
+
+bool GameCharacter::isToolObtainable(const std::string& toolId) {
+    return m_tools.isToolObtainable(toolId, getCurrentLevel());
+}
+
+bool GameCharacter::isToolRVObtainable(const std::string& toolId) {
+    return m_tools.isToolRVObtainable(toolId);
+}
+
+bool GameCharacter::isToolAlwaysConsumed(const std::string& toolId) {
+    return m_tools.isToolAlwaysConsumed(toolId);
+}
+
+bool GameCharacter::isUpdateToolOverlayOnConsume(const std::string& toolId) {
+    return m_tools.isUpdateToolOverlayOnConsume(toolId);
+}
+
+bool GameCharacter::isToolNew(const std::string& toolId) {
+    return m_tools.isToolNew(toolId, getCurrentLevel());
+}
+
+bool GameCharacter::shouldDisplayWantsOnConsume(const std::string& toolId) {
+    return m_tools.shouldDisplayWantsOnConsume(toolId);
+}
+
+float GameCharacter::getToolPlotSkipPriceMultiplier(const std::string& toolId) {
+    return m_tools.getToolPlotSkipPriceMultiplier(toolId);
+}
+
+std::string GameCharacter::getToolPlotSkipPriceCurrency(const std::string& toolId) {
+    return m_tools.getToolPlotSkipPriceCurrency(toolId);
+}
+
+int GameCharacter::getToolPlotOutComePrice(const std::string& toolId) {
+    return m_tools.getToolPlotOutComePrice(toolId);
+}
+
+std::string GameCharacter::getToolPlotOutComeCurrency(const std::string& toolId) {
+    return m_tools.getToolPlotOutComeCurrency(toolId);
+}
+
+int GameCharacter::getToolPlotTime(const std::string& toolId) const {
+    return m_tools.getToolPlotTime(toolId);
+}
+
+int GameCharacter::getToolPlotDecayTime(const std::string& toolId) const {
+    return m_tools.getToolPlotDecayTime(toolId);
+}
+
+int GameCharacter::getToolPlotStagesNumber(const std::string& toolId) const {
+    return m_tools.getToolPlotStagesNumber(toolId);
+}
+
+int GameCharacter::getToolInfluenceOnNeed(const std::string& toolId, const std::string& needId,
+                                          int multiplier) const {
+    return multiplier * m_tools.getToolInfluenceOnNeed(toolId, needId);
+}
+
+int GameCharacter::getToolInfluenceOnXp(const std::string& toolId, int multiplier) {
+    return multiplier * m_tools.getToolInfluenceOnXp(toolId);
+}
+
+// ---- Care actions ---------------------------------------------------------------------------
+
+// A tool without an experience influence of its own gives the need effect as experience.
+bool GameCharacter::consumeTool(const std::string& toolId, ConsumeMode mode, int multiplier) {
+    if (!m_tools.consumeTool(toolId)) return false;
+    int ownXp = getToolInfluenceOnXp(toolId, multiplier);
+    int needEffect = mode == ConsumeDeferred ? m_needs.createToolInfluence(toolId, multiplier)
+                                             : m_needs.applyToolInfluence(toolId, multiplier);
+    int xp = ownXp >= 0 ? ownXp : needEffect;
+    if (mode == ConsumeImmediate)
+        m_levels.increaseXp(xp, false);
+    else if (!m_tools.isToolForPlot(toolId))
+        createInfluence(kXp, xp);
+    qxLog(kTrace, kTag, "Applying tool %s influence on XP: %d", toolId.c_str(), xp);
+    const std::string awardScore = m_tools.getToolIncrementsScore(toolId);
+    if (!awardScore.empty()) m_awards.incrementAwardScore(awardScore);
+    engine::Dictionary* payload = engine::Dictionary::create();
+    payload->setString(toolId, "toolId");
+    postNotification("ConsumeTool", payload);
+    postNotification(toolId + ".consume", payload);
+    return true;
+}
+
+// An unknown need has nothing to refill.
+bool GameCharacter::refillNeed(const std::string& needId, ConsumeMode mode, bool noExperience) {
+    if (!m_needs.hasNeed(needId)) {
+        qxLog(6, kTag, "GameCharacter::refillNeed: no need %s", needId.c_str());
+        return false;
+    }
+    int missing = m_needs.getNeedCapacity(needId) - getNeedValue(needId);
+    if (mode == ConsumeDeferred) {
+        if (missing < 1) return false;
+        createInfluence(needId, missing);
+        createInfluence(kXp, missing);
+        return true;
+    }
+    bool refilled = m_needs.refillNeed(needId);
+    if (mode == ConsumeImmediate) {
+        if (missing > 0) m_levels.increaseXp(missing, false);
+    } else if (!noExperience) {
+        createInfluence(kXp, missing);
+    }
+    return refilled;
+}
+
+bool GameCharacter::generateCurrency(const std::string&, int amount, ConsumeMode mode,
+                                     const std::string& currency) {
+    if (amount < 1) return false;
+    if (mode == ConsumeImmediate)
+        increaseCurrency(amount, currency);
+    else
+        createInfluence(currency, amount);
+    return true;
+}
+
+// The price is checked before anything is spent. An unknown tool cannot be bought.
+bool GameCharacter::buyTool(const std::string& toolId, int pricedSeconds) {
+    if (!m_tools.doesToolExists(toolId)) return false;
+    int price = getToolPrice(toolId, pricedSeconds);
+    const std::string currency = getToolPriceCurrency(toolId);
+    if (getCurrencyAmount(currency) < price) return false;
+    increaseCurrency(-price, currency);
+    increaseToolCount(toolId);
+    createPurchaseExperience(toolId, pricedSeconds);
+    return true;
+}
+
+bool GameCharacter::obtainTool(const std::string& toolId, int pricedSeconds) {
+    if (!m_tools.doesToolExists(toolId)) return false;
+    increaseToolCount(toolId);
+    createPurchaseExperience(toolId, pricedSeconds);
+    return true;
+}
+
+// The experience of a purchase is its price weighed by the currency's experience factor.
+void GameCharacter::createPurchaseExperience(const std::string& toolId, int pricedSeconds) {
+    float factor = m_inAppCurrency.getXPFactor(getToolPriceCurrency(toolId));
+    createInfluence(kXp, static_cast<int>(getToolPrice(toolId, pricedSeconds) * factor));
+}
+
+bool GameCharacter::playToy(const std::string& toyId, const std::string& kind, int count) {
+    if (!m_toys.playToy(toyId)) return false;
+    m_needs.applyToyInfluence(toyId, kind, count);
+    return true;
+}
+
+// The same influence repeated in a row wears down: 75, 50 and 25 percent, then 5 percent.
+float GameCharacter::getInfluenceReductionRate(int repeats) const {
+    static const float kRates[] = {1.0f, 1.0f, 0.75f, 0.5f, 0.25f};
+    const int kRateCount = sizeof(kRates) / sizeof(kRates[0]);
+    if (repeats < 0) return kRates[0];
+    return repeats < kRateCount ? kRates[repeats] : 0.05f;
+}
+
+// Tools of the pet's level and below, in that place and category, that the player lacks
+// and keeps for good once bought.
+std::vector<std::string> GameCharacter::toolsForBuying(const std::string& category,
+                                                       const std::string& location) const {
+    std::vector<std::string> tools;
+    for (const std::string& toolId : m_tools.getUnlockedToolsBelowLevel(getCurrentLevel())) {
+        if (m_tools.getToolCategory(toolId) == category && m_tools.getToolLocation(toolId) == location &&
+            m_tools.getToolCount(toolId) == 0 && !m_tools.isToolConsumable(toolId))
+            tools.push_back(toolId);
+    }
+    return tools;
+}
+
+std::vector<std::string> GameCharacter::getToolsForBuying(const std::string& category,
+                                                          const std::string& location) {
+    return toolsForBuying(category, location);
+}
+
+// Without a category and a place to count in there is no limit.
+int GameCharacter::getNumberOfToolsForPurchase(std::string category, std::string location) const {
+    if (category.empty() || location.empty() || !m_tools.isCategory(category)) return kUnlimited;
+    const std::vector<std::string> tools = toolsForBuying(category, location);
+    return static_cast<int>(std::count_if(tools.begin(), tools.end(), [this](const std::string& toolId) {
+        return !m_tools.isProTool(toolId);
+    }));
+}
+
+int GameCharacter::getRemainingSkipTool(const std::string& toolId) {
+    const std::string skips = getData(toolId + kNumberOfSkipsSuffix);
+    return skips.empty() ? kUnlimited : std::atoi(skips.c_str());
+}
+
+// A place without tools is open from the first level.
+int GameCharacter::getLocationRequiredLevel(const std::string& location) {
+    const std::list<std::string> tools = m_tools.getToolsForLocation(location);
+    if (tools.empty()) return 1;
+    int lowest = 100000;
+    for (const std::string& toolId : tools) lowest = std::min(lowest, m_tools.getToolRequiredLevel(toolId));
+    return lowest;
+}
+
+// ---- Spots ----------------------------------------------------------------------------------
+
+void GameCharacter::activateSpots() { m_spots.activateSpots(getCurrentLevel()); }
+
+bool GameCharacter::activateSpot(const std::string& spotId) { return m_spots.activateSpot(spotId); }
+
+void GameCharacter::reloadSpots() { m_spots.reloadSpots(); }
+
+void GameCharacter::increaseSpotLevel(const std::string& spotId) { m_spots.increaseSpotLevel(spotId); }
+
+void GameCharacter::decreaseSpotLevel(const std::string& spotId) { m_spots.decreaseSpotLevel(spotId); }
+
+bool GameCharacter::isSpotActive(const std::string& spotId) { return m_spots.isSpotActive(spotId); }
+
+bool GameCharacter::isSpotGroupActive(const std::string& group) {
+    return m_spots.spotGroupExists(group) && m_spots.isSpotGroupActive(group);
+}
+
+int GameCharacter::getSpotSensitivity(const std::string& spotId) {
+    return m_spots.getSpotSensitivity(spotId);
+}
+
+int GameCharacter::getSpotLevel(const std::string& spotId) { return m_spots.getSpotLevel(spotId); }
+
+bool GameCharacter::spotExists(const std::string& spotId) { return m_spots.spotExists(spotId); }
+
+// ---- Toys -----------------------------------------------------------------------------------
+
+bool GameCharacter::isToyWon(const std::string& toyId) { return m_toys.isToyWon(toyId); }
+
+void GameCharacter::winToy(const std::string& toyId) { m_toys.winToy(toyId); }
+
+float GameCharacter::getToyRotateAccordingToX(const std::string& toyId) {
+    return m_toys.getToyRotateAccordingToX(toyId);
+}
+
+bool GameCharacter::isToyCatchable(const std::string& toyId) { return m_toys.isToyCatchable(toyId); }
+
+std::string GameCharacter::getToyPhysicsFile(const std::string& toyId) {
+    return m_toys.getToyPhysicsFile(toyId);
+}
+
+std::string GameCharacter::getToyParticles(const std::string& toyId) { return m_toys.getToyParticles(toyId); }
+
+std::string GameCharacter::getToySound(const std::string& toyId, const std::string& kind) {
+    return m_toys.getToySound(toyId, kind);
+}
+
+std::string GameCharacter::getToyIdWonAtThisLevel(int level) { return m_toys.getToyIdWonAtThisLevel(level); }
+
+int GameCharacter::getToyInfluenceOnNeed(const std::string& toyId, const std::string& needId,
+                                         const std::string& kind, int count) const {
+    return m_toys.getToyInfluenceOnNeed(toyId, needId, kind, count);
+}
+
+// ---- Awards and the periodic gift -------------------------------------------------------------
+
+void GameCharacter::incrementAwardScore(const std::string& score) { m_awards.incrementAwardScore(score); }
+
+void GameCharacter::getAwardStatus(const std::string& awardId, std::string& name, std::string& description,
+                                   bool& achieved, int& progress, int& target, float& percent, bool& rewarded,
+                                   int& reward) {
+    m_awards.getAwardStatus(awardId, name, description, achieved, progress, target, percent, rewarded,
+                            reward);
+}
+
+void GameCharacter::applyAwardRewards(const std::string& awardId) { m_awards.applyRewards(awardId); }
+
+// Before a build there is no gift: nothing to schedule, no prize, no period running.
+bool GameCharacter::scheduleGift() { return m_gift && m_gift->schedule(); }
+
+int GameCharacter::getGiftRandomPrize() { return m_gift ? m_gift->getRandomPrize() : 0; }
+
+int GameCharacter::getGiftRemainingTimeInSeconds() {
+    return m_gift ? m_gift->getRemainingTimeInSeconds() : -1;
+}
+
+float GameCharacter::getGiftRemainingTimeInPercents() {
+    return m_gift ? m_gift->getRemainingTimeInPercents() : 0.0f;
+}
+
+// ---- Service settings, external names, refusals, promotions ------------------------------------
+
+bool GameCharacter::isDeltaDnaActive() const { return m_serviceSettings.isServiceActive(kDeltaDna); }
+
+bool GameCharacter::applyExternalNamesFilter(std::string& text) { return m_externalNames.applyFilter(text); }
+
+std::string GameCharacter::shouldRefuseLocationChange(const std::string& location) {
+    return m_refusals.shouldRefuseLocationChange(location);
+}
+
+std::string GameCharacter::onLocationRefusalRVSuccess() { return m_refusals.locationRefusalRVSuccess(); }
+
+std::string GameCharacter::onLocationRefusalRVFail() { return m_refusals.locationRefusalRVFail(); }
+
+void GameCharacter::setPendingLocation(const std::string& location) {
+    m_refusals.setPendingLocation(location);
+}
+
+bool GameCharacter::shouldUsePromotion(const std::string& promotion) {
+    return m_promotions.shouldUsePromotion(promotion);
+}
+
+int GameCharacter::getPromotionReward(const std::string& promotion, const std::string& currency) {
+    return m_promotions.getPromotionReward(promotion, currency);
+}
+
 // ---- Managers still to join -----------------------------------------------------------------
 // Each group below is answered by its manager once the manager joins the character; until
 // then a section reads nothing and succeeds, and every query answers a neutral value.
-
-// Tool catalogue (ToolManager)
-bool GameCharacter::isProTool(const std::string&) { return false; }
-int GameCharacter::getToolPrice(const std::string&, int) { return 0; }
-std::string GameCharacter::getToolPriceCurrency(const std::string&) { return std::string(); }
-int GameCharacter::getToolRequiredLevel(const std::string&) { return 0; }
-int GameCharacter::getToolRefillTime(const std::string&) { return 0; }
-int GameCharacter::getToolCount(const std::string&) { return 0; }
-void GameCharacter::increaseToolCount(const std::string&) {}
-void GameCharacter::increaseToolCount(const std::string&, int) {}
-bool GameCharacter::boostToolCount(const std::string&) { return false; }
-int GameCharacter::getToolIncreaseUnits(const std::string&) { return 0; }
-std::string GameCharacter::getToolCategory(const std::string&) { return std::string(); }
-std::string GameCharacter::getToolLocation(const std::string&) { return std::string(); }
-bool GameCharacter::setToolInfluenceOnNeed(const std::string&, const std::string&, int) { return false; }
-std::string GameCharacter::getToolReaction(const std::string&) { return std::string(); }
-int GameCharacter::getCategoryRequiredLevel(const std::string&) { return 0; }
-std::string GameCharacter::getCategoryLocation(const std::string&) { return std::string(); }
-std::list<std::string> GameCharacter::getUnlockedTools(int) { return {}; }
-bool GameCharacter::isToolConsumable(const std::string&) { return false; }
-std::list<std::string> GameCharacter::getAvailableUnlockedTools(const std::string&) { return {}; }
-int GameCharacter::getTotalTools(int, const std::string&, const std::string&) { return 0; }
-bool GameCharacter::isToolObtainable(const std::string&) { return false; }
-bool GameCharacter::isToolRVObtainable(const std::string&) { return false; }
-bool GameCharacter::isToolAlwaysConsumed(const std::string&) { return false; }
-bool GameCharacter::isUpdateToolOverlayOnConsume(const std::string&) { return false; }
-bool GameCharacter::isToolNew(const std::string&) { return false; }
-float GameCharacter::getToolPlotSkipPriceMultiplier(const std::string&) { return 0.0f; }
-std::string GameCharacter::getToolPlotSkipPriceCurrency(const std::string&) { return std::string(); }
-int GameCharacter::getToolPlotOutComePrice(const std::string&) { return 0; }
-std::string GameCharacter::getToolPlotOutComeCurrency(const std::string&) { return std::string(); }
-int GameCharacter::getToolPlotTime(const std::string&) const { return 0; }
-int GameCharacter::getToolPlotDecayTime(const std::string&) const { return 0; }
-int GameCharacter::getToolPlotStagesNumber(const std::string&) const { return 0; }
-bool GameCharacter::doesToolExists(const std::string&) { return false; }
-std::list<std::string> GameCharacter::getUnlockedToolsBelowLevel(int) { return {}; }
-std::list<std::string> GameCharacter::getToolsForLocation(const std::string&) { return {}; }
-bool GameCharacter::shouldDisplayWantsOnConsume(const std::string&) { return false; }
-std::vector<std::string> GameCharacter::getAllUnlockedTools(int) { return {}; }
-int GameCharacter::getToolInfluenceOnNeed(const std::string&, const std::string&, int) const { return 0; }
-bool GameCharacter::buildTools(qxzorb::QXDictionary*) { return true; }
-
-// Care actions and combined operations
-bool GameCharacter::refillNeed(const std::string&, ConsumeMode, bool) { return false; }
-bool GameCharacter::generateCurrency(const std::string&, int, ConsumeMode, const std::string&) {
-    return false;
-}
-bool GameCharacter::isInTheMoodToPlay() { return true; }
-std::string GameCharacter::getMiniGameRefuseReason() { return std::string(); }
-int GameCharacter::getLocationRequiredLevel(const std::string&) { return 0; }
-int GameCharacter::getToyInfluenceOnNeed(const std::string&, const std::string&, const std::string&,
-                                         int) const {
-    return 0;
-}
-float GameCharacter::getInfluenceReductionRate(int) const { return 1.0f; }
-int GameCharacter::getRemainingSkipTool(const std::string&) { return 2147483647; }
-bool GameCharacter::consumeTool(const std::string&, ConsumeMode, int) { return false; }
-bool GameCharacter::buyTool(const std::string&, int) { return false; }
-bool GameCharacter::obtainTool(const std::string&, int) { return false; }
-int GameCharacter::getToolInfluenceOnXp(const std::string&, int) { return 0; }
-int GameCharacter::getNumberOfToolsForPurchase(std::string, std::string) const { return 0; }
-std::vector<std::string> GameCharacter::getToolsForBuying(const std::string&, const std::string&) {
-    return {};
-}
 
 // Reminders (NotificationManager)
 bool GameCharacter::scheduleNotification(const std::string&, int) const { return false; }
 void GameCharacter::unscheduleNotification(const std::string&) const {}
 bool GameCharacter::buildNotifications(qxzorb::QXDictionary*) { return true; }
 
-// Body spots (SpotMap)
-bool GameCharacter::spotExists(const std::string&) { return false; }
-
-void GameCharacter::activateSpots() {}
-bool GameCharacter::activateSpot(const std::string&) { return false; }
-void GameCharacter::reloadSpots() {}
-void GameCharacter::increaseSpotLevel(const std::string&) {}
-void GameCharacter::decreaseSpotLevel(const std::string&) {}
-bool GameCharacter::isSpotActive(const std::string&) { return false; }
-bool GameCharacter::isSpotGroupActive(const std::string&) { return false; }
-int GameCharacter::getSpotSensitivity(const std::string&) { return 0; }
-int GameCharacter::getSpotLevel(const std::string&) { return 0; }
-bool GameCharacter::buildSpots(qxzorb::QXDictionary*) { return true; }
-
 // Idle animations (IdleAnimationManager)
 std::string GameCharacter::getIdleAnimation(std::string&) { return std::string(); }
 bool GameCharacter::buildIdleAnimations(qxzorb::QXDictionary*) { return true; }
-
-// Toys (ToyBox)
-bool GameCharacter::isToyWon(const std::string&) { return false; }
-void GameCharacter::winToy(const std::string&) {}
-float GameCharacter::getToyRotateAccordingToX(const std::string&) { return 0.0f; }
-bool GameCharacter::isToyCatchable(const std::string&) { return false; }
-std::string GameCharacter::getToyPhysicsFile(const std::string&) { return std::string(); }
-std::string GameCharacter::getToyParticles(const std::string&) { return std::string(); }
-std::string GameCharacter::getToySound(const std::string&, const std::string&) { return std::string(); }
-std::string GameCharacter::getToyIdWonAtThisLevel(int) { return std::string(); }
-bool GameCharacter::playToy(const std::string&, const std::string&, int) { return false; }
-
-// Awards (AwardManager)
-void GameCharacter::incrementAwardScore(const std::string&) {}
-void GameCharacter::getAwardStatus(const std::string&, std::string&, std::string&, bool&, int&, int&, float&,
-                                   bool&, int&) {}
-void GameCharacter::applyAwardRewards(const std::string&) {}
 
 // Baby wants (BabyWantsManager)
 float GameCharacter::getBabyWantsPeriod(const std::string&) { return 0.0f; }
@@ -783,11 +1113,7 @@ bool GameCharacter::isAllDailyTasksCompleted() { return false; }
 void GameCharacter::resetDailyTasks() {}
 bool GameCharacter::buildDailyTasks(qxzorb::QXDictionary*) { return true; }
 
-// Periodic gift (Gift), daily bonus and holiday (DailyBonus, Holiday)
-bool GameCharacter::scheduleGift() { return false; }
-int GameCharacter::getGiftRandomPrize() { return 0; }
-int GameCharacter::getGiftRemainingTimeInSeconds() { return 0; }
-float GameCharacter::getGiftRemainingTimeInPercents() { return 0.0f; }
+// Daily bonus and holiday (DailyBonus, Holiday)
 int GameCharacter::getDailyBonusDay() { return 0; }
 int GameCharacter::getBonusForDay(unsigned int, const std::string&) { return 0; }
 int GameCharacter::calculateDailyBonusDay() { return 0; }
@@ -796,6 +1122,8 @@ bool GameCharacter::buildDailyBonus(qxzorb::QXDictionary*) { return true; }
 bool GameCharacter::buildHoliday(qxzorb::QXDictionary*) { return true; }
 
 // Mini-games (MiniGameManager)
+bool GameCharacter::isInTheMoodToPlay() { return true; }
+std::string GameCharacter::getMiniGameRefuseReason() { return std::string(); }
 float GameCharacter::getMiniGameNeedMultiplier(const std::string&) { return 0.0f; }
 float GameCharacter::getMiniGameCurrencyMultiplier(const std::string&) { return 0.0f; }
 int GameCharacter::getMiniGameHighScore(const std::string&) { return 0; }
@@ -893,17 +1221,3 @@ std::string GameCharacter::getCurrentSpecialOfferEndTime() { return std::string(
 std::string GameCharacter::getCurrentSpecialOfferImpressionSource() { return std::string(); }
 void GameCharacter::forceTriggerAndOffer(std::string&, std::string&) {}
 bool GameCharacter::buildSpecialOffers(qxzorb::QXDictionary*) { return true; }
-
-// Service settings, external names, refusals and promotions
-bool GameCharacter::isDeltaDnaActive() const { return false; }
-bool GameCharacter::applyExternalNamesFilter(std::string&) { return false; }
-std::string GameCharacter::shouldRefuseLocationChange(const std::string&) { return std::string(); }
-std::string GameCharacter::onLocationRefusalRVSuccess() { return std::string(); }
-std::string GameCharacter::onLocationRefusalRVFail() { return std::string(); }
-void GameCharacter::setPendingLocation(const std::string&) {}
-bool GameCharacter::shouldUsePromotion(const std::string&) { return false; }
-int GameCharacter::getPromotionReward(const std::string&, const std::string&) { return 0; }
-bool GameCharacter::buildServiceSettings(qxzorb::QXDictionary*) { return true; }
-bool GameCharacter::buildExternalNames(qxzorb::QXDictionary*) { return true; }
-bool GameCharacter::buildLocationRefusals(qxzorb::QXDictionary*) { return true; }
-bool GameCharacter::buildPromotions(qxzorb::QXDictionary*) { return true; }

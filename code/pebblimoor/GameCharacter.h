@@ -9,13 +9,22 @@
 #include <utility>
 #include <vector>
 
+#include "code/pebblimoor/AwardManager.h"
 #include "code/pebblimoor/Currency.h"
+#include "code/pebblimoor/ExternalNames.h"
 #include "code/pebblimoor/GameCharacterCallbacks.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
+#include "code/pebblimoor/Gift.h"
 #include "code/pebblimoor/InAppCurrency.h"
 #include "code/pebblimoor/InfluenceManager.h"
 #include "code/pebblimoor/LevelManager.h"
 #include "code/pebblimoor/NeedManager.h"
+#include "code/pebblimoor/PromotionManager.h"
+#include "code/pebblimoor/RefusalManager.h"
+#include "code/pebblimoor/ServiceSettingsManager.h"
+#include "code/pebblimoor/SpotMap.h"
+#include "code/pebblimoor/ToolManager.h"
+#include "code/pebblimoor/ToyBox.h"
 #include "kzs/SecondResolutionClock.h"
 
 namespace KZS {
@@ -90,7 +99,8 @@ public:
 
     // Tools
     bool isProTool(const std::string& toolId) override;
-    int getToolPrice(const std::string& toolId, int count) override;
+    // The int is the duration in seconds a tool priced by level and time is paid for.
+    int getToolPrice(const std::string& toolId, int pricedSeconds) override;
     std::string getToolPriceCurrency(const std::string& toolId) override;
     int getToolRequiredLevel(const std::string& toolId) override;
     int getToolRefillTime(const std::string& toolId) override;
@@ -104,8 +114,11 @@ public:
     bool consumeTool(const std::string& toolId, ConsumeMode mode, int multiplier) override;
     bool generateCurrency(const std::string& source, int amount, ConsumeMode mode,
                           const std::string& currency) override;
-    bool buyTool(const std::string& toolId, int count) override;
-    bool obtainTool(const std::string& toolId, int count) override;
+    // One purchase adds the tool's increase units. The int is the duration in seconds a
+    // tool priced by level and time is paid for (the skip tools); fixed prices ignore it.
+    bool buyTool(const std::string& toolId, int pricedSeconds) override;
+    // A purchase without payment.
+    bool obtainTool(const std::string& toolId, int pricedSeconds) override;
     bool setToolInfluenceOnNeed(const std::string& toolId, const std::string& needId, int value) override;
     std::string getToolReaction(const std::string& toolId) override;
     int getCategoryRequiredLevel(const std::string& category) override;
@@ -135,7 +148,7 @@ public:
     void increaseSpotLevel(const std::string& spotId) override;
     void decreaseSpotLevel(const std::string& spotId) override;
     bool isSpotActive(const std::string& spotId) override;
-    bool isSpotGroupActive(const std::string& group) override;
+    bool isSpotGroupActive(const std::string& group) override;  // false for a name that is no group
     int getSpotSensitivity(const std::string& spotId) override;
     int getSpotLevel(const std::string& spotId) override;
     bool spotExists(const std::string& spotId) override;
@@ -390,6 +403,8 @@ private:
     KZS::ScoreInterface* bindScore(const std::string& name);
     void becomeActive(const char* stepTracePrefix);
     void addPlayTime();
+    std::vector<std::string> toolsForBuying(const std::string& category, const std::string& location) const;
+    void createPurchaseExperience(const std::string& toolId, int pricedSeconds);
     Currency* currencyFor(const std::string& currency) const;
     KZS::ScoreInterface* findScore(const std::string& name) const;
 
@@ -421,17 +436,25 @@ private:
 
     static const BuildStep kBuildSteps[];
 
-    // In construction order; each manager that joins takes its place in this order: tools
-    // (after the levels), toys and reminders and awards and spots, idle animations, baby
-    // wants, daily bonus, gift boxes, holiday, mini-games (after the needs), then hints,
-    // announcement, daily tasks, rate-us, plots, missions, external names, special offers,
-    // refusals, service settings and promotions (after the in-app currency), then the gift.
+    // In construction order; each manager still to join takes its place in this order: the
+    // reminders (after the toys); idle animations, baby wants, daily bonus, gift boxes,
+    // holiday and mini-games (after the spots); hints, announcement, daily tasks, rate-us,
+    // plots and missions (after the in-app currency); special offers (after the external names).
     KZS::SecondResolutionClock m_clock;
     KZS::ScoresInterface& m_scores;
     InfluenceManager m_influences;
     LevelManager m_levels;
+    ToolManager m_tools;
     NeedManager m_needs;
+    ToyBox m_toys;
+    AwardManager m_awards;
+    SpotMap m_spots;
     InAppCurrency m_inAppCurrency;
+    ExternalNames m_externalNames;
+    RefusalManager m_refusals;
+    ServiceSettingsManager m_serviceSettings;
+    PromotionManager m_promotions;
+    std::shared_ptr<Gift> m_gift;
     std::shared_ptr<Currency> m_coins;
     std::shared_ptr<Currency> m_gems;
     std::map<std::string, bool> m_dressupPreviewRooms;
