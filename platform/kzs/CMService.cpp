@@ -1,23 +1,14 @@
 #include "kzs/CMService.h"
 
-#include <cstdlib>
 #include <filesystem>
+
+#include "engine/base/FileUtils.h"
 
 namespace KZS {
 
 namespace {
-std::string withSlash(std::string path) {
-    if (path.empty() || path.back() != '/') path += '/';
-    return path;
-}
-
-std::string& resourcePath() {
-    static std::string path = [] {
-        const char* fromEnvironment = std::getenv("ONDI_ASSETS_DIR");
-        return withSlash(fromEnvironment && *fromEnvironment ? fromEnvironment : "assets");
-    }();
-    return path;
-}
+// One asset folder for the framework and the engine: the engine's file utilities hold it.
+engine::FileUtils& assets() { return *engine::FileUtils::getInstance(); }
 
 bool staysInside(const std::string& name) {
     std::filesystem::path relative(name);
@@ -30,14 +21,14 @@ bool staysInside(const std::string& name) {
 
 std::string CMService::lookForFile(const std::string& name) {
     if (!staysInside(name)) return std::string();
-    std::string path = resourcePath() + name;
+    std::string path = getResourcePath() + name;
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored) ? path : std::string();
 }
 
-std::string CMService::getResourcePath() { return resourcePath(); }
+std::string CMService::getResourcePath() { return assets().getDefaultResourceRootPath(); }
 
-void CMService::setResourcePath(const std::string& path) { resourcePath() = withSlash(path); }
+void CMService::setResourcePath(const std::string& path) { assets().setDefaultResourceRootPath(path); }
 
 bool CMService::createDir(const std::string& path, bool recursive) {
     std::error_code ignored;

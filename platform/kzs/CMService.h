@@ -10,7 +10,9 @@ public:
     // The full path of a resource name ("gameData/GameData.plist"), or "" when it does not
     // exist or the name would leave the asset folder (absolute, or with a ".." part).
     static std::string lookForFile(const std::string& name);
-    static std::string getResourcePath();  // the asset folder, ending in '/'
+    // The asset folder, ending in '/'. It is the engine's asset folder too: setting it
+    // here or through engine::FileUtils moves both.
+    static std::string getResourcePath();
     static void setResourcePath(const std::string& path);
     // Creates the directory at path (with its missing parents when recursive); true when it
     // exists afterwards.
