@@ -32,6 +32,7 @@ const char* const kSleepingModeKey = "sleepingMode";
 const char* const kCharacterNameKey = "characterName";
 const char* const kGiftScore = "Gift";
 const char* const kCoinsScore = "Currency";
+const char* const kDailyBonusScore = "DailyBonus";
 const char* const kGemsScore = "Gems";
 const char* const kTotalPlayTimeScore = "TotalPlayTime";
 const char* const kCoins = "Coins";
@@ -133,6 +134,15 @@ GameCharacter::GameCharacter()
       m_toys(*this),
       m_awards(m_scores, KZS::GameDataManager::sharedGameDataManager()->milestones()),
       m_spots(*this),
+      m_idleAnimations(*this),
+      m_babyWants(*this),
+      m_dailyBonus(m_clock),
+      m_holiday(m_clock),
+      m_autoHelp(*this),
+      m_autoHelpPerLocation(*this),
+      m_autoHelpPerTool(*this),
+      m_rateUs(*this),
+      m_plots(*this),
       m_refusals(*this),
       m_totalPlayTime(nullptr),
       m_built(false),
@@ -163,8 +173,17 @@ void GameCharacter::init() {
     m_tools.init();
     m_needs.init();
     m_spots.init();
+    m_idleAnimations.init();
+    m_babyWants.init();
     m_influences.init();
+    m_dailyBonus.init();
+    m_holiday.init();
+    m_miniGames.init();
     m_inAppCurrency.init();
+    m_plots.init();
+    m_autoHelp.init();
+    m_autoHelpPerLocation.init();
+    m_autoHelpPerTool.init();
     // The managers without an init of their own start afresh, so a rebuild keeps nothing
     // of a section the new configuration leaves out.
     m_externalNames = ExternalNames();
@@ -246,11 +265,44 @@ bool GameCharacter::buildNeeds(qxzorb::QXDictionary* section) { return m_needs.b
 
 bool GameCharacter::buildSpots(qxzorb::QXDictionary* section) { return m_spots.build(section, m_scores); }
 
+bool GameCharacter::buildPlots(qxzorb::QXDictionary* section) { return m_plots.build(section, m_scores); }
+
+bool GameCharacter::buildIdleAnimations(qxzorb::QXDictionary* section) {
+    return m_idleAnimations.build(section);
+}
+
+bool GameCharacter::buildBabyWants(qxzorb::QXDictionary* section) { return m_babyWants.build(section); }
+
+bool GameCharacter::buildDailyBonus(qxzorb::QXDictionary* section) {
+    KZS::ScoreInterface* day = bindScore(kDailyBonusScore);
+    return day && m_dailyBonus.build(section, *day);
+}
+
+bool GameCharacter::buildMiniGames(qxzorb::QXDictionary* section) {
+    return m_miniGames.build(section, m_scores);
+}
+
 bool GameCharacter::buildInfluence(qxzorb::QXDictionary* section) { return m_influences.build(section); }
 
 bool GameCharacter::buildInAppCurrency(qxzorb::QXDictionary* section) {
     return m_inAppCurrency.build(section);
 }
+
+bool GameCharacter::buildAutoHelp(qxzorb::QXDictionary* section) { return m_autoHelp.build(section); }
+
+bool GameCharacter::buildAutoHelpPerLocation(qxzorb::QXDictionary* section) {
+    return m_autoHelpPerLocation.build(section);
+}
+
+bool GameCharacter::buildAutoHelpPerTool(qxzorb::QXDictionary* section) {
+    return m_autoHelpPerTool.build(section);
+}
+
+bool GameCharacter::buildHoliday(qxzorb::QXDictionary* section) { return m_holiday.build(section); }
+
+bool GameCharacter::buildRateUs(qxzorb::QXDictionary* section) { return m_rateUs.build(section); }
+
+bool GameCharacter::buildAnnouncement(qxzorb::QXDictionary* section) { return m_announcement.build(section); }
 
 bool GameCharacter::buildServiceSettings(qxzorb::QXDictionary* section) {
     return m_serviceSettings.build(section);
@@ -385,7 +437,8 @@ void GameCharacter::resetAll(bool debug) {
     }
     m_levels.reset();
     m_needs.updateNeedsCapacities(m_levels.getCurrentLevel());
-    // the baby wants and daily tasks reset here once they join
+    m_babyWants.onLevelCompletion();
+    // the daily tasks reset here once they join
     trace("GameCharacter::resetAll <--");
 }
 
@@ -562,7 +615,7 @@ int GameCharacter::getGiftPeriod() const { return m_levels.getGiftPeriod(); }
 void GameCharacter::onLevelCompletion() {
     postNotification("LevelUp", nullptr);
     m_needs.updateNeedsCapacities(m_levels.getCurrentLevel());
-    // the baby wants take their timing for the new level here once they join
+    m_babyWants.onLevelCompletion();
 }
 
 // ---- Influences and currencies --------------------------------------------------------------
@@ -1054,6 +1107,237 @@ int GameCharacter::getPromotionReward(const std::string& promotion, const std::s
     return m_promotions.getPromotionReward(promotion, currency);
 }
 
+// ---- Mood for a mini-game ------------------------------------------------------------------
+
+// The needs a refusal to play may rest on are the ones not excluded from it; the reason
+// given for a refusal weighs the same needs as the refusal itself.
+GameCharacter::Mood GameCharacter::moodToPlay() const {
+    Mood mood;
+    float sum = 0.0f;
+    for (const std::string& needId : m_needs.getNeedsList()) {
+        if (m_needs.isExcludeFromRefuseToPlay(needId)) continue;
+        int percent = m_needs.getNeedValueInPercents(needId);
+        mood.needBelowThreshold = mood.needBelowThreshold || percent < m_miniGames.getNeedThreshold(needId);
+        sum += percent;
+        ++mood.countedNeeds;
+    }
+    mood.lowAverage = mood.countedNeeds > 0 && sum / mood.countedNeeds < m_miniGames.getMoodThreshold();
+    return mood;
+}
+
+bool GameCharacter::isInTheMoodToPlay() {
+    Mood mood = moodToPlay();
+    return !mood.needBelowThreshold && !mood.lowAverage;
+}
+
+std::string GameCharacter::getMiniGameRefuseReason() {
+    Mood mood = moodToPlay();
+    if (mood.needBelowThreshold) return "Sleep";
+    return mood.lowAverage ? "Need" : "Coins";
+}
+
+// ---- Mini-games -----------------------------------------------------------------------------
+
+float GameCharacter::getMiniGameNeedMultiplier(const std::string& gameId) {
+    return m_miniGames.getMiniGameNeedMultiplier(gameId);
+}
+
+float GameCharacter::getMiniGameCurrencyMultiplier(const std::string& gameId) {
+    return m_miniGames.getMiniGameCurrencyMultiplier(gameId);
+}
+
+int GameCharacter::getMiniGameHighScore(const std::string& gameId) {
+    return m_miniGames.getMiniGameHighScore(gameId);
+}
+
+void GameCharacter::setMiniGameHighScore(const std::string& gameId, int score) {
+    m_miniGames.setMiniGameHighScore(gameId, score);
+}
+
+int GameCharacter::getMiniGamePlayOnDialogTimeout() { return m_miniGames.getPlayOnDialogTimeout(); }
+
+int GameCharacter::getMiniGamePoorThreshold() { return m_miniGames.getPoorThreshold(); }
+
+int GameCharacter::getMiniGameMoodThreshold() { return m_miniGames.getMoodThreshold(); }
+
+int GameCharacter::getMiniGamePlayOnPrice(int index) { return m_miniGames.getPlayOnPrice(index); }
+
+std::string GameCharacter::getMiniGamePlayOnCurrency(int index) {
+    return m_miniGames.getPlayOnCurrency(index);
+}
+
+int GameCharacter::getMiniGameTimesToShowPlayOnDialog() { return m_miniGames.getTimesToShowPlayOnDialog(); }
+
+// ---- Idle animations and baby wants -----------------------------------------------------------
+
+std::string GameCharacter::getIdleAnimation(std::string& mood) {
+    return m_idleAnimations.getAnimation(static_cast<int>(getAverageNeedValueInPercents()), mood);
+}
+
+float GameCharacter::getBabyWantsPeriod(const std::string& period) { return m_babyWants.getPeriod(period); }
+
+bool GameCharacter::isBabyWantsIntense(const std::string& period) { return m_babyWants.isIntense(period); }
+
+int GameCharacter::getBabyWantsIntensityPercentage(const std::string& period) {
+    return m_babyWants.getIntensityPercentage(period);
+}
+
+void GameCharacter::increaseBabyWantsIntensity(const std::string& period) {
+    m_babyWants.increaseIntensity(period);
+}
+
+void GameCharacter::resetBabyWantsIntensity(const std::string& period) { m_babyWants.resetIntensity(period); }
+
+bool GameCharacter::doesBabyWantsPeriodExists(const std::string& period) {
+    return m_babyWants.doesPeriodExists(period);
+}
+
+bool GameCharacter::isBabyWantsExpired(const std::string& want, int level) {
+    return m_babyWants.isBabyWantsExpired(want, level);
+}
+
+int GameCharacter::getBabyWantsLowerNeedLimit(const std::string& needId) {
+    return m_babyWants.getLowerNeedLimit(needId);
+}
+
+int GameCharacter::getBabyWantsUpperNeedLimit(const std::string& needId) {
+    return m_babyWants.getUpperNeedLimit(needId);
+}
+
+std::string GameCharacter::selectBabyWants(const std::set<std::string>& excluded) {
+    return m_babyWants.selectBabyWants(excluded);
+}
+
+std::string GameCharacter::selectAlternativeWant(const std::string& currentWant, const std::string& needId) {
+    return m_babyWants.selectAlternativeWant(currentWant, needId);
+}
+
+bool GameCharacter::hasAlternativeWant(const std::string& needId) {
+    return m_babyWants.hasAlternativeWant(needId);
+}
+
+std::string GameCharacter::findNeedBabyWants(const std::string& needId) {
+    return m_babyWants.getNeedBabyWants(needId);
+}
+
+// ---- Daily bonus and holiday ------------------------------------------------------------------
+
+int GameCharacter::getDailyBonusDay() { return m_dailyBonus.getDay(); }
+
+int GameCharacter::getBonusForDay(unsigned int day, const std::string& currency) {
+    return m_dailyBonus.getBonusForDay(day, currency);
+}
+
+int GameCharacter::calculateDailyBonusDay() { return m_dailyBonus.calculateDay(); }
+
+int GameCharacter::getDaysTillHoliday() { return m_holiday.getDaysTillHoliday(); }
+
+// ---- Hints, rate-us, announcement -------------------------------------------------------------
+
+// A location or tool with hint settings of its own uses them instead of the general ones.
+int GameCharacter::getAutoHelpInitialDelay(const std::string& location) {
+    return hasOwnHints(m_autoHelpPerLocation, location) ? m_autoHelpPerLocation.getInitialDelay(location)
+                                                        : m_autoHelp.getInitialDelay();
+}
+
+int GameCharacter::getAutoHelpPeriodicDelay(const std::string& location) {
+    return hasOwnHints(m_autoHelpPerLocation, location) ? m_autoHelpPerLocation.getPeriodicDelay(location)
+                                                        : m_autoHelp.getPeriodicDelay();
+}
+
+bool GameCharacter::isAutoMapOnLevelUp(const std::string& location) {
+    return hasOwnHints(m_autoHelpPerLocation, location) ? m_autoHelpPerLocation.isAutoMapOnLevelUp(location)
+                                                        : m_autoHelp.isAutoMapOnLevelUp();
+}
+
+int GameCharacter::getAutoHelpToolInitialDelay(const std::string& toolId) {
+    return hasOwnHints(m_autoHelpPerTool, toolId) ? m_autoHelpPerTool.getInitialDelay(toolId)
+                                                  : m_autoHelp.getInitialDelay();
+}
+
+int GameCharacter::getAutoHelpToolPeriodicDelay(const std::string& toolId) {
+    return hasOwnHints(m_autoHelpPerTool, toolId) ? m_autoHelpPerTool.getPeriodicDelay(toolId)
+                                                  : m_autoHelp.getPeriodicDelay();
+}
+
+bool GameCharacter::hasOwnHints(const AutoHelpTable& table, const std::string& name) {
+    return !name.empty() && table.doesSpecificAutoHelpExists(name);
+}
+
+bool GameCharacter::gotRateUsRequiredLevel() { return m_rateUs.gotRequiredLevel(getCurrentLevel()); }
+
+bool GameCharacter::rateUsPlayTimeDelayExpired() { return m_rateUs.playTimeDelayExpired(getTotalPlayTime()); }
+
+void GameCharacter::onShowRateUs() { m_rateUs.onShow(getTotalPlayTime()); }
+
+std::string GameCharacter::getRateUsEmailSubject() { return m_rateUs.getEmailSubject(); }
+
+std::string GameCharacter::getRateUsEmailRecipient() { return m_rateUs.getEmailRecipient(); }
+
+bool GameCharacter::gotAnnouncmentRequiredLevel() {
+    return m_announcement.gotRequiredLevel(getCurrentLevel());
+}
+
+// ---- Garden plots -----------------------------------------------------------------------------
+
+bool GameCharacter::containsPlot(const std::string& plotId) { return m_plots.containsPlot(plotId); }
+
+int GameCharacter::getPlotRequiredLevel(const std::string& plotId) {
+    return m_plots.getRequiredLevel(plotId);
+}
+
+int GameCharacter::getPlotPrice(const std::string& plotId) { return m_plots.getPrice(plotId); }
+
+std::string GameCharacter::getPlotPriceCurrency(const std::string& plotId) {
+    return m_plots.getPriceCurrency(plotId);
+}
+
+bool GameCharacter::isPlotAvailable(const std::string& plotId) { return m_plots.isAvailable(plotId); }
+
+void GameCharacter::makePlotAvailable(const std::string& plotId) { m_plots.makeAvailable(plotId); }
+
+void GameCharacter::plotVisited(const std::string& plotId, const std::string& toolId) {
+    m_plots.plotVisited(plotId, toolId);
+}
+
+void GameCharacter::activatePlot(const std::string& plotId) { m_plots.activatePlot(plotId); }
+
+void GameCharacter::setSchedulersPlotTimes() const { m_plots.setSchedulersTimes(); }
+
+void GameCharacter::skipPlot(const std::string& plotId) { m_plots.skipPlot(plotId); }
+
+void GameCharacter::clearPlot(const std::string& plotId) { m_plots.clearPlot(plotId); }
+
+int GameCharacter::getPlotProgressStage(const std::string& plotId) {
+    return m_plots.getPlotProgressStage(plotId);
+}
+
+int GameCharacter::getPlotRemainingTime(const std::string& plotId) {
+    return m_plots.getPlotRemainingTime(plotId);
+}
+
+bool GameCharacter::shouldNotifyReady() { return m_plots.shouldNotifyReady(); }
+
+bool GameCharacter::shouldNotifyDecay() { return m_plots.shouldNotifyDecay(); }
+
+int GameCharacter::getPlotDecayRemainingTime(const std::string& plotId) {
+    return m_plots.getDecayRemainingTime(plotId);
+}
+
+bool GameCharacter::plotCanDecay(const std::string& plotId) { return m_plots.plotCanDecay(plotId); }
+
+void GameCharacter::reducePlotTime(const std::string& plotId, int percent) {
+    m_plots.reducePlotTime(plotId, percent);
+}
+
+std::string GameCharacter::getToolInPlot(const std::string& plotId) { return m_plots.getPlotToolId(plotId); }
+
+bool GameCharacter::isBoostConfigurable() { return m_plots.isBoostConfigurable(); }
+
+int GameCharacter::getBoostRVMinTime() { return m_plots.getBoostRVMinTime(); }
+
+int GameCharacter::getBoostRVPercentage(int seconds) { return m_plots.getBoostRVPercentage(seconds); }
+
 // ---- Managers still to join -----------------------------------------------------------------
 // Each group below is answered by its manager once the manager joins the character; until
 // then a section reads nothing and succeeds, and every query answers a neutral value.
@@ -1063,47 +1347,6 @@ bool GameCharacter::scheduleNotification(const std::string&, int) const { return
 void GameCharacter::unscheduleNotification(const std::string&) const {}
 bool GameCharacter::buildNotifications(qxzorb::QXDictionary*) { return true; }
 
-// Idle animations (IdleAnimationManager)
-std::string GameCharacter::getIdleAnimation(std::string&) { return std::string(); }
-bool GameCharacter::buildIdleAnimations(qxzorb::QXDictionary*) { return true; }
-
-// Baby wants (BabyWantsManager)
-float GameCharacter::getBabyWantsPeriod(const std::string&) { return 0.0f; }
-bool GameCharacter::isBabyWantsIntense(const std::string&) { return false; }
-int GameCharacter::getBabyWantsIntensityPercentage(const std::string&) { return 0; }
-void GameCharacter::increaseBabyWantsIntensity(const std::string&) {}
-void GameCharacter::resetBabyWantsIntensity(const std::string&) {}
-bool GameCharacter::doesBabyWantsPeriodExists(const std::string&) { return false; }
-bool GameCharacter::isBabyWantsExpired(const std::string&, int) { return false; }
-int GameCharacter::getBabyWantsLowerNeedLimit(const std::string&) { return 0; }
-int GameCharacter::getBabyWantsUpperNeedLimit(const std::string&) { return 0; }
-std::string GameCharacter::selectBabyWants(const std::set<std::string>&) { return std::string(); }
-std::string GameCharacter::selectAlternativeWant(const std::string&, const std::string&) {
-    return std::string();
-}
-bool GameCharacter::hasAlternativeWant(const std::string&) { return false; }
-std::string GameCharacter::findNeedBabyWants(const std::string&) { return std::string(); }
-bool GameCharacter::buildBabyWants(qxzorb::QXDictionary*) { return true; }
-
-// Announcement, rate-us and hints (Announcement, RateUsManager, AutoHelp)
-bool GameCharacter::rateUsPlayTimeDelayExpired() { return false; }
-
-bool GameCharacter::gotAnnouncmentRequiredLevel() { return false; }
-bool GameCharacter::gotRateUsRequiredLevel() { return false; }
-void GameCharacter::onShowRateUs() {}
-std::string GameCharacter::getRateUsEmailSubject() { return std::string(); }
-std::string GameCharacter::getRateUsEmailRecipient() { return std::string(); }
-int GameCharacter::getAutoHelpInitialDelay(const std::string&) { return 0; }
-int GameCharacter::getAutoHelpPeriodicDelay(const std::string&) { return 0; }
-bool GameCharacter::isAutoMapOnLevelUp(const std::string&) { return false; }
-bool GameCharacter::buildAutoHelp(qxzorb::QXDictionary*) { return true; }
-bool GameCharacter::buildAutoHelpPerLocation(qxzorb::QXDictionary*) { return true; }
-bool GameCharacter::buildRateUs(qxzorb::QXDictionary*) { return true; }
-bool GameCharacter::buildAnnouncement(qxzorb::QXDictionary*) { return true; }
-int GameCharacter::getAutoHelpToolInitialDelay(const std::string&) { return 0; }
-int GameCharacter::getAutoHelpToolPeriodicDelay(const std::string&) { return 0; }
-bool GameCharacter::buildAutoHelpPerTool(qxzorb::QXDictionary*) { return true; }
-
 // Daily tasks (DailyTasks)
 bool GameCharacter::gotDailyTasksRequiredLevel() { return false; }
 int GameCharacter::getDailyTasksReward(const std::string&) { return 0; }
@@ -1112,55 +1355,6 @@ bool GameCharacter::isDailyTaskCompleted(const std::string&) { return false; }
 bool GameCharacter::isAllDailyTasksCompleted() { return false; }
 void GameCharacter::resetDailyTasks() {}
 bool GameCharacter::buildDailyTasks(qxzorb::QXDictionary*) { return true; }
-
-// Daily bonus and holiday (DailyBonus, Holiday)
-int GameCharacter::getDailyBonusDay() { return 0; }
-int GameCharacter::getBonusForDay(unsigned int, const std::string&) { return 0; }
-int GameCharacter::calculateDailyBonusDay() { return 0; }
-int GameCharacter::getDaysTillHoliday() { return 0; }
-bool GameCharacter::buildDailyBonus(qxzorb::QXDictionary*) { return true; }
-bool GameCharacter::buildHoliday(qxzorb::QXDictionary*) { return true; }
-
-// Mini-games (MiniGameManager)
-bool GameCharacter::isInTheMoodToPlay() { return true; }
-std::string GameCharacter::getMiniGameRefuseReason() { return std::string(); }
-float GameCharacter::getMiniGameNeedMultiplier(const std::string&) { return 0.0f; }
-float GameCharacter::getMiniGameCurrencyMultiplier(const std::string&) { return 0.0f; }
-int GameCharacter::getMiniGameHighScore(const std::string&) { return 0; }
-int GameCharacter::getMiniGamePlayOnDialogTimeout() { return 0; }
-int GameCharacter::getMiniGamePoorThreshold() { return 0; }
-int GameCharacter::getMiniGameMoodThreshold() { return 0; }
-int GameCharacter::getMiniGamePlayOnPrice(int) { return 0; }
-std::string GameCharacter::getMiniGamePlayOnCurrency(int) { return std::string(); }
-int GameCharacter::getMiniGameTimesToShowPlayOnDialog() { return 0; }
-void GameCharacter::setMiniGameHighScore(const std::string&, int) {}
-bool GameCharacter::buildMiniGames(qxzorb::QXDictionary*) { return true; }
-
-// Garden plots (Plots)
-void GameCharacter::plotVisited(const std::string&, const std::string&) {}
-bool GameCharacter::plotCanDecay(const std::string&) { return false; }
-
-int GameCharacter::getPlotRequiredLevel(const std::string&) { return 0; }
-int GameCharacter::getPlotPrice(const std::string&) { return 0; }
-std::string GameCharacter::getPlotPriceCurrency(const std::string&) { return std::string(); }
-bool GameCharacter::isPlotAvailable(const std::string&) { return false; }
-void GameCharacter::makePlotAvailable(const std::string&) {}
-void GameCharacter::activatePlot(const std::string&) {}
-bool GameCharacter::containsPlot(const std::string&) { return false; }
-void GameCharacter::setSchedulersPlotTimes() const {}
-void GameCharacter::skipPlot(const std::string&) {}
-void GameCharacter::clearPlot(const std::string&) {}
-int GameCharacter::getPlotProgressStage(const std::string&) { return 0; }
-int GameCharacter::getPlotRemainingTime(const std::string&) { return 0; }
-bool GameCharacter::shouldNotifyReady() { return false; }
-bool GameCharacter::shouldNotifyDecay() { return false; }
-int GameCharacter::getPlotDecayRemainingTime(const std::string&) { return 0; }
-void GameCharacter::reducePlotTime(const std::string&, int) {}
-std::string GameCharacter::getToolInPlot(const std::string&) { return std::string(); }
-bool GameCharacter::isBoostConfigurable() { return false; }
-int GameCharacter::getBoostRVMinTime() { return 0; }
-int GameCharacter::getBoostRVPercentage(int) { return 0; }
-bool GameCharacter::buildPlots(qxzorb::QXDictionary*) { return true; }
 
 // Missions (DailyMission)
 int GameCharacter::getNumberOfMissionPerLevel() { return 0; }

@@ -9,17 +9,28 @@
 #include <utility>
 #include <vector>
 
+#include "code/pebblimoor/Announcement.h"
+#include "code/pebblimoor/AutoHelp.h"
+#include "code/pebblimoor/AutoHelpPerLocation.h"
+#include "code/pebblimoor/AutoHelpPerTool.h"
 #include "code/pebblimoor/AwardManager.h"
+#include "code/pebblimoor/BabyWantsManager.h"
 #include "code/pebblimoor/Currency.h"
+#include "code/pebblimoor/DailyBonus.h"
 #include "code/pebblimoor/ExternalNames.h"
 #include "code/pebblimoor/GameCharacterCallbacks.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "code/pebblimoor/Gift.h"
+#include "code/pebblimoor/Holiday.h"
+#include "code/pebblimoor/IdleAnimationManager.h"
 #include "code/pebblimoor/InAppCurrency.h"
 #include "code/pebblimoor/InfluenceManager.h"
 #include "code/pebblimoor/LevelManager.h"
+#include "code/pebblimoor/MiniGameManager.h"
 #include "code/pebblimoor/NeedManager.h"
+#include "code/pebblimoor/Plots.h"
 #include "code/pebblimoor/PromotionManager.h"
+#include "code/pebblimoor/RateUsManager.h"
 #include "code/pebblimoor/RefusalManager.h"
 #include "code/pebblimoor/ServiceSettingsManager.h"
 #include "code/pebblimoor/SpotMap.h"
@@ -394,6 +405,12 @@ public:
 private:
     using SectionBuilder = bool (GameCharacter::*)(qxzorb::QXDictionary*);
     struct BuildStep;
+    // The pet's mood over the needs a refusal to play may rest on.
+    struct Mood {
+        int countedNeeds = 0;
+        bool needBelowThreshold = false;
+        bool lowAverage = false;
+    };
 
     void init();
     bool buildConfiguration(qxzorb::QXDictionary* configuration);
@@ -405,6 +422,8 @@ private:
     void addPlayTime();
     std::vector<std::string> toolsForBuying(const std::string& category, const std::string& location) const;
     void createPurchaseExperience(const std::string& toolId, int pricedSeconds);
+    Mood moodToPlay() const;
+    static bool hasOwnHints(const AutoHelpTable& table, const std::string& name);
     Currency* currencyFor(const std::string& currency) const;
     KZS::ScoreInterface* findScore(const std::string& name) const;
 
@@ -437,9 +456,9 @@ private:
     static const BuildStep kBuildSteps[];
 
     // In construction order; each manager still to join takes its place in this order: the
-    // reminders (after the toys); idle animations, baby wants, daily bonus, gift boxes,
-    // holiday and mini-games (after the spots); hints, announcement, daily tasks, rate-us,
-    // plots and missions (after the in-app currency); special offers (after the external names).
+    // reminders (after the toys); the gift boxes (after the daily bonus); the daily tasks
+    // (after the announcement); the missions (after the plots); special offers (after the
+    // external names).
     KZS::SecondResolutionClock m_clock;
     KZS::ScoresInterface& m_scores;
     InfluenceManager m_influences;
@@ -449,7 +468,18 @@ private:
     ToyBox m_toys;
     AwardManager m_awards;
     SpotMap m_spots;
+    IdleAnimationManager m_idleAnimations;
+    BabyWantsManager m_babyWants;
+    DailyBonus m_dailyBonus;
+    Holiday m_holiday;
+    MiniGameManager m_miniGames;
     InAppCurrency m_inAppCurrency;
+    AutoHelp m_autoHelp;
+    AutoHelpPerLocation m_autoHelpPerLocation;
+    AutoHelpPerTool m_autoHelpPerTool;
+    Announcement m_announcement;
+    RateUsManager m_rateUs;
+    Plots m_plots;
     ExternalNames m_externalNames;
     RefusalManager m_refusals;
     ServiceSettingsManager m_serviceSettings;
