@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/nodes/Label.h"
 #include "kzs/CMService.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/AudioEngineInterface.h"
@@ -48,7 +49,7 @@ void KZObserverNodeHelper::onNotification(const KZS::NotificationData& data) {
     const std::string notification = data.dictionary->valueForKey("notificationId");
     if (notification.empty()) return;
     for (const std::string& item : properties->getStringsProperty(kObserverPrefix + notification, ','))
-        runAction(notification, item);
+        runAction(item, data.dictionary);
 }
 
 void KZObserverNodeHelper::RunNotifyAction(const std::string& text) {
@@ -143,15 +144,22 @@ CCBDynamicProperties* KZObserverNodeHelper::getObserverProperties() {
     return dynamic_cast<CCBDynamicProperties*>(this);
 }
 
-void KZObserverNodeHelper::runAction(const std::string& notification, const std::string& item) {
+void KZObserverNodeHelper::runAction(const std::string& item, const engine::Dictionary* payload) {
     static const std::string notifySuffix = ".notification";
     static const std::string selfNotifySuffix = ".selfNotification";
     static const std::string loopSuffix = ".mp3.loop";
+    static const std::string textSuffix = ".text";
     if (item.empty()) return;
+    if (endsWith(item, textSuffix)) return showText(payload, withoutSuffix(item, textSuffix));
     if (endsWith(item, notifySuffix)) return RunNotifyAction(withoutSuffix(item, notifySuffix));
     if (endsWith(item, selfNotifySuffix)) return RunSelfNotifyAction(withoutSuffix(item, selfNotifySuffix), getObserverNode());
     if (endsWith(item, loopSuffix)) return RunSoundAction(withoutSuffix(item, ".loop"), true);
     if (endsWith(item, ".mp3")) return RunSoundAction(item, false);
     if (endsWith(item, ".plist")) return RunParticlesAction(item);
-    RunAnimationAction(notification, item, getObserverNode());
+    RunAnimationAction(payload->valueForKey("notificationId"), item, getObserverNode());
+}
+
+void KZObserverNodeHelper::showText(const engine::Dictionary* payload, const std::string& key) {
+    auto* label = dynamic_cast<engine::Label*>(getObserverNode());
+    if (label && payload->objectForKey(key)) label->setString(payload->valueForKey(key));
 }

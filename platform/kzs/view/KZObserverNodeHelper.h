@@ -20,7 +20,8 @@ class CCBDynamicProperties;
 // "name.notification" posts name from the view controller; "name.selfNotification" hands
 // name only to the descendants of the node that observe it; "file.mp3" plays a sound,
 // "file.mp3.loop" plays it looping; "file.plist" starts particles while the node is
-// visible; anything else runs the timeline of that name around the node.
+// visible; "key.text" shows the payload's value under key on a label node; anything else
+// runs the timeline of that name around the node.
 //
 // Subscriptions use the node itself (its engine::Node address) as the observer, so
 // NotificationCenter::removeObserver(node) ends them; the node does that when it leaves.
@@ -57,7 +58,8 @@ protected:
     CCBDynamicProperties* getObserverProperties();
 
 private:
-    void runAction(const std::string& notification, const std::string& item);
+    void runAction(const std::string& item, const engine::Dictionary* payload);
+    void showText(const engine::Dictionary* payload, const std::string& key);
 
     // The node the subscriptions were made for; they end with the helper at the latest.
     const void* m_observerKey = nullptr;
