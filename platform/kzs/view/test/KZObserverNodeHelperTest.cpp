@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/ParticleSystem.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/AudioEngineInterface.h"
 #include "kzs/view/KZGlow.h"
@@ -93,6 +94,28 @@ TEST_F(ObserverTest, SelfNotificationReachesOnlyTheNodesDescendants) {
     EXPECT_TRUE(controller->isAnimationRunning("glow"));
     EXPECT_EQ(controller->notificationForAnimation("glow"), "bell.inside");
     EXPECT_TRUE(recorder.posts().empty()) << "not posted to everybody";
+}
+
+TEST_F(ObserverTest, ParticlesStartBesideAVisibleNode) {
+    writeAsset("spark.plist",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+               "<key>duration</key><real>-1</real></dict></plist>");
+    auto* properties = dynamic_cast<CCBDynamicProperties*>(bell);
+    properties->setProperty("ondoorBell", engine::String::create("spark.plist"));
+    properties->setProperty("standaloneParticles", true);
+    bell->setPosition(40, 60);
+    engine::Node* parent = bell->getParent();
+    const std::size_t before = parent->getChildrenCount();
+    bell->setVisible(false);
+    KZLayer::notify("doorBell", nullptr);
+    EXPECT_EQ(parent->getChildrenCount(), before) << "no particles for a hidden node";
+    bell->setVisible(true);
+    KZLayer::notify("doorBell", nullptr);
+    ASSERT_EQ(parent->getChildrenCount(), before + 1);
+    auto* particles = dynamic_cast<engine::ParticleSystem*>(parent->getChildren().back());
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->getPosition(), engine::Vec2(40, 60)) << "at the node's anchor point, beside it";
+    EXPECT_EQ(particles->getPositionType(), engine::ParticleSystem::PositionType::RELATIVE);
 }
 
 TEST_F(ObserverTest, LeavingTheStageEndsTheSubscriptions) {
