@@ -6,7 +6,9 @@
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/ExpectedAssertions.h"
 #include "kzs/testing/NotificationRecorder.h"
+#include "engine/nodes/Sprite.h"
 #include "kzs/view/KZCCBAnimationManager.h"
+#include "kzs/view/KZEditBox.h"
 #include "kzs/view/test/ViewTest.h"
 
 namespace {
@@ -292,6 +294,35 @@ TEST_F(ControllerTest, NewLayerIsBuiltButNotAttached) {
     EXPECT_EQ(layer->getParent(), nullptr);
     EXPECT_EQ(KZLayer::getRootView(layer)->getViewController(), controller);
     EXPECT_EQ(controller->newLayer("ccb/missing.ccbi", false, false), nullptr);
+}
+
+TEST_F(ControllerTest, NodeIsSeenWhenSomethingOfItShows) {
+    engine::Node* parent = engine::Node::create();
+    engine::Sprite* sprite = engine::Sprite::create();
+    parent->addChild(sprite);
+    EXPECT_TRUE(controller->isNodeSeen(parent));
+    sprite->setOpacity(0);
+    EXPECT_FALSE(controller->isNodeSeen(parent)) << "a transparent sprite is all it has";
+    parent->addChild(engine::Node::create());
+    EXPECT_TRUE(controller->isNodeSeen(parent));
+    parent->setScaleY(0);
+    EXPECT_FALSE(controller->isNodeSeen(parent));
+    parent->setScaleY(1);
+    parent->setVisible(false);
+    EXPECT_FALSE(controller->isNodeSeen(parent));
+    EXPECT_FALSE(controller->isNodeSeen(nullptr));
+}
+
+TEST_F(ControllerTest, SubLayerListAndEditBoxesOfTheView) {
+    show();
+    controller->tryLoadLayer(dialogs, "ccb/dialog.ccbi", 0, false, false);
+    controller->tryLoadLayer(dialogs, "ccb/panel.ccbi", 0, false, false);
+    EXPECT_EQ(controller->listOfAllSubLayers(), "dialog, panel");
+    KZEditBox* box = KZEditBox::create();
+    dialogs->addChild(box);
+    box->beginEditing();
+    controller->cleanupAllEditBoxesInView();
+    EXPECT_FALSE(box->isEditing());
 }
 
 }  // namespace
