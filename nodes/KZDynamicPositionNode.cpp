@@ -1,0 +1,3 @@
+#include "nodes/KZDynamicPositionNode.h"
+
+KZDynamicPositionNode* KZDynamicPositionNode::create() { return createDirect(); }

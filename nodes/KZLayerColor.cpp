@@ -1,0 +1,3 @@
+#include "nodes/KZLayerColor.h"
+
+KZLayerColor* KZLayerColor::create() { return createInitialised(); }

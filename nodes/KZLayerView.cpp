@@ -1,0 +1,3 @@
+#include "nodes/KZLayerView.h"
+
+KZLayerView* KZLayerView::create() { return createInitialised(); }

@@ -1,0 +1,3 @@
+#include "nodes/KZNode.h"
+
+KZNode* KZNode::create() { return createDirect(); }

@@ -1,0 +1,3 @@
+#include "nodes/KZPressableLayerColor.h"
+
+KZPressableLayerColor* KZPressableLayerColor::create() { return createInitialised(); }

@@ -1,0 +1,3 @@
+#include "nodes/KZPressableNode.h"
+
+KZPressableNode* KZPressableNode::create() { return createDirect(); }

@@ -1,0 +1,3 @@
+#include "nodes/KZPressableRVNode.h"
+
+KZPressableRVNode* KZPressableRVNode::create() { return createDirect(); }

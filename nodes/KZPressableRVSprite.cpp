@@ -1,0 +1,3 @@
+#include "nodes/KZPressableRVSprite.h"
+
+KZPressableRVSprite* KZPressableRVSprite::create() { return createInitialised(); }

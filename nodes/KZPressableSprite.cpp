@@ -1,0 +1,3 @@
+#include "nodes/KZPressableSprite.h"
+
+KZPressableSprite* KZPressableSprite::create() { return createInitialised(); }

@@ -1,0 +1,3 @@
+#include "nodes/KZRubbableNode.h"
+
+KZRubbableNode* KZRubbableNode::create() { return createDirect(); }

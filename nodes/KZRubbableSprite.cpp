@@ -1,0 +1,3 @@
+#include "nodes/KZRubbableSprite.h"
+
+KZRubbableSprite* KZRubbableSprite::create() { return createInitialised(); }

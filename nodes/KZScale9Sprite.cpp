@@ -1,0 +1,3 @@
+#include "nodes/KZScale9Sprite.h"
+
+KZScale9Sprite* KZScale9Sprite::create() { return createInitialised(); }

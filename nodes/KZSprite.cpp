@@ -1,0 +1,3 @@
+#include "nodes/KZSprite.h"
+
+KZSprite* KZSprite::create() { return createInitialised(); }
