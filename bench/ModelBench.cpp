@@ -1,0 +1,237 @@
+// Builds the pet model from the sample configuration and runs the model queries of one pet
+// scene frame, then states each figure against its target on this machine.
+//
+// The game builds GameCharacter::instance() once at launch: a fresh character, then build().
+// BM_BuildModel measures that path (construction and build) on a fresh character each
+// iteration; taking the character down is left out of the time. The configuration is read
+// once, outside the loop, as the game-level-data service hands it over already read.
+//
+// Trace lines are not written to standard error ("logEnable" off); they are still formatted
+// and recorded, as in the game.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <boost/date_time/gregorian/gregorian_types.hpp>
+#include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "code/pebblimoor/GameCharacter.h"
+#include "engine/base/AutoreleasePool.h"
+#include "kzs/CMService.h"
+#include "kzs/FileSystem.h"
+#include "kzs/GameDataManager.h"
+#include "kzs/SystemTime.h"
+#include "kzs/UserDataCloudAdapter.h"
+#include "kzs/UserDataService.h"
+#include "kzs/diagnostics/DiagnosticsRecord.h"
+#include "kzs/diagnostics/Log.h"
+#include "qxzorb/QXDictionary.h"
+#include "qxzorb/QXPoolManager.h"
+
+namespace {
+
+const boost::posix_time::ptime kStart(boost::gregorian::date(2014, 4, 10), boost::posix_time::hours(9));
+
+// A player's first start: an empty documents folder of our own, the sample assets and game data.
+class FirstStart {
+public:
+    FirstStart() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "model-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        m_documents = pattern;
+        qxLogSetEnabled(false);
+        const char* assets = std::getenv("ONDI_ASSETS_DIR");
+        KZS::CMService::setResourcePath(assets && *assets ? assets : ONDI_SAMPLE_ASSETS);
+        KZS::FileSystem::setDocumentsDir(m_documents);
+        KZS::UserDataCloudAdapter::setCloudDir("");
+        KZS::UserDataCloudAdapter::instance()->reload();
+        KZS::UserDataService::instance()->reload();
+        KZS::SystemTime::set(kStart);
+        KZS::GameDataManager* gameData = KZS::GameDataManager::sharedGameDataManager();
+        gameData->reopenStorage();
+        m_ready = gameData->loadConfiguration(readAsset("gameData/GameData.plist"));
+    }
+
+    ~FirstStart() {
+        if (!m_documents.empty()) std::filesystem::remove_all(m_documents);
+    }
+
+    bool ready() const { return m_ready; }
+
+    // Retained: the caller releases it.
+    static qxzorb::QXDictionary* readConfiguration() {
+        qxzorb::QXDictionary* configuration = readAsset("GameModelConfiguration.plist");
+        if (configuration) configuration->retain();
+        return configuration;
+    }
+
+private:
+    static qxzorb::QXDictionary* readAsset(const std::string& name) {
+        return qxzorb::QXDictionary::createWithContentsOfFile(KZS::CMService::lookForFile(name).c_str());
+    }
+
+    std::string m_documents;
+    bool m_ready = false;
+};
+
+// What the engine does at the end of every frame.
+void endFrame() {
+    qxzorb::QXPoolManager::sharedPoolManager()->pop();
+    engine::AutoreleasePool::instance().drain();
+}
+
+// Trace lines pile up in the diagnostics record; dropped between runs so runs stay alike.
+void forgetTraces() { KZS::DiagnosticsRecord::instance().clear(); }
+
+void BM_BuildModel(benchmark::State& state) {
+    qxzorb::QXDictionary* configuration = FirstStart::readConfiguration();
+    if (!configuration) {
+        state.SkipWithError("the sample configuration does not read");
+        return;
+    }
+    for (auto _ : state) {
+        qxzorb::QXPoolManager::sharedPoolManager()->push();
+        auto character = std::make_unique<GameCharacter>();
+        const bool built = character->build(configuration);
+        endFrame();
+        state.PauseTiming();
+        character.reset();
+        forgetTraces();
+        state.ResumeTiming();
+        if (!built) {
+            state.SkipWithError("the sample configuration does not build");
+            break;
+        }
+    }
+    configuration->release();
+}
+BENCHMARK(BM_BuildModel)->Unit(benchmark::kMillisecond);
+
+// The header of the pet scene: every need bar (its percentage, and the critical ratio a moved bar
+// is checked against), the debug value of a bar, the idle mood's average, the experience bar and
+// level label, and the two currency counters.
+int frameQueries(GameCharacter& character, const std::list<std::string>& needs) {
+    int sum = 0;
+    for (const std::string& need : needs) {
+        sum += character.getNeedValueInPercents(need);
+        sum += character.getNeedCriticalRatio(need);
+        sum += character.getNeedValue(need);
+    }
+    sum += static_cast<int>(character.getAverageNeedValueInPercents());
+    sum += character.getXpInPercents();
+    sum += character.getCurrentLevel();
+    sum += character.getCurrencyAmount("Coins");
+    sum += character.getCurrencyAmount("Gems");
+    return sum;
+}
+
+void BM_FrameQueries(benchmark::State& state) {
+    qxzorb::QXDictionary* configuration = FirstStart::readConfiguration();
+    GameCharacter character;
+    const bool built = configuration && character.build(configuration);
+    if (configuration) configuration->release();
+    if (!built) {
+        state.SkipWithError("the sample configuration does not build");
+        return;
+    }
+    // A minute into the game, so the needs have drifted since they were stored.
+    KZS::SystemTime::set(kStart + boost::posix_time::minutes(1));
+    const std::list<std::string> needs = character.getNeedsList();
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        qxzorb::QXPoolManager::sharedPoolManager()->push();
+        benchmark::DoNotOptimize(frameQueries(character, needs));
+        endFrame();
+        if (++frames % 4096 == 0) {
+            state.PauseTiming();
+            forgetTraces();
+            state.ResumeTiming();
+        }
+    }
+    forgetTraces();
+    KZS::SystemTime::set(kStart);
+    state.counters["needs"] = static_cast<double>(needs.size());
+}
+BENCHMARK(BM_FrameQueries)->Unit(benchmark::kMicrosecond);
+
+struct Target {
+    const char* benchmark;
+    const char* what;
+    double limitSeconds;
+};
+const Target kTargets[] = {
+    {"BM_BuildModel", "model build", 5e-3},
+    {"BM_FrameQueries", "one frame's model queries", 20e-6},
+};
+
+// Keeps the real time per iteration of every run, to state the median against its target.
+class TargetReporter : public benchmark::ConsoleReporter {
+public:
+    TargetReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            m_seconds[run.run_name.function_name].push_back(run.GetAdjustedRealTime() /
+                                                            benchmark::GetTimeUnitMultiplier(run.time_unit));
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // False when a measured target is missed.
+    bool printTargets() {
+        bool allMet = true;
+        for (const Target& target : kTargets) {
+            auto found = m_seconds.find(target.benchmark);
+            if (found == m_seconds.end()) continue;
+            const double measured = median(found->second);
+            const bool met = measured < target.limitSeconds;
+            allMet = allMet && met;
+            std::printf("%s: %s, target under %s: %s\n", target.what, shown(measured).c_str(),
+                        shown(target.limitSeconds).c_str(), met ? "met" : "MISSED");
+        }
+        return allMet;
+    }
+
+private:
+    static double median(std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    }
+
+    static std::string shown(double seconds) {
+        char text[32];
+        if (seconds >= 1e-3)
+            std::snprintf(text, sizeof text, "%.3f ms", seconds * 1e3);
+        else
+            std::snprintf(text, sizeof text, "%.3f us", seconds * 1e6);
+        return text;
+    }
+
+    std::map<std::string, std::vector<double>> m_seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    FirstStart firstStart;
+    if (!firstStart.ready()) {
+        std::fprintf(stderr, "the sample game data does not load\n");
+        return 1;
+    }
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const bool met = reporter.printTargets();
+    benchmark::Shutdown();
+    return met ? 0 : 1;
+}
