@@ -7,6 +7,10 @@ DiagnosticsRecord& DiagnosticsRecord::instance() {
     return *record;
 }
 
+void DiagnosticsRecord::setLogRecording(bool recording) { m_recordingLogs = recording; }
+
+bool DiagnosticsRecord::isRecordingLogs() const { return m_recordingLogs; }
+
 void DiagnosticsRecord::addLog(int level, const std::string& tag, const std::string& text) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_logs.push_back({level, tag, text});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -30,6 +31,11 @@ public:
 
     static DiagnosticsRecord& instance();
 
+    // Log lines are kept only while recording is on (tests turn it on); alerts and
+    // assertions are always kept.
+    void setLogRecording(bool recording);
+    bool isRecordingLogs() const;
+
     void addLog(int level, const std::string& tag, const std::string& text);
     void addAlert(const std::string& title, const std::string& text);
     void addAssertion(const std::string& file, int line, const std::string& expression);
@@ -50,6 +56,7 @@ private:
     std::vector<Alert> m_alerts;
     std::vector<Assertion> m_assertions;
     AssertionHook m_assertionHook;
+    std::atomic<bool> m_recordingLogs{false};
     mutable std::mutex m_mutex;
 };
 

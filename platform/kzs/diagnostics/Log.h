@@ -1,7 +1,8 @@
 #pragma once
 
 // Framework trace log: one line to standard error, "[level] tag: text". Level 3 is a
-// trace, 6 an error. Lines are also kept in KZS::DiagnosticsRecord so tests can read them.
+// trace, 6 an error. While log recording is on (in tests), lines are also kept in
+// KZS::DiagnosticsRecord so tests can read them.
 void qxLog(int level, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 // The "logEnable" switch; when off nothing is written to standard error (lines are still recorded).

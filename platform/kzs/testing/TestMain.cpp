@@ -27,6 +27,7 @@ class DiagnosticsListener : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
     qxLogSetEnabled(false);
+    KZS::DiagnosticsRecord::instance().setLogRecording(true);
     ::testing::UnitTest::GetInstance()->listeners().Append(new DiagnosticsListener());
     return RUN_ALL_TESTS();
 }
