@@ -145,6 +145,7 @@ private:
 
     void findLockNode() {
         m_lockNode = KZLayer::getNodeForInheritedProperty(this, NodeKitNames::MinimalPressInterval);
+        m_minimalPressInterval = 0;
         if (!m_lockNode) return;
         CCBDynamicProperties* lock = lockProperties();
         m_minimalPressInterval = lock->getFloatProperty(NodeKitNames::MinimalPressInterval);

@@ -25,11 +25,9 @@
 template <typename B>
 class KZTouchableNodeT : public KZObserverNodeT<B>, public KZTouchableToolInterface {
 public:
-    using KZObserverNodeT<B>::hasProperty;
-
     void onEnterTransitionDidFinish() override {
-        m_touchRegistered =
-            !hasProperty(NodeKitNames::IsTouchEnabled) || this->getBoolProperty(NodeKitNames::IsTouchEnabled);
+        m_touchRegistered = !this->hasProperty(NodeKitNames::IsTouchEnabled) ||
+                            this->getBoolProperty(NodeKitNames::IsTouchEnabled);
         KZObserverNodeT<B>::onEnterTransitionDidFinish();
         if (KZViewController* controller = getController()) {
             controller->notifyNodeEnterTransitionDidFinish(this);
@@ -78,17 +76,17 @@ public:
     }
 
     bool isCategory() override {
-        return hasProperty(NodeKitNames::IsCategory) && this->getBoolProperty(NodeKitNames::IsCategory);
+        return this->hasProperty(NodeKitNames::IsCategory) && this->getBoolProperty(NodeKitNames::IsCategory);
     }
 
     // The text of a string property, "" when it is absent.
     virtual std::string getPropertyWithoutAlert(const std::string& name) {
-        return hasProperty(name) ? this->getStringProperty(name) : std::string();
+        return this->hasProperty(name) ? this->getStringProperty(name) : std::string();
     }
 
     std::string getToolId() override {
-        if (hasProperty(NodeKitNames::ToolId)) return this->getStringProperty(NodeKitNames::ToolId);
-        if (hasProperty(NodeKitNames::Id)) return this->getStringProperty(NodeKitNames::Id);
+        if (this->hasProperty(NodeKitNames::ToolId)) return this->getStringProperty(NodeKitNames::ToolId);
+        if (this->hasProperty(NodeKitNames::Id)) return this->getStringProperty(NodeKitNames::Id);
         std::ostringstream text;
         text << '"' << NodeKitNames::ToolId << "\" or \"" << NodeKitNames::Id << "\" on node with position "
              << this->getPositionX() << "," << this->getPositionY();

@@ -195,6 +195,20 @@ TEST_F(CatalogueTest, BadDocumentsGiveTheLayoutAlertAndNoNode) {
     }
 }
 
+TEST_F(CatalogueTest, RequiredPropertiesMissingFromALayoutRaiseMissingPropertyAlerts) {
+    ASSERT_TRUE(controller->initWithCcbNamed("ccb/MissingProperties.ccbi"));
+    KZLayer* view = show(controller->getView());
+    std::vector<std::string> texts;
+    for (const auto& alert : alerts()) {
+        EXPECT_EQ(alert.title, "Missing Property");
+        texts.push_back(alert.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"rubbingDistance",
+                                               R"("toolId" or "id" on node with position 30,40)"}));
+    tap(view->getChildren()[1]);  // the nameless button still works, under the empty id
+    EXPECT_EQ(controller->touchesAsked, (std::vector<std::string>{""}));
+}
+
 TEST_F(CatalogueTest, UnreadableFilesLeaveTheControllerWithoutAView) {
     EXPECT_FALSE(controller->initWithCcbNamed("ccb/NoSuchLayout.ccbi"));
     EXPECT_FALSE(controller->initWithCcbNamed("ccb/NotALayout.ccbi"));
