@@ -38,6 +38,7 @@ const char* const kTotalPlayTimeScore = "TotalPlayTime";
 const char* const kCoins = "Coins";
 const char* const kGems = "Gems";
 const char* const kXp = "xp";
+const char* const kBabyNameParameter = "#babyName";
 const char* const kDeltaDna = "DeltaDna";
 const char* const kNumberOfSkipsSuffix = "numberOfSkips";
 const int kUnlimited = 2147483647;
@@ -141,8 +142,11 @@ GameCharacter::GameCharacter()
       m_autoHelp(*this),
       m_autoHelpPerLocation(*this),
       m_autoHelpPerTool(*this),
+      m_dailyTasks(*this),
       m_rateUs(*this),
       m_plots(*this),
+      m_missions(*this),
+      m_specialOffers(*this),
       m_refusals(*this),
       m_totalPlayTime(nullptr),
       m_built(false),
@@ -172,6 +176,7 @@ void GameCharacter::init() {
     m_levels.init();
     m_tools.init();
     m_needs.init();
+    m_notifications.init();
     m_spots.init();
     m_idleAnimations.init();
     m_babyWants.init();
@@ -263,6 +268,10 @@ bool GameCharacter::buildTools(qxzorb::QXDictionary* section) { return m_tools.b
 
 bool GameCharacter::buildNeeds(qxzorb::QXDictionary* section) { return m_needs.build(section, m_scores); }
 
+bool GameCharacter::buildNotifications(qxzorb::QXDictionary* section) {
+    return m_notifications.build(section);
+}
+
 bool GameCharacter::buildSpots(qxzorb::QXDictionary* section) { return m_spots.build(section, m_scores); }
 
 bool GameCharacter::buildPlots(qxzorb::QXDictionary* section) { return m_plots.build(section, m_scores); }
@@ -298,11 +307,17 @@ bool GameCharacter::buildAutoHelpPerTool(qxzorb::QXDictionary* section) {
     return m_autoHelpPerTool.build(section);
 }
 
+bool GameCharacter::buildDailyMission(qxzorb::QXDictionary* section) { return m_missions.build(section); }
+
 bool GameCharacter::buildHoliday(qxzorb::QXDictionary* section) { return m_holiday.build(section); }
 
 bool GameCharacter::buildRateUs(qxzorb::QXDictionary* section) { return m_rateUs.build(section); }
 
 bool GameCharacter::buildAnnouncement(qxzorb::QXDictionary* section) { return m_announcement.build(section); }
+
+bool GameCharacter::buildDailyTasks(qxzorb::QXDictionary* section) { return m_dailyTasks.build(section); }
+
+bool GameCharacter::buildLootsCrate(qxzorb::QXDictionary* section) { return m_giftBoxes.build(section); }
 
 bool GameCharacter::buildServiceSettings(qxzorb::QXDictionary* section) {
     return m_serviceSettings.build(section);
@@ -317,6 +332,10 @@ bool GameCharacter::buildLocationRefusals(qxzorb::QXDictionary* section) {
 }
 
 bool GameCharacter::buildPromotions(qxzorb::QXDictionary* section) { return m_promotions.build(section); }
+
+bool GameCharacter::buildSpecialOffers(qxzorb::QXDictionary* section) {
+    return m_specialOffers.build(section);
+}
 
 bool GameCharacter::buildDressUpRooms(qxzorb::QXDictionary* section) {
     for (const std::string& room : section->keys()) {
@@ -367,12 +386,14 @@ void GameCharacter::becomeActive(const char* stepTracePrefix) {
     };
     m_playStart = m_clock.getLocalTime();
     stepDone();
-    stepDone();  // automatic reminders are removed here once the reminders join
+    m_notifications.unscheduleAutoNotifications();
+    stepDone();
     m_needs.applicationDidBecomeActive();
     stepDone();
     m_gift->applicationDidBecomeActive();
     stepDone();
-    stepDone();  // the daily tasks catch up here once they join
+    m_dailyTasks.applicationDidBecomeActive();
+    stepDone();
 }
 
 // A second call without a return to the game in between (termination after the background,
@@ -397,7 +418,7 @@ void GameCharacter::applicationDidEnterBackground() {
     trace("GameCharacter::applicationDidEnterBackground 3");
     m_gift->applicationDidEnterBackground();
     trace("GameCharacter::applicationDidEnterBackground 4");
-    // the reminders schedule the automatic ones here, with {"#babyName": name}, once they join
+    m_notifications.scheduleAutoNotifications(reminderParameters());
     trace("GameCharacter::applicationDidEnterBackground <--");
 }
 
@@ -438,7 +459,7 @@ void GameCharacter::resetAll(bool debug) {
     m_levels.reset();
     m_needs.updateNeedsCapacities(m_levels.getCurrentLevel());
     m_babyWants.onLevelCompletion();
-    // the daily tasks reset here once they join
+    m_dailyTasks.resetTasks();
     trace("GameCharacter::resetAll <--");
 }
 
@@ -1338,80 +1359,186 @@ int GameCharacter::getBoostRVMinTime() { return m_plots.getBoostRVMinTime(); }
 
 int GameCharacter::getBoostRVPercentage(int seconds) { return m_plots.getBoostRVPercentage(seconds); }
 
-// ---- Managers still to join -----------------------------------------------------------------
-// Each group below is answered by its manager once the manager joins the character; until
-// then a section reads nothing and succeeds, and every query answers a neutral value.
+// ---- Reminders ------------------------------------------------------------------------------
 
-// Reminders (NotificationManager)
-bool GameCharacter::scheduleNotification(const std::string&, int) const { return false; }
-void GameCharacter::unscheduleNotification(const std::string&) const {}
-bool GameCharacter::buildNotifications(qxzorb::QXDictionary*) { return true; }
+bool GameCharacter::scheduleNotification(const std::string& id, int seconds) const {
+    return m_notifications.scheduleNotification(id, seconds, reminderParameters());
+}
 
-// Daily tasks (DailyTasks)
-bool GameCharacter::gotDailyTasksRequiredLevel() { return false; }
-int GameCharacter::getDailyTasksReward(const std::string&) { return 0; }
-bool GameCharacter::updateDailyTasks(const std::string&, const std::string&) { return false; }
-bool GameCharacter::isDailyTaskCompleted(const std::string&) { return false; }
-bool GameCharacter::isAllDailyTasksCompleted() { return false; }
-void GameCharacter::resetDailyTasks() {}
-bool GameCharacter::buildDailyTasks(qxzorb::QXDictionary*) { return true; }
+void GameCharacter::unscheduleNotification(const std::string& id) const {
+    m_notifications.unscheduleNotification(id);
+}
 
-// Missions (DailyMission)
-int GameCharacter::getNumberOfMissionPerLevel() { return 0; }
-void GameCharacter::clearMissionsCache() {}
-float GameCharacter::getTabSwitchDelay() { return 0.0f; }
-float GameCharacter::getTabEndDelay() { return 0.0f; }
-bool GameCharacter::shouldShowMissionStack() { return false; }
-bool GameCharacter::hasMission(const std::string&) { return false; }
-void GameCharacter::shuffleMissions() {}
-std::string GameCharacter::getMissionType(const std::string&) { return std::string(); }
-std::string GameCharacter::getMissionTextDescription(const std::string&) { return std::string(); }
-std::string GameCharacter::getMissionCategory(const std::string&) { return std::string(); }
-std::string GameCharacter::getMissionScene(const std::string&) { return std::string(); }
-std::string GameCharacter::getMissionRewardType(const std::string&) { return std::string(); }
-std::string GameCharacter::getMissionSkipType(const std::string&) { return std::string(); }
-int GameCharacter::getMissionMinPhaseId(const std::string&) { return 0; }
-int GameCharacter::getMissionMinPhaseLevel(const std::string&) { return 0; }
-int GameCharacter::getMissionMaxPhaseId(const std::string&) { return 0; }
-int GameCharacter::getMissionCounterTarget(const std::string&) { return 0; }
-int GameCharacter::getMissionRewardAmmount(const std::string&) { return 0; }
-int GameCharacter::getMissionSkipAmmount(const std::string&) { return 0; }
-void GameCharacter::setMissionCounter(const std::string&, int) {}
-int GameCharacter::getMissionCounter(const std::string&) { return 0; }
-void GameCharacter::setMissionProgressCounter(const std::string&, int) {}
-int GameCharacter::getMissionProgressCounter(const std::string&) { return 0; }
-bool GameCharacter::isMissionCompletitionPerformed(const std::string&) { return false; }
-void GameCharacter::setMissionCompletitionPerformed(const std::string&, bool) {}
-void GameCharacter::setDailyMissionAwardCollected(bool) {}
-bool GameCharacter::isDailyMissionAwardCollected() { return false; }
-void GameCharacter::createMission(const std::string&) {}
-void GameCharacter::deleteMission(const std::string&) {}
-bool GameCharacter::buildDailyMission(qxzorb::QXDictionary*) { return true; }
-std::string GameCharacter::getMissionTool(const std::string&) { return std::string(); }
+Notification::Parameters GameCharacter::reminderParameters() const {
+    return {{kBabyNameParameter, getCharacterName()}};
+}
 
-// Gift boxes (PlimboGiftModel)
-bool GameCharacter::isPlimboGiftInAutoCollectMode() { return false; }
-bool GameCharacter::isPlimboGiftInShowInstantRewardMode() { return false; }
-PlimboGift* GameCharacter::getPlimboGift(const std::string&) { return nullptr; }
-bool GameCharacter::buildLootsCrate(qxzorb::QXDictionary*) { return true; }
+// ---- Daily tasks ----------------------------------------------------------------------------
 
-// Special offers (SpecialOfferManager)
-bool GameCharacter::isAlreadyPurchased() { return false; }
+bool GameCharacter::gotDailyTasksRequiredLevel() { return m_dailyTasks.gotRequiredLevel(getCurrentLevel()); }
 
-SpecialOfferManager* GameCharacter::getSpecialOfferManager() { return nullptr; }
-bool GameCharacter::shouldShowOfferButton(bool) { return false; }
-bool GameCharacter::shouldShowOfferDialog() { return false; }
-void GameCharacter::specialOfferFirstTimeShown() {}
-std::string GameCharacter::getCurrentOfferNotificationId() { return std::string(); }
-int GameCharacter::getCurrentOfferRemainingSeconds() { return 0; }
-void GameCharacter::finishCurrentOffer() {}
-bool GameCharacter::finishCurrentOfferIfExpired() { return false; }
-void GameCharacter::purchaseCurrentOffer() {}
-boost::shared_ptr<Offer> GameCharacter::getCurrentOffer() { return {}; }
-boost::shared_ptr<Offer> GameCharacter::getInAppSpecialOffer(const std::string&) { return {}; }
-std::string GameCharacter::getCurrentSpecialOfferTrigger() { return std::string(); }
-std::string GameCharacter::getCurrentSpecialOfferStartTime() { return std::string(); }
-std::string GameCharacter::getCurrentSpecialOfferEndTime() { return std::string(); }
-std::string GameCharacter::getCurrentSpecialOfferImpressionSource() { return std::string(); }
-void GameCharacter::forceTriggerAndOffer(std::string&, std::string&) {}
-bool GameCharacter::buildSpecialOffers(qxzorb::QXDictionary*) { return true; }
+int GameCharacter::getDailyTasksReward(const std::string& currency) {
+    return m_dailyTasks.getReward(currency);
+}
+
+bool GameCharacter::updateDailyTasks(const std::string& location, const std::string& item) {
+    return m_dailyTasks.updateTasks(location, item);
+}
+
+bool GameCharacter::isDailyTaskCompleted(const std::string& task) {
+    return m_dailyTasks.isTaskCompleted(task);
+}
+
+bool GameCharacter::isAllDailyTasksCompleted() { return m_dailyTasks.isAllTasksCompleted(); }
+
+void GameCharacter::resetDailyTasks() { m_dailyTasks.resetTasks(); }
+
+// ---- Missions -------------------------------------------------------------------------------
+
+bool GameCharacter::shouldShowMissionStack() { return m_missions.shouldShowMissionStack(); }
+
+int GameCharacter::getNumberOfMissionPerLevel() { return m_missions.getNumberOfMissionPerLevel(); }
+
+void GameCharacter::clearMissionsCache() { m_missions.clearCache(); }
+
+float GameCharacter::getTabSwitchDelay() { return m_missions.getTabSwitchDelay(); }
+
+float GameCharacter::getTabEndDelay() { return m_missions.getTabEndDelay(); }
+
+bool GameCharacter::hasMission(const std::string& slot) { return m_missions.findMission(slot) != nullptr; }
+
+void GameCharacter::shuffleMissions() { m_missions.shuffleMissions(); }
+
+void GameCharacter::createMission(const std::string& slot) { m_missions.createMission(slot, true); }
+
+void GameCharacter::deleteMission(const std::string& slot) { m_missions.deleteMission(slot); }
+
+std::string GameCharacter::getMissionType(const std::string& slot) { return m_missions.getType(slot); }
+
+std::string GameCharacter::getMissionTextDescription(const std::string& slot) {
+    return m_missions.getTextDescription(slot);
+}
+
+std::string GameCharacter::getMissionTool(const std::string& slot) { return m_missions.getTool(slot); }
+
+std::string GameCharacter::getMissionCategory(const std::string& slot) {
+    return m_missions.getCategory(slot);
+}
+
+std::string GameCharacter::getMissionScene(const std::string& slot) { return m_missions.getScene(slot); }
+
+std::string GameCharacter::getMissionRewardType(const std::string& slot) {
+    return m_missions.getRewardType(slot);
+}
+
+std::string GameCharacter::getMissionSkipType(const std::string& slot) {
+    return m_missions.getSkipType(slot);
+}
+
+int GameCharacter::getMissionMinPhaseId(const std::string& slot) { return m_missions.getMinPhaseId(slot); }
+
+int GameCharacter::getMissionMinPhaseLevel(const std::string& slot) {
+    return m_missions.getMinPhaseLevel(slot);
+}
+
+int GameCharacter::getMissionMaxPhaseId(const std::string& slot) { return m_missions.getMaxPhaseId(slot); }
+
+int GameCharacter::getMissionCounterTarget(const std::string& slot) { return m_missions.getCounter(slot); }
+
+int GameCharacter::getMissionRewardAmmount(const std::string& slot) {
+    return m_missions.getRewardAmmount(slot);
+}
+
+int GameCharacter::getMissionSkipAmmount(const std::string& slot) { return m_missions.getSkipAmmount(slot); }
+
+void GameCharacter::setMissionCounter(const std::string& slot, int value) {
+    m_missions.setMissionCounter(slot, value);
+}
+
+int GameCharacter::getMissionCounter(const std::string& slot) { return m_missions.getMissionCounter(slot); }
+
+void GameCharacter::setMissionProgressCounter(const std::string& slot, int value) {
+    m_missions.setMissionProgressCounter(slot, value);
+}
+
+int GameCharacter::getMissionProgressCounter(const std::string& slot) {
+    return m_missions.getMissionProgressCounter(slot);
+}
+
+bool GameCharacter::isMissionCompletitionPerformed(const std::string& slot) {
+    return m_missions.isMissionCompletitionPerformed(slot);
+}
+
+void GameCharacter::setMissionCompletitionPerformed(const std::string& slot, bool performed) {
+    m_missions.setMissionCompletitionPerformed(slot, performed);
+}
+
+void GameCharacter::setDailyMissionAwardCollected(bool collected) {
+    m_missions.setDailyMissionAwardCollected(collected);
+}
+
+bool GameCharacter::isDailyMissionAwardCollected() { return m_missions.isDailyMissionAwardCollected(); }
+
+// ---- Gift boxes -----------------------------------------------------------------------------
+
+PlimboGift* GameCharacter::getPlimboGift(const std::string& giftId) {
+    return m_giftBoxes.getPlimboGift(giftId);
+}
+
+bool GameCharacter::isPlimboGiftInAutoCollectMode() { return m_giftBoxes.isAutoCollectMode(); }
+
+bool GameCharacter::isPlimboGiftInShowInstantRewardMode() { return m_giftBoxes.isShowRewardInstant(); }
+
+// ---- Special offers -------------------------------------------------------------------------
+
+SpecialOfferManager* GameCharacter::getSpecialOfferManager() { return &m_specialOffers; }
+
+bool GameCharacter::shouldShowOfferButton(bool levelUp) {
+    return m_specialOffers.shouldShowOfferButton(levelUp);
+}
+
+bool GameCharacter::shouldShowOfferDialog() { return m_specialOffers.shouldShowOfferDialog(); }
+
+void GameCharacter::specialOfferFirstTimeShown() { m_specialOffers.specialOfferFirstTimeShown(); }
+
+std::string GameCharacter::getCurrentOfferNotificationId() {
+    return m_specialOffers.getCurrentOfferNotificationId();
+}
+
+int GameCharacter::getCurrentOfferRemainingSeconds() {
+    return m_specialOffers.getCurrentOfferRemainingSeconds();
+}
+
+void GameCharacter::finishCurrentOffer() { m_specialOffers.finishCurrentOffer(); }
+
+bool GameCharacter::finishCurrentOfferIfExpired() { return m_specialOffers.finishCurrentOfferIfExpired(); }
+
+void GameCharacter::purchaseCurrentOffer() { m_specialOffers.purchaseCurrentOffer(); }
+
+bool GameCharacter::isAlreadyPurchased() { return m_specialOffers.isAlreadyPurchased(); }
+
+boost::shared_ptr<Offer> GameCharacter::getCurrentOffer() { return m_specialOffers.getCurrentOffer(); }
+
+boost::shared_ptr<Offer> GameCharacter::getInAppSpecialOffer(const std::string& productId) {
+    return m_specialOffers.getInAppSpecialOffer(productId);
+}
+
+std::string GameCharacter::getCurrentSpecialOfferTrigger() {
+    return m_specialOffers.getCurrentSpecialOfferTrigger();
+}
+
+std::string GameCharacter::getCurrentSpecialOfferStartTime() {
+    return m_specialOffers.getCurrentSpecialOfferStartTime();
+}
+
+std::string GameCharacter::getCurrentSpecialOfferEndTime() {
+    return m_specialOffers.getCurrentSpecialOfferEndTime();
+}
+
+std::string GameCharacter::getCurrentSpecialOfferImpressionSource() {
+    return m_specialOffers.getCurrentSpecialOfferImpressionSource();
+}
+
+void GameCharacter::forceTriggerAndOffer(std::string& trigger, std::string& offer) {
+    m_specialOffers.forceTriggerAndOffer(trigger, offer);
+}

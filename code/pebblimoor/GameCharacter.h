@@ -17,6 +17,8 @@
 #include "code/pebblimoor/BabyWantsManager.h"
 #include "code/pebblimoor/Currency.h"
 #include "code/pebblimoor/DailyBonus.h"
+#include "code/pebblimoor/DailyMission.h"
+#include "code/pebblimoor/DailyTasks.h"
 #include "code/pebblimoor/ExternalNames.h"
 #include "code/pebblimoor/GameCharacterCallbacks.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
@@ -28,11 +30,15 @@
 #include "code/pebblimoor/LevelManager.h"
 #include "code/pebblimoor/MiniGameManager.h"
 #include "code/pebblimoor/NeedManager.h"
+#include "code/pebblimoor/Notification.h"
+#include "code/pebblimoor/NotificationManager.h"
+#include "code/pebblimoor/PlimboGiftModel.h"
 #include "code/pebblimoor/Plots.h"
 #include "code/pebblimoor/PromotionManager.h"
 #include "code/pebblimoor/RateUsManager.h"
 #include "code/pebblimoor/RefusalManager.h"
 #include "code/pebblimoor/ServiceSettingsManager.h"
+#include "code/pebblimoor/SpecialOfferManager.h"
 #include "code/pebblimoor/SpotMap.h"
 #include "code/pebblimoor/ToolManager.h"
 #include "code/pebblimoor/ToyBox.h"
@@ -423,6 +429,7 @@ private:
     std::vector<std::string> toolsForBuying(const std::string& category, const std::string& location) const;
     void createPurchaseExperience(const std::string& toolId, int pricedSeconds);
     Mood moodToPlay() const;
+    Notification::Parameters reminderParameters() const;
     static bool hasOwnHints(const AutoHelpTable& table, const std::string& name);
     Currency* currencyFor(const std::string& currency) const;
     KZS::ScoreInterface* findScore(const std::string& name) const;
@@ -455,10 +462,8 @@ private:
 
     static const BuildStep kBuildSteps[];
 
-    // In construction order; each manager still to join takes its place in this order: the
-    // reminders (after the toys); the gift boxes (after the daily bonus); the daily tasks
-    // (after the announcement); the missions (after the plots); special offers (after the
-    // external names).
+    // In construction order. The reminders are mutable: scheduling one is no change of the
+    // character, and the managers schedule through the character's const callbacks.
     KZS::SecondResolutionClock m_clock;
     KZS::ScoresInterface& m_scores;
     InfluenceManager m_influences;
@@ -466,11 +471,13 @@ private:
     ToolManager m_tools;
     NeedManager m_needs;
     ToyBox m_toys;
+    mutable NotificationManager m_notifications;
     AwardManager m_awards;
     SpotMap m_spots;
     IdleAnimationManager m_idleAnimations;
     BabyWantsManager m_babyWants;
     DailyBonus m_dailyBonus;
+    PlimboGiftModel m_giftBoxes;
     Holiday m_holiday;
     MiniGameManager m_miniGames;
     InAppCurrency m_inAppCurrency;
@@ -478,9 +485,12 @@ private:
     AutoHelpPerLocation m_autoHelpPerLocation;
     AutoHelpPerTool m_autoHelpPerTool;
     Announcement m_announcement;
+    DailyTasks m_dailyTasks;
     RateUsManager m_rateUs;
     Plots m_plots;
+    DailyMission m_missions;
     ExternalNames m_externalNames;
+    SpecialOfferManager m_specialOffers;
     RefusalManager m_refusals;
     ServiceSettingsManager m_serviceSettings;
     PromotionManager m_promotions;
