@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,7 +8,9 @@
 
 #include "app/utils/cUtilities.h"
 #include "kzs/SystemTime.h"
+#include "kzs/testing/LocalTimeZone.h"
 
+using KZS::testing::LocalTimeZone;
 using qxUtils::cUtilities;
 using Texts = std::vector<std::string>;
 using Ints = std::vector<int>;
@@ -131,29 +131,6 @@ TEST(cUtilities, SizesUtf8Sequences) {
     EXPECT_FALSE(cUtilities::isDebugMode());
 }
 
-// Sets the time-zone rule of the C library for one test.
-class TimeZone {
-public:
-    explicit TimeZone(const char* rule) {
-        const char* previous = std::getenv("TZ");
-        m_hadPrevious = previous != nullptr;
-        if (previous) m_previous = previous;
-        setenv("TZ", rule, 1);
-        tzset();
-    }
-    ~TimeZone() {
-        if (m_hadPrevious)
-            setenv("TZ", m_previous.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_hadPrevious = false;
-    std::string m_previous;
-};
-
 class LocalTimeTest : public ::testing::Test {
 protected:
     void TearDown() override { KZS::SystemTime::useRealTime(); }
@@ -168,7 +145,7 @@ protected:
 };
 
 TEST_F(LocalTimeTest, ShiftsUniversalSecondsByTheLocalOffsetDaylightSavingIncluded) {
-    TimeZone berlin("CET-1CEST,M3.5.0,M10.5.0/3");
+    LocalTimeZone berlin("CET-1CEST,M3.5.0,M10.5.0/3");
     struct Case {
         const char* universal;
         long offset;
@@ -187,7 +164,7 @@ TEST_F(LocalTimeTest, ShiftsUniversalSecondsByTheLocalOffsetDaylightSavingInclud
 }
 
 TEST_F(LocalTimeTest, WritesLocalTimeTexts) {
-    TimeZone newYork("EST5EDT,M3.2.0,M11.1.0");
+    LocalTimeZone newYork("EST5EDT,M3.2.0,M11.1.0");
     setNow("2024-03-05 14:07:09");
     EXPECT_EQ(cUtilities::getTimeAsString(), "05-03-2024 09:07:09");
     EXPECT_EQ(cUtilities::getTimeAsStringFileFormat(), "05-03-2024_09-07-09");
