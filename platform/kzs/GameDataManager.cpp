@@ -41,9 +41,9 @@ bool GameDataManager::loadConfiguration(qxzorb::QXDictionary* configuration) {
         qxLog(6, "KZS", "GameData: no \"Scores\" dictionary");
         return false;
     }
-    bool ok = loadScores(*scores);
+    bool ok = loadEach(*scores, &GameDataManager::loadScore);
     if (const qxzorb::QXDictionary* milestones = PlistValues::dictionaryAt(*configuration, "Milestones"))
-        ok = loadMilestones(*milestones) && ok;
+        ok = loadEach(*milestones, &GameDataManager::loadMilestone) && ok;
     else if (configuration->objectForKey("Milestones"))
         ok = fault("Milestones", "is no dictionary");
     return ok;
@@ -64,10 +64,10 @@ void GameDataManager::reopenStorage() {
     m_persistency.reopen();
 }
 
-bool GameDataManager::loadScores(const qxzorb::QXDictionary& definitions) {
+bool GameDataManager::loadEach(const qxzorb::QXDictionary& definitions, EntryLoader load) {
     bool ok = true;
     for (const std::string& id : definitions.keys())
-        ok = loadScore(id, PlistValues::dictionaryAt(definitions, id)) && ok;
+        ok = (this->*load)(id, PlistValues::dictionaryAt(definitions, id)) && ok;
     return ok;
 }
 
@@ -83,13 +83,6 @@ bool GameDataManager::loadScore(const std::string& id, const qxzorb::QXDictionar
     if (initial < minimum || initial > maximum) return fault(id, "has an \"Initial\" outside its bounds");
     m_storage.registerScore(id, initial, false, maximum, minimum, keepOnReset);
     return true;
-}
-
-bool GameDataManager::loadMilestones(const qxzorb::QXDictionary& definitions) {
-    bool ok = true;
-    for (const std::string& id : definitions.keys())
-        ok = loadMilestone(id, PlistValues::dictionaryAt(definitions, id)) && ok;
-    return ok;
 }
 
 bool GameDataManager::loadMilestone(const std::string& id, const qxzorb::QXDictionary* definition) {

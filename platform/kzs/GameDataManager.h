@@ -43,9 +43,10 @@ public:
 private:
     GameDataManager();
 
-    bool loadScores(const qxzorb::QXDictionary& definitions);
+    using EntryLoader = bool (GameDataManager::*)(const std::string& id, const qxzorb::QXDictionary* definition);
+    // Loads every entry of definitions, going on past the faulty ones; false when any was.
+    bool loadEach(const qxzorb::QXDictionary& definitions, EntryLoader load);
     bool loadScore(const std::string& id, const qxzorb::QXDictionary* definition);
-    bool loadMilestones(const qxzorb::QXDictionary& definitions);
     bool loadMilestone(const std::string& id, const qxzorb::QXDictionary* definition);
 
     SecondResolutionClock m_clock;

@@ -6,8 +6,13 @@
 namespace KZS {
 
 namespace {
-const qxzorb::QXString* scalarAt(const qxzorb::QXDictionary& dictionary, const std::string& key) {
-    return dynamic_cast<const qxzorb::QXString*>(dictionary.objectForKey(key));
+// Reads the scalar at key into value through read; false, value untouched, when there is none.
+template <typename T, typename Read>
+bool scalarAt(const qxzorb::QXDictionary& dictionary, const std::string& key, T& value, Read read) {
+    const auto* scalar = dynamic_cast<const qxzorb::QXString*>(dictionary.objectForKey(key));
+    if (!scalar) return false;
+    value = (scalar->*read)();
+    return true;
 }
 }  // namespace
 
@@ -17,31 +22,19 @@ const qxzorb::QXDictionary* PlistValues::dictionaryAt(const qxzorb::QXDictionary
 }
 
 bool PlistValues::textAt(const qxzorb::QXDictionary& dictionary, const std::string& key, std::string& text) {
-    const qxzorb::QXString* scalar = scalarAt(dictionary, key);
-    if (!scalar) return false;
-    text = scalar->getString();
-    return true;
+    return scalarAt(dictionary, key, text, &qxzorb::QXString::getString);
 }
 
 bool PlistValues::intAt(const qxzorb::QXDictionary& dictionary, const std::string& key, int& value) {
-    const qxzorb::QXString* scalar = scalarAt(dictionary, key);
-    if (!scalar) return false;
-    value = scalar->intValue();
-    return true;
+    return scalarAt(dictionary, key, value, &qxzorb::QXString::intValue);
 }
 
 bool PlistValues::floatAt(const qxzorb::QXDictionary& dictionary, const std::string& key, float& value) {
-    const qxzorb::QXString* scalar = scalarAt(dictionary, key);
-    if (!scalar) return false;
-    value = scalar->floatValue();
-    return true;
+    return scalarAt(dictionary, key, value, &qxzorb::QXString::floatValue);
 }
 
 bool PlistValues::boolAt(const qxzorb::QXDictionary& dictionary, const std::string& key, bool& value) {
-    const qxzorb::QXString* scalar = scalarAt(dictionary, key);
-    if (!scalar) return false;
-    value = scalar->boolValue();
-    return true;
+    return scalarAt(dictionary, key, value, &qxzorb::QXString::boolValue);
 }
 
 void PlistValues::setText(qxzorb::QXDictionary& dictionary, const std::string& key, const std::string& text) {
