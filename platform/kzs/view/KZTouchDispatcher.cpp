@@ -30,6 +30,14 @@ void addOnce(std::vector<T*>& items, T* item) {
     if (item && !contains(items, item)) items.push_back(item);
 }
 
+// Registers node once when it is of the kind the list holds; anything else is the caller's fault.
+template <typename Kind>
+void addOnceIfOfKind(std::vector<engine::Node*>& nodes, engine::Node* node) {
+    const bool ofKind = dynamic_cast<Kind*>(node) != nullptr;
+    QX_ASSERT(ofKind);
+    if (ofKind) addOnce(nodes, node);
+}
+
 template <typename T>
 void remove(std::vector<T*>& items, const T* item) {
     items.erase(std::remove(items.begin(), items.end(), item), items.end());
@@ -73,9 +81,7 @@ KZTouchDispatcher::~KZTouchDispatcher() {
 }
 
 void KZTouchDispatcher::registerTouchableNode(engine::Node* node) {
-    const bool touchable = dynamic_cast<KZTouchableNodeInterface*>(node) != nullptr;
-    QX_ASSERT(touchable);
-    if (touchable) addOnce(m_touchables, node);
+    addOnceIfOfKind<KZTouchableNodeInterface>(m_touchables, node);
 }
 
 void KZTouchDispatcher::unregisterTouchableNode(engine::Node* node) {
@@ -84,17 +90,13 @@ void KZTouchDispatcher::unregisterTouchableNode(engine::Node* node) {
 }
 
 void KZTouchDispatcher::registerSwipeableNode(engine::Node* node) {
-    const bool swipeable = dynamic_cast<KZSwipeableNodeInterface*>(node) != nullptr;
-    QX_ASSERT(swipeable);
-    if (swipeable) addOnce(m_swipeables, node);
+    addOnceIfOfKind<KZSwipeableNodeInterface>(m_swipeables, node);
 }
 
 void KZTouchDispatcher::unregisterSwipeableNode(engine::Node* node) { remove(m_swipeables, node); }
 
 void KZTouchDispatcher::registerTrackingNode(engine::Node* node) {
-    const bool touchable = dynamic_cast<KZTouchableNodeInterface*>(node) != nullptr;
-    QX_ASSERT(touchable);
-    if (touchable) addOnce(m_trackers, node);
+    addOnceIfOfKind<KZTouchableNodeInterface>(m_trackers, node);
 }
 
 void KZTouchDispatcher::unregisterTrackingNode(engine::Node* node) { remove(m_trackers, node); }
