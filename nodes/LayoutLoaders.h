@@ -8,6 +8,7 @@
 #include "engine/layout/Scale9SpriteLoader.h"
 #include "engine/layout/ScrollViewLoader.h"
 #include "engine/layout/SpriteLoader.h"
+#include "kzs/view/KZSpriteBaseLoader.h"
 #include "nodes/CCBDynamicPropertiesLoader.h"
 
 // The loaders of the kit's layout classes, one per engine node kind, each keeping the
@@ -22,5 +23,5 @@ using LabelBMFontLayoutLoader = CCBDynamicPropertiesLoader<engine::LabelBMFontLo
 using ScrollViewLayoutLoader = CCBDynamicPropertiesLoader<engine::ScrollViewLoader>;
 // The scroll view of the framework, whose layout entries keep no '$' properties.
 using PlainScrollViewLayoutLoader = engine::ScrollViewLoader;
-// The framework sprite base's: the sprite loader's properties and the '$' ones.
-using SpriteBaseLayoutLoader = SpriteLayoutLoader;
+// The framework sprite base's: its frame handling over the sprite loader's properties, and the '$' ones.
+using SpriteBaseLayoutLoader = CCBDynamicPropertiesLoader<KZSpriteBaseLoader>;

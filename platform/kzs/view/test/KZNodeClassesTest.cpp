@@ -15,6 +15,7 @@
 #include "kzs/view/KZMusicFade.h"
 #include "kzs/view/KZProgressBar.h"
 #include "kzs/view/KZSpriteBase.h"
+#include "kzs/view/KZSpriteBaseLoader.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
 #include "kzs/view/test/ViewTest.h"
 
@@ -57,6 +58,49 @@ TEST_F(NodeClassTest, AsynchronousSpriteLoadsInTheNextFrame) {
     EXPECT_FALSE(sprite->isLoading());
     EXPECT_TRUE(sprite->isLoaded());
     EXPECT_EQ(sizeOf(sprite), engine::Size(30, 40));
+}
+
+// Makes its sprites on demand, as a scene does before their frames are read.
+class OnDemandSpriteLoader : public KZSpriteBaseLoader {
+public:
+    static OnDemandSpriteLoader* create() { return engine::createAutoreleased<OnDemandSpriteLoader>(); }
+    engine::Node* createNode(engine::Node* parent, engine::LayoutReader* reader) override {
+        auto* sprite = static_cast<KZSpriteBase*>(KZSpriteBaseLoader::createNode(parent, reader));
+        sprite->setOnDemand(true);
+        return sprite;
+    }
+};
+
+TEST_F(NodeClassTest, SpriteBaseLoaderHandsTheLayoutFrameToTheSprite) {
+    writePng("empty.png", 2, 2);
+    writePng("hat.png", 30, 40);
+    writeAsset("ccb/sprites.ccbi", R"({ "root": { "class": "PropertyLayer", "children": [
+        { "class": "KZSpriteBase", "properties": [ { "name": "spriteFrame", "type": "spriteFrame", "value": "hat.png" },
+                                                   { "name": "flipX", "type": "check", "value": true } ] },
+        { "class": "OnDemandSprite",
+          "properties": [ { "name": "spriteFrame", "type": "spriteFrame", "value": "hat.png" } ] } ] } })");
+    KZSpriteBaseLoader::setEmptyTextureFilename("empty.png");
+    viewtest::RecordingController* controller = viewtest::RecordingController::create();
+    controller->retain();
+    controller->getLibrary()->registerNodeLoader("KZSpriteBase", KZSpriteBaseLoader::create());
+    controller->getLibrary()->registerNodeLoader("OnDemandSprite", OnDemandSpriteLoader::create());
+    ASSERT_TRUE(controller->initWithCcbNamed("ccb/sprites.ccbi"));
+    const auto& sprites = controller->getView()->getChildren();
+    ASSERT_EQ(sprites.size(), 2u);
+    auto* shown = dynamic_cast<KZSpriteBase*>(sprites[0]);
+    auto* waiting = dynamic_cast<KZSpriteBase*>(sprites[1]);
+    ASSERT_TRUE(shown && waiting);
+
+    EXPECT_TRUE(shown->isLoaded());
+    EXPECT_EQ(sizeOf(shown), engine::Size(30, 40));
+    EXPECT_TRUE(shown->isFlippedX()) << "the engine sprite's properties still apply";
+    EXPECT_EQ(waiting->getFrameToLoad(), "hat.png");
+    EXPECT_FALSE(waiting->isLoaded());
+    EXPECT_EQ(sizeOf(waiting), engine::Size(2, 2));
+    waiting->loadIfNotLoading();
+    EXPECT_EQ(sizeOf(waiting), engine::Size(30, 40));
+    KZSpriteBaseLoader::setEmptyTextureFilename("");
+    controller->release();
 }
 
 TEST_F(NodeClassTest, ProgressBarMovesItsImageToThePercentage) {
