@@ -46,4 +46,11 @@ T* autoreleasedIfInitialised(T* object, bool initialised) {
     return object;
 }
 
+// A new T readied by init(T&), which answers whether it succeeded; as above.
+template <typename T, typename Init>
+T* createInitialisedBy(Init init) {
+    T* object = new T();
+    return autoreleasedIfInitialised(object, init(*object));
+}
+
 }  // namespace engine

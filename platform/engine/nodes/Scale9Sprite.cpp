@@ -4,22 +4,15 @@
 
 namespace engine {
 
-namespace {
-template <typename Init>
-Scale9Sprite* createScale9(Init init) {
-    auto* sprite = new Scale9Sprite();
-    return autoreleasedIfInitialised(sprite, init(*sprite));
-}
-}  // namespace
-
 Scale9Sprite* Scale9Sprite::create() {
-    return createScale9([](Scale9Sprite& sprite) { return sprite.init(); });
+    return createInitialisedBy<Scale9Sprite>([](Scale9Sprite& sprite) { return sprite.init(); });
 }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& fileName) { return create(fileName, Rect::ZERO); }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& fileName, const Rect& capInsets) {
-    return createScale9([&](Scale9Sprite& sprite) { return sprite.initWithFile(fileName, capInsets); });
+    return createInitialisedBy<Scale9Sprite>(
+        [&](Scale9Sprite& sprite) { return sprite.initWithFile(fileName, capInsets); });
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName) {
@@ -27,7 +20,8 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameNa
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return createScale9([&](Scale9Sprite& sprite) { return sprite.initWithSpriteFrame(frame, Rect::ZERO); });
+    return createInitialisedBy<Scale9Sprite>(
+        [&](Scale9Sprite& sprite) { return sprite.initWithSpriteFrame(frame, Rect::ZERO); });
 }
 
 Scale9Sprite::Scale9Sprite() { setAnchorPoint(Vec2::ANCHOR_MIDDLE); }

@@ -12,36 +12,32 @@ namespace {
 Rect wholeOf(const Texture2D* texture) {
     return texture ? Rect(Vec2::ZERO, texture->getContentSize()) : Rect::ZERO;
 }
-
-template <typename Init>
-Sprite* createSprite(Init init) {
-    auto* sprite = new Sprite();
-    return autoreleasedIfInitialised(sprite, init(*sprite));
-}
 }  // namespace
 
 Sprite* Sprite::create() {
-    return createSprite([](Sprite& sprite) { return sprite.init(); });
+    return createInitialisedBy<Sprite>([](Sprite& sprite) { return sprite.init(); });
 }
 
 Sprite* Sprite::create(const std::string& fileName) {
-    return createSprite([&](Sprite& sprite) { return sprite.initWithFile(fileName); });
+    return createInitialisedBy<Sprite>([&](Sprite& sprite) { return sprite.initWithFile(fileName); });
 }
 
 Sprite* Sprite::create(const std::string& fileName, const Rect& rect) {
-    return createSprite([&](Sprite& sprite) { return sprite.initWithFile(fileName, rect); });
+    return createInitialisedBy<Sprite>([&](Sprite& sprite) { return sprite.initWithFile(fileName, rect); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    return createSprite([&](Sprite& sprite) { return texture && sprite.initWithTexture(texture); });
+    return createInitialisedBy<Sprite>(
+        [&](Sprite& sprite) { return texture && sprite.initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
-    return createSprite([&](Sprite& sprite) { return texture && sprite.initWithTexture(texture, rect); });
+    return createInitialisedBy<Sprite>(
+        [&](Sprite& sprite) { return texture && sprite.initWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return createSprite([&](Sprite& sprite) { return sprite.initWithSpriteFrame(frame); });
+    return createInitialisedBy<Sprite>([&](Sprite& sprite) { return sprite.initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
