@@ -18,6 +18,7 @@
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
+#include "kzs/testing/PngHeader.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -72,12 +73,7 @@ protected:
     }
 
     static void writePng(const fs::path& path, int width, int height) {
-        std::string bytes = "\x89PNG\r\n\x1a\n";
-        bytes += std::string("\0\0\0\x0dIHDR", 8);
-        for (int value : {width, height})
-            for (int shift : {24, 16, 8, 0}) bytes += static_cast<char>((value >> shift) & 0xff);
-        bytes += std::string("\x08\x06\0\0\0", 5);
-        write(path, bytes);
+        write(path, KZS::testing::pngHeader(width, height));
     }
 
     TextureCache* textures() { return director()->getTextureCache(); }

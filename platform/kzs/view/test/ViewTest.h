@@ -20,6 +20,7 @@
 #include "engine/touch/Touch.h"
 #include "kzs/CMService.h"
 #include "kzs/NotificationCenter.h"
+#include "kzs/testing/PngHeader.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/CCBDynamicPropertyCreator.h"
 #include "kzs/view/KZObserverNodeHelper.h"
@@ -166,14 +167,8 @@ protected:
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     }
 
-    // A PNG header is all the engine reads of an image: its size.
     void writePng(const std::string& name, int width, int height) {
-        std::string bytes = "\x89PNG\r\n\x1a\n";
-        bytes += std::string("\0\0\0\x0dIHDR", 8);
-        for (int value : {width, height})
-            for (int shift : {24, 16, 8, 0}) bytes += static_cast<char>((value >> shift) & 0xff);
-        bytes += std::string("\x08\x06\0\0\0", 5);
-        writeAsset(name, bytes);
+        writeAsset(name, KZS::testing::pngHeader(width, height));
     }
 
     engine::Scene* runScene() {
