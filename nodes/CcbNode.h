@@ -34,8 +34,5 @@ protected:
     // X::create() of a class built and returned without init().
     static X* createDirect() { return engine::createAutoreleased<X>(); }
     // X::create() of a class whose init() decides: null when it fails.
-    static X* createInitialised() {
-        X* node = new X();
-        return engine::autoreleasedIfInitialised(node, node->init());
-    }
+    static X* createInitialised() { return engine::createInitialised<X>(); }
 };

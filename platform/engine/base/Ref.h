@@ -53,4 +53,10 @@ T* createInitialisedBy(Init init) {
     return autoreleasedIfInitialised(object, init(*object));
 }
 
+// A new T readied by its own init(); as above.
+template <typename T>
+T* createInitialised() {
+    return createInitialisedBy<T>([](T& object) { return object.init(); });
+}
+
 }  // namespace engine

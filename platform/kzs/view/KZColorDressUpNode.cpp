@@ -1,8 +1,7 @@
 #include "kzs/view/KZColorDressUpNode.h"
 
 KZColorDressUpNode* KZColorDressUpNode::create() {
-    auto* node = new KZColorDressUpNode();
-    return engine::autoreleasedIfInitialised(node, node->init());
+    return engine::createInitialised<KZColorDressUpNode>();
 }
 
 bool KZColorDressUpNode::init() { return engine::Node::init(); }

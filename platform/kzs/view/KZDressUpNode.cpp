@@ -1,8 +1,7 @@
 #include "kzs/view/KZDressUpNode.h"
 
 KZDressUpNode* KZDressUpNode::create() {
-    auto* node = new KZDressUpNode();
-    return engine::autoreleasedIfInitialised(node, node->init());
+    return engine::createInitialised<KZDressUpNode>();
 }
 
 bool KZDressUpNode::init() { return engine::Node::init(); }

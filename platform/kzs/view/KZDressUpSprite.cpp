@@ -1,8 +1,7 @@
 #include "kzs/view/KZDressUpSprite.h"
 
 KZDressUpSprite* KZDressUpSprite::create() {
-    auto* node = new KZDressUpSprite();
-    return engine::autoreleasedIfInitialised(node, node->init());
+    return engine::createInitialised<KZDressUpSprite>();
 }
 
 bool KZDressUpSprite::init() { return KZSpriteBase::init(); }

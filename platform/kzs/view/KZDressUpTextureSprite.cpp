@@ -1,8 +1,7 @@
 #include "kzs/view/KZDressUpTextureSprite.h"
 
 KZDressUpTextureSprite* KZDressUpTextureSprite::create() {
-    auto* node = new KZDressUpTextureSprite();
-    return engine::autoreleasedIfInitialised(node, node->init());
+    return engine::createInitialised<KZDressUpTextureSprite>();
 }
 
 bool KZDressUpTextureSprite::init() { return engine::Sprite::init(); }

@@ -6,8 +6,7 @@
 #include "kzs/view/KZViewController.h"
 
 KZEditBox* KZEditBox::create() {
-    auto* box = new KZEditBox();
-    return engine::autoreleasedIfInitialised(box, box->init());
+    return engine::createInitialised<KZEditBox>();
 }
 
 bool KZEditBox::init() { return engine::Node::init(); }

@@ -53,8 +53,7 @@ engine::Array* collectUnder(engine::Node* root, const NodeTest& test) {
 }  // namespace
 
 KZLayer* KZLayer::create() {
-    KZLayer* layer = new KZLayer();
-    return engine::autoreleasedIfInitialised(layer, layer->init());
+    return engine::createInitialised<KZLayer>();
 }
 
 KZLayer::KZLayer() = default;

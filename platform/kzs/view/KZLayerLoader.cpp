@@ -4,8 +4,7 @@
 #include "kzs/view/KZViewController.h"
 
 KZLayerLoader* KZLayerLoader::create() {
-    auto* loader = new KZLayerLoader();
-    return engine::autoreleasedIfInitialised(loader, loader->init());
+    return engine::createInitialised<KZLayerLoader>();
 }
 
 bool KZLayerLoader::init() { return engine::Node::init(); }

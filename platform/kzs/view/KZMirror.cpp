@@ -1,8 +1,7 @@
 #include "kzs/view/KZMirror.h"
 
 KZMirror* KZMirror::create() {
-    auto* mirror = new KZMirror();
-    return engine::autoreleasedIfInitialised(mirror, mirror->init());
+    return engine::createInitialised<KZMirror>();
 }
 
 bool KZMirror::init() { return engine::Node::init(); }

@@ -1,8 +1,7 @@
 #include "kzs/view/KZMultiImagesNode.h"
 
 KZMultiImagesNode* KZMultiImagesNode::create() {
-    auto* node = new KZMultiImagesNode();
-    return engine::autoreleasedIfInitialised(node, node->init());
+    return engine::createInitialised<KZMultiImagesNode>();
 }
 
 bool KZMultiImagesNode::init() { return engine::Node::init(); }

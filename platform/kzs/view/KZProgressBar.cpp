@@ -7,8 +7,7 @@
 #include "engine/nodes/Sprite.h"
 
 KZProgressBar* KZProgressBar::create() {
-    auto* bar = new KZProgressBar();
-    return engine::autoreleasedIfInitialised(bar, bar->init());
+    return engine::createInitialised<KZProgressBar>();
 }
 
 bool KZProgressBar::init() { return true; }

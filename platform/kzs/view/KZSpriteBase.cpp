@@ -17,8 +17,7 @@ std::string& emptyTextureFilename() {
 }  // namespace
 
 KZSpriteBase* KZSpriteBase::create() {
-    auto* sprite = new KZSpriteBase();
-    return engine::autoreleasedIfInitialised(sprite, sprite->init());
+    return engine::createInitialised<KZSpriteBase>();
 }
 
 bool KZSpriteBase::init() { return engine::Sprite::init(); }

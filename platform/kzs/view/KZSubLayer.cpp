@@ -4,8 +4,7 @@
 #include "kzs/view/KZViewController.h"
 
 KZSubLayer* KZSubLayer::create() {
-    auto* layer = new KZSubLayer();
-    return engine::autoreleasedIfInitialised(layer, layer->init());
+    return engine::createInitialised<KZSubLayer>();
 }
 
 bool KZSubLayer::init() { return KZLayer::init(); }
