@@ -384,7 +384,8 @@ void GameCharacter::becomeActive(const char* stepTracePrefix) {
     auto stepDone = [&]() {
         if (stepTracePrefix) trace(stepTracePrefix + std::to_string(step++));
     };
-    m_playStart = m_clock.getLocalTime();
+    // A session an ignored background did not end (a rewarded video) goes on.
+    if (m_playStart.is_not_a_date_time()) m_playStart = m_clock.getLocalTime();
     stepDone();
     m_notifications.unscheduleAutoNotifications();
     stepDone();
