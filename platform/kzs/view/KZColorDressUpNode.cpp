@@ -1,7 +1,5 @@
 #include "kzs/view/KZColorDressUpNode.h"
 
-KZColorDressUpNode* KZColorDressUpNode::create() {
-    return engine::createInitialised<KZColorDressUpNode>();
-}
+KZColorDressUpNode* KZColorDressUpNode::create() { return engine::createInitialised<KZColorDressUpNode>(); }
 
 bool KZColorDressUpNode::init() { return engine::Node::init(); }

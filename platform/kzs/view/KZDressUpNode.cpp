@@ -1,7 +1,5 @@
 #include "kzs/view/KZDressUpNode.h"
 
-KZDressUpNode* KZDressUpNode::create() {
-    return engine::createInitialised<KZDressUpNode>();
-}
+KZDressUpNode* KZDressUpNode::create() { return engine::createInitialised<KZDressUpNode>(); }
 
 bool KZDressUpNode::init() { return engine::Node::init(); }

@@ -1,7 +1,5 @@
 #include "kzs/view/KZDressUpSprite.h"
 
-KZDressUpSprite* KZDressUpSprite::create() {
-    return engine::createInitialised<KZDressUpSprite>();
-}
+KZDressUpSprite* KZDressUpSprite::create() { return engine::createInitialised<KZDressUpSprite>(); }
 
 bool KZDressUpSprite::init() { return KZSpriteBase::init(); }

@@ -5,9 +5,7 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZViewController.h"
 
-KZEditBox* KZEditBox::create() {
-    return engine::createInitialised<KZEditBox>();
-}
+KZEditBox* KZEditBox::create() { return engine::createInitialised<KZEditBox>(); }
 
 bool KZEditBox::init() { return engine::Node::init(); }
 

@@ -52,9 +52,7 @@ engine::Array* collectUnder(engine::Node* root, const NodeTest& test) {
 
 }  // namespace
 
-KZLayer* KZLayer::create() {
-    return engine::createInitialised<KZLayer>();
-}
+KZLayer* KZLayer::create() { return engine::createInitialised<KZLayer>(); }
 
 KZLayer::KZLayer() = default;
 

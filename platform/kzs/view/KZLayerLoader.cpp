@@ -3,9 +3,7 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZViewController.h"
 
-KZLayerLoader* KZLayerLoader::create() {
-    return engine::createInitialised<KZLayerLoader>();
-}
+KZLayerLoader* KZLayerLoader::create() { return engine::createInitialised<KZLayerLoader>(); }
 
 bool KZLayerLoader::init() { return engine::Node::init(); }
 

@@ -1,7 +1,5 @@
 #include "kzs/view/KZMirror.h"
 
-KZMirror* KZMirror::create() {
-    return engine::createInitialised<KZMirror>();
-}
+KZMirror* KZMirror::create() { return engine::createInitialised<KZMirror>(); }
 
 bool KZMirror::init() { return engine::Node::init(); }

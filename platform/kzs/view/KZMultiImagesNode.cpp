@@ -1,8 +1,6 @@
 #include "kzs/view/KZMultiImagesNode.h"
 
-KZMultiImagesNode* KZMultiImagesNode::create() {
-    return engine::createInitialised<KZMultiImagesNode>();
-}
+KZMultiImagesNode* KZMultiImagesNode::create() { return engine::createInitialised<KZMultiImagesNode>(); }
 
 bool KZMultiImagesNode::init() { return engine::Node::init(); }
 

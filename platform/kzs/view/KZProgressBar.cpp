@@ -6,9 +6,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 
-KZProgressBar* KZProgressBar::create() {
-    return engine::createInitialised<KZProgressBar>();
-}
+KZProgressBar* KZProgressBar::create() { return engine::createInitialised<KZProgressBar>(); }
 
 bool KZProgressBar::init() { return true; }
 

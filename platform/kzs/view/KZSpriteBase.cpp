@@ -16,9 +16,7 @@ std::string& emptyTextureFilename() {
 
 }  // namespace
 
-KZSpriteBase* KZSpriteBase::create() {
-    return engine::createInitialised<KZSpriteBase>();
-}
+KZSpriteBase* KZSpriteBase::create() { return engine::createInitialised<KZSpriteBase>(); }
 
 bool KZSpriteBase::init() { return engine::Sprite::init(); }
 

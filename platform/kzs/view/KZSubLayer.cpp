@@ -3,9 +3,7 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/KZViewController.h"
 
-KZSubLayer* KZSubLayer::create() {
-    return engine::createInitialised<KZSubLayer>();
-}
+KZSubLayer* KZSubLayer::create() { return engine::createInitialised<KZSubLayer>(); }
 
 bool KZSubLayer::init() { return KZLayer::init(); }
 
