@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "code/pebblimoor/GameCharacter.h"
@@ -58,7 +58,7 @@ protected:
     // quick only in a folder kept in memory.
     void SetUp() override {
         m_previousTemporary = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
-        if (std::filesystem::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 1);
+        if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
         ModelTestEnvironment::SetUp();
         LocalNotificationManager::sharedManager()->reset();
         startProcess();
