@@ -34,12 +34,10 @@ bool DayAndHourNotification::schedule(int, const Parameters&) { return false; }
 // The first such weekday at least the days without play ahead, at the hour; the current
 // minutes and seconds are kept.
 bool DayAndHourNotification::schedule(const Parameters& params) {
-    const std::time_t current = now();
-    const std::tm local = localTimeOf(current);
+    const std::tm local = localTimeOf(now());
     int untilWeekday = m_dayOfWeek - (local.tm_wday + 1);
     if (untilWeekday < 0) untilWeekday += 7;
     const int atLeast = std::max(m_hasntPlayedDays, untilWeekday);
     const int days = atLeast + 6 - ((atLeast + 6 - untilWeekday) % 7);
-    return schedule(current + 86400 * static_cast<std::time_t>(days) + 3600 * (m_hourOfDay - local.tm_hour),
-                    params);
+    return schedule(localTimeIn(days, m_hourOfDay), params);
 }

@@ -27,8 +27,5 @@ bool DelayAndHourNotification::schedule(int, const Parameters&) { return false; 
 
 // The current minutes and seconds are kept.
 bool DelayAndHourNotification::schedule(const Parameters& params) {
-    const std::time_t current = now();
-    const int hour = localTimeOf(current).tm_hour;
-    return schedule(current + 86400 * static_cast<std::time_t>(m_delayInDays) + 3600 * (m_hourOfDay - hour),
-                    params);
+    return schedule(localTimeIn(m_delayInDays, m_hourOfDay), params);
 }

@@ -71,6 +71,14 @@ std::tm Notification::localTimeOf(std::time_t time) {
     return local;
 }
 
+std::time_t Notification::localTimeIn(int days, int hour) {
+    std::tm local = localTimeOf(now());
+    local.tm_mday += days;
+    local.tm_hour = hour;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
 std::string Notification::textFor(const Parameters& params) const {
     std::string text = m_message;
     for (const auto& [key, value] : params) text = qxUtils::cUtilities::findReplace(text, key, value);

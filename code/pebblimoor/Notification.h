@@ -39,6 +39,9 @@ protected:
     bool reportMissing(bool ok) const;
     static std::time_t now();
     static std::tm localTimeOf(std::time_t time);
+    // Now, the given number of calendar days later at the given hour (minutes and seconds
+    // kept): a change to or from summer time in between does not shift the hour.
+    static std::time_t localTimeIn(int days, int hour);
 
 private:
     std::string textFor(const Parameters& params) const;

@@ -183,6 +183,21 @@ TEST_F(NotificationManagerTest, DelayAndHourKeepsTheMinutes) {
         << "only manual reminders go out on request";
 }
 
+// Summer time starts on 20 April at 2:00 in this zone: the reminders keep their local hour.
+TEST_F(NotificationManagerTest, WeekdayAndDelayRemindersKeepTheirHourOverASummerTimeChange) {
+    LocalTimeZone summerTimeFromApril("XST-1XDT,M4.3.0,M10.5.0/3");
+    ASSERT_TRUE(build(
+        entry("Weekly",
+              "<key>Type</key> <string>DayAndHour</string> <key>DayOfWeek</key> <integer>1</integer>"
+              " <key>HourOfDay</key> <integer>11</integer> <key>HasntPlayedDays</key> <integer>3</integer>") +
+        entry("Later",
+              "<key>Type</key> <string>DelayAndHour</string>"
+              " <key>DelayInDays</key> <integer>7</integer> <key>HourOfDay</key> <integer>12</integer>")));
+    manager.scheduleAutoNotifications(kName);
+    EXPECT_EQ(pendingTime("Weekly"), epoch("2014-04-20 09:00:00")) << "11:00 summer time";
+    EXPECT_EQ(pendingTime("Later"), epoch("2014-04-20 10:00:00")) << "12:00 summer time";
+}
+
 TEST_F(NotificationManagerTest, DateReminderTakesTheDatesNextOccurrence) {
     const struct {
         const char* date;  // the date keys
