@@ -54,6 +54,8 @@ const int kBonusGems[] = {0, 0, 0, 0, 1};
 // then the process is ended while the game is away and started again over the same stores.
 class PetMonth : public ModelTestEnvironment {
 protected:
+    explicit PetMonth(const char* timeZone = "CET-1") : m_zone(timeZone) {}
+
     // The stores write their files through to the disk on every change; a month of them is
     // quick only in a folder kept in memory.
     void SetUp() override {
@@ -524,9 +526,64 @@ protected:
         ++m_restarts;
     }
 
+    void liveAMonth() {
+        const std::set<int> daysAway = {6, 13, 14, 22};
+        pet().setCharacterName("Pebble");
+        // The clock starts at 10:00 local time on a Thursday.
+        for (int day = 0; day < 30; ++day) {
+            SCOPED_TRACE("day " + std::to_string(day));
+            const std::time_t morning = now();
+            if (!daysAway.count(day)) {
+                comeBack();
+                if (pet().isInSleepingMode()) pet().setSleepingMode(false);
+                play(9 * kMinute);
+                if (day % 3 == 1) watchRewardedVideo();
+                play(6 * kMinute);
+                goAway();
+                if (day % 5 == 2) restartAndCompare();
+                advance(3 * kHour + 30 * kMinute);
+
+                comeBack();
+                play(12 * kMinute);
+                if (day % 4 == 3) {
+                    // Termination right after the background changes nothing more.
+                    goAway();
+                    pet().applicationDidEnterBackground();
+                    EXPECT_EQ(pet().getTotalPlayTime(), m_playSeconds);
+                    advance(5 * kMinute);
+                    comeBack();
+                }
+                if (day % 7 == 5) {
+                    // A late look: nothing may go out at this hour.
+                    goAway();
+                    advance(static_cast<int>(morning + 11 * kHour + 30 * kMinute - now()));
+                    comeBack();
+                    play(6 * kMinute);
+                }
+                if (day % 3 == 0) pet().setSleepingMode(true);
+                goAway();
+                if (day % 5 == 4) restartAndCompare();
+            }
+            advance(static_cast<int>(morning + kDay - now()));
+        }
+        comeBack();
+        play(6 * kMinute);
+        goAway();
+        restartAndCompare();
+
+        // The month went through the features at all.
+        EXPECT_GE(pet().getCurrentLevel(), 3);
+        EXPECT_GE(m_giftsClaimed, 20);
+        EXPECT_GE(m_harvests, 5);
+        EXPECT_GE(m_missionsDone, 3);
+        EXPECT_GE(m_offerSessions, 1);
+        EXPECT_GE(m_restarts, 10);
+        EXPECT_GE(m_lateEvenings, 4);
+    }
+
     NotificationRecorder m_levelUps{"LevelUp"};
     NotificationRecorder m_currencyChanges{"CurrencyChanged"};
-    KZS::testing::LocalTimeZone m_zone{"CET-1"};
+    KZS::testing::LocalTimeZone m_zone;
     std::unique_ptr<GameCharacter> m_character;
     std::string m_previousTemporary;
     bool m_launched = false;
@@ -551,61 +608,15 @@ protected:
     int m_lateEvenings = 0;
 };
 
-TEST_F(PetMonth, ThirtyDaysOfPlayStayConsistentAcrossRestarts) {
-    const std::set<int> daysAway = {6, 13, 14, 22};
-    pet().setCharacterName("Pebble");
-    // The clock starts at 10:00 local time on a Thursday.
-    for (int day = 0; day < 30; ++day) {
-        SCOPED_TRACE("day " + std::to_string(day));
-        const std::time_t morning = now();
-        if (!daysAway.count(day)) {
-            comeBack();
-            if (pet().isInSleepingMode()) pet().setSleepingMode(false);
-            play(9 * kMinute);
-            if (day % 3 == 1) watchRewardedVideo();
-            play(6 * kMinute);
-            goAway();
-            if (day % 5 == 2) restartAndCompare();
-            advance(3 * kHour + 30 * kMinute);
+TEST_F(PetMonth, ThirtyDaysOfPlayStayConsistentAcrossRestarts) { liveAMonth(); }
 
-            comeBack();
-            play(12 * kMinute);
-            if (day % 4 == 3) {
-                // Termination right after the background changes nothing more.
-                goAway();
-                pet().applicationDidEnterBackground();
-                EXPECT_EQ(pet().getTotalPlayTime(), m_playSeconds);
-                advance(5 * kMinute);
-                comeBack();
-            }
-            if (day % 7 == 5) {
-                // A late look: nothing may go out at this hour.
-                goAway();
-                advance(static_cast<int>(morning + 11 * kHour + 30 * kMinute - now()));
-                comeBack();
-                play(6 * kMinute);
-            }
-            if (day % 3 == 0) pet().setSleepingMode(true);
-            goAway();
-            if (day % 5 == 4) restartAndCompare();
-        }
-        advance(static_cast<int>(morning + kDay - now()));
-    }
-    comeBack();
-    play(6 * kMinute);
-    goAway();
-    restartAndCompare();
+// Summer time starts on the tenth day (the third Sunday of April at 2:00).
+class PetMonthIntoSummerTime : public PetMonth {
+protected:
+    PetMonthIntoSummerTime() : PetMonth("XST-1XDT,M4.3.0,M10.5.0/3") {}
+};
 
-    // The month went through the features at all.
-    EXPECT_GE(pet().getCurrentLevel(), 3);
-    EXPECT_GE(m_giftsClaimed, 20);
-    EXPECT_GE(m_harvests, 5);
-    EXPECT_GE(m_missionsDone, 3);
-    EXPECT_GE(m_offerSessions, 1);
-    EXPECT_GE(m_restarts, 10);
-    EXPECT_GE(m_lateEvenings, 4);
-
-}
+TEST_F(PetMonthIntoSummerTime, ThirtyDaysOfPlayStayConsistentAcrossRestarts) { liveAMonth(); }
 
 // A rewarded video sends the game to the background for a while without ending the session.
 TEST_F(PetMonth, ARewardedVideoKeepsThePlayTimeBeforeIt) {
