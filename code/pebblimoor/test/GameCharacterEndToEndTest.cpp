@@ -24,6 +24,8 @@ using Values = std::map<std::string, std::string>;
 const int kMinute = 60;
 const int kHour = 3600;
 const int kDay = 86400;
+// The sample's off-game change of a need, a share of its capacity a second (empty in six hours).
+const double kOffGameRate = -4.63e-05;
 const char* const kPlot = "plot1";
 const char* const kSeed = "TomatoSeed";
 const char* const kRooms[] = {"kitchen", "bathroom", "bedroom", "dressup", "playground"};
@@ -118,6 +120,7 @@ protected:
             m_launched = true;
         }
         m_sessionStart = now();
+        expectNeedsDroppedWhileAway();
         expectTasksOfANewDayOpen();
         expectTasksKeptOverTheRestart();
         EXPECT_TRUE(pendingReminders().empty()) << "every reminder is taken back on return: "
@@ -139,6 +142,31 @@ protected:
         pet().applicationDidEnterBackground();
         EXPECT_EQ(pet().getTotalPlayTime(), m_playSeconds);
         expectRemindersOfTheBackground();
+        m_needsWhenAway.clear();
+        for (const char* need : kPlainNeeds) m_needsWhenAway[need] = pet().getNeedValue(need);
+        m_asleepWhenAway = pet().isInSleepingMode();
+        m_drawnWhenAway = pet().getData("randomNeed");
+        m_awayAt = now();
+    }
+
+    // Away, the needs only drop: awake, the need drawn at the background at the off-game rate
+    // and the others at half of it; energy rises in sleep and is topped up to its semi-refill level.
+    void expectNeedsDroppedWhileAway() {
+        const long away = now() - m_awayAt;
+        for (const auto& [need, before] : m_needsWhenAway) {
+            const int after = pet().getNeedValue(need);
+            if (need != "Energy") {
+                EXPECT_LE(after, before) << need << " while away";
+                if (m_asleepWhenAway) continue;
+                const double factor = need == m_drawnWhenAway ? 1.0 : 0.5;
+                const int drop = static_cast<int>(kOffGameRate * pet().getNeedCapacity(need) * away * factor);
+                EXPECT_NEAR(after, std::max(0, before + drop), 1) << need << " after " << away << " s away";
+            } else if (m_asleepWhenAway)
+                EXPECT_GE(after, before) << "energy while asleep";
+            else
+                EXPECT_GE(after, std::min(before, pet().getNeedCapacity(need) * 30 / 100)) << "energy while away";
+        }
+        m_needsWhenAway.clear();
     }
 
     // Plays for about the given span in steps of a few minutes, caring for the pet as it goes.
@@ -586,6 +614,10 @@ protected:
     KZS::testing::LocalTimeZone m_zone;
     std::unique_ptr<GameCharacter> m_character;
     std::string m_previousTemporary;
+    std::map<std::string, int> m_needsWhenAway;
+    bool m_asleepWhenAway = false;
+    std::string m_drawnWhenAway;
+    std::time_t m_awayAt = 0;
     bool m_launched = false;
     std::time_t m_sessionStart = 0;
     int m_playSeconds = 0;
