@@ -65,6 +65,8 @@ protected:
         if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
         ModelTestEnvironment::SetUp();
         LocalNotificationManager::sharedManager()->reset();
+        // The first morning, at 10:00 local time.
+        advance((10 - localHourOf(now()) + 24) % 24 * kHour);
         startProcess();
     }
 
@@ -557,7 +559,6 @@ protected:
     void liveAMonth() {
         const std::set<int> daysAway = {6, 13, 14, 22};
         pet().setCharacterName("Pebble");
-        // The clock starts at 10:00 local time on a Thursday.
         for (int day = 0; day < 30; ++day) {
             SCOPED_TRACE("day " + std::to_string(day));
             const std::time_t morning = now();
@@ -649,6 +650,14 @@ protected:
 };
 
 TEST_F(PetMonthIntoSummerTime, ThirtyDaysOfPlayStayConsistentAcrossRestarts) { liveAMonth(); }
+
+// Ten hours behind universal time, the day's sessions straddle the universal date line.
+class PetMonthFarWest : public PetMonth {
+protected:
+    PetMonthFarWest() : PetMonth("XST+10") {}
+};
+
+TEST_F(PetMonthFarWest, ThirtyDaysOfPlayStayConsistentAcrossRestarts) { liveAMonth(); }
 
 // A rewarded video sends the game to the background for a while without ending the session.
 TEST_F(PetMonth, ARewardedVideoKeepsThePlayTimeBeforeIt) {
