@@ -163,10 +163,11 @@ protected:
                 const double factor = need == m_drawnWhenAway ? 1.0 : 0.5;
                 const int drop = static_cast<int>(kOffGameRate * pet().getNeedCapacity(need) * away * factor);
                 EXPECT_NEAR(after, std::max(0, before + drop), 1) << need << " after " << away << " s away";
-            } else if (m_asleepWhenAway)
+            } else if (m_asleepWhenAway) {
                 EXPECT_GE(after, before) << "energy while asleep";
-            else
+            } else {
                 EXPECT_GE(after, std::min(before, pet().getNeedCapacity(need) * 30 / 100)) << "energy while away";
+            }
         }
         m_needsWhenAway.clear();
     }
