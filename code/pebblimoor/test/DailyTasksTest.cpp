@@ -7,7 +7,7 @@
 
 #include "code/pebblimoor/DailyTasks.h"
 #include "code/pebblimoor/Test/GameCharacterMock.h"
-#include "code/pebblimoor/test/LocalTimeZone.h"
+#include "kzs/testing/LocalTimeZone.h"
 #include "code/pebblimoor/test/ManagerTestSupport.h"
 #include "kzs/SystemTime.h"
 
@@ -36,7 +36,7 @@ protected:
         return tasks.build(plist.get());
     }
 
-    LocalTimeZone m_utc;
+    KZS::testing::LocalTimeZone m_utc;
     NiceMock<GameCharacterMock> character;
     std::map<std::string, std::string> userData;
     DailyTasks tasks;

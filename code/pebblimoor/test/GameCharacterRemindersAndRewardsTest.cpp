@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "code/pebblimoor/GameCharacter.h"
-#include "code/pebblimoor/test/LocalTimeZone.h"
+#include "kzs/testing/LocalTimeZone.h"
 #include "code/pebblimoor/test/ModelTestEnvironment.h"
 #include "kzs/LocalNotificationManager.h"
 
@@ -43,7 +43,7 @@ protected:
     }
 
 private:
-    LocalTimeZone m_zone{"UTC0"};
+    KZS::testing::LocalTimeZone m_zone{"UTC0"};
     std::unique_ptr<GameCharacter> m_character;
 };
 

@@ -7,7 +7,7 @@
 
 #include "code/pebblimoor/DateAndHourNotification.h"
 #include "code/pebblimoor/NotificationManager.h"
-#include "code/pebblimoor/test/LocalTimeZone.h"
+#include "kzs/testing/LocalTimeZone.h"
 #include "code/pebblimoor/test/ManagerTestSupport.h"
 #include "kzs/LocalNotificationManager.h"
 #include "kzs/SystemTime.h"
@@ -60,7 +60,7 @@ protected:
         return found == pending().end() ? 0 : found->second.time;
     }
 
-    LocalTimeZone m_utc;
+    KZS::testing::LocalTimeZone m_utc;
     NotificationManager manager;
 };
 
@@ -102,7 +102,7 @@ TEST_F(NotificationManagerTest, RemindersGoOutBetweenNineAndTwentyOneOnly) {
 }
 
 TEST_F(NotificationManagerTest, HourWindowIsInLocalTime) {
-    LocalTimeZone centralEurope("CET-1");
+    KZS::testing::LocalTimeZone centralEurope("CET-1");
     ASSERT_TRUE(build(entry("GiftReady", "")));
     setNow("2014-04-13 07:30:00");
     EXPECT_TRUE(manager.scheduleNotification("GiftReady", 1800, kName)) << "9:00 local";
@@ -185,7 +185,7 @@ TEST_F(NotificationManagerTest, DelayAndHourKeepsTheMinutes) {
 
 // Summer time starts on 20 April at 2:00 in this zone: the reminders keep their local hour.
 TEST_F(NotificationManagerTest, WeekdayAndDelayRemindersKeepTheirHourOverASummerTimeChange) {
-    LocalTimeZone summerTimeFromApril("XST-1XDT,M4.3.0,M10.5.0/3");
+    KZS::testing::LocalTimeZone summerTimeFromApril("XST-1XDT,M4.3.0,M10.5.0/3");
     ASSERT_TRUE(build(
         entry("Weekly",
               "<key>Type</key> <string>DayAndHour</string> <key>DayOfWeek</key> <integer>1</integer>"

@@ -10,7 +10,7 @@
 #include "code/pebblimoor/Test/GameCharacterMock.h"
 #include "code/pebblimoor/TimeConvertor.h"
 #include "code/pebblimoor/WeekendTrigger.h"
-#include "code/pebblimoor/test/LocalTimeZone.h"
+#include "kzs/testing/LocalTimeZone.h"
 #include "code/pebblimoor/test/ManagerTestSupport.h"
 #include "kzs/SystemTime.h"
 #include "kzs/UserDataCloudAdapter.h"
@@ -90,7 +90,7 @@ protected:
         return offers.build(plist.get());
     }
 
-    LocalTimeZone m_utc;
+    KZS::testing::LocalTimeZone m_utc;
     NiceMock<GameCharacterMock> character;
     SpecialOfferManager offers;
 };
