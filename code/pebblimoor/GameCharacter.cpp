@@ -646,6 +646,8 @@ bool GameCharacter::applyInfluence(const std::string& influenceeId, int value) {
     if (influenceeId == kXp) {
         m_levels.increaseXp(value, m_ignoreChangeVisualState);
     } else if (influenceeId == kCoins || influenceeId == kGems) {
+        // A currency the game data does not define takes nothing, like a need that changes nothing.
+        if (!currencyFor(influenceeId)) return false;
         increaseCurrency(value, influenceeId);
     } else if (m_needs.applyInfluenceOnNeed(influenceeId, value) == 0) {
         return false;

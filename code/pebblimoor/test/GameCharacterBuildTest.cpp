@@ -144,6 +144,10 @@ TEST_F(GameCharacterBuild, WithoutGemsScoreTheGemsAreAbsent) {
     EXPECT_EQ(recorder.posts()[0].value("amount"), "5");
     EXPECT_EQ(recorder.posts()[0].value("currency"), "Coins");
     EXPECT_EQ(character.getCurrencyAmount("Coins"), 505);
+
+    KZS::testing::NotificationRecorder applied{"ApplyInfluence"};
+    EXPECT_FALSE(character.applyInfluence("Gems", 5)) << "an influence on absent gems applies nothing";
+    EXPECT_EQ(applied.count("ApplyInfluence"), 0u);
 }
 
 TEST_F(GameCharacterBuild, ScoresTheRootBindsMustBeDefined) {
