@@ -56,8 +56,9 @@ engine::Rect GestureRecognizer::getActiveRect() { return m_impl.getActiveRect();
 
 template <typename Call>
 void GestureRecognizer::publishTo(int (GestureListener::*tagOf)() const, int tag, Call call) {
-    for (GestureListener* listener : listeners())
+    forEachListener([&](GestureListener* listener) {
         if ((listener->*tagOf)() == tag) call(listener);
+    });
 }
 
 void GestureRecognizer::publishOnPinchEvent(int tag, float unused, float scale, float x, float y) {
@@ -93,11 +94,11 @@ void GestureRecognizer::panGestureStarted(int tag) {
 }
 
 void GestureRecognizer::rotateGestureStarted() {
-    for (GestureListener* listener : listeners()) listener->rotateGestureStarted();
+    forEachListener([](GestureListener* listener) { listener->rotateGestureStarted(); });
 }
 
 void GestureRecognizer::gestureEnded(GestureListener::GestureType type) {
-    for (GestureListener* listener : listeners()) listener->gestureEnded(type);
+    forEachListener([type](GestureListener* listener) { listener->gestureEnded(type); });
 }
 
 void GestureRecognizer::onSwipe(int tag, float first, float second, const engine::Vec2& from,

@@ -48,11 +48,19 @@ public:
     }
 
 protected:
-    // Newest first, over a copy: a listener may detach itself or others while called.
+    // Newest first, over a copy.
     std::vector<Listener*> listeners() const {
         std::vector<Listener*> all;
         for (const Entry& entry : m_listeners) all.push_back(entry.listener);
         return all;
+    }
+
+    // Calls each listener, newest first. A listener may detach itself or others while
+    // called: one detached meanwhile is skipped, since its owner may have let it go.
+    template <typename Call>
+    void forEachListener(Call call) const {
+        for (Listener* listener : listeners())
+            if (isAttached(listener)) call(listener);
     }
 
 private:

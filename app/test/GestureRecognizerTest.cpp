@@ -171,6 +171,44 @@ TEST_F(GestureRecognizerTest, ReportsReachTheListenersWithTheReportedTag) {
     recognizer.removeListener(&none);
 }
 
+// A tap listener that, when tapped, detaches another listener and lets it go, as a scene
+// closing on a tap would.
+class ClosingListener : public RecordingListener {
+public:
+    ClosingListener(GestureRecognizer& recognizer, GestureListener* closed)
+        : RecordingListener(0, kTapTag, 0, 0), m_recognizer(recognizer), m_closed(closed) {}
+    void onTap(int tag) override {
+        RecordingListener::onTap(tag);
+        m_recognizer.removeListener(m_closed);
+        m_closed->release();
+    }
+    void gestureEnded(GestureType type) override {
+        RecordingListener::gestureEnded(type);
+        onTap(kTapTag);
+    }
+
+private:
+    GestureRecognizer& m_recognizer;
+    GestureListener* m_closed;
+};
+
+TEST_F(GestureRecognizerTest, AListenerDetachedDuringAReportHearsNoMoreOfIt) {
+    for (bool toAll : {false, true}) {
+        auto* closed = new RecordingListener(0, kTapTag, 0, 0);
+        recognizer.attachListener(closed, "", false);
+        ClosingListener closing(recognizer, closed);
+        recognizer.attachListener(&closing, "", false);  // newest, so it hears the report first
+
+        if (toAll)
+            recognizer.gestureEnded(GestureListener::Tap);
+        else
+            recognizer.publishOnTapEvent(kTapTag);  // `closed` is gone: reaching it would be a use after free
+
+        EXPECT_EQ(closing.events.size(), toAll ? 2u : 1u);
+        recognizer.removeListener(&closing);
+    }
+}
+
 TEST_F(GestureRecognizerTest, SwipesReachNobodyUnlessThePanRequestAskedForThem) {
     RecordingListener panner(0, 0, kPanTag, 0);
     recognizer.attachListener(&panner, "", false);
