@@ -9,39 +9,48 @@ QXPoolManager* QXPoolManager::sharedPoolManager() {
     return instance;
 }
 
-QXPoolManager::QXPoolManager() : m_pools(1) {}
+QXPoolManager::QXPoolManager() = default;
 
 void QXPoolManager::push() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_pools.emplace_back();
+    m_threadPools[std::this_thread::get_id()].emplace_back();
 }
 
 void QXPoolManager::pop() {
     drainTop();
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_pools.size() > 1) m_pools.pop_back();
+    auto found = m_threadPools.find(std::this_thread::get_id());
+    if (found == m_threadPools.end()) return;
+    found->second.pop_back();
+    if (found->second.empty()) m_threadPools.erase(found);
 }
 
 void QXPoolManager::addObject(QXObject* object) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_pools.back().push_back(object);
+    topPool().push_back(object);
 }
 
 std::size_t QXPoolManager::pendingCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::size_t count = 0;
-    for (const auto& pool : m_pools) count += pool.size();
+    std::size_t count = m_shared.size();
+    for (const auto& entry : m_threadPools)
+        for (const Pool& pool : entry.second) count += pool.size();
     return count;
+}
+
+QXPoolManager::Pool& QXPoolManager::topPool() {
+    auto found = m_threadPools.find(std::this_thread::get_id());
+    return found == m_threadPools.end() ? m_shared : found->second.back();
 }
 
 void QXPoolManager::drainTop() {
     // Releasing can autorelease more objects into this pool: keep draining until empty.
     // Releases run outside the lock, since they may autorelease again.
     for (;;) {
-        std::vector<QXObject*> objects;
+        Pool objects;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            objects.swap(m_pools.back());
+            objects.swap(topPool());
         }
         if (objects.empty()) return;
         for (QXObject* object : objects) object->release();

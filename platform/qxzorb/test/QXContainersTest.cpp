@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "qxzorb/QXArray.h"
 #include "qxzorb/QXDictionary.h"
 #include "qxzorb/QXPoolManager.h"
@@ -49,4 +51,29 @@ TEST(QXPoolManager, PopReleasesAutoreleasedObjectsAndKeepsRetainedOnes) {
     pools->pop();
     EXPECT_EQ(kept->retainCount(), 1u);
     kept->release();
+}
+
+// A pool one thread pushed is its own: another thread's pop leaves it alone, and another
+// thread's autoreleased objects outlive its pop.
+TEST(QXPoolManager, APushedPoolHoldsOnlyTheObjectsOfItsOwnThread) {
+    QXPoolManager* pools = QXPoolManager::sharedPoolManager();
+    QXString* mine = QXString::create("mine");
+    mine->retain();
+    QXString* theirs = nullptr;
+
+    std::thread([&] { pools->push(); }).join();
+    pools->push();
+    mine->autorelease();
+    std::thread([&] {
+        theirs = QXString::create("theirs");
+        theirs->retain();
+        pools->pop();
+    }).join();
+    EXPECT_EQ(mine->retainCount(), 2u) << "another thread's pop drained this thread's pool";
+    pools->pop();
+
+    EXPECT_EQ(mine->retainCount(), 1u);
+    EXPECT_EQ(theirs->retainCount(), 1u) << "the other thread's object went with the pool it had pushed";
+    mine->release();
+    theirs->release();
 }
