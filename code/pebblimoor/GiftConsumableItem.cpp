@@ -23,12 +23,12 @@ void GiftConsumableItem::open(GameCharacterInterface&, int, const std::string& p
 
 // A tool without a price cannot be measured against the budget: one of it is given.
 void GiftConsumableItem::calculate(int budget, GameCharacterInterface& model, int level) {
-    const int worth = static_cast<int>(budget * (getValueFactor() / 100));
+    const int worth = truncateToInt(budget * (getValueFactor() / 100));
     produceRandomConsumableTool(model);
     const int price = model.getToolPrice(m_toolId, 0);
     const long quantity = price > 0 ? std::lround(static_cast<double>(worth) / price) : 1;
     m_quantity = static_cast<int>(std::min<long>(std::max<long>(quantity, 1), getLevelRange(level).second));
-    takeShare(m_quantity * std::max(price, 0));
+    takeShare(static_cast<double>(m_quantity) * std::max(price, 0));
 }
 
 void GiftConsumableItem::produceRandomConsumableTool(GameCharacterInterface& model) {

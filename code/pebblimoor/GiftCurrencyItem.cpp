@@ -30,7 +30,7 @@ void GiftCurrencyItem::calculate(int budget, GameCharacterInterface&, int level)
     else if (m_currency == "Gems")
         m_amount = drawWithin(range);
     m_amount = std::min(m_amount, range.second);
-    takeShare(static_cast<int>(m_amount * getValueFactor()));
+    takeShare(m_amount * getValueFactor());
 }
 
 std::string GiftCurrencyItem::getCurrency() const { return m_currency; }

@@ -1,6 +1,8 @@
 #include "code/pebblimoor/GiftDecorator.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/base/Dictionary.h"
@@ -14,6 +16,11 @@ GiftDecorator::GiftDecorator(int probability, bool affectsBudget, float valueFac
       m_valueFactor(valueFactor),
       m_orderId(0),
       m_levelRanges(Range(0, INT_MAX)) {}
+
+int GiftDecorator::truncateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
 
 void GiftDecorator::open(GameCharacterInterface&, int, const std::string&, const std::string&) {}
 
@@ -39,8 +46,8 @@ GiftDecorator::Range GiftDecorator::getLevelRange(int level) const { return m_le
 
 float GiftDecorator::getValueFactor() const { return m_valueFactor; }
 
-void GiftDecorator::takeShare(int share) {
-    if (m_affectsBudget) m_budgetShare = share;
+void GiftDecorator::takeShare(double share) {
+    if (m_affectsBudget) m_budgetShare = truncateToInt(share);
 }
 
 // Wide arithmetic: the default maximum is the largest int.

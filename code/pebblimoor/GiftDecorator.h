@@ -27,6 +27,8 @@ public:
     virtual void calculate(int budget, GameCharacterInterface& model, int level);
 
     static bool compareFunc(const GiftDecorator* a, const GiftDecorator* b);
+    // Truncated toward zero and held within the int range, so a huge budget or share never wraps.
+    static int truncateToInt(double value);
 
     int getProbability() const;
     bool affectsBudget() const;
@@ -39,7 +41,7 @@ protected:
     Range getLevelRange(int level) const;
     float getValueFactor() const;
     // Becomes the item's budget share when it takes one.
-    void takeShare(int share);
+    void takeShare(double share);
     // An amount drawn between the range's ends, both included.
     static int drawWithin(const Range& range);
     // A payload with the entries every opened item carries.

@@ -18,7 +18,7 @@ void GiftExperienceItem::open(GameCharacterInterface&, int, const std::string& p
 
 void GiftExperienceItem::calculate(int, GameCharacterInterface&, int level) {
     m_amount = std::max(drawWithin(getLevelRange(level)), 1);
-    takeShare(static_cast<int>(m_amount * getValueFactor()));
+    takeShare(m_amount * getValueFactor());
 }
 
 int GiftExperienceItem::getAmount() const { return m_amount; }

@@ -111,6 +111,8 @@ std::vector<GiftDecorator*> PlimboGift::drawItems(const GiftPresent& present) {
 void PlimboGift::relabelEBV(GameCharacterInterface& model, int level) {
     for (GiftDecorator* decoration : m_decorations) {
         decoration->calculate(m_expectedBoxValue, model, level);
-        if (decoration->affectsBudget()) m_expectedBoxValue -= decoration->getBudgetShare();
+        if (decoration->affectsBudget())
+            m_expectedBoxValue = GiftDecorator::truncateToInt(static_cast<double>(m_expectedBoxValue) -
+                                                              decoration->getBudgetShare());
     }
 }

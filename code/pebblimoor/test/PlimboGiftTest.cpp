@@ -171,6 +171,37 @@ TEST_F(PlimboGiftTest, ConsumableQuantityIsItsShareAtTheToolPriceCappedByTheRang
     }
 }
 
+// A share too large for an int is held at the largest one, so the budget left only shrinks.
+TEST_F(PlimboGiftTest, AHugeShareUsesUpTheBudgetWithoutWrappingAround) {
+    Item experience;
+    experience.min = experience.max = 100000000;
+    experience.valueFactor = 50;
+    Item consumables = experience;
+    consumables.min = 0;
+    consumables.max = 2147483647;
+    consumables.valueFactor = 100;
+    Present big, many;
+    big.kind = "Experience";
+    big.items = {experience};
+    many.kind = "ConsumableItems";
+    many.items = {consumables};
+    many.orderId = 1;
+    character.toolPrice = 2;
+    const struct {
+        std::vector<Present> presents;
+        std::vector<int> values;
+        int firstShare;
+        int budgetLeft;
+    } cases[] = {{{big}, {60}, 2147483647, 60 - 2147483647},
+                 {{many}, {2147483647}, 2147483647, 0}};
+    for (const auto& c : cases) {
+        PlimboGift* box = build(boxSection(c.presents, c.values));
+        box->initBox(character, 1);
+        EXPECT_EQ(box->nextGiftDecoration()->getBudgetShare(), c.firstShare);
+        EXPECT_EQ(box->getExpectedBoxValue(), c.budgetLeft);
+    }
+}
+
 TEST_F(PlimboGiftTest, OneBoxNeverGivesTheSameToolTwiceUntilTheToolsRunOut) {
     character.unlockedTools = {"Milk", "Cake"};
     Present present;
