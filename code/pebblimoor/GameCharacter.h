@@ -409,7 +409,8 @@ public:
                                                        const std::string& location);
 
 private:
-    using SectionBuilder = bool (GameCharacter::*)(qxzorb::QXDictionary*);
+    // A configuration section as the build steps take it.
+    using Section = qxzorb::QXDictionary;
     struct BuildStep;
     // The pet's mood over the needs a refusal to play may rest on.
     struct Mood {
@@ -434,31 +435,7 @@ private:
     Currency* currencyFor(const std::string& currency) const;
     KZS::ScoreInterface* findScore(const std::string& name) const;
 
-    // Section builders, in build order (a manager's section is read here once it joins).
-    bool buildLevels(qxzorb::QXArray* section);
-    bool buildTools(qxzorb::QXDictionary* section);
-    bool buildNeeds(qxzorb::QXDictionary* section);
-    bool buildNotifications(qxzorb::QXDictionary* section);
-    bool buildSpots(qxzorb::QXDictionary* section);
-    bool buildPlots(qxzorb::QXDictionary* section);
-    bool buildIdleAnimations(qxzorb::QXDictionary* section);
-    bool buildBabyWants(qxzorb::QXDictionary* section);
-    bool buildInfluence(qxzorb::QXDictionary* section);
     bool buildDailyBonus(qxzorb::QXDictionary* section);
-    bool buildMiniGames(qxzorb::QXDictionary* section);
-    bool buildInAppCurrency(qxzorb::QXDictionary* section);
-    bool buildDailyMission(qxzorb::QXDictionary* section);
-    bool buildAutoHelp(qxzorb::QXDictionary* section);
-    bool buildAutoHelpPerLocation(qxzorb::QXDictionary* section);
-    bool buildAutoHelpPerTool(qxzorb::QXDictionary* section);
-    bool buildHoliday(qxzorb::QXDictionary* section);
-    bool buildRateUs(qxzorb::QXDictionary* section);
-    bool buildAnnouncement(qxzorb::QXDictionary* section);
-    bool buildDailyTasks(qxzorb::QXDictionary* section);
-    bool buildExternalNames(qxzorb::QXDictionary* section);
-    bool buildSpecialOffers(qxzorb::QXDictionary* section);
-    bool buildLocationRefusals(qxzorb::QXDictionary* section);
-    bool buildPromotions(qxzorb::QXDictionary* section);
 
     static const BuildStep kBuildSteps[];
 
