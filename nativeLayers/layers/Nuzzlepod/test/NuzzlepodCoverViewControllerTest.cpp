@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,34 @@ TEST_F(NuzzlepodCoverViewControllerTest, EnteringTheCoverTellsAnalyticsWhereTheP
     ASSERT_EQ(recorder.names(), (std::vector<std::string>{"sendAnalyticsView", "setAppLocationContext"}));
     EXPECT_EQ(recorder.posts()[0].value("screenName"), "coverPage");
     EXPECT_EQ(recorder.posts()[1].value("context"), "coverPage");
+}
+
+}  // namespace
+
+namespace {
+
+// The sample cover and intro of the asset folder the host runs on.
+class SampleCoverTest : public NuzzlepodCoverViewControllerTest {
+protected:
+    void SetUp() override {
+        NuzzlepodCoverViewControllerTest::SetUp();
+        const char* samples = std::getenv("ONDI_ASSETS_DIR");
+        ASSERT_NE(samples, nullptr);
+        KZS::CMService::setResourcePath(samples);
+    }
+};
+
+TEST_F(SampleCoverTest, TheSampleLayoutsCarryTheCoverAndLeadAFirstPlayThroughTheIntro) {
+    firstPlay(true);
+    Recorder recorder{"coverPage.enter"};
+    NuzzlepodCoverViewController* cover = showCover();
+    EXPECT_EQ(cover->getAppName(), "Ondi");
+    wait(0.6);
+    EXPECT_EQ(recorder.count("coverPage.enter"), 1u) << "the enter timeline ran";
+    press(cover, "startAppPressed");
+    EXPECT_EQ(tenthsUntilScene(), 6 + 40 + 1);
+    EXPECT_EQ(sceneAskedFor(), "OndiTutorial");
+    EXPECT_TRUE(KZS::DiagnosticsRecord::instance().alerts().empty());
 }
 
 }  // namespace
