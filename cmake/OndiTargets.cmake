@@ -11,13 +11,16 @@ function(ondi_collect out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# ondi_library(NAME DIRS dir... [EXCLUDE regex...] LINKS target...)
+# ondi_library(NAME [DIRS dir...] [EXCLUDE regex...] [SOURCES file...] LINKS target...):
+# SOURCES adds single files (relative to the calling folder) to what DIRS finds.
 function(ondi_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;SOURCES;LINKS" ${ARGN})
   ondi_collect(sources ${ARG_DIRS})
   foreach(pattern IN ITEMS "/[Tt]est/" ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()
+  list(TRANSFORM ARG_SOURCES PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+  list(APPEND sources ${ARG_SOURCES})
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)
