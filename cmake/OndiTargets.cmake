@@ -33,7 +33,8 @@ function(ondi_library name)
 endfunction()
 
 # ondi_tests(NAME DIRS dir... [TEST_DIR name] LINKS target...): every .cpp under the test
-# folders (`test` unless TEST_DIR names another) of the given folders.
+# folders (`test` unless TEST_DIR names another) of the given folders. Each test carries its
+# area's label for `ctest -L <area>`: the binary's name without "_tests" (model_tests: model).
 function(ondi_tests name)
   cmake_parse_arguments(ARG "" "TEST_DIR" "DIRS;LINKS" ${ARGN})
   if(NOT ARG_TEST_DIR)
@@ -49,7 +50,8 @@ function(ondi_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} ondi_test_main)
+  string(REGEX REPLACE "_tests$" "" label "${name}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "ONDI_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets")
+    PROPERTIES ENVIRONMENT "ONDI_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets" LABELS ${label})
 endfunction()
