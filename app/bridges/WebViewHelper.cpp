@@ -26,8 +26,11 @@ void WebViewHelper::openWebView(const std::string& path, const qxServices::WebVi
         qxLog(6, "QX", "WebViewHelper::openWebView: %s not found", path.c_str());
         return;
     }
+    webView->openWebViewWithLocalFile(pathInsideResources(resolved), params);
+}
+
+std::string WebViewHelper::pathInsideResources(const std::string& path) {
     std::string resources = KZS::CMService::getResourcePath();
-    if (!resources.empty() && resolved.compare(0, resources.size(), resources) == 0)
-        resolved.erase(0, resources.size());
-    webView->openWebViewWithLocalFile(resolved, params);
+    if (resources.empty() || path.compare(0, resources.size(), resources) != 0) return path;
+    return path.substr(resources.size());
 }

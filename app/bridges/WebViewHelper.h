@@ -14,4 +14,6 @@ public:
     static void openWebView(const std::string& path, const qxServices::WebViewParams& params, bool local);
 
     static qxServices::WebViewParams standardParams();
+    // A resolved path made relative to the resource folder when it lies inside it.
+    static std::string pathInsideResources(const std::string& path);
 };

@@ -15,12 +15,14 @@
 
 extern "C" {
 
-// The shared variables are guarded for any thread; the Java side reads its answer at once.
 JNIEXPORT void JNICALL ACTION_UTILS(setVar)(JNIEnv* env, jclass, jstring name, jfloat value) {
     JavaCallback callback(__func__);
-    KZS::CVarsContainer::instance()->set(KZS::JniHelper::copyString(env, name), value);
+    std::string variable = KZS::JniHelper::copyString(env, name);
+    JavaCallback::onEngineThread([variable, value] { KZS::CVarsContainer::instance()->set(variable, value); });
 }
 
+// The Java side needs its answer at once: the shared variables are guarded for a read from
+// any thread.
 JNIEXPORT jfloat JNICALL ACTION_UTILS(getVar)(JNIEnv* env, jclass, jstring name) {
     JavaCallback callback(__func__);
     return KZS::CVarsContainer::instance()->get(KZS::JniHelper::copyString(env, name));

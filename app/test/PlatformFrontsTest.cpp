@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PopupsTestFixture.h"
@@ -45,6 +46,15 @@ TEST_F(PlatformFrontsTest, ALocalPageOpensByItsPathInsideTheResourceFolderWithTh
               (std::vector<float>{50, 50, 85, 85, 92, 92}));
     EXPECT_EQ(opened.params.closeButtonImage, "platform/misc/kz_close_info.png");
     EXPECT_EQ(opened.params.tapSound, "platform/misc/button_tap_new.mp3");
+}
+
+TEST_F(PlatformFrontsTest, OnlyAPathThatStartsWithTheResourceFolderIsMadeRelative) {
+    const std::pair<std::string, std::string> cases[] = {
+        {m_assets + "info/game_info.html", "info/game_info.html"},
+        {"/elsewhere" + m_assets + "info/game_info.html", "/elsewhere" + m_assets + "info/game_info.html"},
+        {"info/game_info.html", "info/game_info.html"},
+    };
+    for (const auto& [path, expected] : cases) EXPECT_EQ(WebViewHelper::pathInsideResources(path), expected) << path;
 }
 
 TEST_F(PlatformFrontsTest, ARemotePageOpensAsGivenAndAMissingLocalPageNotAtAll) {

@@ -127,8 +127,10 @@ TEST_F(JavaCallbacksTest, EachCallbackPostsOnTheEngineThreadAtTheNextStepAndTrac
     }
 }
 
-TEST_F(JavaCallbacksTest, SharedVariablesAreSetAndReadInTheCallback) {
+TEST_F(JavaCallbacksTest, ASharedVariableIsSetAtTheNextStepAndReadInTheCallback) {
     StandIns::callWithTextsOnJavaThread(kActionUtils, "setVar", {"lockedGroup", "2.5"});
+    EXPECT_FLOAT_EQ(KZS::CVarsContainer::instance()->get("lockedGroup"), 0.0f);
+    step();
     EXPECT_FLOAT_EQ(KZS::CVarsContainer::instance()->get("lockedGroup"), 2.5f);
 
     EXPECT_EQ(StandIns::callWithTextsOnJavaThread(kActionUtils, "getVar", {"lockedGroup"}), "2.5");

@@ -102,6 +102,7 @@ TEST_F(PurchaseBridgeTest, AResultIsPostedWhetherOrNotASceneRunsOrIsReplacedMean
 TEST_F(PurchaseBridgeTest, TheContentControllerSharesVariablesAndPostsForTheStore) {
     IContentController* controller = CQXActionsInterfaces::ms_pContentController;
     StandIns::callWithTextsOnJavaThread(kActionUtils, "setVar", {"SHOW_ADS_IN_SCENE", "2"});
+    step();
     EXPECT_FLOAT_EQ(controller->getFloatVar("SHOW_ADS_IN_SCENE"), 2.0f);
     controller->setVar("SHOW_ADS_IN_SCENE", 1.0f);
     EXPECT_EQ(StandIns::callWithTextsOnJavaThread(kActionUtils, "getVar", {"SHOW_ADS_IN_SCENE"}), "1.0");

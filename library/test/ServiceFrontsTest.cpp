@@ -166,6 +166,13 @@ TEST_F(ServiceFrontsTest, TheVideoPlayerPlaysItsPath) {
 
     EXPECT_EQ(StandIns::calls("VideoPlayerService"), "initAndPlay(videos/intro.mp4)");
     EXPECT_TRUE(traced("EVideoPlayer::Play() --->") && traced("EVideoPlayer::Play() <---"));
+
+    StandIns::answerThrow("VideoPlayerService", "initAndPlay", "no codec");
+    player.Play();
+    EXPECT_TRUE(traced("IllegalStateException: no codec"));
+    StandIns::answerNull("SingletonRegistry", "VideoPlayerService");
+    player.Play();
+    EXPECT_TRUE(traced("ERROR VideoPlayerService is null\n"));
 }
 
 TEST_F(ServiceFrontsTest, AppIsReadyReachesTheLifeCycleManagerAndEachFailedStepIsTraced) {
