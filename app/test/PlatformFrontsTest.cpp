@@ -113,6 +113,19 @@ TEST_F(PlatformFrontsTest, ANewConfigurationPublishesTheAppRaterAndTheDownloadTi
     }
 }
 
+TEST_F(PlatformFrontsTest, TheContentControllerKeepsItsTransitionAndReadsTheSceneName) {
+    localPut("sceneName", "Kitchen");
+    EXPECT_EQ(controller()->getCurrentScene(), "Kitchen");
+    EXPECT_EQ(controller()->getBookCurrentScene(), "");
+
+    controller()->setInTransition(true);
+    EXPECT_TRUE(controller()->getInTransition());
+    EXPECT_TRUE(traced("IContentController::setInTransition TRUE"));
+    controller()->setInTransition(false);
+    EXPECT_TRUE(traced("IContentController::setInTransition FALSE"));
+    KZS::UserDataService::instance()->remove("sceneName");
+}
+
 TEST_F(PlatformFrontsTest, ThePlatformsNoOpOperationsAnswerNothingDone) {
     ImagePickerControllerFactory factory;
     ImagePickerControllerInterface* picker = factory.getNewImagePickerController();
