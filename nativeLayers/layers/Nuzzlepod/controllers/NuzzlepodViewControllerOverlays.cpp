@@ -116,10 +116,10 @@ unsigned int NuzzlepodViewController::getOverlayMask(engine::Node* node, const s
     unsigned int mask = 0;
     const int count = m_model.getToolCount(id);
     if (getOverlay(node, "lock")) mask |= Helper::MASK_HAS_OVERLAY;
+    // A temporarily locked tool the player owns shows its other overlays as usual.
     if (getOverlay(node, "tempLock")) {
-        if (count != 0) return mask | Helper::MASK_HAS_OVERLAY;
-        if (m_model.getRemainingSkipTool(id) == 0) return kMaskTempLock;
-        mask |= kMaskTempLock | Helper::MASK_HAS_OVERLAY;
+        if (count == 0 && m_model.getRemainingSkipTool(id) == 0) return kMaskTempLock;
+        mask |= Helper::MASK_HAS_OVERLAY | (count == 0 ? kMaskTempLock : 0);
     }
     bool videoShown = false;
     if (getOverlay(node, "rv")) {

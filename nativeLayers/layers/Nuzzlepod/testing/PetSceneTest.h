@@ -65,6 +65,7 @@ public:
     }
     void helpPressed(engine::Node*) override { ++helps; }
     void launchAutoHelp(float) override { ++autoHelps; }
+    bool isRewardedAdReady() override { return videoReady; }
 
     void createPlotProduct(ToolCounts) override {}
     std::string getLocationFromNeed(const std::string&) override { return {}; }
@@ -87,6 +88,7 @@ public:
     std::vector<Move> moves;
     std::vector<engine::Node*> pressedRooms;
     bool holdMoves = false;
+    bool videoReady = false;
     bool keepSceneOnBack = false;
     int backHooks = 0;
     int dressupResets = 0;
