@@ -81,6 +81,10 @@ TEST_F(PropertyListReaderTest, ReadsDocumentsBackExactly) {
          plist("<dict><key>a</key><string>1</string><key>b</key><string>x</string>"
                "<key>a</key><string>2</string></dict>"),
          R"({a:"2",b:"x"})"},
+        {"white space beside character data and comments is kept",
+         plist("<dict><key>a</key><string> <![CDATA[x]]> </string><key>b</key><string>1 <!-- c --> 2</string>"
+               "<key>c</key><string><![CDATA[]]></string><key>d</key><string>\n<![CDATA[y]]></string></dict>"),
+         "{a:\" x \",b:\"1  2\",c:\"\",d:\"\ny\"}"},
         {"comments are ignored",
          plist("<!-- head --><dict><!-- a --><key>a</key><!-- b --><string>1<!-- c --></string></dict>"),
          R"({a:"1"})"},
@@ -144,6 +148,9 @@ TEST_F(PropertyListReaderTest, RefusesBadInputWithALoggedReason) {
         {"text inside a dict", plist("<dict>stray<key>a</key><string>x</string></dict>")},
         {"text inside an array", plist("<array><string>x</string>stray</array>")},
         {"text beside the root value", plist("<dict/>stray")},
+        {"unknown reference", plist("<dict><key>a</key><string>&nbsp;</string></dict>")},
+        {"reference to no character", plist("<dict><key>a</key><string>&#0;&#xD800;</string></dict>")},
+        {"unclosed comment", plist("<dict><!-- <key>a</key><string>x</string></dict>")},
     };
     for (const Case& c : cases) {
         KZS::DiagnosticsRecord::instance().clear();
