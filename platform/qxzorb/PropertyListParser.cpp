@@ -20,9 +20,8 @@ void trim(std::string& text) {
     text.erase(0, text.find_first_not_of(blank));
 }
 
-// Drops the reference the parser holds when a container is refused half-read.
-template <typename Value>
-Value* refuse(Value* value) {
+// Drops the reference the parser holds when the document is refused after its value.
+QXObject* refuse(QXObject* value) {
     value->release();
     return nullptr;
 }
@@ -96,42 +95,71 @@ QXObject* PropertyListParser::readBoolean(const Tag& tag) {
     return new QXString(tag.name == "true" ? "true" : "false", QXString::Kind::Boolean);
 }
 
+// Entries wait on a stack shared by every level until their container closes, which is then
+// made at its final size: no container grows while the document is read.
 QXDictionary* PropertyListParser::readDictionary(const Tag& tag, int depth) {
+    const std::size_t first = m_entries.size();
+    if (!tag.empty && !readEntries(tag, depth)) return dropEntriesFrom(first), nullptr;
     auto* dictionary = new QXDictionary();
-    if (tag.empty) return dictionary;
-    std::string name;
-    for (;;) {
-        if (!skipMisc() || !atMarkup(tag)) return refuse(dictionary);
-        if (atEndTag()) break;
-        Tag key;
-        if (!readStartTag(key)) return refuse(dictionary);
-        if (key.name != "key") return fail("expected <key> but found " + describe(key), key.start), refuse(dictionary);
-        if (!readText(key, name)) return refuse(dictionary);
-        if (!skipMisc()) return refuse(dictionary);
-        if (m_at == m_end || atEndTag()) return fail("key \"" + name + "\" has no value", key.start), refuse(dictionary);
-        if (!atMarkup(tag)) return refuse(dictionary);
-        QXObject* value = readValue(depth + 1);
-        if (!value) return refuse(dictionary);
-        dictionary->setObject(value, name);
-        value->release();
+    dictionary->reserve(m_entries.size() - first);
+    for (std::size_t i = first; i < m_entries.size(); ++i) {
+        dictionary->setObject(m_entries[i].second, std::move(m_entries[i].first));
+        m_entries[i].second->release();
     }
-    if (!readEndTag(tag)) return refuse(dictionary);
+    m_entries.resize(first);
     return dictionary;
 }
 
-QXArray* PropertyListParser::readArray(const Tag& tag, int depth) {
-    auto* array = new QXArray();
-    if (tag.empty) return array;
+bool PropertyListParser::readEntries(const Tag& tag, int depth) {
     for (;;) {
-        if (!skipMisc() || !atMarkup(tag)) return refuse(array);
-        if (atEndTag()) break;
+        if (!skipMisc() || !atMarkup(tag)) return false;
+        if (atEndTag()) return readEndTag(tag);
+        Tag key;
+        if (!readStartTag(key)) return false;
+        if (key.name != "key") return fail("expected <key> but found " + describe(key), key.start);
+        if (!readText(key, m_text)) return false;
+        std::string name = m_text;
+        if (!skipMisc()) return false;
+        if (m_at == m_end || atEndTag()) return fail("key \"" + name + "\" has no value", key.start);
+        if (!atMarkup(tag)) return false;
         QXObject* value = readValue(depth + 1);
-        if (!value) return refuse(array);
-        array->addObject(value);
-        value->release();
+        if (!value) return false;
+        m_entries.emplace_back(std::move(name), value);
     }
-    if (!readEndTag(tag)) return refuse(array);
+}
+
+QXArray* PropertyListParser::readArray(const Tag& tag, int depth) {
+    const std::size_t first = m_items.size();
+    if (!tag.empty && !readItems(tag, depth)) return dropItemsFrom(first), nullptr;
+    auto* array = new QXArray();
+    array->reserve(m_items.size() - first);
+    for (std::size_t i = first; i < m_items.size(); ++i) {
+        array->addObject(m_items[i]);
+        m_items[i]->release();
+    }
+    m_items.resize(first);
     return array;
+}
+
+bool PropertyListParser::readItems(const Tag& tag, int depth) {
+    for (;;) {
+        if (!skipMisc() || !atMarkup(tag)) return false;
+        if (atEndTag()) return readEndTag(tag);
+        QXObject* value = readValue(depth + 1);
+        if (!value) return false;
+        m_items.push_back(value);
+    }
+}
+
+// A refused document leaves nothing behind: the values read so far at this level go.
+void PropertyListParser::dropEntriesFrom(std::size_t first) {
+    for (std::size_t i = first; i < m_entries.size(); ++i) m_entries[i].second->release();
+    m_entries.resize(first);
+}
+
+void PropertyListParser::dropItemsFrom(std::size_t first) {
+    for (std::size_t i = first; i < m_items.size(); ++i) m_items[i]->release();
+    m_items.resize(first);
 }
 
 bool PropertyListParser::readText(const Tag& tag, std::string& text) {
@@ -305,7 +333,9 @@ bool PropertyListParser::atMarkup(const Tag& owner) {
 
 bool PropertyListParser::atEndTag() const { return m_end - m_at >= 2 && m_at[0] == '<' && m_at[1] == '/'; }
 
+// The first character decides most calls, so it is looked at before the rest.
 bool PropertyListParser::startsWith(const char* prefix) const {
+    if (m_at == m_end || *m_at != *prefix) return false;
     const std::size_t length = std::strlen(prefix);
     return static_cast<std::size_t>(m_end - m_at) >= length && std::memcmp(m_at, prefix, length) == 0;
 }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "qxzorb/QXString.h"
 
@@ -38,6 +40,11 @@ private:
     QXObject* readBoolean(const Tag& tag);
     QXDictionary* readDictionary(const Tag& tag, int depth);
     QXArray* readArray(const Tag& tag, int depth);
+    // The contents up to the end tag, onto m_entries or m_items.
+    bool readEntries(const Tag& tag, int depth);
+    bool readItems(const Tag& tag, int depth);
+    void dropEntriesFrom(std::size_t first);
+    void dropItemsFrom(std::size_t first);
     // The text of a scalar element up to its end tag: text, references and character data.
     bool readText(const Tag& tag, std::string& text);
     bool readReference(std::string& text);
@@ -65,6 +72,8 @@ private:
     const char* m_at;
     const char* m_end;
     std::string m_text;  // reused for every scalar
+    std::vector<std::pair<std::string, QXObject*>> m_entries;  // of the dictionaries open, innermost last
+    std::vector<QXObject*> m_items;                            // of the arrays open, innermost last
     std::string m_error;
 };
 

@@ -1,6 +1,8 @@
 #include "qxzorb/QXDictionary.h"
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "kzs/diagnostics/Log.h"
 #include "qxzorb/PropertyListReader.h"
@@ -46,7 +48,9 @@ QXObject* QXDictionary::objectForKey(const std::string& key) const {
     return entry == kNone ? nullptr : m_objects[entry];
 }
 
-void QXDictionary::setObject(QXObject* object, const std::string& key) {
+void QXDictionary::setObject(QXObject* object, const std::string& key) { setObject(object, std::string(key)); }
+
+void QXDictionary::setObject(QXObject* object, std::string&& key) {
     if (!object) return;
     object->retain();
     const std::size_t entry = find(key);
@@ -55,12 +59,18 @@ void QXDictionary::setObject(QXObject* object, const std::string& key) {
         m_objects[entry] = object;
         return;
     }
-    m_keys.push_back(key);
+    m_keys.push_back(std::move(key));
     m_objects.push_back(object);
     if (!m_index.empty() && m_keys.size() * 2 <= m_index.size())
         index(m_keys.size() - 1);
     else if (m_keys.size() > kLinearSearchLimit)
-        rebuildIndex();
+        rebuildIndex(m_keys.size() * 2);  // room to grow before the next rebuild
+}
+
+void QXDictionary::reserve(std::size_t count) {
+    m_keys.reserve(count);
+    m_objects.reserve(count);
+    if (count > kLinearSearchLimit && m_index.size() < count * 2) rebuildIndex(std::max(count, m_keys.size() * 2));
 }
 
 void QXDictionary::removeObjectForKey(const std::string& key) {
@@ -69,7 +79,7 @@ void QXDictionary::removeObjectForKey(const std::string& key) {
     QXObject* object = m_objects[entry];
     m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(entry));
     m_objects.erase(m_objects.begin() + static_cast<std::ptrdiff_t>(entry));
-    rebuildIndex();
+    rebuildIndex(m_keys.size());
     object->release();
 }
 
@@ -104,11 +114,12 @@ void QXDictionary::index(std::size_t entry) {
     m_index[slot] = static_cast<std::uint32_t>(entry + 1);
 }
 
-void QXDictionary::rebuildIndex() {
+void QXDictionary::rebuildIndex(std::size_t capacity) {
     m_index.clear();
-    if (m_keys.size() <= kLinearSearchLimit) return;
+    if (capacity <= kLinearSearchLimit) return;
+    // At most half full, so that a search ends soon at a free slot.
     std::size_t slots = 16;
-    while (slots < m_keys.size() * 4) slots *= 2;
+    while (slots < capacity * 2) slots *= 2;
     m_index.assign(slots, 0);
     for (std::size_t entry = 0; entry < m_keys.size(); ++entry) index(entry);
 }

@@ -27,6 +27,9 @@ public:
     std::size_t count() const;
     QXObject* objectForKey(const std::string& key) const;  // null when absent
     void setObject(QXObject* object, const std::string& key);
+    void setObject(QXObject* object, std::string&& key);
+    // Room for `count` entries, so that filling the table allocates no more.
+    void reserve(std::size_t count);
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
     const std::vector<std::string>& keys() const;
@@ -38,7 +41,8 @@ private:
 
     std::size_t find(const std::string& key) const;  // kNone when absent
     void index(std::size_t entry);
-    void rebuildIndex();
+    // An index with room for `capacity` entries, none when a search in order will do.
+    void rebuildIndex(std::size_t capacity);
 
     // Entries in order, keys and objects side by side. Small tables are searched in order;
     // larger ones through an open-addressing table of entry numbers plus one (0 = free).

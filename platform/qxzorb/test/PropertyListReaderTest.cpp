@@ -148,6 +148,9 @@ TEST_F(PropertyListReaderTest, RefusesBadInputWithALoggedReason) {
         {"text inside a dict", plist("<dict>stray<key>a</key><string>x</string></dict>")},
         {"text inside an array", plist("<array><string>x</string>stray</array>")},
         {"text beside the root value", plist("<dict/>stray")},
+        {"a fault deep inside tables and lists",
+         plist("<dict><key>a</key><string>1</string><key>l</key><array><string>x</string>"
+               "<dict><key>b</key><string>2</string><key>c</key></dict></array></dict>")},
         {"unknown reference", plist("<dict><key>a</key><string>&nbsp;</string></dict>")},
         {"reference to no character", plist("<dict><key>a</key><string>&#0;&#xD800;</string></dict>")},
         {"unclosed comment", plist("<dict><!-- <key>a</key><string>x</string></dict>")},
