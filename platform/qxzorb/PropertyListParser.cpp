@@ -200,7 +200,7 @@ void PropertyListParser::appendLines(std::string& text, const char* from, const 
 
 bool PropertyListParser::readReference(std::string& text) {
     const char* start = m_at;
-    const char* semicolon = static_cast<const char*>(std::memchr(m_at, ';', std::min<std::size_t>(m_end - m_at, 12)));
+    const char* semicolon = static_cast<const char*>(std::memchr(m_at, ';', std::min<std::size_t>(m_end - m_at, 40)));
     if (!semicolon) return fail("unfinished reference", start);
     const std::string_view name(m_at + 1, static_cast<std::size_t>(semicolon - m_at - 1));
     m_at = semicolon + 1;
