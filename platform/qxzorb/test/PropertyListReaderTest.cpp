@@ -72,9 +72,9 @@ TEST_F(PropertyListReaderTest, ReadsDocumentsBackExactly) {
                "<key>e</key><string></string><key>n</key><string/></dict>"),
          R"({i:"42",r:"1.5",s:" padded ",w:" ",e:"",n:""})"},
         {"entities and character data decoded",
-         plist("<dict><key>k&amp;y</key><string>&lt;&amp;&gt;&quot;&apos;&#233;&#x41;</string>"
+         plist("<dict><key>k&amp;y</key><string>&lt;&amp;&gt;&quot;&apos;&#233;&#x41;&#0000000000066;</string>"
                "<key>c</key><string>a<![CDATA[<b>&amp;]]>c</string><key>u</key><string>h\xC3\xA9</string></dict>"),
-         "{k&y:\"<&>\"'\xC3\xA9" "A\",c:\"a<b>&amp;c\",u:\"h\xC3\xA9\"}"},
+         "{k&y:\"<&>\"'\xC3\xA9" "AB\",c:\"a<b>&amp;c\",u:\"h\xC3\xA9\"}"},
         {"line breaks inside a string are normalised",
          plist("<dict><key>s</key><string>a\r\nb\rc</string></dict>"), "{s:\"a\nb\nc\"}"},
         {"a repeated key keeps its place and takes the last value",
