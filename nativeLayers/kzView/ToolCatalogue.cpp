@@ -1,0 +1,52 @@
+#include "nativeLayers/kzView/ToolCatalogue.h"
+
+#include "kzs/diagnostics/Alert.h"
+#include "kzs/view/KZProgressBar.h"
+#include "nativeLayers/kzView/KZBasicToolNode.h"
+#include "nativeLayers/kzView/KZBasicToolSprite.h"
+#include "nativeLayers/kzView/KZLazyBasicToolNode.h"
+#include "nativeLayers/kzView/KZLazyBasicToolSprite.h"
+#include "nodes/CcbNode.h"
+#include "nodes/LayoutLoaders.h"
+#include "nodes/NodeCatalogue.h"
+
+namespace Nuzzlepod {
+
+namespace {
+
+void registerProgressBar(engine::NodeLoaderLibrary* library) {
+    CcbNode<KZProgressBar, NodeLayoutLoader>::registerCcbNodeLoader(library, "KZProgressBar");
+}
+
+}  // namespace
+
+void registerBasicToolNodeLoaders(engine::NodeLoaderLibrary* library) {
+    KZBasicToolNode::registerCcbNodeLoader(library);
+    KZBasicToolSprite::registerCcbNodeLoader(library);
+    KZLazyBasicToolNode::registerCcbNodeLoader(library);
+    KZLazyBasicToolSprite::registerCcbNodeLoader(library);
+    registerProgressBar(library);
+}
+
+void registerContinualToolNodeLoaders(engine::NodeLoaderLibrary*) {}
+void registerRubbingToolNodeLoaders(engine::NodeLoaderLibrary*) {}
+void registerExtractionToolNodeLoaders(engine::NodeLoaderLibrary*) {}
+void registerToolSliderNodeLoaders(engine::NodeLoaderLibrary*) {}
+void registerMarketNodeLoaders(engine::NodeLoaderLibrary*) {}
+
+void registerToolNodeLoaders(engine::NodeLoaderLibrary* library) {
+    QX_ASSERT(library);
+    if (!library) return;
+    registerBasicToolNodeLoaders(library);
+    registerRubbingToolNodeLoaders(library);
+    registerExtractionToolNodeLoaders(library);
+    registerToolSliderNodeLoaders(library);
+    registerMarketNodeLoaders(library);
+}
+
+void registerSceneNodeLoaders(engine::NodeLoaderLibrary* library) {
+    NodeCatalogue::registerSceneNodeLoaders(library);
+    registerToolNodeLoaders(library);
+}
+
+}  // namespace Nuzzlepod
