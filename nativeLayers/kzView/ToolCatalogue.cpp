@@ -4,6 +4,8 @@
 #include "kzs/view/KZProgressBar.h"
 #include "nativeLayers/kzView/KZBasicToolNode.h"
 #include "nativeLayers/kzView/KZBasicToolSprite.h"
+#include "nativeLayers/kzView/KZContinualToolNode.h"
+#include "nativeLayers/kzView/KZContinualToolSprite.h"
 #include "nativeLayers/kzView/KZLazyBasicToolNode.h"
 #include "nativeLayers/kzView/KZLazyBasicToolSprite.h"
 #include "nodes/CcbNode.h"
@@ -28,7 +30,11 @@ void registerBasicToolNodeLoaders(engine::NodeLoaderLibrary* library) {
     registerProgressBar(library);
 }
 
-void registerContinualToolNodeLoaders(engine::NodeLoaderLibrary*) {}
+void registerContinualToolNodeLoaders(engine::NodeLoaderLibrary* library) {
+    KZContinualToolNode::registerCcbNodeLoader(library);
+    KZContinualToolSprite::registerCcbNodeLoader(library);
+    registerProgressBar(library);
+}
 void registerRubbingToolNodeLoaders(engine::NodeLoaderLibrary*) {}
 void registerExtractionToolNodeLoaders(engine::NodeLoaderLibrary*) {}
 void registerToolSliderNodeLoaders(engine::NodeLoaderLibrary*) {}
@@ -38,6 +44,7 @@ void registerToolNodeLoaders(engine::NodeLoaderLibrary* library) {
     QX_ASSERT(library);
     if (!library) return;
     registerBasicToolNodeLoaders(library);
+    KZContinualToolNode::registerCcbNodeLoader(library);
     registerRubbingToolNodeLoaders(library);
     registerExtractionToolNodeLoaders(library);
     registerToolSliderNodeLoaders(library);
