@@ -6,6 +6,8 @@
 #include "nativeLayers/kzView/KZBasicToolSprite.h"
 #include "nativeLayers/kzView/KZContinualToolNode.h"
 #include "nativeLayers/kzView/KZContinualToolSprite.h"
+#include "nativeLayers/kzView/KZExtractionToolNode.h"
+#include "nativeLayers/kzView/KZExtractionToolSprite.h"
 #include "nativeLayers/kzView/KZLazyBasicToolNode.h"
 #include "nativeLayers/kzView/KZLazyBasicToolSprite.h"
 #include "nodes/CcbNode.h"
@@ -36,7 +38,10 @@ void registerContinualToolNodeLoaders(engine::NodeLoaderLibrary* library) {
     registerProgressBar(library);
 }
 void registerRubbingToolNodeLoaders(engine::NodeLoaderLibrary*) {}
-void registerExtractionToolNodeLoaders(engine::NodeLoaderLibrary*) {}
+void registerExtractionToolNodeLoaders(engine::NodeLoaderLibrary* library) {
+    KZExtractionToolNode::registerCcbNodeLoader(library);
+    KZExtractionToolSprite::registerCcbNodeLoader(library);
+}
 void registerToolSliderNodeLoaders(engine::NodeLoaderLibrary*) {}
 void registerMarketNodeLoaders(engine::NodeLoaderLibrary*) {}
 
