@@ -10,6 +10,10 @@
 #include "nativeLayers/kzView/KZExtractionToolSprite.h"
 #include "nativeLayers/kzView/KZLazyBasicToolNode.h"
 #include "nativeLayers/kzView/KZLazyBasicToolSprite.h"
+#include "nativeLayers/kzView/KZRubbingToolNode.h"
+#include "nativeLayers/kzView/KZRubbingToolNodeEnhanced.h"
+#include "nativeLayers/kzView/KZRubbingToolSprite.h"
+#include "nativeLayers/kzView/KZRubbingToolSpriteEnhanced.h"
 #include "nodes/CcbNode.h"
 #include "nodes/LayoutLoaders.h"
 #include "nodes/NodeCatalogue.h"
@@ -37,7 +41,12 @@ void registerContinualToolNodeLoaders(engine::NodeLoaderLibrary* library) {
     KZContinualToolSprite::registerCcbNodeLoader(library);
     registerProgressBar(library);
 }
-void registerRubbingToolNodeLoaders(engine::NodeLoaderLibrary*) {}
+void registerRubbingToolNodeLoaders(engine::NodeLoaderLibrary* library) {
+    KZRubbingToolNode::registerCcbNodeLoader(library);
+    KZRubbingToolSprite::registerCcbNodeLoader(library);
+    KZRubbingToolNodeEnhanced::registerCcbNodeLoader(library);
+    KZRubbingToolSpriteEnhanced::registerCcbNodeLoader(library);
+}
 void registerExtractionToolNodeLoaders(engine::NodeLoaderLibrary* library) {
     KZExtractionToolNode::registerCcbNodeLoader(library);
     KZExtractionToolSprite::registerCcbNodeLoader(library);
