@@ -10,6 +10,7 @@
 #include "nativeLayers/kzView/KZExtractionToolSprite.h"
 #include "nativeLayers/kzView/KZLazyBasicToolNode.h"
 #include "nativeLayers/kzView/KZLazyBasicToolSprite.h"
+#include "nativeLayers/kzView/KZMarketNode.h"
 #include "nativeLayers/kzView/KZRubbingToolNode.h"
 #include "nativeLayers/kzView/KZRubbingToolNodeEnhanced.h"
 #include "nativeLayers/kzView/KZRubbingToolSprite.h"
@@ -52,7 +53,7 @@ void registerExtractionToolNodeLoaders(engine::NodeLoaderLibrary* library) {
     KZExtractionToolSprite::registerCcbNodeLoader(library);
 }
 void registerToolSliderNodeLoaders(engine::NodeLoaderLibrary*) {}
-void registerMarketNodeLoaders(engine::NodeLoaderLibrary*) {}
+void registerMarketNodeLoaders(engine::NodeLoaderLibrary* library) { KZMarketNode::registerCcbNodeLoader(library); }
 
 void registerToolNodeLoaders(engine::NodeLoaderLibrary* library) {
     QX_ASSERT(library);
