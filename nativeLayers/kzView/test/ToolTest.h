@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "code/pebblimoor/GameCharacter.h"
-#include "code/pebblimoor/test/ModelTestEnvironment.h"
+#include "code/pebblimoor/tests/ModelTestEnvironment.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
@@ -38,11 +38,11 @@ public:
     bool notifyToolTouched(engine::Node*, const std::string&, bool) override { return touchAllowed; }
 
     GameCharacterInterface* getGameCharacter(bool) override { return model; }
-    void consumeTool(const std::string& toolId, int count) override {
+    bool consumeTool(const std::string& toolId, int count) override {
         consumed.push_back(toolId + " x" + std::to_string(count));
-        if (model) model->consumeTool(toolId, ConsumeNeedImmediateXpDeferred, count);
+        return model && model->consumeTool(toolId, ConsumeNeedImmediateXpDeferred, count);
     }
-    std::string getCurrentLocation() const override { return "kitchen"; }
+    std::string getCurrentLocation() override { return "kitchen"; }
     bool isTutorial() const override { return tutorial; }
 
     // Test classes registered over the scene's own.
