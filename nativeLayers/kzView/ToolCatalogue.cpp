@@ -15,6 +15,7 @@
 #include "nativeLayers/kzView/KZRubbingToolNodeEnhanced.h"
 #include "nativeLayers/kzView/KZRubbingToolSprite.h"
 #include "nativeLayers/kzView/KZRubbingToolSpriteEnhanced.h"
+#include "nativeLayers/kzView/KZToolSliderNode.h"
 #include "nodes/CcbNode.h"
 #include "nodes/LayoutLoaders.h"
 #include "nodes/NodeCatalogue.h"
@@ -52,7 +53,7 @@ void registerExtractionToolNodeLoaders(engine::NodeLoaderLibrary* library) {
     KZExtractionToolNode::registerCcbNodeLoader(library);
     KZExtractionToolSprite::registerCcbNodeLoader(library);
 }
-void registerToolSliderNodeLoaders(engine::NodeLoaderLibrary*) {}
+void registerToolSliderNodeLoaders(engine::NodeLoaderLibrary* library) { KZToolSliderNode::registerCcbNodeLoader(library); }
 void registerMarketNodeLoaders(engine::NodeLoaderLibrary* library) { KZMarketNode::registerCcbNodeLoader(library); }
 
 void registerToolNodeLoaders(engine::NodeLoaderLibrary* library) {

@@ -93,9 +93,16 @@ protected:
         controller->setView(view);
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(view);
-        engine::Director::getInstance()->runWithScene(scene);
+        engine::Director* director = engine::Director::getInstance();
+        director->getRunningScene() ? director->replaceScene(scene) : director->runWithScene(scene);
         steps(1);
         return view;
+    }
+    // Takes the view off the scene and lets it go, with every node in it.
+    void leave() {
+        if (KZLayer* view = controller->getView()) view->removeFromParent();
+        controller->setView(nullptr);
+        engine::AutoreleasePool::instance().drain();
     }
 
     template <typename T = engine::Node>
