@@ -76,10 +76,18 @@ void KZToolSliderNode::onExit() {
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(&m_order);
 }
 
-// A second entry builds the shelf afresh: the placeholders, order and subscriptions of the
-// first are dropped, the tools stay where they are.
+// A second entry builds the shelf afresh: the tools go back into the "Tools" container in
+// their layout order, and the placeholders, order and subscriptions of the first are dropped.
 void KZToolSliderNode::reset() {
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(&m_order);
+    for (const NodeRef& tool : m_toolsInLayoutOrder) {
+        tool->retain();
+        tool->removeFromParentAndCleanup(false);
+        m_toolsContainer->addChild(tool.get());
+        tool->setTag(-1);
+        tool->release();
+    }
+    m_toolsInLayoutOrder.clear();
     m_placeholders.clear();
     m_order.clear();
     m_overlayAdditions.clear();
@@ -168,6 +176,7 @@ bool KZToolSliderNode::loadTools() {
         }
         const std::string id = textOf(tool, SliderNames::ToolId);
         m_toolNodes[id] = tool;
+        m_toolsInLayoutOrder.push_back(tool);
         const bool listed = std::find(m_order.begin(), m_order.end(), id) != m_order.end();
         if (isShown(id) && !listed) {
             m_order.insert(m_orderLoaded ? m_order.begin() : m_order.end(), id);

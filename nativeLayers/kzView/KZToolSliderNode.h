@@ -108,6 +108,7 @@ private:
     std::vector<std::string> m_order;
     std::set<std::string> m_overlayAdditions;
     std::map<std::string, NodeRef> m_toolNodes;
+    std::vector<NodeRef> m_toolsInLayoutOrder;
     NodeRef m_leftButton;
     NodeRef m_rightButton;
     bool m_isTutorial = false;

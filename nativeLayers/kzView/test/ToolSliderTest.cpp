@@ -270,3 +270,24 @@ TEST_F(ToolSlider, ATutorialNeverStoresAnOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ToolSlider, ASecondEntryBuildsTheShelfAfresh) {
+    show("abcdefg");
+    enter();
+    engine::Node* parent = shelf->getParent();
+    shelf->retain();
+    shelf->removeFromParent();
+    parent->addChild(shelf);
+    shelf->release();
+    steps(1);
+    NotificationRecorder recorder{"MoveLeft1"};
+    press("kitchenSliderLeft");
+    EXPECT_EQ(recorder.count("MoveLeft1"), 1u) << "one subscription, five placeholders";
+    EXPECT_EQ(shelf->getPlaceholders().size(), 5u);
+    endMoves(5);
+    EXPECT_EQ(order(), "abcdefg");
+}
+
+}  // namespace
