@@ -121,4 +121,17 @@ TEST_F(RubbingTool, ADragThatCuredNothingConsumesNothing) {
     EXPECT_TRUE(controller->consumed.empty());
 }
 
+// The spoon is always consumed: curing only the fake dirt leaves the real spots as they
+// were, and the drop consumes one spoon rather than none.
+TEST_F(RubbingTool, AToolAlwaysConsumedCountsOneWhenItsCureLeftTheSpotsAsTheyWere) {
+    sponge->setProperty("toolId", engine::String::create("Spoon"));
+    ASSERT_TRUE(character().isToolAlwaysConsumed("Spoon"));
+    NotificationRecorder recorder{"tool.cure0", "tool.allvisited"};
+    pickUpOnto(fake);
+    rub(fake, 2);
+    EXPECT_EQ(recorder.names(), Names{"tool.cure0"});
+    release();
+    EXPECT_EQ(controller->consumed, Names{"Spoon x1"});
+}
+
 }  // namespace
