@@ -1,28 +1,23 @@
 #include "kzs/FileSystem.h"
 
-#include <cstdlib>
 #include <filesystem>
+
+#include "engine/base/FileUtils.h"
 
 namespace KZS {
 
 namespace {
-std::string& documentsDir() {
-    static std::string dir = [] {
-        const char* fromEnvironment = std::getenv("ONDI_DOCUMENTS_DIR");
-        if (fromEnvironment && *fromEnvironment) return std::string(fromEnvironment);
-        return (std::filesystem::temp_directory_path() / "ondi-documents").string();
-    }();
-    return dir;
-}
+// One documents folder for the framework and the engine: the engine's file utilities hold it.
+engine::FileUtils& files() { return *engine::FileUtils::getInstance(); }
 }  // namespace
 
 std::string FileSystem::getDocumentsDir() {
     std::error_code ignored;
-    std::filesystem::create_directories(documentsDir(), ignored);
-    return documentsDir();
+    std::filesystem::create_directories(files().getWritablePath(), ignored);
+    return files().getWritablePath();
 }
 
-void FileSystem::setDocumentsDir(const std::string& path) { documentsDir() = path; }
+void FileSystem::setDocumentsDir(const std::string& path) { files().setWritablePath(path); }
 
 std::string FileSystem::documentsPath(const std::string& fileName) {
     if (fileName.empty() || fileName == "." || fileName == ".." ||

@@ -40,6 +40,19 @@ FileUtils* FileUtils::getInstance() {
 FileUtils::FileUtils() {
     const char* fromEnvironment = std::getenv("ONDI_ASSETS_DIR");
     setDefaultResourceRootPath(fromEnvironment && *fromEnvironment ? fromEnvironment : "assets");
+    const char* documents = std::getenv("ONDI_DOCUMENTS_DIR");
+    m_writable = documents && *documents ? documents : (fs::temp_directory_path() / "ondi-documents").string();
+}
+
+void FileUtils::setWritablePath(const std::string& path) { m_writable = path; }
+const std::string& FileUtils::getWritablePath() const { return m_writable; }
+
+std::string FileUtils::writablePathFor(const std::string& name) const {
+    if (name.empty()) return std::string();
+    fs::path root = normalised(m_writable);
+    fs::path candidate = normalised(fs::path(name).is_absolute() ? fs::path(name) : root / name);
+    if (candidate == root || !isInside(candidate, root)) return std::string();
+    return candidate.string();
 }
 
 void FileUtils::setDefaultResourceRootPath(const std::string& path) {
