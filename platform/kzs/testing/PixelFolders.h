@@ -61,6 +61,7 @@ public:
     // Writes a PNG into the asset folder and answers its asset name.
     std::string writeAsset(const std::string& name, int width, int height, const Painter& paint) const {
         engine::Image* image = newImage(width, height, paint);
+        std::filesystem::create_directories((m_base / "assets" / name).parent_path());
         engine::PngCodec::encodeToFile((m_base / "assets" / name).string(),
                                        engine::PngCodec::Pixels{width, height, image->getData()}, true);
         image->release();
