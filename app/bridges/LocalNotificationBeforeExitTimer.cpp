@@ -9,13 +9,15 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 }
 
 void LocalNotificationBeforeExitTimer::scheduleFromAnyThread() {
-    scheduler()->performFunctionInEngineThread([] {
-        // Held by its pending timer until it fires.
-        auto* timer = new LocalNotificationBeforeExitTimer();
-        scheduler()->schedule(
-            static_cast<engine::SEL_SCHEDULE>(&LocalNotificationBeforeExitTimer::scheduleWakeUpNotifications), timer,
-            0, 0, 0.001f, false);
-    });
+    scheduler()->performFunctionInEngineThread([] { scheduleOnEngineThread(); });
+}
+
+void LocalNotificationBeforeExitTimer::scheduleOnEngineThread() {
+    // Held by its pending timer until it fires.
+    auto* timer = new LocalNotificationBeforeExitTimer();
+    scheduler()->schedule(
+        static_cast<engine::SEL_SCHEDULE>(&LocalNotificationBeforeExitTimer::scheduleWakeUpNotifications), timer, 0,
+        0, 0.001f, false);
 }
 
 void LocalNotificationBeforeExitTimer::scheduleWakeUpNotifications(float) {

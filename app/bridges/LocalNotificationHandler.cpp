@@ -1,6 +1,8 @@
 #include "app/bridges/LocalNotificationHandler.h"
 
+#include "app/bridges/LocalNotificationBeforeExitTimer.h"
 #include "app/bridges/LocalNotificationTimer.h"
+#include "app/jni/LocalNotificationCallbacks.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -10,7 +12,16 @@
 LocalNotificationHandler* LocalNotificationHandler::s_pSharedHandler = nullptr;
 
 LocalNotificationHandler* LocalNotificationHandler::sharedHandler() {
-    static LocalNotificationHandler* created = s_pSharedHandler = new LocalNotificationHandler();
+    static LocalNotificationHandler* created = [] {
+        s_pSharedHandler = new LocalNotificationHandler();
+        // The callbacks arrive on the engine thread already.
+        LocalNotificationCallbacks::install(
+            [](const std::string& id, const std::string& text, const std::string& extra, int state) {
+                s_pSharedHandler->handleOnEngineThread(id, text, extra, static_cast<ApplicationState>(state));
+            },
+            [] { LocalNotificationBeforeExitTimer::scheduleOnEngineThread(); });
+        return s_pSharedHandler;
+    }();
     return created;
 }
 

@@ -10,6 +10,8 @@
 // thread: everything they do runs on the engine thread, at the start of the next step.
 class LocalNotificationHandler : public ILocalNotificationHandler {
 public:
+    // Made on first use, which also installs it as the receiver of the Java callbacks (the
+    // taps and the exit); the launch asks for it before the first scene.
     static LocalNotificationHandler* sharedHandler();
 
     // Safe from any thread.

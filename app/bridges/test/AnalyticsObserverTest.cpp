@@ -10,7 +10,7 @@
 #include "app/bridges/AnalyticsObserver.h"
 #include "app/bridges/AppContextObserver.h"
 #include "code/pebblimoor/GameCharacter.h"
-#include "code/pebblimoor/test/ModelTestEnvironment.h"
+#include "code/pebblimoor/tests/ModelTestEnvironment.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/nodes/Node.h"

@@ -7,7 +7,7 @@
 #include "BridgeTestSupport.h"
 #include "app/bridges/BackButtonHelper.h"
 #include "code/pebblimoor/GameCharacter.h"
-#include "code/pebblimoor/test/ModelTestEnvironment.h"
+#include "code/pebblimoor/tests/ModelTestEnvironment.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 #include "kzs/CMService.h"

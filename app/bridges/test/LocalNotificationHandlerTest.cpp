@@ -6,6 +6,7 @@
 
 #include "app/bridges/LocalNotificationBeforeExitTimer.h"
 #include "app/bridges/LocalNotificationHandler.h"
+#include "app/jni/LocalNotificationCallbacks.h"
 #include "engine/base/Director.h"
 #include "kzs/CMService.h"
 #include "kzs/NotificationCenter.h"
@@ -76,6 +77,23 @@ TEST_F(LocalNotificationHandlerTest, TapsFromTheJavaThreadPostOnTheEngineThreadA
     step();
     EXPECT_EQ(postingThreads, std::vector<std::thread::id>(2, std::this_thread::get_id()));
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+}
+
+TEST_F(LocalNotificationHandlerTest, TheJavaCallbacksReachTheHandlerAfterOneStep) {
+    KZS::testing::NotificationRecorder recorder{"localNotification"};
+    unsigned int exits = KZS::CMService::getExitAppAfterCallbackCount();
+    std::thread java([] {
+        LocalNotificationCallbacks::deliverTapped("c", "third", "garden", 2);
+        LocalNotificationCallbacks::deliverTapped("d", "fourth", "bedroom", 1);
+        LocalNotificationCallbacks::deliverBeforeAppExit();
+    });
+    java.join();
+    step();
+    ASSERT_EQ(recorder.count("localNotification"), 1u);
+    EXPECT_EQ(recorder.posts()[0].value("state"), "background");
+    EXPECT_EQ(handler()->getAndClearNotificationSceneName(), "bedroom");
+    step();
+    EXPECT_EQ(KZS::CMService::getExitAppAfterCallbackCount(), exits + 1);
 }
 
 TEST_F(LocalNotificationHandlerTest, TheExitTimerLetsTheFrameworkFinishOnTheEngineThread) {
