@@ -26,6 +26,7 @@
 #include "nodes/KZRubbableNode.h"
 #include "nodes/KZRubbableSprite.h"
 #include "nodes/KZScale9Sprite.h"
+#include "nodes/KZSoundNode.h"
 #include "nodes/KZSprite.h"
 #include "nodes/LayoutLoaders.h"
 
@@ -50,6 +51,7 @@ void registerSceneNodeLoaders(engine::NodeLoaderLibrary* library) {
     registerFrameworkClass<KZSubLayer, LayerLayoutLoader>(library, "KZSubLayer");
     KZNode::registerCcbNodeLoader(library);
     KZPressableNode::registerCcbNodeLoader(library);
+    KZSoundNode::registerCcbNodeLoader(library);
     KZPressableSprite::registerCcbNodeLoader(library);
     registerFrameworkClass<KZMultiImagesNode, NodeLayoutLoader>(library, "KZMultiImagesNode");
     registerFrameworkClass<KZDressUpNode, NodeLayoutLoader>(library, "KZDressUpNode");
