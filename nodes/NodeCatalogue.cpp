@@ -29,6 +29,8 @@
 #include "nodes/KZSoundNode.h"
 #include "nodes/KZSprite.h"
 #include "nodes/LayoutLoaders.h"
+#include "nodes/NuzProgressBar.h"
+#include "nodes/TouchTrackerSprite.h"
 
 namespace NodeCatalogue {
 
@@ -52,6 +54,7 @@ void registerSceneNodeLoaders(engine::NodeLoaderLibrary* library) {
     KZNode::registerCcbNodeLoader(library);
     KZPressableNode::registerCcbNodeLoader(library);
     KZSoundNode::registerCcbNodeLoader(library);
+    NuzProgressBar::registerCcbNodeLoader(library);
     KZPressableSprite::registerCcbNodeLoader(library);
     registerFrameworkClass<KZMultiImagesNode, NodeLayoutLoader>(library, "KZMultiImagesNode");
     registerFrameworkClass<KZDressUpNode, NodeLayoutLoader>(library, "KZDressUpNode");
@@ -61,6 +64,7 @@ void registerSceneNodeLoaders(engine::NodeLoaderLibrary* library) {
     registerFrameworkClass<KZLabelBMFont, LabelBMFontLayoutLoader>(library, "KZLabelBMFont");
     KZPressableLayerColor::registerCcbNodeLoader(library);
     KZDynamicPositionNode::registerCcbNodeLoader(library);
+    TouchTrackerSprite::registerCcbNodeLoader(library);
     registerFrameworkClass<KZLayerLoader, NodeLayoutLoader>(library, "KZLayerLoader");
     KZScale9Sprite::registerCcbNodeLoader(library);
     registerFrameworkClass<KZEditBox, NodeLayoutLoader>(library, "KZEditBox");
