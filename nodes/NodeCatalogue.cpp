@@ -14,6 +14,9 @@
 #include "kzs/view/KZScrollView.h"
 #include "kzs/view/KZSubLayer.h"
 #include "nodes/CcbNode.h"
+#include "nodes/KZCheckBoxNode.h"
+#include "nodes/KZDebugMenuPressableSprite.h"
+#include "nodes/KZDebugNode.h"
 #include "nodes/KZDynamicPositionNode.h"
 #include "nodes/KZLayerColor.h"
 #include "nodes/KZLayerView.h"
@@ -28,6 +31,7 @@
 #include "nodes/KZScale9Sprite.h"
 #include "nodes/KZSoundNode.h"
 #include "nodes/KZSprite.h"
+#include "nodes/KZTutorialNode.h"
 #include "nodes/LayoutLoaders.h"
 #include "nodes/NuzProgressBar.h"
 #include "nodes/TouchTrackerSprite.h"
@@ -48,6 +52,9 @@ void registerSceneNodeLoaders(engine::NodeLoaderLibrary* library) {
     QX_ASSERT(library);
     if (!library) return;
     KZNode::registerCcbNodeLoader(library);
+    KZDebugNode::registerCcbNodeLoader(library);
+    KZTutorialNode::registerCcbNodeLoader(library);
+    KZCheckBoxNode::registerCcbNodeLoader(library);
     KZLayerView::registerCcbNodeLoader(library);
     KZSprite::registerCcbNodeLoader(library);
     registerFrameworkClass<KZSubLayer, LayerLayoutLoader>(library, "KZSubLayer");
@@ -84,6 +91,7 @@ void registerDebugPlayerNodeLoaders(engine::NodeLoaderLibrary* library) {
     if (!library) return;
     KZNode::registerCcbNodeLoader(library);
     KZLayerView::registerCcbNodeLoader(library);
+    KZDebugMenuPressableSprite::registerCcbNodeLoader(library);
     KZSprite::registerCcbNodeLoader(library);
     KZPressableNode::registerCcbNodeLoader(library);
     KZPressableSprite::registerCcbNodeLoader(library);
