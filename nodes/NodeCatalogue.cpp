@@ -14,9 +14,12 @@
 #include "kzs/view/KZScrollView.h"
 #include "kzs/view/KZSubLayer.h"
 #include "nodes/CcbNode.h"
+#include "nodes/DynamicScrollView.h"
 #include "nodes/KZCheckBoxNode.h"
 #include "nodes/KZDebugMenuPressableSprite.h"
 #include "nodes/KZDebugNode.h"
+#include "nodes/KZDropDownElement.h"
+#include "nodes/KZDropDownList.h"
 #include "nodes/KZDynamicPositionNode.h"
 #include "nodes/KZLayerColor.h"
 #include "nodes/KZLayerView.h"
@@ -54,6 +57,8 @@ void registerSceneNodeLoaders(engine::NodeLoaderLibrary* library) {
     KZNode::registerCcbNodeLoader(library);
     KZDebugNode::registerCcbNodeLoader(library);
     KZTutorialNode::registerCcbNodeLoader(library);
+    KZDropDownList::registerCcbNodeLoader(library);
+    KZDropDownElement::registerCcbNodeLoader(library);
     KZCheckBoxNode::registerCcbNodeLoader(library);
     KZLayerView::registerCcbNodeLoader(library);
     KZSprite::registerCcbNodeLoader(library);
@@ -62,6 +67,7 @@ void registerSceneNodeLoaders(engine::NodeLoaderLibrary* library) {
     KZPressableNode::registerCcbNodeLoader(library);
     KZSoundNode::registerCcbNodeLoader(library);
     NuzProgressBar::registerCcbNodeLoader(library);
+    DynamicScrollView::registerCcbNodeLoader(library);
     KZPressableSprite::registerCcbNodeLoader(library);
     registerFrameworkClass<KZMultiImagesNode, NodeLayoutLoader>(library, "KZMultiImagesNode");
     registerFrameworkClass<KZDressUpNode, NodeLayoutLoader>(library, "KZDressUpNode");

@@ -22,6 +22,11 @@
 #include "kzs/view/KZProgressBar.h"
 #include "kzs/view/KZScrollView.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nodes/DynamicScrollView.h"
+#include "nodes/KZCheckBoxNode.h"
+#include "nodes/KZDebugNode.h"
+#include "nodes/KZDropDownElement.h"
+#include "nodes/KZDropDownList.h"
 #include "nodes/KZDynamicPositionNode.h"
 #include "nodes/KZLayerColor.h"
 #include "nodes/KZLayerView.h"
@@ -34,7 +39,11 @@
 #include "nodes/KZRubbableNode.h"
 #include "nodes/KZRubbableSprite.h"
 #include "nodes/KZScale9Sprite.h"
+#include "nodes/KZSoundNode.h"
 #include "nodes/KZSprite.h"
+#include "nodes/KZTutorialNode.h"
+#include "nodes/NuzProgressBar.h"
+#include "nodes/TouchTrackerSprite.h"
 #include "nodes/TypeSafeNodeContainer.h"
 #include "nodes/test/NodeKitTest.h"
 
@@ -61,10 +70,18 @@ engine::Node* make(engine::NodeLoaderLibrary* library, const std::string& classN
 TEST_F(CatalogueTest, SceneLibraryMakesEachClassUnderItsOwnName) {
     const std::vector<std::pair<std::string, std::function<bool(engine::Node*)>>> classes = {
         {"KZNode", isA<KZNode>()},
+        {"KZDebugNode", isA<KZDebugNode>()},
+        {"KZTutorialNode", isA<KZTutorialNode>()},
+        {"KZDropDownList", isA<KZDropDownList>()},
+        {"KZDropDownElement", isA<KZDropDownElement>()},
+        {"KZCheckBoxNode", isA<KZCheckBoxNode>()},
         {"KZLayerView", isA<KZLayerView>()},
         {"KZSprite", isA<KZSprite>()},
         {"KZSubLayer", isA<KZSubLayer>()},
         {"KZPressableNode", isA<KZPressableNode>()},
+        {"KZSoundNode", isA<KZSoundNode>()},
+        {"NuzProgressBar", isA<NuzProgressBar>()},
+        {"DynamicScrollView", isA<DynamicScrollView>()},
         {"KZPressableSprite", isA<KZPressableSprite>()},
         {"KZMultiImagesNode", isA<KZMultiImagesNode>()},
         {"KZDressUpNode", isA<KZDressUpNode>()},
@@ -74,6 +91,7 @@ TEST_F(CatalogueTest, SceneLibraryMakesEachClassUnderItsOwnName) {
         {"KZLabelBMFont", isA<KZLabelBMFont>()},
         {"KZPressableLayerColor", isA<KZPressableLayerColor>()},
         {"KZDynamicPositionNode", isA<KZDynamicPositionNode>()},
+        {"TouchTrackerSprite", isA<TouchTrackerSprite>()},
         {"KZLayerLoader", isA<KZLayerLoader>()},
         {"KZScale9Sprite", isA<KZScale9Sprite>()},
         {"KZEditBox", isA<KZEditBox>()},
@@ -87,6 +105,7 @@ TEST_F(CatalogueTest, SceneLibraryMakesEachClassUnderItsOwnName) {
         {"KZPressableRVSprite", isA<KZPressableRVSprite>()},
     };
     engine::NodeLoaderLibrary* library = sceneLibrary();
+    EXPECT_EQ(library->getNodeLoader("KZDebugMenuPressableSprite"), nullptr) << "the debug player's only";
     for (const auto& [name, test] : classes) {
         engine::Node* node = make(library, name);
         ASSERT_NE(node, nullptr) << name;
@@ -97,12 +116,14 @@ TEST_F(CatalogueTest, SceneLibraryMakesEachClassUnderItsOwnName) {
 TEST_F(CatalogueTest, DebugPlayerLibraryHasOnlyItsShortList) {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::create();
     NodeCatalogue::registerDebugPlayerNodeLoaders(library);
-    for (const char* name : {"KZNode", "KZLayerView", "KZSprite", "KZPressableNode", "KZPressableSprite",
-                             "KZEditBox", "KZScale9Sprite", "KZSubLayer", "KZPressableLayerColor"}) {
+    for (const char* name : {"KZNode", "KZLayerView", "KZDebugMenuPressableSprite", "KZSprite", "KZPressableNode",
+                             "KZPressableSprite", "KZEditBox", "KZScale9Sprite", "KZSubLayer",
+                             "KZPressableLayerColor"}) {
         EXPECT_NE(make(library, name), nullptr) << name;
     }
     for (const char* name : {"KZRubbableNode", "KZRubbableSprite", "KZPressableRVNode", "KZPressableRVSprite",
-                             "KZDynamicPositionNode", "KZLayerColor"}) {
+                             "KZDynamicPositionNode", "KZLayerColor", "KZSoundNode", "KZDropDownList",
+                             "KZCheckBoxNode", "DynamicScrollView"}) {
         EXPECT_EQ(library->getNodeLoader(name), nullptr) << name << " is not the debug player's";
     }
 }

@@ -84,6 +84,12 @@ protected:
         KZS::CMService::setResourcePath(m_previousResources);
     }
 
+    // Reads layouts and files from the game's sample assets instead of the tests' own.
+    static void useSampleAssets() {
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(ONDI_SAMPLE_ASSETS);
+        KZS::CMService::setResourcePath(ONDI_SAMPLE_ASSETS);
+    }
+
     // Makes view the controller's view and runs it in a new scene.
     KZLayer* show(KZLayer* view) {
         controller->setView(view);
