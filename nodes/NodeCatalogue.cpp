@@ -15,6 +15,7 @@
 #include "kzs/view/KZSubLayer.h"
 #include "nodes/CcbNode.h"
 #include "nodes/DynamicScrollView.h"
+#include "nodes/GiftNode.h"
 #include "nodes/KZCheckBoxNode.h"
 #include "nodes/KZDebugMenuPressableSprite.h"
 #include "nodes/KZDebugNode.h"
@@ -34,9 +35,11 @@
 #include "nodes/KZScale9Sprite.h"
 #include "nodes/KZSoundNode.h"
 #include "nodes/KZSprite.h"
+#include "nodes/KZTimerNode.h"
 #include "nodes/KZTutorialNode.h"
 #include "nodes/LayoutLoaders.h"
 #include "nodes/NuzProgressBar.h"
+#include "nodes/SkipTimerNode.h"
 #include "nodes/TouchTrackerSprite.h"
 
 namespace NodeCatalogue {
@@ -66,13 +69,16 @@ void registerSceneNodeLoaders(engine::NodeLoaderLibrary* library) {
     KZNode::registerCcbNodeLoader(library);
     KZPressableNode::registerCcbNodeLoader(library);
     KZSoundNode::registerCcbNodeLoader(library);
+    KZTimerNode::registerCcbNodeLoader(library);
     NuzProgressBar::registerCcbNodeLoader(library);
+    SkipTimerNode::registerCcbNodeLoader(library);
     DynamicScrollView::registerCcbNodeLoader(library);
     KZPressableSprite::registerCcbNodeLoader(library);
     registerFrameworkClass<KZMultiImagesNode, NodeLayoutLoader>(library, "KZMultiImagesNode");
     registerFrameworkClass<KZDressUpNode, NodeLayoutLoader>(library, "KZDressUpNode");
     registerFrameworkClass<KZDressUpSprite, SpriteBaseLayoutLoader>(library, "KZDressUpSprite");
     registerFrameworkClass<KZDressUpTextureSprite, SpriteLayoutLoader>(library, "KZDressUpTextureSprite");
+    GiftNode::registerCcbNodeLoader(library);
     registerFrameworkClass<KZLabelTTF, LabelTTFLayoutLoader>(library, "KZLabelTTF");
     registerFrameworkClass<KZLabelBMFont, LabelBMFontLayoutLoader>(library, "KZLabelBMFont");
     KZPressableLayerColor::registerCcbNodeLoader(library);

@@ -23,6 +23,7 @@
 #include "kzs/view/KZScrollView.h"
 #include "kzs/view/KZSubLayer.h"
 #include "nodes/DynamicScrollView.h"
+#include "nodes/GiftNode.h"
 #include "nodes/KZCheckBoxNode.h"
 #include "nodes/KZDebugNode.h"
 #include "nodes/KZDropDownElement.h"
@@ -41,6 +42,8 @@
 #include "nodes/KZScale9Sprite.h"
 #include "nodes/KZSoundNode.h"
 #include "nodes/KZSprite.h"
+#include "nodes/KZTimerNode.h"
+#include "nodes/SkipTimerNode.h"
 #include "nodes/KZTutorialNode.h"
 #include "nodes/NuzProgressBar.h"
 #include "nodes/TouchTrackerSprite.h"
@@ -80,13 +83,16 @@ TEST_F(CatalogueTest, SceneLibraryMakesEachClassUnderItsOwnName) {
         {"KZSubLayer", isA<KZSubLayer>()},
         {"KZPressableNode", isA<KZPressableNode>()},
         {"KZSoundNode", isA<KZSoundNode>()},
+        {"KZTimerNode", isA<KZTimerNode>()},
         {"NuzProgressBar", isA<NuzProgressBar>()},
+        {"SkipTimerNode", isA<SkipTimerNode>()},
         {"DynamicScrollView", isA<DynamicScrollView>()},
         {"KZPressableSprite", isA<KZPressableSprite>()},
         {"KZMultiImagesNode", isA<KZMultiImagesNode>()},
         {"KZDressUpNode", isA<KZDressUpNode>()},
         {"KZDressUpSprite", isA<KZDressUpSprite>()},
         {"KZDressUpTextureSprite", isA<KZDressUpTextureSprite>()},
+        {"GiftNode", isA<GiftNode>()},
         {"KZLabelTTF", isA<KZLabelTTF>()},
         {"KZLabelBMFont", isA<KZLabelBMFont>()},
         {"KZPressableLayerColor", isA<KZPressableLayerColor>()},
