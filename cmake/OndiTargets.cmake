@@ -1,5 +1,6 @@
 # One static library per area, its sources found under the given folders; tests in a
-# `test/` folder beside the code go into one test binary per area.
+# `test/` folder beside the code (or a folder named with TEST_DIR) go into one test binary
+# per area.
 
 function(ondi_collect out)
   set(found "")
@@ -28,12 +29,16 @@ function(ondi_library name)
   target_link_libraries(${name} ${scope} ${ARG_LINKS})
 endfunction()
 
-# ondi_tests(NAME DIRS dir... LINKS target...): every .cpp under the `test/` folders.
+# ondi_tests(NAME DIRS dir... [TEST_DIR name] LINKS target...): every .cpp under the test
+# folders (`test` unless TEST_DIR names another) of the given folders.
 function(ondi_tests name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_DIR" "DIRS;LINKS" ${ARGN})
+  if(NOT ARG_TEST_DIR)
+    set(ARG_TEST_DIR test)
+  endif()
   set(dirs "")
   foreach(dir IN LISTS ARG_DIRS)
-    list(APPEND dirs "${dir}/test")
+    list(APPEND dirs "${dir}/${ARG_TEST_DIR}")
   endforeach()
   ondi_collect(sources ${dirs})
   if(NOT sources)

@@ -9,39 +9,39 @@
 #include <utility>
 #include <vector>
 
-#include "code/pebblimoor/Announcement.h"
-#include "code/pebblimoor/AutoHelp.h"
-#include "code/pebblimoor/AutoHelpPerLocation.h"
-#include "code/pebblimoor/AutoHelpPerTool.h"
-#include "code/pebblimoor/AwardManager.h"
-#include "code/pebblimoor/BabyWantsManager.h"
-#include "code/pebblimoor/Currency.h"
-#include "code/pebblimoor/DailyBonus.h"
-#include "code/pebblimoor/DailyMission.h"
-#include "code/pebblimoor/DailyTasks.h"
 #include "code/pebblimoor/ExternalNames.h"
 #include "code/pebblimoor/GameCharacterCallbacks.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
-#include "code/pebblimoor/Gift.h"
-#include "code/pebblimoor/Holiday.h"
-#include "code/pebblimoor/IdleAnimationManager.h"
-#include "code/pebblimoor/InAppCurrency.h"
-#include "code/pebblimoor/InfluenceManager.h"
-#include "code/pebblimoor/LevelManager.h"
-#include "code/pebblimoor/MiniGameManager.h"
-#include "code/pebblimoor/NeedManager.h"
-#include "code/pebblimoor/Notification.h"
-#include "code/pebblimoor/NotificationManager.h"
-#include "code/pebblimoor/PlimboGiftModel.h"
-#include "code/pebblimoor/Plots.h"
-#include "code/pebblimoor/PromotionManager.h"
-#include "code/pebblimoor/RateUsManager.h"
-#include "code/pebblimoor/RefusalManager.h"
-#include "code/pebblimoor/ServiceSettingsManager.h"
-#include "code/pebblimoor/SpecialOfferManager.h"
-#include "code/pebblimoor/SpotMap.h"
-#include "code/pebblimoor/ToolManager.h"
-#include "code/pebblimoor/ToyBox.h"
+#include "code/pebblimoor/bonus/DailyBonus.h"
+#include "code/pebblimoor/bonus/Holiday.h"
+#include "code/pebblimoor/currencies/Currency.h"
+#include "code/pebblimoor/currencies/InAppCurrency.h"
+#include "code/pebblimoor/currencies/PromotionManager.h"
+#include "code/pebblimoor/giftboxes/PlimboGiftModel.h"
+#include "code/pebblimoor/gifts/AwardManager.h"
+#include "code/pebblimoor/gifts/Gift.h"
+#include "code/pebblimoor/hints/AutoHelp.h"
+#include "code/pebblimoor/hints/AutoHelpPerLocation.h"
+#include "code/pebblimoor/hints/AutoHelpPerTool.h"
+#include "code/pebblimoor/idle/BabyWantsManager.h"
+#include "code/pebblimoor/idle/IdleAnimationManager.h"
+#include "code/pebblimoor/levels/InfluenceManager.h"
+#include "code/pebblimoor/levels/LevelManager.h"
+#include "code/pebblimoor/minigames/MiniGameManager.h"
+#include "code/pebblimoor/missions/DailyMission.h"
+#include "code/pebblimoor/missions/DailyTasks.h"
+#include "code/pebblimoor/needs/NeedManager.h"
+#include "code/pebblimoor/needs/RefusalManager.h"
+#include "code/pebblimoor/offers/SpecialOfferManager.h"
+#include "code/pebblimoor/plots/Plots.h"
+#include "code/pebblimoor/prompts/Announcement.h"
+#include "code/pebblimoor/prompts/RateUsManager.h"
+#include "code/pebblimoor/reminders/Notification.h"
+#include "code/pebblimoor/reminders/NotificationManager.h"
+#include "code/pebblimoor/services/ServiceSettingsManager.h"
+#include "code/pebblimoor/spots/SpotMap.h"
+#include "code/pebblimoor/tools/ToolManager.h"
+#include "code/pebblimoor/tools/ToyBox.h"
 #include "kzs/SecondResolutionClock.h"
 
 namespace KZS {
@@ -409,7 +409,8 @@ public:
                                                        const std::string& location);
 
 private:
-    using SectionBuilder = bool (GameCharacter::*)(qxzorb::QXDictionary*);
+    // A configuration section as the build steps take it.
+    using Section = qxzorb::QXDictionary;
     struct BuildStep;
     // The pet's mood over the needs a refusal to play may rest on.
     struct Mood {
@@ -434,31 +435,7 @@ private:
     Currency* currencyFor(const std::string& currency) const;
     KZS::ScoreInterface* findScore(const std::string& name) const;
 
-    // Section builders, in build order (a manager's section is read here once it joins).
-    bool buildLevels(qxzorb::QXArray* section);
-    bool buildTools(qxzorb::QXDictionary* section);
-    bool buildNeeds(qxzorb::QXDictionary* section);
-    bool buildNotifications(qxzorb::QXDictionary* section);
-    bool buildSpots(qxzorb::QXDictionary* section);
-    bool buildPlots(qxzorb::QXDictionary* section);
-    bool buildIdleAnimations(qxzorb::QXDictionary* section);
-    bool buildBabyWants(qxzorb::QXDictionary* section);
-    bool buildInfluence(qxzorb::QXDictionary* section);
     bool buildDailyBonus(qxzorb::QXDictionary* section);
-    bool buildMiniGames(qxzorb::QXDictionary* section);
-    bool buildInAppCurrency(qxzorb::QXDictionary* section);
-    bool buildDailyMission(qxzorb::QXDictionary* section);
-    bool buildAutoHelp(qxzorb::QXDictionary* section);
-    bool buildAutoHelpPerLocation(qxzorb::QXDictionary* section);
-    bool buildAutoHelpPerTool(qxzorb::QXDictionary* section);
-    bool buildHoliday(qxzorb::QXDictionary* section);
-    bool buildRateUs(qxzorb::QXDictionary* section);
-    bool buildAnnouncement(qxzorb::QXDictionary* section);
-    bool buildDailyTasks(qxzorb::QXDictionary* section);
-    bool buildExternalNames(qxzorb::QXDictionary* section);
-    bool buildSpecialOffers(qxzorb::QXDictionary* section);
-    bool buildLocationRefusals(qxzorb::QXDictionary* section);
-    bool buildPromotions(qxzorb::QXDictionary* section);
 
     static const BuildStep kBuildSteps[];
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "code/pebblimoor/Announcement.h"
+#include "code/pebblimoor/prompts/Announcement.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "qxzorb/QXDictionary.h"
 

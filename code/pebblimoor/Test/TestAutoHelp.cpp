@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "code/pebblimoor/AutoHelp.h"
 #include "code/pebblimoor/Test/GameCharacterMock.h"
+#include "code/pebblimoor/hints/AutoHelp.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "qxzorb/QXDictionary.h"
 

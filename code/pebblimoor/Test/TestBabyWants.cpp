@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "code/pebblimoor/BabyWantsManager.h"
 #include "code/pebblimoor/Test/GameCharacterMock.h"
-#include "code/pebblimoor/Timing.h"
+#include "code/pebblimoor/idle/BabyWantsManager.h"
+#include "code/pebblimoor/idle/Timing.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "qxzorb/QXDictionary.h"
 

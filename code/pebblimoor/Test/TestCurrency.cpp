@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "code/pebblimoor/Currency.h"
 #include "code/pebblimoor/Test/ScoreMock.h"
+#include "code/pebblimoor/currencies/Currency.h"
 
 using ::testing::Return;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "code/pebblimoor/DailyBonus.h"
 #include "code/pebblimoor/Test/Moclock.h"
 #include "code/pebblimoor/Test/ScoreMock.h"
+#include "code/pebblimoor/bonus/DailyBonus.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "qxzorb/QXDictionary.h"
 

@@ -3,10 +3,10 @@
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
-#include "code/pebblimoor/Gift.h"
 #include "code/pebblimoor/Test/GameCharacterMock.h"
 #include "code/pebblimoor/Test/Moclock.h"
 #include "code/pebblimoor/Test/ScoreMock.h"
+#include "code/pebblimoor/gifts/Gift.h"
 
 using ::testing::_;
 using ::testing::DoAll;

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "code/pebblimoor/IdleAnimation.h"
-#include "code/pebblimoor/IdleAnimationManager.h"
 #include "code/pebblimoor/Test/GameCharacterMock.h"
+#include "code/pebblimoor/idle/IdleAnimation.h"
+#include "code/pebblimoor/idle/IdleAnimationManager.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "qxzorb/QXDictionary.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "code/pebblimoor/InAppCurrency.h"
+#include "code/pebblimoor/currencies/InAppCurrency.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "qxzorb/QXDictionary.h"
 

@@ -5,11 +5,11 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <string>
 
-#include "code/pebblimoor/Level.h"
-#include "code/pebblimoor/LevelManager.h"
 #include "code/pebblimoor/Test/GameCharacterMock.h"
 #include "code/pebblimoor/Test/GameDataPersistencyStub.h"
 #include "code/pebblimoor/Test/Moclock.h"
+#include "code/pebblimoor/levels/Level.h"
+#include "code/pebblimoor/levels/LevelManager.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "kzs/Scores.h"
 #include "kzs/ScoresInternal.h"

@@ -5,12 +5,12 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <string>
 
-#include "code/pebblimoor/MiniGame.h"
-#include "code/pebblimoor/MiniGameManager.h"
 #include "code/pebblimoor/Test/GameCharacterMock.h"
 #include "code/pebblimoor/Test/GameDataPersistencyStub.h"
 #include "code/pebblimoor/Test/Moclock.h"
 #include "code/pebblimoor/Test/ScoreMock.h"
+#include "code/pebblimoor/minigames/MiniGame.h"
+#include "code/pebblimoor/minigames/MiniGameManager.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "kzs/Scores.h"
 #include "kzs/ScoresInternal.h"

@@ -6,13 +6,13 @@
 #include <set>
 #include <string>
 
-#include "code/pebblimoor/Need.h"
-#include "code/pebblimoor/NeedManager.h"
 #include "code/pebblimoor/Test/GameCharacterMock.h"
 #include "code/pebblimoor/Test/GameDataPersistencyMock.h"
 #include "code/pebblimoor/Test/GameDataPersistencyStub.h"
 #include "code/pebblimoor/Test/Moclock.h"
 #include "code/pebblimoor/Test/ScoreMock.h"
+#include "code/pebblimoor/needs/Need.h"
+#include "code/pebblimoor/needs/NeedManager.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "kzs/Scores.h"
 #include "kzs/ScoresInternal.h"

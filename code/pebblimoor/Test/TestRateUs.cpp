@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "code/pebblimoor/RateUsManager.h"
 #include "code/pebblimoor/Test/GameCharacterMock.h"
+#include "code/pebblimoor/prompts/RateUsManager.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "qxzorb/QXDictionary.h"
 

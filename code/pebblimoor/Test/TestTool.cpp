@@ -7,13 +7,13 @@
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
-#include "code/pebblimoor/StockTool.h"
 #include "code/pebblimoor/Test/GameCharacterMock.h"
 #include "code/pebblimoor/Test/GameDataPersistencyStub.h"
 #include "code/pebblimoor/Test/Moclock.h"
 #include "code/pebblimoor/Test/ScoreMock.h"
-#include "code/pebblimoor/Tool.h"
-#include "code/pebblimoor/ToolManager.h"
+#include "code/pebblimoor/tools/StockTool.h"
+#include "code/pebblimoor/tools/Tool.h"
+#include "code/pebblimoor/tools/ToolManager.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "kzs/Scores.h"
 #include "kzs/ScoresInternal.h"

@@ -1,4 +1,0 @@
-#include "code/pebblimoor/AutoHelpPerTool.h"
-
-AutoHelpPerTool::AutoHelpPerTool(GameCharacterCallbacks& callbacks)
-    : AutoHelpTable(callbacks, "AutoHelpPerTool Configuration Error") {}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "code/pebblimoor/AutoHelpTable.h"
-
-// Hint settings of particular tools ("AutoHelpPerTool").
-class AutoHelpPerTool : public AutoHelpTable {
-public:
-    explicit AutoHelpPerTool(GameCharacterCallbacks& callbacks);
-};

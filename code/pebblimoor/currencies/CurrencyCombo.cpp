@@ -1,0 +1,28 @@
+#include "code/pebblimoor/currencies/CurrencyCombo.h"
+
+#include "kzs/diagnostics/Alert.h"
+#include "qxzorb/QXArray.h"
+#include "qxzorb/QXDictionary.h"
+
+bool CurrencyCombo::build(qxzorb::QXArray* units) {
+    if (!units) {
+        KZS::qx_assert(__FILE__, __LINE__, "CurrencyComboArr");
+        return true;
+    }
+    for (std::size_t i = 0; i < units->count(); ++i) {
+        auto* currencyUnitDict = dynamic_cast<qxzorb::QXDictionary*>(units->objectAtIndex(i));
+        QX_ASSERT(currencyUnitDict);
+        if (!currencyUnitDict) continue;
+        auto unit = std::make_shared<CurrencyUnit>();
+        if (!unit->build(currencyUnitDict)) return false;
+        m_units.emplace(unit->getCurrencyType(), unit);
+    }
+    return true;
+}
+
+int CurrencyCombo::getValueForType(const std::string& currency) const {
+    auto itr = m_units.find(currency);
+    return itr == m_units.end() ? 0 : itr->second->getValue();
+}
+
+bool CurrencyCombo::isEmpty() const { return m_units.empty(); }

@@ -1,0 +1,4 @@
+#include "code/pebblimoor/hints/AutoHelpPerTool.h"
+
+AutoHelpPerTool::AutoHelpPerTool(GameCharacterCallbacks& callbacks)
+    : AutoHelpTable(callbacks, "AutoHelpPerTool Configuration Error") {}

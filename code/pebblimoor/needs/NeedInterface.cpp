@@ -1,0 +1,39 @@
+#include "code/pebblimoor/needs/NeedInterface.h"
+
+#include <climits>
+
+const int NeedInterface::kNever = INT_MAX;
+
+int NeedInterface::getValueInPercents() const {
+    int capacity = getCapacity();
+    return capacity > 0 ? getValue() * 100 / capacity : 0;
+}
+
+float NeedInterface::levelAt(int ratio) const { return ratio / 100.0f * getCapacity(); }
+
+int NeedInterface::calculateOffGameTimeToCriticalValue(float factor) const {
+    float rate = getOffGameValueChangePerSec(factor);
+    if (rate >= 0.0f) return kNever;
+    float critical = levelAt(getCriticalRatio());
+    float value = getFloatValue();
+    if (value <= critical) return 0;
+    return static_cast<int>((critical - value) / rate);
+}
+
+int NeedInterface::secondsToMaxValue(float ratePerSecond) const {
+    if (ratePerSecond <= 0.0f) return kNever;
+    float max = levelAt(getMaxRatio());
+    float value = getFloatValue();
+    if (value >= max) return 0;
+    return static_cast<int>((max - value) / ratePerSecond);
+}
+
+// A need already full is due no reminder while away.
+int NeedInterface::calculateOffGameTimeToMaxValue() const {
+    if (getFloatValue() >= levelAt(getMaxRatio())) return kNever;
+    return secondsToMaxValue(getOffGameValueChangePerSec(1.0f));
+}
+
+int NeedInterface::calculateOnGameTimeToMaxValue() const {
+    return secondsToMaxValue(getOnGameValueChangePerSec());
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "code/pebblimoor/reminders/Notification.h"
+
+// A reminder that goes out a number of days after the game went to the background.
+class DelayedNotification : public Notification {
+public:
+    explicit DelayedNotification(const std::string& id);
+
+    void init() override;
+    bool build(qxzorb::QXDictionary* entry) override;
+    std::string getType() const override;
+    using Notification::schedule;
+    bool schedule(int delaySeconds, const Parameters& params) override;
+    bool schedule(const Parameters& params) override;
+
+private:
+    int m_delayInDays;
+};
