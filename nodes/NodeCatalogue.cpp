@@ -35,6 +35,7 @@
 #include "nodes/KZScale9Sprite.h"
 #include "nodes/KZSoundNode.h"
 #include "nodes/KZSprite.h"
+#include "nodes/KZSpriteGroup.h"
 #include "nodes/KZTimerNode.h"
 #include "nodes/KZTutorialNode.h"
 #include "nodes/LayoutLoaders.h"
@@ -84,6 +85,7 @@ void registerSceneNodeLoaders(engine::NodeLoaderLibrary* library) {
     KZPressableLayerColor::registerCcbNodeLoader(library);
     KZDynamicPositionNode::registerCcbNodeLoader(library);
     TouchTrackerSprite::registerCcbNodeLoader(library);
+    KZSpriteGroup::registerCcbNodeLoader(library);
     registerFrameworkClass<KZLayerLoader, NodeLayoutLoader>(library, "KZLayerLoader");
     KZScale9Sprite::registerCcbNodeLoader(library);
     registerFrameworkClass<KZEditBox, NodeLayoutLoader>(library, "KZEditBox");

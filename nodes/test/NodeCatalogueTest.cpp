@@ -42,6 +42,7 @@
 #include "nodes/KZScale9Sprite.h"
 #include "nodes/KZSoundNode.h"
 #include "nodes/KZSprite.h"
+#include "nodes/KZSpriteGroup.h"
 #include "nodes/KZTimerNode.h"
 #include "nodes/SkipTimerNode.h"
 #include "nodes/KZTutorialNode.h"
@@ -98,6 +99,7 @@ TEST_F(CatalogueTest, SceneLibraryMakesEachClassUnderItsOwnName) {
         {"KZPressableLayerColor", isA<KZPressableLayerColor>()},
         {"KZDynamicPositionNode", isA<KZDynamicPositionNode>()},
         {"TouchTrackerSprite", isA<TouchTrackerSprite>()},
+        {"KZSpriteGroup", isA<KZSpriteGroup>()},
         {"KZLayerLoader", isA<KZLayerLoader>()},
         {"KZScale9Sprite", isA<KZScale9Sprite>()},
         {"KZEditBox", isA<KZEditBox>()},
