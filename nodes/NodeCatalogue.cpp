@@ -14,6 +14,7 @@
 #include "kzs/view/KZScrollView.h"
 #include "kzs/view/KZSubLayer.h"
 #include "nodes/CcbNode.h"
+#include "nodes/DressupScrollView.h"
 #include "nodes/DynamicScrollView.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZCheckBoxNode.h"
@@ -73,6 +74,7 @@ void registerSceneNodeLoaders(engine::NodeLoaderLibrary* library) {
     KZTimerNode::registerCcbNodeLoader(library);
     NuzProgressBar::registerCcbNodeLoader(library);
     SkipTimerNode::registerCcbNodeLoader(library);
+    DressupScrollView::registerCcbNodeLoader(library);
     DynamicScrollView::registerCcbNodeLoader(library);
     KZPressableSprite::registerCcbNodeLoader(library);
     registerFrameworkClass<KZMultiImagesNode, NodeLayoutLoader>(library, "KZMultiImagesNode");

@@ -22,6 +22,7 @@
 #include "kzs/view/KZProgressBar.h"
 #include "kzs/view/KZScrollView.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nodes/DressupScrollView.h"
 #include "nodes/DynamicScrollView.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZCheckBoxNode.h"
@@ -87,6 +88,7 @@ TEST_F(CatalogueTest, SceneLibraryMakesEachClassUnderItsOwnName) {
         {"KZTimerNode", isA<KZTimerNode>()},
         {"NuzProgressBar", isA<NuzProgressBar>()},
         {"SkipTimerNode", isA<SkipTimerNode>()},
+        {"DressupScrollView", isA<DressupScrollView>()},
         {"DynamicScrollView", isA<DynamicScrollView>()},
         {"KZPressableSprite", isA<KZPressableSprite>()},
         {"KZMultiImagesNode", isA<KZMultiImagesNode>()},
