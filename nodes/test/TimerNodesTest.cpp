@@ -19,6 +19,7 @@
 #include "nodes/SceneModelProvider.h"
 #include "nodes/SkipTimerNode.h"
 #include "nodes/test/WidgetTest.h"
+#include "nativeLayers/layers/Nuzzlepod/testing/GameCharacterInterfaceMock.h"
 #include "qxzorb/QXDictionary.h"
 
 namespace {
@@ -205,6 +206,38 @@ TEST_F(TimerNodesTest, AStaleGiftClockIsRescheduled) {
     gift->tick(0);
     EXPECT_LE(pet().getGiftRemainingTimeInSeconds(), 86400);
     EXPECT_EQ(labelOf(gift), CountdownDisplay::text(pet().getGiftRemainingTimeInSeconds()));
+}
+
+// A gift forced under another model (a tutorial's) is forgotten through that model.
+class GiftUnderAnotherModelTest : public nodetest::NodeKitTest {
+protected:
+    void SetUp() override {
+        nodetest::NodeKitTest::SetUp();
+        ON_CALL(tutorialModel, loadData("giftForced")).WillByDefault(::testing::Return("yes"));
+        controller->release();
+        tutorial = ModelSceneController::create();
+        tutorial->model = &tutorialModel;
+        controller = tutorial;
+        controller->retain();
+        showEmptyView();
+    }
+
+    ::testing::NiceMock<GameCharacterInterfaceMock> tutorialModel;
+    ModelSceneController* tutorial = nullptr;
+};
+
+TEST_F(GiftUnderAnotherModelTest, AForcedFinishIsForgottenThroughTheModelThatKeptIt) {
+    GiftNode* node = GiftNode::create();
+    setText(node, "toolId", "gift");
+    EXPECT_CALL(tutorialModel, setData("giftForced", "yes"));
+    controller->getView()->addChild(node);
+    EXPECT_TRUE(node->isForced());
+    node->setCountingContinue(true);
+    node->tick(0);
+    ASSERT_TRUE(node->isReady());
+    EXPECT_CALL(tutorialModel, setData("giftForced", ""));
+    node->pressed();
+    EXPECT_EQ(tutorial->asked, (std::vector<bool>{true})) << "the gift asks for the model of tools";
 }
 
 class SkipTimerTest : public TimerNodesTest {
