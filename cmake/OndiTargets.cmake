@@ -11,13 +11,16 @@ function(ondi_collect out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# ondi_library(NAME DIRS dir... [EXCLUDE regex...] LINKS target...)
+# ondi_library(NAME [DIRS dir...] [EXCLUDE regex...] [SOURCES file...] LINKS target...):
+# SOURCES adds single files (relative to the calling folder) to what DIRS finds.
 function(ondi_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;SOURCES;LINKS" ${ARGN})
   ondi_collect(sources ${ARG_DIRS})
   foreach(pattern IN ITEMS "/[Tt]est/" ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()
+  list(TRANSFORM ARG_SOURCES PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+  list(APPEND sources ${ARG_SOURCES})
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)
@@ -30,7 +33,8 @@ function(ondi_library name)
 endfunction()
 
 # ondi_tests(NAME DIRS dir... [TEST_DIR name] LINKS target...): every .cpp under the test
-# folders (`test` unless TEST_DIR names another) of the given folders.
+# folders (`test` unless TEST_DIR names another) of the given folders. Each test carries its
+# area's label for `ctest -L <area>`: the binary's name without "_tests" (model_tests: model).
 function(ondi_tests name)
   cmake_parse_arguments(ARG "" "TEST_DIR" "DIRS;LINKS" ${ARGN})
   if(NOT ARG_TEST_DIR)
@@ -46,7 +50,8 @@ function(ondi_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} ondi_test_main)
+  string(REGEX REPLACE "_tests$" "" label "${name}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "ONDI_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets")
+    PROPERTIES ENVIRONMENT "ONDI_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets" LABELS ${label})
 endfunction()

@@ -105,3 +105,21 @@ void StandIns::callOnJavaThread(const char* className, const char* method,
     call.addArgument(array);
     call.callVoid("callOnJavaThread", "(Ljava/lang/String;Ljava/lang/String;[F)V");
 }
+
+std::string StandIns::callWithTextsOnJavaThread(const char* className, const char* method,
+                                                std::initializer_list<const char*> texts) {
+    ControlCall call({className, method});
+    JNIEnv* env = call.env();
+    jclass stringClass = env->FindClass("java/lang/String");
+    jobjectArray array = env->NewObjectArray(static_cast<jsize>(texts.size()), stringClass, nullptr);
+    jsize index = 0;
+    for (const char* text : texts) {
+        jstring element = text ? env->NewStringUTF(text) : nullptr;
+        env->SetObjectArrayElement(array, index++, element);
+        if (element) env->DeleteLocalRef(element);
+    }
+    env->DeleteLocalRef(stringClass);
+    call.addArgument(array);
+    return call.callText("callWithTextsOnJavaThread",
+                         "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)Ljava/lang/String;");
+}

@@ -17,4 +17,8 @@ public:
     // Has a new Java thread call the static method (a native callback) with these numbers.
     static void callOnJavaThread(const char* className, const char* method,
                                  std::initializer_list<float> numbers);
+    // The same with the arguments as texts, converted to the parameters' types (a null text is
+    // a null String); the method's result as a text, "" when it has none.
+    static std::string callWithTextsOnJavaThread(const char* className, const char* method,
+                                                 std::initializer_list<const char*> texts);
 };

@@ -66,4 +66,8 @@ void QXSimpleAudioEngine::stopAllEffects() {
     m_effectVolumes.clear();
 }
 
+void QXSimpleAudioEngine::finishedPlayingSound(const std::string& file, const std::string& group) {
+    sharedEngine()->m_finished.emplace_back(file, group);
+}
+
 }  // namespace qxSimpleAudioEngine

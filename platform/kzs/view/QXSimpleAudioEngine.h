@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qxSimpleAudioEngine {
 
@@ -33,10 +35,16 @@ public:
     void resumeAllEffects();
     void stopAllEffects();
 
+    // The Java player reports a sound it finished: its file and its group. Kept in order.
+    static void finishedPlayingSound(const std::string& file, const std::string& group);
+    const std::vector<std::pair<std::string, std::string>>& finishedSounds() const { return m_finished; }
+    void clearFinishedSounds() { m_finished.clear(); }
+
 private:
     QXSimpleAudioEngine() = default;
 
     std::map<unsigned int, float> m_effectVolumes;
+    std::vector<std::pair<std::string, std::string>> m_finished;
 };
 
 }  // namespace qxSimpleAudioEngine

@@ -64,11 +64,26 @@ public final class StandIns {
      */
     public static void callOnJavaThread(String className, String methodName, float[] numbers) throws Throwable {
         Method method = staticMethod(Class.forName(className.replace('/', '.')), methodName, numbers.length);
-        Object[] arguments = convert(method.getParameterTypes(), numbers);
+        invokeOnNewThread(method, convert(method.getParameterTypes(), numbers));
+    }
+
+    /**
+     * As callOnJavaThread, with the arguments given as texts (a null element is a null
+     * String) and converted to the parameters' types; the result as a text, null for none.
+     */
+    public static String callWithTextsOnJavaThread(String className, String methodName, String[] texts)
+            throws Throwable {
+        Method method = staticMethod(Class.forName(className.replace('/', '.')), methodName, texts.length);
+        Object result = invokeOnNewThread(method, convert(method.getParameterTypes(), texts));
+        return result == null ? null : result.toString();
+    }
+
+    private static Object invokeOnNewThread(Method method, Object[] arguments) throws Throwable {
+        Object[] result = new Object[1];
         Throwable[] failure = new Throwable[1];
         Thread caller = new Thread(() -> {
             try {
-                method.invoke(null, arguments);
+                result[0] = method.invoke(null, arguments);
             } catch (InvocationTargetException e) {
                 failure[0] = e.getCause();
             } catch (ReflectiveOperationException e) {
@@ -78,6 +93,7 @@ public final class StandIns {
         caller.start();
         caller.join();
         if (failure[0] != null) throw failure[0];
+        return result[0];
     }
 
     private static Method staticMethod(Class<?> owner, String name, int parameterCount) throws NoSuchMethodException {
@@ -94,6 +110,17 @@ public final class StandIns {
             if (types[i] == int.class) arguments[i] = (int) numbers[i];
             else if (types[i] == boolean.class) arguments[i] = numbers[i] != 0;
             else arguments[i] = numbers[i];
+        }
+        return arguments;
+    }
+
+    private static Object[] convert(Class<?>[] types, String[] texts) {
+        Object[] arguments = new Object[texts.length];
+        for (int i = 0; i < texts.length; ++i) {
+            if (types[i] == int.class) arguments[i] = Integer.parseInt(texts[i]);
+            else if (types[i] == float.class) arguments[i] = Float.parseFloat(texts[i]);
+            else if (types[i] == boolean.class) arguments[i] = Boolean.parseBoolean(texts[i]);
+            else arguments[i] = texts[i];
         }
         return arguments;
     }

@@ -5,7 +5,7 @@ import ondi.standin.StandIns;
 
 /**
  * Stand-in for the engine's host activity: loads the game library as the device does and
- * takes the gesture switches the library sends it.
+ * takes the gesture switches and the banner's bookshelf switch the library sends it.
  */
 public final class HostActivity {
     private static final float[] activeRect = new float[4];
@@ -16,6 +16,11 @@ public final class HostActivity {
     /** Loads the library named by the system property "ondi.library" (a full path). */
     public static void loadGameLibrary() {
         System.load(System.getProperty("ondi.library"));
+    }
+
+    public static void bookshelfInView(boolean inView) {
+        script.record("bookshelfInView", inView);
+        script.answerNothing("bookshelfInView");
     }
 
     public static void setPinchGestureEnabled(boolean enabled) {

@@ -10,6 +10,7 @@ public final class ServiceManager {
     private static final ServiceManager shared = new ServiceManager();
 
     private final GameLevelData gameLevelData = new GameLevelData();
+    private final AppLifeCycleMgr appLifeCycleMgr = new AppLifeCycleMgr();
 
     private ServiceManager() {}
 
@@ -21,5 +22,10 @@ public final class ServiceManager {
     public GameLevelData getGameLevelData() {
         script.record("getGameLevelData");
         return script.answerObject("getGameLevelData", () -> gameLevelData);
+    }
+
+    public AppLifeCycleMgr getAppLifeCycleMgr() {
+        script.record("getAppLifeCycleMgr");
+        return script.answerObject("getAppLifeCycleMgr", () -> appLifeCycleMgr);
     }
 }
