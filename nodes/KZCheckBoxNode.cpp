@@ -1,8 +1,8 @@
 #include "nodes/KZCheckBoxNode.h"
 
-#include "engine/base/Dictionary.h"
 #include "kzs/NotificationCenter.h"
 #include "nodes/NodeKitNames.h"
+#include "nodes/ObjectNotification.h"
 
 namespace {
 
@@ -75,11 +75,4 @@ void KZCheckBoxNode::onUnchecked(bool silent) {
     handleValueChanged();
 }
 
-void KZCheckBoxNode::handleValueChanged() {
-    const std::string name = getToolId() + kValueChanged;
-    KZS::NotificationData data;
-    data.dictionary = engine::Dictionary::create();
-    data.dictionary->setString(name, NodeKitNames::NotificationId);
-    data.dictionary->setObject(this, "object");
-    KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, nullptr);
-}
+void KZCheckBoxNode::handleValueChanged() { postObjectNotification(getToolId() + kValueChanged, this); }

@@ -7,7 +7,7 @@
 #include "kzs/view/KZLayer.h"
 #include "nodes/DynamicScrollView.h"
 #include "nodes/KZDropDownElement.h"
-#include "nodes/NodeKitNames.h"
+#include "nodes/ObjectNotification.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void KZDropDownList::onEnterTransitionDidFinish() {
     initDropDownList();
 }
 
-void KZDropDownList::initDropDownList() { postWithObject(getToolId() + "Loaded", this); }
+void KZDropDownList::initDropDownList() { postObjectNotification(getToolId() + "Loaded", this); }
 
 void KZDropDownList::onExit() {
     KZPressableNode::onExit();
@@ -115,7 +115,7 @@ void KZDropDownList::handleElementPressed(KZDropDownElement* element) {
     m_currentSelection = element;
     setLabel(element->getText());
     onCollapse();
-    postWithObject(getToolId() + "ElementPressed", element);
+    postObjectNotification(getToolId() + "ElementPressed", element);
 }
 
 KZDropDownElement* KZDropDownList::getElement(int index) const {
@@ -127,12 +127,4 @@ std::string KZDropDownList::getLabel() const { return m_label ? m_label->getStri
 
 void KZDropDownList::setLabel(const std::string& text) {
     if (m_label) m_label->setString(text);
-}
-
-void KZDropDownList::postWithObject(const std::string& name, engine::Ref* object) {
-    KZS::NotificationData data;
-    data.dictionary = engine::Dictionary::create();
-    data.dictionary->setString(name, NodeKitNames::NotificationId);
-    data.dictionary->setObject(object, "object");
-    KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, nullptr);
 }

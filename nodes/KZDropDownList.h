@@ -52,7 +52,6 @@ public:
 private:
     void initDynamicScrollView();
     void initDropDownList();
-    void postWithObject(const std::string& name, engine::Ref* object);
 
     bool m_expanded = false;
     std::string m_name;

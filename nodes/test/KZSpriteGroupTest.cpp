@@ -5,6 +5,8 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/Texture2D.h"
 #include "engine/ui/ScrollView.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "nodes/KZSpriteGroup.h"
@@ -161,6 +163,44 @@ TEST_F(SpriteGroupTest, ADragThatScrollsAQuarterCellWithdrawsThePress) {
         controller->ccTouchEnded(touch, nullptr);
     }
     EXPECT_EQ(recorder.count("item1.pressed"), 1u) << "20 points press, 30 points scroll";
+}
+
+}  // namespace
+
+namespace {
+
+// Image lists on sprite slots, read from the tests' own folder.
+class SpriteGroupImageTest : public nodetest::NodeKitTest {
+protected:
+    void SetUp() override {
+        nodetest::NodeKitTest::SetUp();
+        KZLayer* view = showEmptyView();
+        group = KZSpriteGroup::create();
+        setText(group, "ongo", "hat.png,EMPTY,boots.png");
+        setText(group, "directory", "images/");
+        for (int index = 0; index < 3; ++index) group->addChild(engine::Sprite::create());
+        view->addChild(group);
+    }
+
+    KZSpriteGroup* group = nullptr;
+};
+
+TEST_F(SpriteGroupImageTest, EachImageGoesOnASpriteAndEmptyHidesOne) {
+    KZS::NotificationCenter::sharedNotificationCenter()->post("go", nullptr);
+    const std::vector<engine::Node*> slots = group->getChildren();
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_TRUE(slots[0]->isVisible());
+    EXPECT_FALSE(slots[1]->isVisible());
+    EXPECT_TRUE(slots[2]->isVisible());
+    auto* first = dynamic_cast<engine::Sprite*>(slots[0]);
+    ASSERT_NE(first->getTexture(), nullptr);
+    EXPECT_NE(first->getTexture()->getPath().find("images/hat.png"), std::string::npos);
+    EXPECT_TRUE(alerts().empty());
+
+    setText(group, "ongo", "hat.png");
+    KZS::NotificationCenter::sharedNotificationCenter()->post("go", nullptr);
+    ASSERT_EQ(alerts().size(), 1u) << "a list longer than the sprites left";
+    EXPECT_EQ(alerts()[0].title, "KZSpriteGroup without inventoryCcbi needs sprite children");
 }
 
 }  // namespace
