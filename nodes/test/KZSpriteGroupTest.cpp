@@ -137,9 +137,16 @@ TEST_F(SpriteGroupTest, TemplateLinesGrowTheScrollContent) {
     auto* scroll = KZLayer::getParentOfType<engine::ScrollView>(shelf);
     EXPECT_EQ(scroll->getContentOffset().y, -60) << "the first line on top";
 
+    NotificationRecorder buttons{"shelf.canScrollUp", "shelf.cannotScrollUp", "shelf.canScrollDown",
+                                 "shelf.cannotScrollDown"};
     KZS::NotificationCenter::sharedNotificationCenter()->post("shelfDown", nullptr);
     steps(2);
     EXPECT_EQ(scroll->getContentOffset().y, 0);
+    steps(1);
+    ASSERT_GE(buttons.names().size(), 2u);
+    EXPECT_EQ((Names{buttons.names()[buttons.names().size() - 2], buttons.names().back()}),
+              (Names{"shelf.canScrollUp", "shelf.cannotScrollDown"}))
+        << "the scroll buttons follow the offset once the scroll is over";
     KZS::NotificationCenter::sharedNotificationCenter()->post("shelfUp", nullptr);
     steps(2);
     EXPECT_EQ(scroll->getContentOffset().y, -60);
