@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
 #include "nodes/KZCcbParseHelper.h"
@@ -141,6 +142,18 @@ TEST_F(SoundNodeTest, NotificationsCarryTheNodeItselfAndRandomAnimationsRunOnlyO
     controller->animationsRun.clear();
     post("go");
     ASSERT_EQ(controller->animationsRun.size(), 1u);
+}
+
+TEST_F(SoundNodeTest, ParticlesStartOnlyWhileTheNodeIsSeenSoundsAlways) {
+    KZSoundNode* node = soundNode("particles/sparks.plist,sounds/a.mp3");
+    node->setVisible(false);
+    post("go");
+    EXPECT_EQ(node->getChildrenCount(), 0u);
+    EXPECT_EQ(effectsPlayed().size(), 1u);
+    node->setVisible(true);
+    post("go");
+    ASSERT_EQ(node->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<engine::ParticleSystem*>(node->getChildren()[0]), nullptr);
 }
 
 TEST_F(SoundNodeTest, ScreenStatesFollowTheNodeInAndOutOfTheWindow) {
