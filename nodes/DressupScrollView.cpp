@@ -9,7 +9,9 @@
 #include "kzs/view/KZTouchableToolInterface.h"
 #include "kzs/view/KZViewController.h"
 #include "nodes/KZPressableSprite.h"
+#include "nodes/NodeSubscription.h"
 #include "nodes/PetSceneToolQueries.h"
+#include "nodes/ViewControllerOf.h"
 
 namespace {
 
@@ -36,11 +38,8 @@ DressupScrollView::~DressupScrollView() {
 // behind, and one that comes back listens again.
 void DressupScrollView::onEnter() {
     KZScrollView::onEnter();
-    KZS::NotificationCenter* center = KZS::NotificationCenter::sharedNotificationCenter();
-    auto* self = static_cast<engine::Node*>(this);
-    center->removeObserver(self, kSidePanelShow);
-    center->addObserver(kSidePanelShow, self,
-                        [this](const std::string&, const KZS::NotificationData& data) { onSidePanelShow(data); });
+    subscribeOnce(this, kSidePanelShow,
+                  [this](const std::string&, const KZS::NotificationData& data) { onSidePanelShow(data); });
 }
 
 void DressupScrollView::onExit() {
@@ -94,8 +93,7 @@ int DressupScrollView::getNumberOfVisibleItems(const std::vector<engine::Node*>&
 }
 
 engine::Node* DressupScrollView::findPriorityNode() {
-    KZLayer* root = KZLayer::getRootView(this);
-    auto* scene = dynamic_cast<PetSceneToolQueries*>(root ? root->getViewController() : nullptr);
+    auto* scene = dynamic_cast<PetSceneToolQueries*>(viewControllerOf(this));
     if (!scene) return nullptr;
     const std::vector<engine::Node*> items = getItems(this);
     const std::size_t visible = static_cast<std::size_t>(getNumberOfVisibleItems(items));

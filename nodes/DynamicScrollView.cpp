@@ -11,6 +11,7 @@
 #include "nodes/KZDropDownElement.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableNodeT.h"
+#include "nodes/ViewControllerOf.h"
 
 DynamicScrollView* DynamicScrollView::create() { return createInitialised(); }
 
@@ -112,10 +113,7 @@ engine::Node* DynamicScrollView::poolChild(const char* role) {
     return dynamic_cast<KZNode*>(KZLayer::getChildByProperty(this, role, kDialogPool));
 }
 
-KZViewController* DynamicScrollView::getController() {
-    KZLayer* root = KZLayer::getRootView(this);
-    return root ? root->getViewController() : nullptr;
-}
+KZViewController* DynamicScrollView::getController() { return viewControllerOf(this); }
 
 void DynamicScrollView::releaseElements() {
     for (engine::Node* element : m_elements) element->release();

@@ -5,6 +5,7 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZViewController.h"
 #include "nodes/KZDropDownList.h"
+#include "nodes/ViewControllerOf.h"
 
 namespace {
 
@@ -74,7 +75,4 @@ KZLabelBMFont* KZDropDownElement::findTextLabel() {
     return dynamic_cast<KZLabelBMFont*>(KZLayer::getChildByProperty(this, kName, kTextLabelName));
 }
 
-KZViewController* KZDropDownElement::getController() {
-    KZLayer* root = KZLayer::getRootView(this);
-    return root ? root->getViewController() : nullptr;
-}
+KZViewController* KZDropDownElement::getController() { return viewControllerOf(this); }

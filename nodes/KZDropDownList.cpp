@@ -7,6 +7,7 @@
 #include "kzs/view/KZLayer.h"
 #include "nodes/DynamicScrollView.h"
 #include "nodes/KZDropDownElement.h"
+#include "nodes/NodeSubscription.h"
 #include "nodes/ObjectNotification.h"
 
 namespace {
@@ -27,11 +28,8 @@ bool KZDropDownList::init() { return true; }
 
 void KZDropDownList::onEnter() {
     m_viewController = getController();
-    KZS::NotificationCenter* center = KZS::NotificationCenter::sharedNotificationCenter();
-    const std::string bind = getToolId() + ".bind";
-    center->removeObserver(static_cast<engine::Node*>(this), bind);
-    center->addObserver(bind, static_cast<engine::Node*>(this),
-                        [this](const std::string&, const KZS::NotificationData& data) { fillElements(data); });
+    subscribeOnce(this, getToolId() + ".bind",
+                  [this](const std::string&, const KZS::NotificationData& data) { fillElements(data); });
     m_label = dynamic_cast<KZLabelBMFont*>(KZLayer::getChildByProperty(this, kName, kLabelName));
     if (hasProperty(kName)) m_name = getStringProperty(kName);
     initDynamicScrollView();

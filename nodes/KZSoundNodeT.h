@@ -20,6 +20,7 @@
 #include "kzs/view/KZViewController.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
 #include "nodes/KZCcbParseHelper.h"
+#include "nodes/ViewControllerOf.h"
 
 // Where a sound node is against the screen: on or off it from the start, or since it left
 // or came back.
@@ -74,10 +75,7 @@ public:
     using KZObserverNodeHelper::postNotification;
     // Posts name with a copy of the dictionary holding "notificationId", the node as sender.
     virtual void postNotification(const std::string& name, engine::Dictionary* dictionary) {
-        KZS::NotificationData data;
-        data.dictionary = dictionary ? dictionary->copy() : engine::Dictionary::create();
-        data.dictionary->setString(name, "notificationId");
-        KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, static_cast<engine::Node*>(this));
+        KZObserverNodeHelper::postNotification(name, static_cast<engine::Node*>(this), dictionary);
     }
 
     void onSoundNotification(const KZS::NotificationData& data) {
@@ -173,10 +171,7 @@ private:
         enterState(SoundStateOutsideInside);
     }
 
-    KZViewController* getController() {
-        KZLayer* root = KZLayer::getRootView(this);
-        return root ? root->getViewController() : nullptr;
-    }
+    KZViewController* getController() { return viewControllerOf(this); }
 
     void runAnimations(const KZCcbParseHelper::StringList& animations, engine::Dictionary* payload) {
         if (animations.empty()) return;

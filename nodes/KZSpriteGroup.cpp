@@ -16,8 +16,10 @@
 #include "kzs/view/KZSpriteBase.h"
 #include "kzs/view/KZViewController.h"
 #include "nodes/KZCcbParseHelper.h"
+#include "nodes/NodeSubscription.h"
 #include "nodes/KZPressableNode.h"
 #include "nodes/KZPressableSprite.h"
+#include "nodes/ViewControllerOf.h"
 
 namespace {
 
@@ -59,10 +61,7 @@ void KZSpriteGroup::onEnterTransitionDidFinish() {
         }
     }
     if (!m_inventoryNotification.empty()) {
-        KZS::NotificationCenter* center = KZS::NotificationCenter::sharedNotificationCenter();
-        auto* self = static_cast<engine::Node*>(this);
-        center->removeObserver(self, m_inventoryNotification);
-        center->addObserver(m_inventoryNotification, self, [this](const std::string& name, const KZS::NotificationData& data) {
+        subscribeOnce(this, m_inventoryNotification, [this](const std::string& name, const KZS::NotificationData& data) {
             KZS::NotificationData named = data;
             named.dictionary = payloadNamed(name, data.dictionary);
             onNotification(named);
@@ -299,10 +298,7 @@ int KZSpriteGroup::updateBounds(int slotsPerLine) {
 
 engine::ScrollView* KZSpriteGroup::getScrollView() { return KZLayer::getParentOfType<engine::ScrollView>(this); }
 
-KZViewController* KZSpriteGroup::getController() {
-    KZLayer* root = KZLayer::getRootView(this);
-    return root ? root->getViewController() : nullptr;
-}
+KZViewController* KZSpriteGroup::getController() { return viewControllerOf(this); }
 
 float KZSpriteGroup::alongAxis(const engine::Vec2& point) const {
     return m_direction == DirectionRows ? point.y : point.x;

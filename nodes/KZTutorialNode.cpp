@@ -3,6 +3,7 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZViewController.h"
 #include "nodes/NuzzlepodTutorialInterface.h"
+#include "nodes/ViewControllerOf.h"
 
 KZTutorialNode* KZTutorialNode::create() { return CcbNode<KZTutorialNode, NodeLayoutLoader>::createInitialised(); }
 
@@ -28,7 +29,5 @@ void KZTutorialNode::setVisible(bool visible) {
 }
 
 bool KZTutorialNode::isInTutorial() const {
-    KZLayer* root = KZLayer::getRootView(const_cast<KZTutorialNode*>(this));
-    KZViewController* controller = root ? root->getViewController() : nullptr;
-    return dynamic_cast<NuzzlepodTutorialInterface*>(controller) != nullptr;
+    return dynamic_cast<NuzzlepodTutorialInterface*>(viewControllerOf(this)) != nullptr;
 }

@@ -5,6 +5,7 @@
 #include "app/utils/cUtilities.h"
 #include "code/pebblimoor/GameCharacter.h"
 #include "kzs/UserDataCloudAdapter.h"
+#include "nodes/NodeSubscription.h"
 
 namespace {
 
@@ -98,8 +99,5 @@ long SkipTimerNode::currentPeriod() const {
 }
 
 void SkipTimerNode::observe(const std::string& name, void (SkipTimerNode::*handler)()) {
-    KZS::NotificationCenter* center = KZS::NotificationCenter::sharedNotificationCenter();
-    center->removeObserver(static_cast<engine::Node*>(this), name);
-    center->addObserver(name, static_cast<engine::Node*>(this),
-                        [this, handler](const std::string&, const KZS::NotificationData&) { (this->*handler)(); });
+    subscribeOnce(this, name, [this, handler](const std::string&, const KZS::NotificationData&) { (this->*handler)(); });
 }

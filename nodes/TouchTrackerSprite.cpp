@@ -7,15 +7,11 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZViewController.h"
 #include "kzs/view/ScreenPercentage.h"
+#include "nodes/ViewControllerOf.h"
 
 namespace {
 
 constexpr char kIdleKey[] = "TouchTrackerSprite.handleIdle";
-
-KZViewController* controllerOf(engine::Node* node) {
-    KZLayer* root = KZLayer::getRootView(node);
-    return root ? root->getViewController() : nullptr;
-}
 
 }  // namespace
 
@@ -34,11 +30,11 @@ void TouchTrackerSprite::onEnter() {
     // Untagged nodes carry the invalid tag: without a tag of its own the tracker looks at nothing.
     if (m_trackableTag != INVALID_TAG)
         m_trackableNode = KZLayer::getFirstChildWithTag(KZLayer::getRootView(this), m_trackableTag, true);
-    if (KZViewController* controller = controllerOf(this)) controller->registerTrackingNode(this);
+    if (KZViewController* controller = viewControllerOf(this)) controller->registerTrackingNode(this);
 }
 
 void TouchTrackerSprite::onExit() {
-    if (KZViewController* controller = controllerOf(this)) controller->unregisterTrackingNode(this);
+    if (KZViewController* controller = viewControllerOf(this)) controller->unregisterTrackingNode(this);
     KZObserverNodeT<engine::Sprite>::onExit();
     m_homeSet = false;
     m_tracking = false;
