@@ -51,7 +51,10 @@ NuzzlepodViewController::NuzzlepodViewController(GameCharacterInterface& model, 
     m_model.setSleepingMode(false);
 }
 
-NuzzlepodViewController::~NuzzlepodViewController() { releasePopupStack(); }
+NuzzlepodViewController::~NuzzlepodViewController() {
+    releasePopupStack();
+    releasePreparedStateLayer();
+}
 
 GameCharacterInterface* NuzzlepodViewController::getGameCharacter(bool) { return &m_model; }
 

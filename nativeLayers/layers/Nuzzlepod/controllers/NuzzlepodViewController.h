@@ -407,6 +407,95 @@ public:
     void startGiftCounting();
     void enableCloudDialogs();
 
+    // ---- Header views, sleep, influences, analytics, the pet's look, idle, baby wants and
+    // room tools (...Needs.cpp, ...Sleep.cpp, ...Influences.cpp, ...Analytics.cpp,
+    // ...VisualState.cpp, ...Idle.cpp, ...BabyWants.cpp, ...RoomTools.cpp).
+
+    // Need bars, experience, level and currency counters (...Needs.cpp).
+    void initNeedsUpdate();
+    bool notifyNeedFilling(const std::string& need);
+    void updateLevel(float dt);
+    void updateCurrencyLoop(const std::string& currency);
+    void updateMarketCurrencyLabel(int amount);
+    void increaseCurrency(int amount, const std::string& currency) override;
+    int getCurrencyModelAmount(const std::string& currency);
+    int getCurrencyViewValue(const std::string& currency) const;
+    void setCurrencyViewValue(int amount, const std::string& currency);
+    bool getUpdatingCurrency(const std::string& currency) const;
+    void setUpdatingCurrency(bool counting, const std::string& currency);
+    int getCurrencyIncreaseValue(const std::string& currency);
+    virtual std::string getCurrencySignChar(const std::string& currency);
+    int getScoreValue(const std::string& name) override;
+    void setScoreValue(const std::string& name, int value) override;
+    int getToolRequiredLevel(const std::string& toolId);
+    int getToolCount(const std::string& toolId);
+    void initMuteButton();
+    void setLastRoomNeedValue(int value);
+    int getLastXpPercentage() const;
+
+    // Influences, consumables, coins from scenery, consumption and spots (...Influences.cpp).
+    bool consumeTool(const std::string& toolId, int times) override;
+    KZSprite* getInfluenceSprite(const std::string& influenceeId);
+    void generateCoinsForTouchedNode(engine::Node* node);
+    void notifySpot(const std::string& spotId);
+
+    // Room tools and dress-up items (...RoomTools.cpp).
+    void setDressupItemToolId(const std::string& toolId);
+    void tintColorDressupCategory(engine::Node* node);
+    bool notifyDressupItemBecomeVisible(const std::string& toolId);
+    const std::map<std::string, std::vector<std::string>>& getShownDressupItems() const;
+
+    // Idle animations and tool reactions (...Idle.cpp).
+    bool runIdleAnimation() override;
+    void runIdleAnimationAfterDelay(float dt);
+    void runToolReaction(const std::string& toolId);
+    void forceIdleAnimation(float dt);
+    int nonInterruptableAnimationsRunningCount(engine::Node* layer);
+    const std::string& getCurrentIdleAnimation() const;
+    const std::string& getCurrentMood() const;
+
+    // Sleep, the countdown, skips and reducers (...Sleep.cpp).
+    static constexpr int SLEEP_RE_READ = -1;
+    static constexpr int SLEEP_HOLD = -2;
+    static std::string sleepCountdownText(int seconds);
+    void updateSkipSleepLabels(bool start);
+    virtual void loadHelp();
+    void logSkipSleepAnalytics(std::string name, int amount, int spent, const std::string& currency,
+                               std::string itemType, bool incentivized, int percent);
+    int getSleepReductionTotal() const;
+    void resetSleepReductionTotal();
+    int getRemainingSleepSeconds() const;
+
+    // Analytics events (...Analytics.cpp).
+    void logItemTransactionAnalytics(const std::string& toolId, int amount, bool incentivized);
+    void logItemTransactionAnalytics(const std::string& itemName, const std::string& itemType, int itemAmount,
+                                     int spent, const std::string& currency, bool incentivized);
+    void logItemTransactionExchangeAnalytics(const std::string& spentCurrency, const std::string& itemType, int spent,
+                                             int received, const std::string& receivedCurrency, bool incentivized);
+    void logItemClickedAnalytics(const std::string& eventName, const std::string& toolId, bool incentivized);
+    void logMiniGameOverAnalytics(int coins);
+    void logBonusCollectedAnalytics(int amount, const std::string& currency, bool incentivizedBonus,
+                                    bool incentivizedAd, const std::string& bonusType) override;
+    void logAnnouncementsAppearedAnalytics();
+    void setMiniGameAnalytics(const std::string& miniGameId, int startPlayTime);
+    void setMiniGameEndReason(const std::string& reason);
+    static void resetFirstLocationClickLogged();
+
+    // Baby wants in the scene (...BabyWants.cpp).
+    void launchBabyWantsOnNeedFullDelayed(float dt);
+    bool getBabyWantsAnimationDisabled() const;
+
+    // The pet's look: visual states and layout-driven variants (...VisualState.cpp).
+    void loadCharacterVisualState();
+    void attachCharacterVisualState(bool reloadSpots);
+    void rescaleCharacter();
+    void pauseRecursiveAllChildren(engine::Node* node);
+    void resumeRecursiveAllChildren(engine::Node* node);
+    virtual void startPlaygroundTutorial();
+    int getCurrentVisualState() const;
+    bool hasPreparedStateLayer() const;
+    // ---- end of the header views to room tools block.
+
 protected:
     // Where every bound name arrives; an edition may look on before handing it on.
     virtual void dispatchMenuHandler(const MenuBinding& binding, engine::Node* node);
@@ -537,4 +626,47 @@ private:
     bool m_dropDownOn = false;
     int m_lastShownCoins = -1;
     int m_lastShownGems = -1;
+
+    // ---- Header views to room tools (see the public block of the same name).
+    void countCurrencyStep(const std::string& currency);
+    void applyInfluenceToView(const std::string& influencee, const std::string& value);
+    engine::Node* m_coinSourceNode = nullptr;
+    bool m_influenceTooltipDismissed = false;
+    int m_lastRoomNeedValue = 0;
+    int m_lastXpPercentage = 0;
+    bool m_countingCoins = false;
+    bool m_countingGems = false;
+    std::string m_pendingDressupItem;
+    std::set<std::string> m_wornItems;
+    std::map<std::string, std::string> m_tints;
+    std::map<std::string, std::vector<std::string>> m_shownDressupItems;
+    std::string m_currentIdleAnimation;
+    using EventFields = std::vector<std::pair<std::string, std::string>>;
+    static void postEvent(const std::string& notification, const EventFields& fields);
+    void postComplexEvent(const EventFields& fields);
+    void postMissionUpdate(const std::string& type, const std::string& toolId, const std::string& category,
+                           const std::string& times);
+    int roomProgress(const std::string& room);
+    int remainingSleepSeconds();
+    int m_energyAtSleepStart = 0;
+    int m_remainingSleepSeconds = SLEEP_RE_READ;
+    bool m_rushOffered = false;
+    bool m_sleepCountdownDone = false;
+    int m_sleepReductionTotal = 0;
+    int m_sceneStartPlayTime = 0;
+    int m_miniGameStartPlayTime = 0;
+    std::string m_analyticsMiniGameId;
+    std::string m_miniGameEndReason;
+    std::string m_lastBabyWant;
+    bool m_babyWantsAnimationDisabled = false;
+    engine::Node* characterStateLayer(int state) const;
+    void releasePreparedStateLayer();
+    void visualStateAnimationDidComplete(const std::string& name);
+    int m_currentVisualState = 0;
+    int m_previousVisualState = 0;
+    bool m_visualChangeAnnounced = false;
+    engine::Node* m_preparedStateLayer = nullptr;  // retained
+    float m_characterSize = 0;
+    std::string m_currentMood;
+    // ---- end of the header views to room tools block.
 };

@@ -145,6 +145,7 @@ void NuzzlepodViewController::onHeaderEnterTransitionDidFinish() {
 void NuzzlepodViewController::animationDidComplete(const std::string& name) {
     NuzzlepodBaseViewController::animationDidComplete(name);
     if (name == "headerEnter") onHeaderEnterTransitionDidFinish();
+    visualStateAnimationDidComplete(name);
 }
 
 void NuzzlepodViewController::updateViewPeriodic(float) {

@@ -7,7 +7,6 @@
 // They are bound by name from the start, so every layout and notification of a pet scene
 // reaches the scene; each takes its body with its topic.
 
-void NuzzlepodViewController::mutePressed(engine::Node*) {}
 void NuzzlepodViewController::levelUpPressed(engine::Node*) {}
 void NuzzlepodViewController::levelDownPressed(engine::Node*) {}
 void NuzzlepodViewController::giftPressed(engine::Node*) {}
@@ -17,7 +16,6 @@ void NuzzlepodViewController::awardRewardPressed(engine::Node*) {}
 void NuzzlepodViewController::showRewardedAdPressed(engine::Node*) {}
 void NuzzlepodViewController::playOnPressed(engine::Node*) {}
 void NuzzlepodViewController::gameCenterPressed(engine::Node*) {}
-void NuzzlepodViewController::needBarPressed(engine::Node*) {}
 void NuzzlepodViewController::moveToPlaygroundPressed(engine::Node*) {}
 void NuzzlepodViewController::babyWantsPressed(engine::Node*) {}
 void NuzzlepodViewController::characterBodyPressed(engine::Node*) {}
@@ -37,7 +35,6 @@ void NuzzlepodViewController::showRateUsAgainPressed(engine::Node*) {}
 void NuzzlepodViewController::dailyTasksButtonPressed(engine::Node*) {}
 void NuzzlepodViewController::missionStackButtonPressed(engine::Node*) {}
 void NuzzlepodViewController::collectDailyTasksRewardPressed(engine::Node*) {}
-void NuzzlepodViewController::SkipSleepPressed(engine::Node*) {}
 void NuzzlepodViewController::adDebugLayerLoaded(engine::Node*) {}
 void NuzzlepodViewController::RVDebugMenuLayerLoaded(engine::Node*) {}
 void NuzzlepodViewController::freeCoinsPressed(engine::Node*) {}
@@ -59,11 +56,8 @@ void NuzzlepodViewController::rewardMissionPressed(engine::Node*) {}
 void NuzzlepodViewController::gotoScenePressed(engine::Node*) {}
 void NuzzlepodViewController::toggleAnimationHolder(engine::Node*) {}
 void NuzzlepodViewController::promotionLayerUnloaded(engine::Node*) {}
-void NuzzlepodViewController::ReduceSleepPressed(engine::Node*) {}
 void NuzzlepodViewController::specialOfferPressed(engine::Node*) {}
 void NuzzlepodViewController::closeSpecialOfferDialogPressed(engine::Node*) {}
-void NuzzlepodViewController::onCurrencyChanged(const KZS::NotificationData&) {}
-void NuzzlepodViewController::handleSleepingMode(const KZS::NotificationData&) {}
 void NuzzlepodViewController::handleGiftPrize(const KZS::NotificationData&) {}
 void NuzzlepodViewController::loadMiniGameDialog(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMiniGameOver(const KZS::NotificationData&) {}
@@ -72,7 +66,6 @@ void NuzzlepodViewController::onClosingGameOverPopup(const KZS::NotificationData
 void NuzzlepodViewController::onResumeLastMiniGame(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onHideInfluenceTooltip(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onClosingGameOverPopup_Step2(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onApplyInfluence(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMilestoneAchieved(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onAwardAchieved(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onLocalNotification(const KZS::NotificationData&) {}
@@ -80,32 +73,22 @@ void NuzzlepodViewController::onCreateInfluence(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onAutoInfluence(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCharacterBodyRubbed() {}
 void NuzzlepodViewController::onCharacterNameEditingDidEnd(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onPauseBackgroundMusic(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onResumeBackgroundMusic(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onGenerateCoins(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onActivateSpot(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onShowAllSpots(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMiniGameCreated(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCloseProfileDialogPressed(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onDressUpItemBecomeVisible(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onDressUpTint(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onShowRateUs(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onHygieneFull() {}
 void NuzzlepodViewController::onLevelUpDialogLaunched(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onEnterMarket(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onToolSliderNotification(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCoinsInfluenceArived(const KZS::NotificationData&) {}
 void NuzzlepodViewController::gardenSceneExit(const KZS::NotificationData&) {}
 void NuzzlepodViewController::manualCollector(const KZS::NotificationData&) {}
 void NuzzlepodViewController::missionStackShow(const KZS::NotificationData&) {}
 void NuzzlepodViewController::dailyTasksDialogShow(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onReduceSleepTime(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMinigameInlineStart(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMinigameInlineStop(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMinigameInlinePause(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMinigameInlineResume(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMoodRVRefused(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onUpdateBedroomProgressTimer(const KZS::NotificationData&) {}
 void NuzzlepodViewController::debugRVResume(const KZS::NotificationData&) {}
 void NuzzlepodViewController::debugRVPause(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCloudDialogClosed(const KZS::NotificationData&) {}
@@ -120,19 +103,11 @@ void NuzzlepodViewController::onRestroomHelpManual(const KZS::NotificationData&)
 void NuzzlepodViewController::cancelRestroomToiletHelpAnimation(const KZS::NotificationData&) {}
 void NuzzlepodViewController::cancelRestroomHelpAnimation(const KZS::NotificationData&) {}
 void NuzzlepodViewController::cancelSinkSmallHelpAnimation(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onInvokeRandom(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onRatePressedClose(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onRatePressedLater(const KZS::NotificationData&) {}
 void NuzzlepodViewController::unloadWantsLayer() {}
-void NuzzlepodViewController::enableBabyWants() {}
-void NuzzlepodViewController::disableBabyWants() {}
 void NuzzlepodViewController::buySpecialOfferDialogPressed(const KZS::NotificationData&) {}
-void NuzzlepodViewController::launchBabyWantsOnNeedFull(const KZS::NotificationData&) {}
-void NuzzlepodViewController::updateCurrencyLabel(int, const std::string&) {}
-void NuzzlepodViewController::activateSpotsPeriodic(float) {}
-void NuzzlepodViewController::activateSpots() {}
 void NuzzlepodViewController::launchAutoHelp(float) {}
-void NuzzlepodViewController::logEnergyStatusAnalytics(const std::string&) {}
 void NuzzlepodViewController::launchDailyBonus() {}
 void NuzzlepodViewController::syncRvPrize() {}
 void NuzzlepodViewController::connectToCloud() {}
@@ -140,28 +115,15 @@ bool NuzzlepodViewController::showAnnouncements() { return false; }
 void NuzzlepodViewController::onPauseMiniGamePressed(float) {}
 void NuzzlepodViewController::refreshCloudButtonDelayed(float) {}
 void NuzzlepodViewController::showCloudUseDialogDelayed(float) {}
-void NuzzlepodViewController::updateNeeds(bool) {}
-void NuzzlepodViewController::updateLevel() {}
-void NuzzlepodViewController::updateXP(bool) {}
-void NuzzlepodViewController::updateCurrency(const std::string&) {}
-void NuzzlepodViewController::updateCurrency() {}
 void NuzzlepodViewController::initiateMiniGameConsume() {}
 void NuzzlepodViewController::updateRewardButton(float) {}
 void NuzzlepodViewController::updateAnnouncements(float) {}
 void NuzzlepodViewController::updateDailyTasksButton(float) {}
 void NuzzlepodViewController::updateMissionStackButton(float) {}
 void NuzzlepodViewController::updateGiftNode() {}
-void NuzzlepodViewController::loadTools(float) {}
-void NuzzlepodViewController::changeVisualState(float) {}
 void NuzzlepodViewController::updateDialogRewardedAdsButton(const std::string&, bool, bool) {}
-void NuzzlepodViewController::exitSleepingMode() {}
-void NuzzlepodViewController::enterSleepingMode(float) {}
-void NuzzlepodViewController::logRoomEnteredAnalytics(int, const std::string&) {}
-void NuzzlepodViewController::logLocationClickedAnalytics(const std::string&) {}
-void NuzzlepodViewController::logLocationChangedAnalytics(const std::string&, const std::string&, bool) {}
 bool NuzzlepodViewController::isGiftBoxWaiting() { return false; }
 void NuzzlepodViewController::closeBabyWants(float) {}
-void NuzzlepodViewController::setCurrentWant(const std::string&) {}
 void NuzzlepodViewController::startGiftCounting() {}
 void NuzzlepodViewController::enableCloudDialogs() {}
 void NuzzlepodViewController::animationTestLayerLoaded(engine::Node*) {}

@@ -18,6 +18,15 @@ using Move = TestEdition::Move;
 using ::testing::Return;
 using Recorder = KZS::testing::NotificationRecorder;
 
+// The source the last room entry reported (the scene's own source is "Other" after a move).
+std::string enteredSource(const Recorder& recorder) {
+    std::string source;
+    for (const auto& posted : recorder.posts()) {
+        if (posted.value("eventName") == "roomEntered") source = posted.value("sceneEnteredSource");
+    }
+    return source;
+}
+
 class NuzzlepodViewControllerLocationsTest : public PetSceneTest {
 protected:
     void SetUp() override {
@@ -93,10 +102,12 @@ TEST_F(NuzzlepodViewControllerLocationsTest, TheDebugKeysChooseTheFirstRoomOnlyI
         TestEdition* scene = createScene();
         ::testing::Mock::VerifyAndClearExpectations(&model);
         EXPECT_CALL(model, onLocationRefusalRVSuccess()).Times(c.refusalCalls);
+        ON_CALL(model, isDeltaDnaActive()).WillByDefault(Return(true));
+        Recorder entries{"logComplexAnalyticsEvent"};
         scene->loadFirstLocation();
         EXPECT_EQ(scene->moves.back(), c.move) << c.debug << " " << c.next;
         EXPECT_EQ(scene->getCurrentLocation(), c.move.location);
-        EXPECT_EQ(scene->getLocationChangeSource(), "SessionStart");
+        EXPECT_EQ(enteredSource(entries), "SessionStart");
         EXPECT_FALSE(scene->isLocationChanging());
         EXPECT_EQ(std::string(KZS::UserDataService::instance()->get("debugReturnToPreviousLocation")), c.returnAfter);
     }
@@ -117,6 +128,8 @@ TEST_F(NuzzlepodViewControllerLocationsTest, ARoomButtonHandsThePressToTheEditio
 
 TEST_F(NuzzlepodViewControllerLocationsTest, ABabyWantsPressMovesAfterItsDelayWithTouchesHeldOff) {
     TestEdition* scene = showScene();
+    ON_CALL(model, isDeltaDnaActive()).WillByDefault(Return(true));
+    Recorder entries{"logComplexAnalyticsEvent"};
     scene->moveToLocationOnPressWithDelay(roomButton(scene, "garden"), 0.5f);
     EXPECT_TRUE(scene->isTouchBlocked());
     wait(0.4);
@@ -124,7 +137,7 @@ TEST_F(NuzzlepodViewControllerLocationsTest, ABabyWantsPressMovesAfterItsDelayWi
     wait(0.2);
     ASSERT_EQ(scene->moves.size(), 1u);
     EXPECT_EQ(scene->moves[0], (Move{"garden", false, true, false}));
-    EXPECT_EQ(scene->getLocationChangeSource(), "babyWants");
+    EXPECT_EQ(enteredSource(entries), "babyWants");
     EXPECT_TRUE(scene->isMovingFromBabyWants());
 
     TestEdition* other = showScene();
