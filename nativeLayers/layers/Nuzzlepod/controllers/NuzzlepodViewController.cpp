@@ -17,6 +17,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZProgressBar.h"
+#include "nodes/GiftNode.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableLayerColor.h"
 #include "nodes/KZPressableNode.h"
@@ -104,6 +105,8 @@ bool NuzzlepodViewController::init() {
         }
     }
     logEnergyStatusAnalytics("appStart");
+    if (_giftNode && isPlaygroundTutorialCompleted()) _giftNode->setCountingContinue(true);
+    if (_giftNode && isExtendedTutorialCompleted()) _giftNode->setCountingContinue(true);
     addInterfaceButtonsMenuHandlers();
     return true;
 }

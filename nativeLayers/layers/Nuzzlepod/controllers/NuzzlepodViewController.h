@@ -23,6 +23,7 @@ class Touch;
 class Event;
 }  // namespace engine
 
+class GiftNode;
 class KZNode;
 class KZPressableLayerColor;
 class KZPressableNode;
@@ -447,7 +448,7 @@ protected:
     KZProgressBar* _levelProgress = nullptr;
     KZProgressBar* _playOnProgress = nullptr;
     KZSprite* _xpInfluence = nullptr;
-    engine::Node* _giftNode = nullptr;
+    GiftNode* _giftNode = nullptr;
     engine::Node* _giftHand = nullptr;
     engine::Node* _babyWants = nullptr;
     engine::Node* _rewardedAdsButton = nullptr;

@@ -9,6 +9,7 @@
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/view/KZLayer.h"
+#include "nodes/GiftNode.h"
 #include "nodes/KZPressableLayerColor.h"
 
 namespace {
@@ -88,6 +89,10 @@ void NuzzlepodViewController::setIsFirstTimeUser(bool firstTime) {
 void NuzzlepodViewController::onPlaygroundTutorialCompleted() { startGiftCounting(); }
 
 void NuzzlepodViewController::onExtendedTutorialCompleted() { startGiftCounting(); }
+
+void NuzzlepodViewController::startGiftCounting() {
+    if (_giftNode) _giftNode->setStartCounting(true);
+}
 
 void NuzzlepodViewController::onPlaygroundToolsLoaded() { notify("playGroundOverlaysLoaded"); }
 

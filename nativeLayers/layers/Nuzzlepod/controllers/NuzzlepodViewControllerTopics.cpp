@@ -162,6 +162,5 @@ void NuzzlepodViewController::logLocationChangedAnalytics(const std::string&, co
 bool NuzzlepodViewController::isGiftBoxWaiting() { return false; }
 void NuzzlepodViewController::closeBabyWants(float) {}
 void NuzzlepodViewController::setCurrentWant(const std::string&) {}
-void NuzzlepodViewController::startGiftCounting() {}
 void NuzzlepodViewController::enableCloudDialogs() {}
 void NuzzlepodViewController::animationTestLayerLoaded(engine::Node*) {}
