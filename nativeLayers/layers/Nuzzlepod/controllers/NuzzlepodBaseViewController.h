@@ -8,7 +8,7 @@
 #include "kzs/view/FocusGrabber.h"
 #include "kzs/view/KZViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
-#include "nodes/SceneModelProvider.h"
+#include "nativeLayers/kzView/ToolControllerInterface.h"
 
 class GameCharacterInterface;
 
@@ -28,11 +28,11 @@ struct NotificationData;
 // drops them with every timer of the controller; entering it again takes them up again,
 // and the destructor drops them too, so a controller that never left the stage leaves no
 // observer behind.
-// It is also the node kit's SceneModelProvider: timers and the gift node find the model
-// through it.
+// It is also what the care tools and the node kit's timers and gift node ask of the running
+// scene (ToolControllerInterface): the model, consumption, the current location.
 class NuzzlepodBaseViewController : public KZViewController,
                                     public NuzzlepodViewControllerInterface,
-                                    public SceneModelProvider {
+                                    public Nuzzlepod::ToolControllerInterface {
 public:
     // Two pause or resume requests closer than this are one.
     static constexpr double PAUSE_RESUME_INTERVAL = 0.5;
@@ -42,7 +42,7 @@ public:
 
     // Only a pet scene has a model and consumes tools.
     GameCharacterInterface* getGameCharacter(bool forAnalytics) override;
-    virtual bool consumeTool(const std::string& toolId, int times);
+    bool consumeTool(const std::string& toolId, int times) override;
 
     // Music (NuzzlepodBaseViewControllerMusic.cpp).
     virtual void playBackgroundMusic();
