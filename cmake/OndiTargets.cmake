@@ -11,13 +11,16 @@ function(ondi_collect out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# ondi_library(NAME DIRS dir... [EXCLUDE regex...] LINKS target...)
+# ondi_library(NAME [DIRS dir...] [EXCLUDE regex...] [SOURCES file...] LINKS target...):
+# SOURCES adds single files (relative to the calling folder) to what DIRS finds.
 function(ondi_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;SOURCES;LINKS" ${ARGN})
   ondi_collect(sources ${ARG_DIRS})
   foreach(pattern IN ITEMS "/[Tt]est/" ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()
+  list(TRANSFORM ARG_SOURCES PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+  list(APPEND sources ${ARG_SOURCES})
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)
@@ -29,10 +32,12 @@ function(ondi_library name)
   target_link_libraries(${name} ${scope} ${ARG_LINKS})
 endfunction()
 
-# ondi_tests(NAME DIRS dir... [TEST_DIR name] LINKS target...): every .cpp under the test
-# folders (`test` unless TEST_DIR names another) of the given folders.
+# ondi_tests(NAME DIRS dir... [TEST_DIR name] [LABEL area] LINKS target...): every .cpp under
+# the test folders (`test` unless TEST_DIR names another) of the given folders. Each test
+# carries its area's label for `ctest -L <area>`: LABEL, else the binary's name without
+# "_tests" (model_tests: model).
 function(ondi_tests name)
-  cmake_parse_arguments(ARG "" "TEST_DIR" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_DIR;LABEL" "DIRS;LINKS" ${ARGN})
   if(NOT ARG_TEST_DIR)
     set(ARG_TEST_DIR test)
   endif()
@@ -46,7 +51,11 @@ function(ondi_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} ondi_test_main)
+  set(label "${ARG_LABEL}")
+  if(NOT label)
+    string(REGEX REPLACE "_tests$" "" label "${name}")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "ONDI_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets")
+    PROPERTIES ENVIRONMENT "ONDI_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets" LABELS ${label})
 endfunction()

@@ -67,6 +67,10 @@ void NuzzlepodBaseViewController::addStageObservers() {
     m_observingStage = true;
 }
 
+void NuzzlepodBaseViewController::scheduleMemberOnce(void (engine::Ref::*member)(float), float delay) {
+    engine::Director::getInstance()->getScheduler()->schedule(member, this, 0, 0, delay, false);
+}
+
 void NuzzlepodBaseViewController::addBackgroundObserver() {
     observe("applicationDidEnterBackground", &NuzzlepodBaseViewController::onEnterBackground);
     m_observingBackground = true;

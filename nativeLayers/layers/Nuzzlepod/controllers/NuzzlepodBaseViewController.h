@@ -143,9 +143,19 @@ public:
     virtual void onZORBReady();
     void onGlow(const KZS::NotificationData& data);
 
+protected:
+    // The observers a screen holds while it is on the stage, taken up again on re-entry;
+    // a screen with observers of its own adds them here too.
+    virtual void addStageObservers();
+    // Runs the member once after the delay (0: in the next frame), on this controller.
+    template <typename T>
+    void scheduleOnce(void (T::*member)(float), float delay) {
+        scheduleMemberOnce(static_cast<void (engine::Ref::*)(float)>(member), delay);
+    }
+
 private:
+    void scheduleMemberOnce(void (engine::Ref::*member)(float), float delay);
     void observe(const std::string& name, void (NuzzlepodBaseViewController::*handler)());
-    void addStageObservers();
     void addBackgroundObserver();
     void stopObserving();
 

@@ -71,9 +71,9 @@ void NuzzlepodBaseViewController::muteBackgroundMusic(bool mute) {
     // A room music cut off by the mute (or its fade) comes back, as the scene music does.
     if (m_locationMusicActive) {
         playBackgroundMusicWithFadeIn(m_nextMusicFile, m_fadeTime, m_targetVolume);
-    } else {
-        playBackgroundMusic();
+        return;
     }
+    playBackgroundMusic();
     audio()->setBackgroundMusicVolume(viewFloatProperty("backgroundMusicVolume"));
 }
 

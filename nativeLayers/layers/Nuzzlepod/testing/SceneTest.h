@@ -21,6 +21,7 @@
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/testing/PngHeader.h"
+#include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/GameCharacterInterfaceMock.h"
 

@@ -1,0 +1,178 @@
+#include "app/startup/AppDelegate.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/bridges/GameLevelData.h"
+#include "app/startup/AppStarter.h"
+#include "app/startup/StartupServices.h"
+#include "code/pebblimoor/GameCharacter.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/base/Scheduler.h"
+#include "engine/nodes/Scene.h"
+#include "kzs/CMService.h"
+#include "kzs/NotificationCenter.h"
+#include "kzs/SystemTime.h"
+#include "kzs/UserDataService.h"
+#include "kzs/diagnostics/Log.h"
+#include "kzs/jni/VMService.h"
+#include "kzs/view/CCBDynamicPropertiesDictionary.h"
+#include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
+
+AppDelegate* AppDelegate::s_instance = nullptr;
+
+namespace {
+
+constexpr float kDesignWidth = 768;
+constexpr float kDesignHeight = 1024;
+
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+void post(const char* name) { KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr); }
+
+void setRequirements(KZS::FocusGrabber& grabber, bool first, bool second, bool third, bool fourth) {
+    grabber.setRequiresService(KZS::PauseServiceDirector, first);
+    grabber.setRequiresService(KZS::PauseServiceMusic, second);
+    grabber.setRequiresService(KZS::PauseServiceEffects, third);
+    grabber.setRequiresService(KZS::PauseServiceAnimation, fourth);
+}
+
+}  // namespace
+
+AppDelegate::AppDelegate() {
+    setRequirements(m_activeGrabber, true, false, true, false);
+    setRequirements(m_backgroundGrabber, false, true, false, true);
+    setStartTime();
+    s_instance = this;
+}
+
+AppDelegate::~AppDelegate() {
+    scheduler()->unscheduleAllForTarget(this);
+    if (s_instance == this) s_instance = nullptr;
+}
+
+AppDelegate* AppDelegate::instance() { return s_instance; }
+
+bool AppDelegate::isInstanceInitialised() const { return true; }
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    StartupServices::markAppStart();
+    qxLog(3, "QX", "AppDelegate::applicationDidFinishLaunching -->");
+    std::printf("SDK BUILD %s %s\n", __DATE__, __TIME__);
+    qxLog(3, "QX", "SDK BUILD %s %s", __DATE__, __TIME__);
+    engine::Director* director = engine::Director::getInstance();
+    director->setOpenGLView(director->getOpenGLView());
+    const bool landscape = StartupServices::configurationValue("orientation") == "landscape";
+    if (director->getOpenGLView()) {
+        director->getOpenGLView()->setDesignResolutionSize(landscape ? kDesignHeight : kDesignWidth,
+                                                           landscape ? kDesignWidth : kDesignHeight,
+                                                           engine::ResolutionPolicy::EXACT_FIT);
+    }
+    GameLevelData::setVM(KZS::VMService::getVM());
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 30);
+    StartupServices::createServiceSingletons();
+    GameCharacter::instance();
+    StartupServices::loadExternalConfiguration();
+    qxLogSetEnabled(StartupServices::configurationValue("logEnable") == "yes");
+    updateSessionCounter();
+    director->runWithScene(Player::AppStarter().constructDefaultScene());
+    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::start), this, START_STEP_INTERVAL, false);
+    StartupServices::initPurchases();
+    director->setDepthTest(true);
+    StartupServices::setSplashFinished([this] { startApp(); });
+    StartupServices::installImagePicker();
+    qxLog(3, "QX", "AppDelegate::applicationDidFinishLaunching <--");
+    return true;
+}
+
+void AppDelegate::startApp() {
+    StartupServices::stopSplashFocusGrab();
+    post("StartBackgroundMusic");
+}
+
+void AppDelegate::start(float) {
+    // A restart ends with its own step: the full first step must not follow it.
+    if (m_restart) startBook(true);
+    else {
+        startContent();
+        StartupServices::startSplashFocusGrab();
+    }
+    m_restart = false;
+    scheduler()->unschedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::start), this);
+}
+
+bool AppDelegate::startContent() {
+    Player::starter.runAllTests();
+    Player::starter.loadGameData();
+    StartupServices::registerContextObserver();
+    if (!startBook(false)) return false;
+    post("removeView");
+    Player::starter.initAdsAndInApp();
+    CCBDynamicPropertiesDictionary::create(KZS::CMService::lookForFile("properties.plist"));
+    return true;
+}
+
+bool AppDelegate::buildModel() { return GameCharacter::instance()->build(); }
+
+bool AppDelegate::startBook(bool restart) {
+    if (!buildModel()) {
+        qxLog(6, "QX", "\n\nPEBBLIMOOR MODEL BUILD ERROR - CANNOT START APP\n\n");
+        return false;
+    }
+    GameCharacter* model = GameCharacter::instance();
+    if (!restart) model->applicationDidFinishLaunching();
+    NuzzlepodCoverViewController* cover = NuzzlepodCoverViewController::create(*model);
+    if (!cover) {
+        qxLog(6, "QX", "AppDelegate::startBook: the cover page cannot be built");
+        return false;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    director->setProjection(engine::Director::Projection::_2D);
+    engine::Scene* scene = NuzzlepodSceneManager::sceneFor(cover);
+    if (director->getRunningScene()) {
+        qxLog(3, "QX", "********* replaceScene *******");
+        director->replaceScene(scene);
+    } else {
+        qxLog(3, "QX", "********* runWithScene *******");
+        director->runWithScene(scene);
+    }
+    StartupServices::markFirstSceneShown();
+    return true;
+}
+
+void AppDelegate::updateSessionCounter() {
+    KZS::UserDataService* userData = KZS::UserDataService::instance();
+    const std::string sessions = userData->get("numOfSessions");
+    if (sessions.empty()) {
+        userData->put("numOfSessions", "1");
+        userData->put("numOfPurchases", "0");
+    } else {
+        userData->put("numOfSessions", std::to_string(std::atoi(sessions.c_str()) + 1));
+    }
+    StartupServices::markSessionStart();
+    userData->save();
+}
+
+void AppDelegate::grabFocus(bool grab, bool background) const {
+    qxLog(3, "QX", "AppDelegate::grabFocus grab=%s grabber=%s", grab ? "yes" : "no ", background ? "Background" : "Active");
+    KZS::FocusGrabber& grabber = background ? m_backgroundGrabber : m_activeGrabber;
+    if (grab) grabber.onStart();
+    else grabber.onStop();
+}
+
+std::string AppDelegate::getLocationContext() const { return StartupServices::locationContext(); }
+
+std::string AppDelegate::getState() const { return "Not avaliable"; }
+
+void AppDelegate::setStartTime() { m_startTime = KZS::SystemTime::universalTime(); }
+
+void AppDelegate::setEndTime() { m_endTime = KZS::SystemTime::universalTime(); }
+
+void AppDelegate::sendStartupFlurryEvent() {
+    const long seconds = (KZS::SystemTime::universalTime() - m_startTime).total_seconds();
+    StartupServices::logAnalyticsEvent("Time to first scene", "Time", seconds <= 10 ? std::to_string(seconds) : "greater then 10",
+                                       "", "");
+}

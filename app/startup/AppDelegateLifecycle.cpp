@@ -1,0 +1,83 @@
+#include "app/startup/AppDelegate.h"
+#include "app/startup/AppStarter.h"
+#include "app/startup/StartupServices.h"
+#include "code/pebblimoor/GameCharacter.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+#include "kzs/GameDataManager.h"
+#include "kzs/NotificationCenter.h"
+#include "kzs/SystemTime.h"
+#include "kzs/UserDataService.h"
+#include "kzs/diagnostics/Log.h"
+
+namespace {
+
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+}  // namespace
+
+void AppDelegate::applicationDidEnterBackground() {
+    qxLog(3, "QX", "AppDelegate::applicationDidEnterBackground -->");
+    grabFocus(true, true);
+    const std::string now = std::to_string(static_cast<long long>(KZS::SystemTime::secondsSinceEpoch()));
+    KZS::UserDataService::instance()->put("backgroundTime", now);
+    KZS::UserDataService::instance()->save();
+    qxLog(3, "QX", "AppDelegate::applicationDidEnterBackground backgroundTime %s", now.c_str());
+    qxLog(3, "QX", "AppDelegate::applicationDidEnterBackground <--");
+    StartupServices::markEnterBackground();
+    StartupServices::logAnalyticsEvent("App Closed", "Current Scene", StartupServices::locationContext(), "State",
+                                       StartupServices::popupContext());
+    m_inBackground = true;
+    GameCharacter::instance()->applicationDidEnterBackground();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    qxLog(3, "QX", "AppDelegate::applicationWillEnterForeground -->");
+    grabFocus(false, true);
+    StartupServices::markEnterForeground();
+    KZS::GameDataManager::sharedGameDataManager()->updateAllTimedMissions();
+    m_inBackground = false;
+    GameCharacter::instance()->applicationWillEnterForeground();
+}
+
+void AppDelegate::applicationWillTerminate() {
+    scheduler()->performFunctionInEngineThread([this] { terminate(); });
+}
+
+void AppDelegate::terminate() {
+    // Going to the background already counted the play time; the model hears of it once.
+    if (m_inBackground) return;
+    m_inBackground = true;
+    GameCharacter::instance()->applicationDidEnterBackground();
+}
+
+void AppDelegate::reloadServicesIfNeeded(int status) {
+    scheduler()->performFunctionInEngineThread([this, status] { reloadServices(status); });
+}
+
+void AppDelegate::reloadServices(int status) {
+    if (status != RELOAD_NEW_SESSION && status != RELOAD_RESTART) return;
+    if (status == RELOAD_RESTART) {
+        qxLog(3, "QX", "Background interval has passed - restarting book");
+        scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::restartBook), this, 0, 0,
+                              RESTART_DELAY, false);
+    }
+    qxLog(3, "QX", "Background interval has passed - starting new session");
+    updateSessionCounter();
+    StartupServices::startNewPopupSession();
+    StartupServices::loadExternalConfiguration();
+}
+
+void AppDelegate::restartBook(float) {
+    qxLog(3, "QX", "AppDelegate::restartBook -->");
+    setStartTime();
+    m_restart = true;
+    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::start), this, START_STEP_INTERVAL, false);
+    KZS::NotificationCenter::sharedNotificationCenter()->post("removeView", nullptr);
+    qxLog(3, "QX", "AppDelegate::restartBook <--");
+}
+
+void AppDelegate::restartBookHard() {
+    Player::starter.loadGameData();
+    restartBook(0);
+}

@@ -1,0 +1,173 @@
+#include <cstdlib>
+#include <string>
+
+#include "app/startup/AppDelegate.h"
+#include "app/startup/AppStarter.h"
+#include "code/pebblimoor/GameCharacter.h"
+#include "engine/base/GLView.h"
+#include "engine/base/Scheduler.h"
+#include "kzs/diagnostics/DiagnosticsRecord.h"
+#include "kzs/testing/NotificationRecorder.h"
+#include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
+#include "nativeLayers/layers/Nuzzlepod/testing/SceneTest.h"
+#include "qxzorb/QXDictionary.h"
+
+namespace {
+
+using Recorder = KZS::testing::NotificationRecorder;
+
+// The delegate with the model built from the sample configuration, or failing to build.
+class TestDelegate : public AppDelegate {
+public:
+    bool modelBuilds = true;
+
+protected:
+    bool buildModel() override {
+        if (!modelBuilds) return false;
+        const std::string path = KZS::CMService::lookForFile("GameModelConfiguration.plist");
+        return GameCharacter::instance()->build(qxzorb::QXDictionary::createWithContentsOfFile(path.c_str()));
+    }
+};
+
+class AppDelegateTest : public scenetest::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        const char* samples = std::getenv("ONDI_ASSETS_DIR");
+        ASSERT_NE(samples, nullptr);
+        KZS::CMService::setResourcePath(samples);
+        NuzzlepodCoverViewController::forgetGameLoadedReport();
+    }
+    void TearDown() override {
+        if (delegate) delegate->release();
+        SceneTest::TearDown();
+    }
+
+    // A process start: a fresh director and window, the delegate launched.
+    TestDelegate* launch(bool modelBuilds = true) {
+        if (delegate) delegate->release();
+        engine::Director::getInstance()->reset();
+        engine::GLView* view = engine::GLView::create("Quenlor app");
+        view->setFrameSize(1536, 2048);
+        engine::Director::getInstance()->setOpenGLView(view);
+        reloadUserData();
+        delegate = new TestDelegate();
+        delegate->modelBuilds = modelBuilds;
+        EXPECT_TRUE(delegate->run());
+        return delegate;
+    }
+
+    static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
+    static NuzzlepodCoverViewController* cover() {
+        engine::Node* layer = running()->getChildByTag(NuzzlepodSceneManager::SCENE_LAYER_TAG);
+        return layer ? dynamic_cast<NuzzlepodCoverViewController*>(layer->getUserObject()) : nullptr;
+    }
+    static int logsContaining(const std::string& text) {
+        int count = 0;
+        for (const auto& line : KZS::DiagnosticsRecord::instance().logs()) count += line.text.find(text) != std::string::npos;
+        return count;
+    }
+    static std::string userData(const char* key) { return KZS::UserDataService::instance()->get(key); }
+
+    TestDelegate* delegate = nullptr;
+};
+
+TEST_F(AppDelegateTest, LaunchSetsTheScreenCountsTheSessionAndShowsABlankScene) {
+    launch();
+    engine::Director* director = engine::Director::getInstance();
+    EXPECT_EQ(director->getOpenGLView()->getDesignResolutionSize().width, 768);
+    EXPECT_EQ(director->getOpenGLView()->getDesignResolutionSize().height, 1024);
+    EXPECT_EQ(director->getOpenGLView()->getResolutionPolicy(), engine::ResolutionPolicy::EXACT_FIT);
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 30);
+    EXPECT_FALSE(director->isDisplayStats());
+    EXPECT_TRUE(director->isDepthTest());
+    ASSERT_NE(running(), nullptr);
+    EXPECT_NE(running()->getChildByTag(Player::AppStarter::SCENE_LAYER_TAG), nullptr);
+    EXPECT_EQ(cover(), nullptr) << "blank until the first start step";
+    EXPECT_EQ(userData("numOfSessions"), "1");
+    EXPECT_EQ(userData("numOfPurchases"), "0");
+
+    KZS::UserDataService::instance()->put("numOfPurchases", "3");
+    KZS::UserDataService::instance()->save();
+    launch();
+    EXPECT_EQ(userData("numOfSessions"), "2");
+    EXPECT_EQ(userData("numOfPurchases"), "3");
+}
+
+TEST_F(AppDelegateTest, TheFirstStartStepReplacesTheBlankSceneWithTheCoverPageOnce) {
+    Recorder recorder{"removeView"};
+    launch();
+    engine::Scene* blank = running();
+    steps(1);
+    EXPECT_EQ(logsContaining("********* replaceScene *******"), 1);
+    EXPECT_EQ(logsContaining("********* runWithScene *******"), 0);
+    EXPECT_EQ(logsContaining("GameCharacter::applicationDidFinishLaunching -->"), 1);
+    steps(1);
+    EXPECT_NE(running(), blank);
+    EXPECT_NE(cover(), nullptr);
+    steps(10);
+    EXPECT_EQ(logsContaining("********* replaceScene *******"), 1) << "the start step ran once";
+    EXPECT_EQ(recorder.count("removeView"), 1u);
+}
+
+TEST_F(AppDelegateTest, AModelThatCannotBeBuiltKeepsTheBlankSceneAndStopsTheStep) {
+    Recorder recorder{"removeView"};
+    launch(false);
+    engine::Scene* blank = running();
+    steps(5);
+    EXPECT_EQ(running(), blank);
+    EXPECT_EQ(logsContaining("PEBBLIMOOR MODEL BUILD ERROR - CANNOT START APP"), 1);
+    EXPECT_EQ(recorder.count("removeView"), 0u);
+}
+
+TEST_F(AppDelegateTest, ReloadStatusesCountASessionAndThreeAlsoRebuildsTheCoverOnce) {
+    struct Case {
+        int status;
+        const char* sessions;
+        int covers;
+    };
+    const Case cases[] = {{0, "1", 1}, {1, "1", 1}, {2, "2", 1}, {3, "2", 2}, {4, "1", 1}};
+    for (const Case& c : cases) {
+        std::filesystem::remove(KZS::FileSystem::documentsPath("userData.plist"));
+        launch();
+        steps(2);
+        KZS::DiagnosticsRecord::instance().clear();
+        delegate->reloadServicesIfNeeded(c.status);
+        EXPECT_EQ(userData("numOfSessions"), "1") << "nothing before the next step";
+        steps(12);
+        EXPECT_EQ(userData("numOfSessions"), c.sessions) << "status " << c.status;
+        EXPECT_EQ(logsContaining("********* replaceScene *******"), c.covers - 1) << "status " << c.status;
+        EXPECT_EQ(logsContaining("GameCharacter::applicationDidFinishLaunching -->"), 0) << "a restart skips it";
+        EXPECT_NE(cover(), nullptr);
+    }
+}
+
+TEST_F(AppDelegateTest, BackgroundStoresItsTimeAndTerminationTellsTheModelOnce) {
+    launch();
+    steps(2);
+    Recorder recorder{"applicationDidEnterBackground", "applicationWillEnterForeground"};
+    delegate->applicationDidEnterBackground();
+    reloadUserData();
+    EXPECT_EQ(userData("backgroundTime"), std::to_string(KZS::SystemTime::secondsSinceEpoch())) << "saved";
+    delegate->applicationWillTerminate();
+    steps(1);
+    EXPECT_EQ(recorder.count("applicationDidEnterBackground"), 1u) << "termination after the background";
+
+    delegate->applicationWillEnterForeground();
+    EXPECT_EQ(recorder.count("applicationWillEnterForeground"), 1u);
+    delegate->applicationWillTerminate();
+    EXPECT_EQ(recorder.count("applicationDidEnterBackground"), 1u) << "only at the next step";
+    steps(1);
+    EXPECT_EQ(recorder.count("applicationDidEnterBackground"), 2u);
+}
+
+TEST_F(AppDelegateTest, TheSplashPathFollowsTheLanguage) {
+    Player::AppStarter starter;
+    EXPECT_EQ(starter.getLangSplashFromLangCode("en"), "en.lproj/Default.png");
+    EXPECT_EQ(starter.getLangSplashFromLangCode("zh"), "zh.lproj/Default.png");
+    EXPECT_EQ(starter.getLangSplashFromLangCode("nl"), "Default.png");
+    EXPECT_EQ(starter.getLangSplashFromLangCode(""), "Default.png");
+}
+
+}  // namespace
