@@ -10,6 +10,10 @@ public:
     // The application's version name; "1.0" until the host or a test sets another.
     static std::string getAppVersion();
     static void setAppVersion(const std::string& version);
+    // Opens the game's page in the store; here only counted.
+    static void openStoreApp();
+    static int getStoreAppOpenings();
+    static void resetStoreAppOpenings();
 };
 
 }  // namespace KZS
