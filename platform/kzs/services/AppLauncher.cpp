@@ -7,13 +7,16 @@ std::string& version() {
     static std::string text = "1.0";
     return text;
 }
-int s_storeAppOpenings = 0;
+int& storeOpenings() {
+    static int count = 0;
+    return count;
+}
 }  // namespace
 
 std::string AppLauncher::getAppVersion() { return version(); }
 void AppLauncher::setAppVersion(const std::string& text) { version() = text; }
-void AppLauncher::openStoreApp() { ++s_storeAppOpenings; }
-int AppLauncher::getStoreAppOpenings() { return s_storeAppOpenings; }
-void AppLauncher::resetStoreAppOpenings() { s_storeAppOpenings = 0; }
+void AppLauncher::openStoreApp() { ++storeOpenings(); }
+int AppLauncher::openStoreAppCount() { return storeOpenings(); }
+void AppLauncher::resetOpenStoreAppCount() { storeOpenings() = 0; }
 
 }  // namespace KZS

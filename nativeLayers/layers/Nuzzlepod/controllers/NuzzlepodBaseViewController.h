@@ -8,6 +8,7 @@
 #include "kzs/view/FocusGrabber.h"
 #include "kzs/view/KZViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
+#include "nodes/SceneModelProvider.h"
 
 class GameCharacterInterface;
 
@@ -27,7 +28,11 @@ struct NotificationData;
 // drops them with every timer of the controller; entering it again takes them up again,
 // and the destructor drops them too, so a controller that never left the stage leaves no
 // observer behind.
-class NuzzlepodBaseViewController : public KZViewController, public NuzzlepodViewControllerInterface {
+// It is also the node kit's SceneModelProvider: timers and the gift node find the model
+// through it.
+class NuzzlepodBaseViewController : public KZViewController,
+                                    public NuzzlepodViewControllerInterface,
+                                    public SceneModelProvider {
 public:
     // Two pause or resume requests closer than this are one.
     static constexpr double PAUSE_RESUME_INTERVAL = 0.5;
@@ -36,7 +41,7 @@ public:
     ~NuzzlepodBaseViewController() override;
 
     // Only a pet scene has a model and consumes tools.
-    virtual GameCharacterInterface* getGameCharacter(bool forAnalytics);
+    GameCharacterInterface* getGameCharacter(bool forAnalytics) override;
     virtual bool consumeTool(const std::string& toolId, int times);
 
     // Music (NuzzlepodBaseViewControllerMusic.cpp).

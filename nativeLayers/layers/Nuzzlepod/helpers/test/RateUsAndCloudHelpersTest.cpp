@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         FeatureTest::SetUp();
         KZS::AppLauncher::setAppVersion("2.0");
-        KZS::AppLauncher::resetStoreAppOpenings();
+        KZS::AppLauncher::resetOpenStoreAppCount();
     }
     void TearDown() override {
         KZS::AppLauncher::setAppVersion("1.0");
@@ -49,7 +49,7 @@ TEST_F(RateUsHelperTest, RatingOrMailingSuppressesThePromptUntilTheNextVersion) 
     RateUsHelper helper(model);
     helper.setArmed(true);
     helper.openStoreApp();
-    EXPECT_EQ(KZS::AppLauncher::getStoreAppOpenings(), 1);
+    EXPECT_EQ(KZS::AppLauncher::openStoreAppCount(), 1);
     EXPECT_FALSE(helper.shouldShowRateUs());
     reloadUserData();
     EXPECT_TRUE(helper.dontShowRateUsMarked()) << "saved at once";
