@@ -41,10 +41,6 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 void AppDelegate::applicationWillTerminate() {
-    scheduler()->performFunctionInEngineThread([this] { terminate(); });
-}
-
-void AppDelegate::terminate() {
     // Going to the background already counted the play time; the model hears of it once.
     if (m_inBackground) return;
     m_inBackground = true;
@@ -52,10 +48,6 @@ void AppDelegate::terminate() {
 }
 
 void AppDelegate::reloadServicesIfNeeded(int status) {
-    scheduler()->performFunctionInEngineThread([this, status] { reloadServices(status); });
-}
-
-void AppDelegate::reloadServices(int status) {
     if (status != RELOAD_NEW_SESSION && status != RELOAD_RESTART) return;
     if (status == RELOAD_RESTART) {
         qxLog(3, "QX", "Background interval has passed - restarting book");

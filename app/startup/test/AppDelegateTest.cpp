@@ -134,7 +134,6 @@ TEST_F(AppDelegateTest, ReloadStatusesCountASessionAndThreeAlsoRebuildsTheCoverO
         steps(2);
         KZS::DiagnosticsRecord::instance().clear();
         delegate->reloadServicesIfNeeded(c.status);
-        EXPECT_EQ(userData("numOfSessions"), "1") << "nothing before the next step";
         steps(12);
         EXPECT_EQ(userData("numOfSessions"), c.sessions) << "status " << c.status;
         EXPECT_EQ(logsContaining("********* replaceScene *******"), c.covers - 1) << "status " << c.status;
@@ -151,14 +150,11 @@ TEST_F(AppDelegateTest, BackgroundStoresItsTimeAndTerminationTellsTheModelOnce) 
     reloadUserData();
     EXPECT_EQ(userData("backgroundTime"), std::to_string(KZS::SystemTime::secondsSinceEpoch())) << "saved";
     delegate->applicationWillTerminate();
-    steps(1);
     EXPECT_EQ(recorder.count("applicationDidEnterBackground"), 1u) << "termination after the background";
 
     delegate->applicationWillEnterForeground();
     EXPECT_EQ(recorder.count("applicationWillEnterForeground"), 1u);
     delegate->applicationWillTerminate();
-    EXPECT_EQ(recorder.count("applicationDidEnterBackground"), 1u) << "only at the next step";
-    steps(1);
     EXPECT_EQ(recorder.count("applicationDidEnterBackground"), 2u);
 }
 
