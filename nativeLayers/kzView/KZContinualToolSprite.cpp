@@ -1,0 +1,7 @@
+#include "nativeLayers/kzView/KZContinualToolSprite.h"
+
+namespace Nuzzlepod {
+
+KZContinualToolSprite* KZContinualToolSprite::create() { return createInitialised(); }
+
+}  // namespace Nuzzlepod

@@ -1,0 +1,7 @@
+#include "nativeLayers/kzView/KZExtractionToolNode.h"
+
+namespace Nuzzlepod {
+
+KZExtractionToolNode* KZExtractionToolNode::create() { return createDirect(); }
+
+}  // namespace Nuzzlepod

@@ -1,0 +1,7 @@
+#include "nativeLayers/kzView/KZExtractionToolSprite.h"
+
+namespace Nuzzlepod {
+
+KZExtractionToolSprite* KZExtractionToolSprite::create() { return createInitialised(); }
+
+}  // namespace Nuzzlepod

@@ -1,0 +1,7 @@
+#include "nativeLayers/kzView/KZRubbingToolNode.h"
+
+namespace Nuzzlepod {
+
+KZRubbingToolNode* KZRubbingToolNode::create() { return createDirect(); }
+
+}  // namespace Nuzzlepod

@@ -1,0 +1,7 @@
+#include "nativeLayers/kzView/KZRubbingToolNodeEnhanced.h"
+
+namespace Nuzzlepod {
+
+KZRubbingToolNodeEnhanced* KZRubbingToolNodeEnhanced::create() { return createDirect(); }
+
+}  // namespace Nuzzlepod

@@ -1,0 +1,7 @@
+#include "nativeLayers/kzView/KZRubbingToolSprite.h"
+
+namespace Nuzzlepod {
+
+KZRubbingToolSprite* KZRubbingToolSprite::create() { return createInitialised(); }
+
+}  // namespace Nuzzlepod
