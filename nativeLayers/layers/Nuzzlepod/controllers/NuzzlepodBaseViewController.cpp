@@ -19,7 +19,7 @@
 #include "kzs/view/KZGlow.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
-#include "nodes/NodeCatalogue.h"
+#include "nativeLayers/kzView/ToolCatalogue.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ bool NuzzlepodBaseViewController::initWithCcbNamed(const std::string& file) {
 }
 
 void NuzzlepodBaseViewController::registerCcbNodeLoaders() {
-    NodeCatalogue::registerSceneNodeLoaders(getLibrary());
+    Nuzzlepod::registerSceneNodeLoaders(getLibrary());
 }
 
 void NuzzlepodBaseViewController::onEnter() {
