@@ -1,11 +1,17 @@
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "app/startup/AppDelegate.h"
 #include "app/startup/AppStarter.h"
 #include "code/pebblimoor/GameCharacter.h"
 #include "engine/base/GLView.h"
+#include "app/bridges/UpdateMgr.h"
 #include "engine/base/Scheduler.h"
+#include "kzs/diagnostics/Log.h"
+#include "kzs/services/ConfigurationService.h"
+#include "kzs/services/InAppPurchaseService.h"
+#include "kzs/services/SplashManager.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
@@ -41,6 +47,11 @@ protected:
     }
     void TearDown() override {
         if (delegate) delegate->release();
+        KZS::ConfigurationService::instance()->reload();
+        KZS::SplashManager::instance()->reset();
+        KZS::InAppPurchaseService::instance()->reset();
+        qxServices::UpdateMgr::instance()->setFirstSceneShown(false);
+        qxLogSetEnabled(false);
         SceneTest::TearDown();
     }
 
@@ -156,6 +167,51 @@ TEST_F(AppDelegateTest, BackgroundStoresItsTimeAndTerminationTellsTheModelOnce) 
     EXPECT_EQ(recorder.count("applicationWillEnterForeground"), 1u);
     delegate->applicationWillTerminate();
     EXPECT_EQ(recorder.count("applicationDidEnterBackground"), 2u);
+}
+
+TEST_F(AppDelegateTest, LaunchSetsUpTheServicesAndTheFirstStepTheRest) {
+    KZS::InAppPurchaseService::instance()->reset();
+    launch();
+    struct Case {
+        const char* what;
+        bool afterLaunch;
+        bool afterFirstStep;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"store service started", true, true, [] { return KZS::InAppPurchaseService::instance()->initServiceCount() == 1; }},
+        {"store parameters", false, true, [] { return KZS::InAppPurchaseService::instance()->updateParamsCount() == 1; }},
+        {"splash focus grab", false, true, [] { return KZS::SplashManager::instance()->isGrabbingFocus(); }},
+        {"first scene shown", false, true, [] { return qxServices::UpdateMgr::instance()->isFirstSceneShown(); }},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.done(), c.afterLaunch) << c.what << " after launch";
+    steps(1);
+    for (const Case& c : cases) EXPECT_EQ(c.done(), c.afterFirstStep) << c.what << " after the first step";
+
+    Recorder recorder{"StartBackgroundMusic"};
+    KZS::SplashManager::instance()->onSplashDidFinish();
+    EXPECT_FALSE(KZS::SplashManager::instance()->isGrabbingFocus());
+    EXPECT_EQ(recorder.count("StartBackgroundMusic"), 1u);
+}
+
+TEST_F(AppDelegateTest, TheConfigurationChoosesTheOrientationAndTheLog) {
+    struct Case {
+        const char* orientation;
+        const char* logEnable;
+        float width;
+        bool logging;
+    };
+    const Case cases[] = {{"", "yes", 768, true}, {"landscape", "no", 1024, false}, {"portrait", "Yes", 768, false},
+                          {"Landscape", "", 768, false}};
+    for (const Case& c : cases) {
+        KZS::ConfigurationService::instance()->setString("orientation", c.orientation);
+        KZS::ConfigurationService::instance()->setString("logEnable", c.logEnable);
+        launch();
+        const engine::Size design = engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
+        EXPECT_EQ(design.width, c.width) << "orientation \"" << c.orientation << "\"";
+        EXPECT_EQ(design.height, c.width == 768 ? 1024 : 768) << "orientation \"" << c.orientation << "\"";
+        EXPECT_EQ(qxLogIsEnabled(), c.logging) << "logEnable \"" << c.logEnable << "\"";
+    }
 }
 
 TEST_F(AppDelegateTest, TheSplashPathFollowsTheLanguage) {
