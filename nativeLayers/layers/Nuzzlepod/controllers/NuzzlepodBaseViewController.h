@@ -169,7 +169,7 @@ private:
     void startAnalyticsObserver();
     void stopAnalyticsObserver();
 
-    float viewFloatProperty(const std::string& name) const;
+    float viewFloatProperty(const std::string& name);
     void runMusicFade(float fadeTime, float volume);
 
     std::string m_sceneMusicFile;
