@@ -10,6 +10,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
+#include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Scene.h"
 #include "kzs/CMService.h"
 #include "kzs/FileSystem.h"
@@ -155,7 +156,23 @@ void HostRunner::background(float seconds) {
 }
 
 bool HostRunner::picture(const std::string& name) {
-    std::cout << "host: no picture of " << name << ": this build's render target cannot draw a scene" << std::endl;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::RenderTexture* target = engine::RenderTexture::create(SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (!scene || !target) return false;
+    target->beginWithClear(0, 0, 0, 1);
+    scene->visit();
+    target->end();
+    // The engine writes into the documents folder; the picture then moves to the output folder.
+    const std::string file = "host-picture-" + name + ".png";
+    if (!target->saveToFile(file)) return false;
+    std::error_code error;
+    const std::filesystem::path saved = KZS::FileSystem::documentsPath(file);
+    const std::filesystem::path picture = std::filesystem::path(m_settings.output) / (name + ".png");
+    std::filesystem::create_directories(m_settings.output, error);
+    std::filesystem::copy_file(saved, picture, std::filesystem::copy_options::overwrite_existing, error);
+    std::filesystem::remove(saved);
+    if (error) return false;
+    std::cout << "host: picture " << picture.string() << std::endl;
     return true;
 }
 

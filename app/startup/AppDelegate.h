@@ -4,6 +4,7 @@
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
+#include "app/bridges/AppContextObserver.h"
 #include "app/bridges/ApplicationServicesDelegate.h"
 #include "engine/base/Application.h"
 #include "engine/base/Ref.h"
@@ -61,6 +62,7 @@ private:
     boost::posix_time::ptime m_endTime;
     mutable KZS::FocusGrabber m_activeGrabber;
     mutable KZS::FocusGrabber m_backgroundGrabber;
+    AppContextObserver m_contextObserver;
     bool m_restart = false;
     bool m_inBackground = false;
 

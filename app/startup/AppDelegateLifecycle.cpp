@@ -25,8 +25,8 @@ void AppDelegate::applicationDidEnterBackground() {
     qxLog(3, "QX", "AppDelegate::applicationDidEnterBackground backgroundTime %s", now.c_str());
     qxLog(3, "QX", "AppDelegate::applicationDidEnterBackground <--");
     StartupServices::markEnterBackground();
-    StartupServices::logAnalyticsEvent("App Closed", "Current Scene", StartupServices::locationContext(), "State",
-                                       StartupServices::popupContext());
+    StartupServices::logAnalyticsEvent("App Closed", "Current Scene", m_contextObserver.getLocationContext(), "State",
+                                       m_contextObserver.getPopupContext());
     m_inBackground = true;
     GameCharacter::instance()->applicationDidEnterBackground();
 }

@@ -1,25 +1,31 @@
 #include "app/startup/StartupServices.h"
 
 #include "app/bridges/AdGeneratorService.h"
+#include "app/bridges/CcbAudioEngine.h"
+#include "app/bridges/CcbNotificationObserver.h"
 #include "app/bridges/CQXActionsInterfaces.h"
 #include "app/bridges/PopupsMgr.h"
 #include "app/bridges/UpdateMgr.h"
 #include "kzs/services/ConfigurationService.h"
 #include "kzs/services/InAppPurchaseService.h"
+#include "kzs/services/QxAnalytics.h"
 #include "kzs/services/SplashManager.h"
+#include "kzs/services/TimeTracking.h"
 
 namespace StartupServices {
 
 std::string configurationValue(const std::string& key) { return KZS::ConfigurationService::instance()->getString(key); }
-void loadExternalConfiguration() {}
+void loadExternalConfiguration() { KZS::ConfigurationService::instance()->loadExteranlConfigFiles(); }
 std::string preferredLanguage() { return "en"; }
 
-void markAppStart() {}
-void markEnterBackground() {}
-void markEnterForeground() {}
-void markSessionStart() {}
+void markAppStart() { KZS::TimeTracking::setAppStartTime(); }
+void markEnterBackground() { KZS::TimeTracking::setAppEnterBackground(); }
+void markEnterForeground() { KZS::TimeTracking::setAppEnterForeground(); }
+void markSessionStart() { KZS::TimeTracking::setSessionStartTime(); }
 
 void createServiceSingletons() {
+    CcbAudioEngine::instance();
+    CcbNotificationObserver::instance();
     qxServices::PopupsMgr::instance()->init();
     qxServices::UpdateMgr::instance();
 }
@@ -40,10 +46,13 @@ void startNewPopupSession() {
     qxServices::PopupsMgr::instance()->reload();
 }
 
-void registerContextObserver() {}
-std::string locationContext() { return {}; }
-std::string popupContext() { return {}; }
-void logAnalyticsEvent(const std::string&, const std::string&, const std::string&, const std::string&,
-                       const std::string&) {}
+void logAnalyticsEvent(const std::string& name, const std::string& key, const std::string& value) {
+    KZS::qxAnalytics::QxAnalytics::logEventWithParam(false, name, key, value);
+}
+
+void logAnalyticsEvent(const std::string& name, const std::string& key1, const std::string& value1,
+                       const std::string& key2, const std::string& value2) {
+    KZS::qxAnalytics::QxAnalytics::logEventWith2Params(false, name, key1, value1, key2, value2);
+}
 
 }  // namespace StartupServices

@@ -1,9 +1,13 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
 
 #include "app/bridges/AdGeneratorService.h"
+#include "app/bridges/AnalyticsObserver.h"
+#include "app/bridges/BackButtonHelper.h"
+#include "app/bridges/CcbAudioEngine.h"
 #include "app/bridges/CQXActionsInterfaces.h"
 #include "app/bridges/PopupsMgr.h"
 #include "kzs/services/SplashManager.h"
+#include "kzs/view/CCBDynamicProperties.h"
 
 // Where the base screen meets the game's bridges: the content controller, the ad service,
 // the back button, the splash, the popups, the layout sound engine and the analytics
@@ -15,14 +19,26 @@ void NuzzlepodBaseViewController::setContentInTransition(bool inTransition) {
 
 void NuzzlepodBaseViewController::showBannerView() { qxServices::AdGeneratorService::instance()->viewWithoutAds(false); }
 
-void NuzzlepodBaseViewController::tellBackButtonDialogLoaded(bool) {}
+void NuzzlepodBaseViewController::tellBackButtonDialogLoaded(bool loaded) {
+    m_backButtonHelper->notifyBackButtonEvent(loaded ? BackButtonHelper::POPUP_ON : BackButtonHelper::POPUP_OFF);
+}
 
 bool NuzzlepodBaseViewController::isSplashActive() { return KZS::SplashManager::instance()->getSplashIsActive(); }
 
 void NuzzlepodBaseViewController::onSplashIsDone() { qxServices::PopupsMgr::instance()->onSplashIsDone(); }
 
-void NuzzlepodBaseViewController::muteLayoutSounds(bool) {}
+void NuzzlepodBaseViewController::muteLayoutSounds(bool mute) {
+    if (auto* sounds = dynamic_cast<CcbAudioEngine*>(CCBDynamicProperties::m_audioEngine)) sounds->setMuted(mute);
+}
 
-void NuzzlepodBaseViewController::startAnalyticsObserver() {}
+void NuzzlepodBaseViewController::startAnalyticsObserver() {
+    stopAnalyticsObserver();
+    m_analyticsObserver = std::make_unique<AnalyticsObserver>(getGameCharacter(true));
+    registerNodeTouchObserver(m_analyticsObserver.get());
+}
 
-void NuzzlepodBaseViewController::stopAnalyticsObserver() {}
+void NuzzlepodBaseViewController::stopAnalyticsObserver() {
+    if (!m_analyticsObserver) return;
+    unregisterNodeTouchObserver(m_analyticsObserver.get());
+    m_analyticsObserver.reset();
+}
