@@ -11,6 +11,7 @@
 #include "kzs/diagnostics/Log.h"
 #include "kzs/services/ConfigurationService.h"
 #include "kzs/services/InAppPurchaseService.h"
+#include "kzs/services/QxAnalytics.h"
 #include "kzs/services/SplashManager.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/NotificationRecorder.h"
@@ -157,7 +158,14 @@ TEST_F(AppDelegateTest, BackgroundStoresItsTimeAndTerminationTellsTheModelOnce) 
     launch();
     steps(2);
     Recorder recorder{"applicationDidEnterBackground", "applicationWillEnterForeground"};
+    KZS::qxAnalytics::QxAnalytics::clearRecords();
     delegate->applicationDidEnterBackground();
+    ASSERT_EQ(KZS::qxAnalytics::QxAnalytics::records().size(), 1u);
+    const auto& closed = KZS::qxAnalytics::QxAnalytics::records()[0];
+    EXPECT_EQ(closed.name, "App Closed");
+    EXPECT_EQ(closed.keys, (std::vector<std::string>{"Current Scene", "State"}));
+    EXPECT_EQ(closed.values.at(0), "coverPage") << "the cover told the context observer";
+    KZS::qxAnalytics::QxAnalytics::clearRecords();
     reloadUserData();
     EXPECT_EQ(userData("backgroundTime"), std::to_string(KZS::SystemTime::secondsSinceEpoch())) << "saved";
     delegate->applicationWillTerminate();

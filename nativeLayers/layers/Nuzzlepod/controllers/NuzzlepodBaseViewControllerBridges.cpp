@@ -7,7 +7,6 @@
 #include "app/bridges/CQXActionsInterfaces.h"
 #include "app/bridges/PopupsMgr.h"
 #include "kzs/services/SplashManager.h"
-#include "kzs/view/CCBDynamicProperties.h"
 
 // Where the base screen meets the game's bridges: the content controller, the ad service,
 // the back button, the splash, the popups, the layout sound engine and the analytics
@@ -27,9 +26,8 @@ bool NuzzlepodBaseViewController::isSplashActive() { return KZS::SplashManager::
 
 void NuzzlepodBaseViewController::onSplashIsDone() { qxServices::PopupsMgr::instance()->onSplashIsDone(); }
 
-void NuzzlepodBaseViewController::muteLayoutSounds(bool mute) {
-    if (auto* sounds = dynamic_cast<CcbAudioEngine*>(CCBDynamicProperties::m_audioEngine)) sounds->setMuted(mute);
-}
+// The layout sound engine, installed for the layouts on first use.
+void NuzzlepodBaseViewController::muteLayoutSounds(bool mute) { CcbAudioEngine::instance()->setMuted(mute); }
 
 void NuzzlepodBaseViewController::startAnalyticsObserver() {
     stopAnalyticsObserver();
