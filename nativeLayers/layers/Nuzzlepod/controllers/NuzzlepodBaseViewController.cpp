@@ -95,6 +95,7 @@ bool NuzzlepodBaseViewController::initWithCcbNamed(const std::string& file) {
 }
 
 void NuzzlepodBaseViewController::registerCcbNodeLoaders() {
+    // The node kit's classes, then the care tools.
     Nuzzlepod::registerSceneNodeLoaders(getLibrary());
 }
 
