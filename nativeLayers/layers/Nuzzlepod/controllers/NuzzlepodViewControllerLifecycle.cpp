@@ -55,6 +55,7 @@ void NuzzlepodViewController::onEnterTransitionDidFinish() {
 }
 
 void NuzzlepodViewController::onExit() {
+    m_plotsHelper.collectPrizeOnDestroy();
     NuzzlepodBaseViewController::onExit();
     m_inAppHelper.removeObservers();
 }
@@ -153,7 +154,7 @@ void NuzzlepodViewController::touchBlocker(bool longBlock) {
 void NuzzlepodViewController::touchUnblocker(engine::Node*) { m_touchBlocked = false; }
 
 void NuzzlepodViewController::onRewardedAdTouchBlocker() {
-    if (!isRewardedVideoTesterMode()) touchBlocker(true);
+    if (!m_rewardedAdsHelper.isRVDebugMode()) touchBlocker(true);
 }
 
 // The blocker layer. Its normal opacity is kept in its tag from the scene's entry.
