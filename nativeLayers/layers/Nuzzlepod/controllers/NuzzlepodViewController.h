@@ -27,6 +27,7 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/PrizeHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/RateUsHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/RewardedAdsHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/SpecialOfferHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/TakePhotoHelper.h"
 
 namespace engine {
@@ -436,6 +437,7 @@ protected:
     PrizeHelper m_prizeHelper;
     PlimboGiftHelper m_plimboGiftHelper;
     DailyTasksHelper m_dailyTasksHelper;
+    SpecialOfferHelper m_specialOfferHelper;
     TakePhotoHelper m_takePhotoHelper;
     LevelUpHelper m_levelUpHelper;
     RateUsHelper m_rateUsHelper;

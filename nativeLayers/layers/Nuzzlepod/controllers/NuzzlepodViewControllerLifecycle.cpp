@@ -52,6 +52,7 @@ void NuzzlepodViewController::onEnterTransitionDidFinish() {
     connectToCloud();
     setRunPlaygroundTutorial(!isPlaygroundTutorialCompleted());
     if (_loadingScreen) _loadingScreen->setVisible(false);
+    m_specialOfferHelper.showSpecialOffer(false);
 }
 
 void NuzzlepodViewController::onExit() {
