@@ -1,10 +1,10 @@
-// Builds the pet model from the sample configuration and runs the model queries of one pet
-// scene frame, then states each figure against its target on this machine.
+// Builds the pet model from the sample configuration and runs the model queries of the pet
+// scene header's refresh, then states each figure against its target on this machine.
 //
-// The game builds GameCharacter::instance() once at launch: a fresh character, then build().
-// BM_BuildModel measures that path (construction and build) on a fresh character each
-// iteration; taking the character down is left out of the time. The configuration is read
-// once, outside the loop, as the game-level-data service hands it over already read.
+// The game builds GameCharacter::instance() once at launch: the configuration text, as the
+// game-level-data service hands it over, is parsed, then a fresh character is built from it.
+// BM_BuildModel measures that path (parsing, construction and build) each iteration; reading
+// the file and taking the character down are left out of the time.
 //
 // Trace lines are not written to standard error ("logEnable" off); they are still formatted
 // and recorded, as in the game.
@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <list>
 #include <map>
 #include <memory>
@@ -73,6 +75,12 @@ public:
         return configuration;
     }
 
+    // The configuration's text, as the game-level-data service hands it over.
+    static std::string configurationText() {
+        std::ifstream file(KZS::CMService::lookForFile("GameModelConfiguration.plist"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
 private:
     static qxzorb::QXDictionary* readAsset(const std::string& name) {
         return qxzorb::QXDictionary::createWithContentsOfFile(KZS::CMService::lookForFile(name).c_str());
@@ -92,33 +100,29 @@ void endFrame() {
 void forgetTraces() { KZS::DiagnosticsRecord::instance().clear(); }
 
 void BM_BuildModel(benchmark::State& state) {
-    qxzorb::QXDictionary* configuration = FirstStart::readConfiguration();
-    if (!configuration) {
-        state.SkipWithError("the sample configuration does not read");
-        return;
-    }
+    const std::string text = FirstStart::configurationText();
     for (auto _ : state) {
         qxzorb::QXPoolManager::sharedPoolManager()->push();
+        qxzorb::QXDictionary* configuration = qxzorb::QXDictionary::createWithContentsOfFile(text.data(), text.size());
         auto character = std::make_unique<GameCharacter>();
-        const bool built = character->build(configuration);
+        const bool built = configuration && character->build(configuration);
         endFrame();
         state.PauseTiming();
         character.reset();
         forgetTraces();
         state.ResumeTiming();
         if (!built) {
-            state.SkipWithError("the sample configuration does not build");
+            state.SkipWithError("the sample configuration does not read or build");
             break;
         }
     }
-    configuration->release();
 }
 BENCHMARK(BM_BuildModel)->Unit(benchmark::kMillisecond);
 
-// The header of the pet scene: every need bar (its percentage, and the critical ratio a moved bar
-// is checked against), the debug value of a bar, the idle mood's average, the experience bar and
-// level label, and the two currency counters.
-int frameQueries(GameCharacter& character, const std::list<std::string>& needs) {
+// What the pet scene's header asks of the model once a second: every need bar (its percentage,
+// and the critical ratio a moved bar is checked against), the debug value of a bar, the idle
+// mood's average, the experience bar and level label, and the two currency counters.
+int headerRefreshQueries(GameCharacter& character, const std::list<std::string>& needs) {
     int sum = 0;
     for (const std::string& need : needs) {
         sum += character.getNeedValueInPercents(need);
@@ -133,7 +137,7 @@ int frameQueries(GameCharacter& character, const std::list<std::string>& needs) 
     return sum;
 }
 
-void BM_FrameQueries(benchmark::State& state) {
+void BM_HeaderRefresh(benchmark::State& state) {
     qxzorb::QXDictionary* configuration = FirstStart::readConfiguration();
     GameCharacter character;
     const bool built = configuration && character.build(configuration);
@@ -145,12 +149,12 @@ void BM_FrameQueries(benchmark::State& state) {
     // A minute into the game, so the needs have drifted since they were stored.
     KZS::SystemTime::set(kStart + boost::posix_time::minutes(1));
     const std::list<std::string> needs = character.getNeedsList();
-    std::size_t frames = 0;
+    std::size_t refreshes = 0;
     for (auto _ : state) {
         qxzorb::QXPoolManager::sharedPoolManager()->push();
-        benchmark::DoNotOptimize(frameQueries(character, needs));
+        benchmark::DoNotOptimize(headerRefreshQueries(character, needs));
         endFrame();
-        if (++frames % 4096 == 0) {
+        if (++refreshes % 4096 == 0) {
             state.PauseTiming();
             forgetTraces();
             state.ResumeTiming();
@@ -160,7 +164,7 @@ void BM_FrameQueries(benchmark::State& state) {
     KZS::SystemTime::set(kStart);
     state.counters["needs"] = static_cast<double>(needs.size());
 }
-BENCHMARK(BM_FrameQueries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeaderRefresh)->Unit(benchmark::kMicrosecond);
 
 struct Target {
     const char* benchmark;
@@ -168,8 +172,8 @@ struct Target {
     double limitSeconds;
 };
 const Target kTargets[] = {
-    {"BM_BuildModel", "model build", 5e-3},
-    {"BM_FrameQueries", "one frame's model queries", 20e-6},
+    {"BM_BuildModel", "model build (configuration text parsed and built)", 5e-3},
+    {"BM_HeaderRefresh", "header refresh (the model queries of its once-a-second update)", 20e-6},
 };
 
 // Keeps the real time per iteration of every run, to state the median against its target.

@@ -32,11 +32,12 @@ function(ondi_library name)
   target_link_libraries(${name} ${scope} ${ARG_LINKS})
 endfunction()
 
-# ondi_tests(NAME DIRS dir... [TEST_DIR name] LINKS target...): every .cpp under the test
-# folders (`test` unless TEST_DIR names another) of the given folders. Each test carries its
-# area's label for `ctest -L <area>`: the binary's name without "_tests" (model_tests: model).
+# ondi_tests(NAME DIRS dir... [TEST_DIR name] [LABEL area] LINKS target...): every .cpp under
+# the test folders (`test` unless TEST_DIR names another) of the given folders. Each test
+# carries its area's label for `ctest -L <area>`: LABEL, else the binary's name without
+# "_tests" (model_tests: model).
 function(ondi_tests name)
-  cmake_parse_arguments(ARG "" "TEST_DIR" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_DIR;LABEL" "DIRS;LINKS" ${ARGN})
   if(NOT ARG_TEST_DIR)
     set(ARG_TEST_DIR test)
   endif()
@@ -50,7 +51,10 @@ function(ondi_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} ondi_test_main)
-  string(REGEX REPLACE "_tests$" "" label "${name}")
+  set(label "${ARG_LABEL}")
+  if(NOT label)
+    string(REGEX REPLACE "_tests$" "" label "${name}")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "ONDI_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets" LABELS ${label})

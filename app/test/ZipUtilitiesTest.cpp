@@ -112,9 +112,30 @@ TEST_F(ZipUtilitiesTest, RefusesEntriesThatWouldLeaveTheTargetFolder) {
 }
 
 TEST_F(ZipUtilitiesTest, StopsWhenAnEntryCannotBeWritten) {
-    const std::string zip = makeZip("pack.zip", {{"missing-dir/a.txt", "a"}, {"b.txt", "b"}});
+    std::ofstream(root / "out" / "taken") << "a file where a folder is needed";
+    const std::string zip = makeZip("pack.zip", {{"taken/a.txt", "a"}, {"b.txt", "b"}});
     EXPECT_FALSE(ZipUtilities::unzipAllFilesToPath(zip, (root / "out").string()));
     EXPECT_FALSE(fs::exists(root / "out" / "b.txt"));
+}
+
+// Ordinary archives: folders only implied by the entries' names, long names, no entries.
+TEST_F(ZipUtilitiesTest, ExtractsOrdinaryArchives) {
+    const std::string zip = makeZip("pack.zip", {{"a/b/c.txt", "deep"}, {"a/d.txt", "near"}});
+    EXPECT_TRUE(ZipUtilities::unzipAllFilesToPath(zip, (root / "out").string()));
+    EXPECT_EQ(readText(root / "out" / "a" / "b" / "c.txt"), "deep");
+    EXPECT_EQ(readText(root / "out" / "a" / "d.txt"), "near");
+
+    const std::string empty = makeZip("empty.zip", {});
+    EXPECT_TRUE(ZipUtilities::unzipAllFilesToPath(empty, (root / "out" / "nothing").string()));
+}
+
+// A name cut short must never pass for the real one.
+TEST_F(ZipUtilitiesTest, ExtractsAnEntryWithANameOfMoreThan256Bytes) {
+    const std::string longName = std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c');
+    const std::string zip = makeZip("pack.zip", {{longName, "long"}});
+    EXPECT_TRUE(ZipUtilities::unzipAllFilesToPath(zip, (root / "out").string()));
+    EXPECT_EQ(readText(root / "out" / longName), "long");
+    EXPECT_FALSE(fs::exists(root / "out" / longName.substr(0, 256)));
 }
 
 }  // namespace

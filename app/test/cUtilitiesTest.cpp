@@ -8,6 +8,7 @@
 
 #include "app/utils/cUtilities.h"
 #include "kzs/SystemTime.h"
+#include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/LocalTimeZone.h"
 
 using KZS::testing::LocalTimeZone;
@@ -84,6 +85,31 @@ TEST(cUtilities, ExpandsRangeTexts) {
     EXPECT_EQ(kept, (Ints{7, 1, 2}));
     EXPECT_TRUE(cUtilities::isInRange("1,3-5,8", 4));
     EXPECT_FALSE(cUtilities::isInRange("1,3-5,8", 6));
+}
+
+TEST(cUtilities, AnswersRangeQuestionsWithoutListingTheRange) {
+    EXPECT_TRUE(cUtilities::isInRange("1-100000000", 99999999));
+    EXPECT_TRUE(cUtilities::isInRange("5,-2000000000-2000000000", -1999999999));
+    EXPECT_FALSE(cUtilities::isInRange("1-100000000,200000000", 150000000));
+    EXPECT_TRUE(cUtilities::isInRange("1-100000000,200000000", 200000000));
+}
+
+TEST(cUtilities, RefusesToListAnAbsurdRange) {
+    KZS::DiagnosticsRecord::instance().clear();
+    Ints list;
+    cUtilities::getVectorFromRange("1,1-100000000,3", list, true);
+    EXPECT_EQ(list, (Ints{1})) << "what comes after the refused span is left out";
+    EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("lists more than 100000 values"));
+
+    Texts texts;
+    std::set<std::string> set;
+    cUtilities::getIntsFromRange("60000-99999,0-59999,7", set, texts);
+    EXPECT_EQ(texts.size(), 100000u) << "up to the limit is listed";
+
+    std::set<int> ints;
+    Ints collected;
+    cUtilities::addToRangeList("0-100000", ints, collected);
+    EXPECT_TRUE(collected.empty());
 }
 
 TEST(cUtilities, ExpandsRangeTextsIntoTexts) {

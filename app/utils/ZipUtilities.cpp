@@ -16,8 +16,6 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-const std::size_t kMaxNameLength = 256;
-
 // An open archive, closed when it goes.
 class Archive {
 public:
@@ -39,12 +37,15 @@ public:
         return true;
     }
 
+    // The whole name, however long: its length is asked first.
     bool currentName(std::string& name) {
-        char text[kMaxNameLength + 1] = {};
         unz_file_info info;
-        if (unzGetCurrentFileInfo(m_zip, &info, text, kMaxNameLength, nullptr, 0, nullptr, 0) != UNZ_OK)
+        if (unzGetCurrentFileInfo(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+        std::vector<char> text(info.size_filename + 1, '\0');
+        if (unzGetCurrentFileInfo(m_zip, &info, text.data(), static_cast<uLong>(text.size()), nullptr, 0, nullptr, 0) !=
+            UNZ_OK)
             return false;
-        name = text;
+        name.assign(text.data(), info.size_filename);
         return true;
     }
 
@@ -84,6 +85,19 @@ bool staysInside(const std::string& name) {
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
+// An archive of no entries is only its end record (and a comment), which the zip library
+// will not open; it is a valid archive all the same.
+bool isEmptyArchive(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t kEndRecord = 22;
+    if (bytes.size() < kEndRecord || bytes.compare(0, 4, "PK\x05\x06") != 0) return false;
+    auto number = [&bytes](std::size_t at) {
+        return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+    };
+    return number(10) == 0 && kEndRecord + number(20) == bytes.size();
+}
+
 bool extractCurrent(Archive& archive, const std::string& name, const std::string& dir) {
     if (!staysInside(name)) {
         qxLog(6, "QX", "Zip entry %s would leave %s", name.c_str(), dir.c_str());
@@ -91,6 +105,13 @@ bool extractCurrent(Archive& archive, const std::string& name, const std::string
     }
     const std::string path = dir + (!dir.empty() && dir.back() == '/' ? "" : "/") + name;
     if (name.back() == '/') return KZS::CMService::createDir(path, false);
+    // Archives need not list the folders their entries are in.
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    if (error) {
+        qxLog(6, "QX", "Could not make the folder of %s: %s", path.c_str(), error.message().c_str());
+        return false;
+    }
     Bytes bytes;
     return archive.readCurrent(bytes) && writeFile(path, bytes);
 }
@@ -116,7 +137,8 @@ bool ZipUtilities::unzipFileToPath(const std::string& zipPath, const std::string
 bool ZipUtilities::unzipAllFilesToPath(const std::string& zipPath, const std::string& dir) {
     Archive archive(zipPath);
     unsigned long count = 0;
-    if (!archive.isOpen() || !archive.entryCount(count)) return false;
+    if (!archive.isOpen()) return !zipPath.empty() && isEmptyArchive(zipPath);
+    if (!archive.entryCount(count)) return false;
     unsigned long processed = 0;
     while (processed < count) {
         std::string name;

@@ -9,6 +9,7 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 
 #include "kzs/SystemTime.h"
+#include "kzs/diagnostics/Log.h"
 
 namespace qxUtils {
 
@@ -37,6 +38,23 @@ int readNumber(const std::string& piece) {
     int value = 0;
     std::sscanf(piece.c_str(), "%d", &value);
     return value;
+}
+
+// Range texts come from game data; one that would list more values than this is refused.
+constexpr long kMaxRangeValues = 100000;
+
+long valueCount(const std::string& piece) {
+    if (spanDash(piece) == std::string::npos) return 1;
+    const Span span = readSpan(piece);
+    return span.last < span.first ? 0 : static_cast<long>(span.last) - span.first + 1;
+}
+
+// False, with the reason logged, when `values` more would take a list past the limit.
+bool withinLimit(const std::string& text, long listed, long values) {
+    if (listed + values <= kMaxRangeValues) return true;
+    qxLog(6, "QX", "Range text \"%s\" lists more than %ld values; the rest is left out", text.c_str(),
+          kMaxRangeValues);
+    return false;
 }
 
 template <typename Value>
@@ -120,6 +138,7 @@ std::size_t cUtilities::getNextRange(const std::string& text, std::size_t start,
 
 void cUtilities::addToRangeList(const std::string& piece, std::set<int>& set, std::vector<int>& list) {
     if (spanDash(piece) == std::string::npos) return add(readNumber(piece), set, list);
+    if (!withinLimit(piece, 0, valueCount(piece))) return;
     const Span span = readSpan(piece);
     for (long value = span.first; value <= span.last; ++value) add(static_cast<int>(value), set, list);
 }
@@ -127,6 +146,7 @@ void cUtilities::addToRangeList(const std::string& piece, std::set<int>& set, st
 void cUtilities::addToRangeList(const std::string& piece, std::set<std::string>& set,
                                 std::vector<std::string>& list) {
     if (spanDash(piece) == std::string::npos) return add(piece, set, list);
+    if (!withinLimit(piece, 0, valueCount(piece))) return;
     const Span span = readSpan(piece);
     for (long value = span.first; value <= span.last; ++value) add(std::to_string(value), set, list);
 }
@@ -135,9 +155,13 @@ template <typename Value>
 void cUtilities::collectRange(const std::string& text, std::set<Value>& set, std::vector<Value>& list) {
     std::string piece;
     std::size_t next = 0;
+    long listed = 0;
     do {
         next = getNextRange(text, next, piece);
         if (piece.empty()) return;
+        const long values = valueCount(piece);
+        if (!withinLimit(text, listed, values)) return;
+        listed += values;
         addToRangeList(piece, set, list);
     } while (next != 0);
 }
@@ -151,11 +175,21 @@ void cUtilities::getIntsFromRange(const std::string& text, std::set<std::string>
     collectRange(text, set, list);
 }
 
+// Asked piece by piece, so a wide span costs no more than a number.
 bool cUtilities::isInRange(const std::string& text, int value) {
-    std::set<int> values;
-    std::vector<int> ignored;
-    collectRange(text, values, ignored);
-    return values.count(value) > 0;
+    std::string piece;
+    std::size_t next = 0;
+    do {
+        next = getNextRange(text, next, piece);
+        if (piece.empty()) return false;
+        if (spanDash(piece) == std::string::npos) {
+            if (readNumber(piece) == value) return true;
+        } else {
+            const Span span = readSpan(piece);
+            if (span.first <= value && value <= span.last) return true;
+        }
+    } while (next != 0);
+    return false;
 }
 
 void cUtilities::getVectorFromRange(const std::string& text, std::vector<int>& list, bool clear) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "BridgeTest.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/jni/JniHelper.h"
@@ -70,6 +72,21 @@ TEST_F(JniHelperTest, StringsRoundTripAsUtf8) {
     EXPECT_EQ(env->GetStringLength(text.get()), 5);
     EXPECT_EQ(JniHelper::copyString(env, text.get()), "Grüße");
     EXPECT_EQ(JniHelper::copyString(env, nullptr), "");
+}
+
+// Java's own UTF-8 form writes NUL as C0 80 and a character past U+FFFF as two surrogate
+// halves; neither is standard UTF-8, which every store and reader of ours expects.
+TEST_F(JniHelperTest, StringsCrossAsStandardUtf8) {
+    const jchar units[] = {'a', 0, 0xD83D, 0xDE00, 0xD83D};
+    LocalRef<jstring> fromJava(env, env->NewString(units, 5));
+    EXPECT_EQ(JniHelper::copyString(env, fromJava.get()),
+              std::string("a\0", 2) + "\xF0\x9F\x98\x80" + "\xEF\xBF\xBD");
+
+    LocalRef<jstring> toJava = JniHelper::newString(env, "\xF0\x9F\x98\x80 \xC3");
+    ASSERT_EQ(env->GetStringLength(toJava.get()), 4);
+    jchar back[4] = {};
+    env->GetStringRegion(toJava.get(), 0, 4, back);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(back), 4), u"\U0001F600 \uFFFD");
 }
 
 }  // namespace

@@ -10,6 +10,16 @@ namespace {
 // One asset folder for the framework and the engine: the engine's file utilities hold it.
 engine::FileUtils& assets() { return *engine::FileUtils::getInstance(); }
 
+struct LifeCycle {
+    int state = 0;
+    unsigned int exitCallbacks = 0;
+};
+
+LifeCycle& lifeCycle() {
+    static LifeCycle kept;
+    return kept;
+}
+
 bool staysInside(const std::string& name) {
     std::filesystem::path relative(name);
     if (name.empty() || relative.is_absolute()) return false;
@@ -38,5 +48,11 @@ bool CMService::createDir(const std::string& path, bool recursive) {
         std::filesystem::create_directory(path, ignored);
     return std::filesystem::is_directory(path, ignored);
 }
+
+void CMService::setState(int state) { lifeCycle().state = state; }
+int CMService::getState() { return lifeCycle().state; }
+void CMService::exitAppAfterCallback() { ++lifeCycle().exitCallbacks; }
+unsigned int CMService::getExitAppAfterCallbackCount() { return lifeCycle().exitCallbacks; }
+void CMService::resetLifeCycleRecord() { lifeCycle() = LifeCycle(); }
 
 }  // namespace KZS

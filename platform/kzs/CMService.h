@@ -17,6 +17,14 @@ public:
     // Creates the directory at path (with its missing parents when recursive); true when it
     // exists afterwards.
     static bool createDir(const std::string& path, bool recursive);
+
+    // Whether the application is closing (1) or not (0), as the game last told the framework.
+    static void setState(int state);
+    static int getState();
+    // Lets the framework finish its exit work; counted, as nothing else happens here.
+    static void exitAppAfterCallback();
+    static unsigned int getExitAppAfterCallbackCount();
+    static void resetLifeCycleRecord();
 };
 
 }  // namespace KZS

@@ -91,7 +91,7 @@ void FileGameDataPersistency::read(const qxzorb::QXDictionary& root) {
     }
 }
 
-void FileGameDataPersistency::write() const {
+void FileGameDataPersistency::write() {
     qxzorb::QXDictionary root;
     qxzorb::QXDictionary& scores = PlistValues::addDictionary(root, kScores);
     for (const auto& [id, record] : m_scores) {

@@ -57,7 +57,7 @@ private:
     };
 
     void read(const qxzorb::QXDictionary& root);
-    void write() const;
+    void write();
 
     std::string m_fileName;
     PlistFileStore m_store;

@@ -1,28 +1,36 @@
 #include "kzs/FileSystem.h"
 
-#include <cstdlib>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+
+#include "engine/base/FileUtils.h"
+#include "kzs/diagnostics/Log.h"
 
 namespace KZS {
 
 namespace {
-std::string& documentsDir() {
-    static std::string dir = [] {
-        const char* fromEnvironment = std::getenv("ONDI_DOCUMENTS_DIR");
-        if (fromEnvironment && *fromEnvironment) return std::string(fromEnvironment);
-        return (std::filesystem::temp_directory_path() / "ondi-documents").string();
-    }();
-    return dir;
-}
+// One documents folder for the framework and the engine: the engine's file utilities hold it.
+engine::FileUtils& files() { return *engine::FileUtils::getInstance(); }
 }  // namespace
 
+std::string FileSystem::defaultDocumentsDir() { return engine::FileUtils::defaultWritablePath(); }
+
 std::string FileSystem::getDocumentsDir() {
+    const std::string& dir = files().getWritablePath();
     std::error_code ignored;
-    std::filesystem::create_directories(documentsDir(), ignored);
-    return documentsDir();
+    if (!std::filesystem::exists(dir, ignored)) {
+        // Parents are made as the system makes them; the folder itself is the owner's only.
+        std::filesystem::create_directories(std::filesystem::path(dir).parent_path(), ignored);
+        if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+            qxLog(6, "KZS", "Could not create the documents folder %s: %s", dir.c_str(), std::strerror(errno));
+    }
+    return dir;
 }
 
-void FileSystem::setDocumentsDir(const std::string& path) { documentsDir() = path; }
+void FileSystem::setDocumentsDir(const std::string& path) { files().setWritablePath(path); }
 
 std::string FileSystem::documentsPath(const std::string& fileName) {
     if (fileName.empty() || fileName == "." || fileName == ".." ||

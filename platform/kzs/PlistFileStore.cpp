@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "kzs/diagnostics/Log.h"
+#include "qxzorb/PropertyListReader.h"
 #include "qxzorb/PropertyListWriter.h"
 #include "qxzorb/QXDictionary.h"
 #include "qxzorb/QXPoolManager.h"
@@ -63,17 +64,31 @@ void syncFolderOf(const std::string& path) {
 
 PlistFileStore::PlistFileStore(std::string path) : m_path(std::move(path)) {}
 
-void PlistFileStore::setPath(const std::string& path) { m_path = path; }
+void PlistFileStore::setPath(const std::string& path) {
+    m_path = path;
+    m_unread = false;
+}
 
 const std::string& PlistFileStore::path() const { return m_path; }
 
-void PlistFileStore::load(const std::function<void(const qxzorb::QXDictionary&)>& take) const {
+void PlistFileStore::load(const std::function<void(const qxzorb::QXDictionary&)>& take) {
     qxzorb::QXPoolManager::sharedPoolManager()->push();
     const qxzorb::QXDictionary* root = nullptr;
+    m_unread = false;
     std::error_code ignored;
     if (!m_path.empty() && std::filesystem::exists(m_path, ignored)) {
-        root = qxzorb::QXDictionary::createWithContentsOfFile(m_path.c_str());
-        if (!root) keepCorruptFileAside();
+        using Status = qxzorb::PropertyListReader::FileStatus;
+        Status status = Status::Read;
+        qxzorb::QXObject* value = qxzorb::PropertyListReader::readFile(m_path.c_str(), status);
+        root = dynamic_cast<const qxzorb::QXDictionary*>(value);
+        if (status == Status::Unreadable) {
+            m_unread = true;
+            qxLog(6, "KZS", "%s could not be read; kept in place and not saved over until it reads", m_path.c_str());
+        } else if (status == Status::Missing) {
+            // Gone between the look and the read: as good as never there.
+        } else if (!root) {
+            keepCorruptFileAside();
+        }
     }
     if (!root) root = qxzorb::QXDictionary::create();
     take(*root);
@@ -92,13 +107,22 @@ void PlistFileStore::keepCorruptFileAside() const {
               m_path.c_str(), std::strerror(errno));
 }
 
-bool PlistFileStore::save(const qxzorb::QXDictionary& root) const {
+bool PlistFileStore::save(const qxzorb::QXDictionary& root) {
     if (m_path.empty()) {
         qxLog(6, "KZS", "Property list store has no file to save to");
         return false;
     }
+    if (m_unread) {
+        qxLog(6, "KZS", "Not saving over %s: it could not be read when loaded", m_path.c_str());
+        return false;
+    }
+    const std::string text = qxzorb::PropertyListWriter::toText(root);
+    if (text.empty()) {
+        qxLog(6, "KZS", "Not saving %s: the values cannot be written as a property list", m_path.c_str());
+        return false;
+    }
     const std::string temporary = m_path + ".tmp";
-    if (!writeTemporary(temporary, qxzorb::PropertyListWriter::toText(root))) return false;
+    if (!writeTemporary(temporary, text)) return false;
     if (!goOn(SaveStep::Flushed)) return false;
     if (std::rename(temporary.c_str(), m_path.c_str()) != 0) {
         qxLog(6, "KZS", "Could not replace %s: %s", m_path.c_str(), std::strerror(errno));

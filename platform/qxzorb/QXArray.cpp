@@ -22,6 +22,8 @@ void QXArray::addObject(QXObject* object) {
     m_objects.push_back(object);
 }
 
+void QXArray::reserve(std::size_t count) { m_objects.reserve(count); }
+
 void QXArray::removeAllObjects() {
     std::vector<QXObject*> objects;
     objects.swap(m_objects);

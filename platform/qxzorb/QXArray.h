@@ -16,6 +16,8 @@ public:
     std::size_t count() const;
     QXObject* objectAtIndex(std::size_t index) const;  // null when out of range
     void addObject(QXObject* object);
+    // Room for `count` objects, so that filling the array allocates no more.
+    void reserve(std::size_t count);
     void removeAllObjects();
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "qxzorb/QXObject.h"
@@ -27,6 +27,9 @@ public:
     std::size_t count() const;
     QXObject* objectForKey(const std::string& key) const;  // null when absent
     void setObject(QXObject* object, const std::string& key);
+    void setObject(QXObject* object, std::string&& key);
+    // Room for `count` entries, so that filling the table allocates no more.
+    void reserve(std::size_t count);
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
     const std::vector<std::string>& keys() const;
@@ -34,8 +37,19 @@ public:
     QXArray* allKeys() const;
 
 private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    std::size_t find(const std::string& key) const;  // kNone when absent
+    void index(std::size_t entry);
+    // An index with room for `capacity` entries, none when a search in order will do.
+    void rebuildIndex(std::size_t capacity);
+
+    // Entries in order, keys and objects side by side. Small tables are searched in order;
+    // larger ones through an open-addressing table of entry numbers plus one (0 = free).
+    // Flat storage keeps reading and freeing large documents cheap.
     std::vector<std::string> m_keys;
-    std::unordered_map<std::string, QXObject*> m_objects;
+    std::vector<QXObject*> m_objects;
+    std::vector<std::uint32_t> m_index;
 };
 
 }  // namespace qxzorb

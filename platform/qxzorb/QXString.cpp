@@ -11,7 +11,9 @@ QXString* QXString::create(const std::string& text) {
     return string;
 }
 
-QXString::QXString(std::string text) : m_text(std::move(text)) {}
+QXString::QXString(std::string text, Kind kind) : m_kind(kind), m_text(std::move(text)) {}
+
+QXString::Kind QXString::kind() const { return m_kind; }
 
 const char* QXString::getCString() const { return m_text.c_str(); }
 

@@ -6,12 +6,17 @@
 
 namespace qxzorb {
 
-// Text value. Property-list scalars of every kind (integer, real, Boolean) are kept as
-// their text and converted on demand.
+// Text value. Property-list scalars of every kind (integer, real, Boolean, date, data) are
+// kept as their text, converted on demand, and remember the element they were read from so
+// that they are written back as that element.
 class QXString : public QXObject {
 public:
+    enum class Kind : unsigned char { String, Integer, Real, Boolean, Date, Data };
+
     static QXString* create(const std::string& text);
-    explicit QXString(std::string text);
+    explicit QXString(std::string text, Kind kind = Kind::String);
+
+    Kind kind() const;
 
     const char* getCString() const;
     const std::string& getString() const;
@@ -22,6 +27,7 @@ public:
     bool boolValue() const;
 
 private:
+    Kind m_kind;  // first, so that it fills the base's padding
     std::string m_text;
 };
 

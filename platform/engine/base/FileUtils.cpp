@@ -6,6 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -40,6 +43,39 @@ FileUtils* FileUtils::getInstance() {
 FileUtils::FileUtils() {
     const char* fromEnvironment = std::getenv("ONDI_ASSETS_DIR");
     setDefaultResourceRootPath(fromEnvironment && *fromEnvironment ? fromEnvironment : "assets");
+    m_writable = defaultWritablePath();
+}
+
+namespace {
+std::string fromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::string(value) : std::string();
+}
+}  // namespace
+
+// The player's data is theirs alone: a folder of the user's own, not one every user shares.
+std::string FileUtils::defaultWritablePath() {
+    std::string dir = fromEnvironment("ONDI_DOCUMENTS_DIR");
+    if (!dir.empty()) return dir;
+    const std::string dataHome = fromEnvironment("XDG_DATA_HOME");
+    if (!dataHome.empty()) return dataHome + "/ondi";
+    std::string home = fromEnvironment("HOME");
+    if (home.empty()) {
+        const passwd* user = ::getpwuid(::getuid());
+        if (user && user->pw_dir) home = user->pw_dir;
+    }
+    return home + "/.local/share/ondi";
+}
+
+void FileUtils::setWritablePath(const std::string& path) { m_writable = path; }
+const std::string& FileUtils::getWritablePath() const { return m_writable; }
+
+std::string FileUtils::writablePathFor(const std::string& name) const {
+    if (name.empty()) return std::string();
+    fs::path root = normalised(m_writable);
+    fs::path candidate = normalised(fs::path(name).is_absolute() ? fs::path(name) : root / name);
+    if (candidate == root || !isInside(candidate, root)) return std::string();
+    return candidate.string();
 }
 
 void FileUtils::setDefaultResourceRootPath(const std::string& path) {

@@ -24,9 +24,19 @@ public:
     // missing. The mode is accepted for compatibility: files are always read as bytes.
     unsigned char* getFileData(const std::string& name, const char* mode, long* size) const;
 
+    // The writable folder (the player's documents), without a trailing separator: from
+    // ONDI_DOCUMENTS_DIR when set, else $XDG_DATA_HOME/ondi, else ~/.local/share/ondi.
+    static std::string defaultWritablePath();
+    void setWritablePath(const std::string& path);
+    const std::string& getWritablePath() const;
+    // Where a name is written: under the writable folder, or the name itself when it is a
+    // path inside that folder; "" when it would leave the folder.
+    std::string writablePathFor(const std::string& name) const;
+
 private:
     FileUtils();
     std::string m_root;
+    std::string m_writable;
 };
 
 }  // namespace engine

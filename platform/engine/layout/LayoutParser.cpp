@@ -180,6 +180,18 @@ TimelineValue keyframeValue(TimelineTrack::Property property, const Json& value,
     return result;
 }
 
+// One level further down for as long as it lives.
+class Level {
+public:
+    explicit Level(int& depth) : m_depth(++depth) {}
+    ~Level() { --m_depth; }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+private:
+    int& m_depth;
+};
+
 double timeWithin(const Json& object, double duration, const std::string& where) {
     double time = number(required(object, "time", where), where + ".time");
     if (time < 0 || time > duration) fail(where + ".time", "must lie within the timeline's duration");
@@ -228,6 +240,9 @@ void LayoutParser::checkNotOpen(const std::string& name) const {
 }
 
 LayoutNode LayoutParser::parseNode(const Json& object, const std::string& where, std::vector<std::string>& ids) {
+    // Nested documents count on from the node that holds them.
+    const Level level(m_depth);
+    if (m_depth > kMaxDepth) fail(where, "nodes nested deeper than " + std::to_string(kMaxDepth) + " levels");
     checkObject(object, {"class", "id", "member", "properties", "children"}, where);
     LayoutNode node;
     node.className = name(required(object, "class", where), where + ".class");
@@ -247,9 +262,16 @@ LayoutNode LayoutParser::parseNode(const Json& object, const std::string& where,
     const Json& properties = listOf(object, "properties", where);
     for (std::size_t i = 0; i < properties.size(); ++i)
         node.properties.push_back(parseProperty(properties[i], at(where, "properties", i)));
+    // A child's place is only written out in full when it is at fault, so that the places
+    // held on the way down stay short and memory grows with the document, not its depth squared.
     const Json& children = listOf(object, "children", where);
-    for (std::size_t i = 0; i < children.size(); ++i)
-        node.children.push_back(parseNode(children[i], at(where, "children", i), ids));
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        try {
+            node.children.push_back(parseNode(children[i], at("", "children", i).substr(1), ids));
+        } catch (const LayoutError& error) {
+            throw LayoutError(where + "." + error.what());
+        }
+    }
     return node;
 }
 
@@ -296,7 +318,11 @@ LayoutProperty::Value LayoutParser::parseValue(Type type, const Json& value, con
         case Type::Color3:
             return color(value, where);
         case Type::CCBFile:
-            return parseFile(name(value, where));
+            try {
+                return parseFile(name(value, where));
+            } catch (const LayoutError& error) {
+                throw LayoutError(where + ": " + error.what());  // the nested document's fault, placed here
+            }
         case Type::Block:
             return parseSelector(value, false, where);
         case Type::BlockControl:

@@ -17,6 +17,9 @@ class NodeLoaderLibrary;
 // its type. Throws LayoutError naming the document and the place of the first fault.
 class LayoutParser {
 public:
+    // Deeper node trees are refused rather than risking the stack; the root is level 1.
+    static constexpr int kMaxDepth = 512;
+
     explicit LayoutParser(const NodeLoaderLibrary* library);
 
     // An asset file, found through FileUtils.
@@ -44,6 +47,7 @@ private:
 
     const NodeLoaderLibrary* m_library;
     std::vector<std::string> m_openDocuments;  // the nesting being read, outermost first
+    int m_depth = 0;  // of the node being read, counted across nested documents
 };
 
 }  // namespace engine

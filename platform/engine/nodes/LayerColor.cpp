@@ -1,5 +1,7 @@
 #include "engine/nodes/LayerColor.h"
 
+#include "engine/nodes/RenderTexture.h"
+
 namespace engine {
 
 LayerColor* LayerColor::create() { return create(Color4B{0, 0, 0, 0}); }
@@ -23,6 +25,10 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     setOpacity(color.a);
     setContentSize(Size(width, height));
     return true;
+}
+
+void LayerColor::draw(RenderTexture& target) {
+    target.fillRect(getContentSize(), getDisplayedColor(), getDisplayedOpacity(), BlendFunc());
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ public:
     static LayerColor* create(const Color4B& color, float width, float height);
     bool initWithColor(const Color4B& color);
     bool initWithColor(const Color4B& color, float width, float height);
+    // Fills the content size with the displayed colour and opacity.
+    void draw(RenderTexture& target) override;
 };
 
 }  // namespace engine

@@ -219,9 +219,23 @@ bool Node::isRunning() const { return m_running; }
 
 void Node::visit() {
     if (!m_visible) return;
-    if (RenderTexture* target = RenderTexture::getActive()) target->recordVisit();
-    forEachChild([](Node* child) { child->visit(); });
+    RenderTexture* target = RenderTexture::getActive();
+    if (!target) return;
+    target->recordVisit();
+    target->pushTransform(getNodeToParentTransform());
+    bool selfDrawn = false;
+    forEachChild([&](Node* child) {
+        if (!selfDrawn && child->getLocalZOrder() >= 0) {
+            draw(*target);
+            selfDrawn = true;
+        }
+        child->visit();
+    });
+    if (!selfDrawn) draw(*target);
+    target->popTransform();
 }
+
+void Node::draw(RenderTexture&) {}
 
 AffineTransform Node::getNodeToParentTransform() const {
     Vec2 anchor = getAnchorPointInPoints();

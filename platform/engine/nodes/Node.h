@@ -18,6 +18,7 @@ namespace engine {
 class Action;
 class ActionManager;
 class EventDispatcher;
+class RenderTexture;
 class Scene;
 class Touch;
 
@@ -108,8 +109,12 @@ public:
     virtual void onExit();
     virtual void cleanup();
     bool isRunning() const;
-    // Walks the visible subtree; a render texture between begin and end records it.
+    // Walks the visible subtree; a render texture between begin and end draws it, children
+    // of negative z-order under the node, the others over it.
     virtual void visit();
+    // Draws the node alone into the target, with the target's current transform; a plain
+    // node draws nothing.
+    virtual void draw(RenderTexture& target);
 
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const;

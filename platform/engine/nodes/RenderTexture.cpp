@@ -1,9 +1,10 @@
 #include "engine/nodes/RenderTexture.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "engine/base/Director.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/textures/Canvas.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/Texture2D.h"
 
@@ -12,8 +13,10 @@ namespace engine {
 namespace {
 RenderTexture* active = nullptr;
 
-std::uint8_t byteOf(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+Canvas::Color premultiplied(const Color4B& texel, const Color3B& tint, float opacity) {
+    float alpha = texel.a / 255.0f * opacity;
+    return Canvas::Color{texel.r / 255.0f * tint.r / 255.0f * alpha, texel.g / 255.0f * tint.g / 255.0f * alpha,
+                         texel.b / 255.0f * tint.b / 255.0f * alpha, alpha};
 }
 }  // namespace
 
@@ -23,7 +26,8 @@ RenderTexture* RenderTexture::create(int width, int height) {
 
 RenderTexture* RenderTexture::getActive() { return active; }
 
-RenderTexture::RenderTexture(int width, int height) : m_width(width), m_height(height) {
+RenderTexture::RenderTexture(int width, int height)
+    : m_width(width), m_height(height), m_canvas(std::make_unique<Canvas>(width, height)) {
     auto* texture = new Texture2D(std::string(), width, height);
     m_sprite = Sprite::createWithTexture(texture);
     texture->release();
@@ -41,6 +45,8 @@ void RenderTexture::begin() {
     if (m_drawing) return;
     m_drawing = true;
     m_visitCount = 0;
+    float scale = Director::getInstance()->getContentScaleFactor();
+    m_transforms.assign(1, AffineTransformMake(scale, 0, 0, scale, 0, 0));
     m_previousActive = active;
     active = this;
 }
@@ -50,15 +56,17 @@ void RenderTexture::beginWithClear(float red, float green, float blue, float alp
     clear(red, green, blue, alpha);
 }
 
-void RenderTexture::clear(float red, float green, float blue, float alpha) {
-    m_clearColor = Color4B{byteOf(red), byteOf(green), byteOf(blue), byteOf(alpha)};
-}
+void RenderTexture::clear(float red, float green, float blue, float alpha) { m_canvas->clear(red, green, blue, alpha); }
 
 void RenderTexture::end() {
     if (!m_drawing) return;
     m_drawing = false;
     if (active == this) active = m_previousActive;
     m_previousActive = nullptr;
+    m_transforms.clear();
+    Image* drawn = newImage(false);
+    m_sprite->getTexture()->updateImage(drawn);
+    drawn->release();
 }
 
 bool RenderTexture::isDrawing() const { return m_drawing; }
@@ -66,17 +74,53 @@ bool RenderTexture::isDrawing() const { return m_drawing; }
 void RenderTexture::recordVisit() { ++m_visitCount; }
 
 std::size_t RenderTexture::getVisitCount() const { return m_visitCount; }
-Sprite* RenderTexture::getSprite() const { return m_sprite; }
 
-Image* RenderTexture::newImage(bool) const {
-    auto* image = new Image();
-    image->initWithSize(m_width, m_height, m_clearColor);
-    return image;
+void RenderTexture::pushTransform(const AffineTransform& nodeToParent) {
+    AffineTransform parent = m_transforms.empty() ? AffineTransform::IDENTITY : m_transforms.back();
+    m_transforms.push_back(AffineTransformConcat(nodeToParent, parent));
 }
 
-bool RenderTexture::saveToFile(const std::string& fileName, bool) {
+void RenderTexture::popTransform() {
+    if (m_transforms.size() > 1) m_transforms.pop_back();
+}
+
+void RenderTexture::drawImage(const Image& image, const Rect& pixelRect, const Size& size, bool flippedX,
+                              bool flippedY, const Color3B& color, std::uint8_t opacity, const BlendFunc& blend) {
+    if (m_transforms.empty()) return;
+    float fade = opacity / 255.0f;
+    // Area points to texels: the rectangle spans the area; its first row shows at the top.
+    float texelsPerPointX = pixelRect.size.width / size.width;
+    float texelsPerPointY = pixelRect.size.height / size.height;
+    auto source = [&](float x, float y, Canvas::Color& out) {
+        float across = flippedX ? size.width - x : x;
+        float down = flippedY ? y : size.height - y;
+        int column = static_cast<int>(std::floor(pixelRect.origin.x + across * texelsPerPointX));
+        int row = static_cast<int>(std::floor(pixelRect.origin.y + down * texelsPerPointY));
+        out = premultiplied(image.getPixel(column, row), color, fade);
+        return true;
+    };
+    m_canvas->paint(m_transforms.back(), size, source, blend);
+}
+
+void RenderTexture::fillRect(const Size& size, const Color3B& color, std::uint8_t opacity, const BlendFunc& blend) {
+    if (m_transforms.empty()) return;
+    Canvas::Color fill = premultiplied(Color4B{255, 255, 255, 255}, color, opacity / 255.0f);
+    m_canvas->paint(m_transforms.back(), size, [&fill](float, float, Canvas::Color& out) {
+        out = fill;
+        return true;
+    }, blend);
+}
+
+Sprite* RenderTexture::getSprite() const { return m_sprite; }
+
+Image* RenderTexture::newImage(bool flipImage) const { return m_canvas->newImage(flipImage); }
+
+bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA) {
     m_savedFiles.push_back(fileName);
-    return true;
+    Image* image = newImage(true);
+    bool saved = image->saveToFile(fileName, !isRGBA);
+    image->release();
+    return saved;
 }
 
 const std::vector<std::string>& RenderTexture::getSavedFiles() const { return m_savedFiles; }

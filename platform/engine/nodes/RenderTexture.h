@@ -1,18 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/base/Color4B.h"
+#include "engine/base/BlendFunc.h"
+#include "engine/base/Color3B.h"
+#include "engine/geometry/AffineTransform.h"
 #include "engine/nodes/Node.h"
 
 namespace engine {
 
+class Canvas;
 class Image;
 class Sprite;
 
-// An off-screen target. Nothing is drawn: between begin and end it counts the nodes
-// visited into it, and it keeps the colour it was last cleared to, which its images show.
+// An off-screen target drawn on the CPU. Between begin and end, nodes visited draw into
+// it (sprites and colour layers; other nodes only count), each from its own position as
+// if the target were its parent, with its children. Its sprite shows what was drawn by
+// the last end; its images and saved files show what is drawn so far.
 class RenderTexture : public Node {
 public:
     // Null for a size below one pixel.
@@ -31,19 +37,31 @@ public:
     void recordVisit();
     std::size_t getVisitCount() const;
 
+    // The drawing state of visits: a node's transform applies to itself and its children.
+    void pushTransform(const AffineTransform& nodeToParent);
+    void popTransform();
+    // A texture rectangle (in texture pixels) shown over an area of the given size (points)
+    // at the current transform, tinted and faded, blended with the given factors.
+    void drawImage(const Image& image, const Rect& pixelRect, const Size& size, bool flippedX, bool flippedY,
+                   const Color3B& color, std::uint8_t opacity, const BlendFunc& blend);
+    void fillRect(const Size& size, const Color3B& color, std::uint8_t opacity, const BlendFunc& blend);
+
     // Shows the target's texture.
     Sprite* getSprite() const;
-    // A new image of the target in its clear colour; the caller releases it.
+    // A new image of the target, rows from the top unless not flipped; the caller releases it.
     Image* newImage(bool flipImage = true) const;
-    // Only remembered: nothing is written.
+    // Writes the target as a PNG into the writable folder (the player's documents); false
+    // when the name leaves that folder or the file cannot be written.
     bool saveToFile(const std::string& fileName, bool isRGBA = true);
+    // The names saved so far, in order.
     const std::vector<std::string>& getSavedFiles() const;
 
 private:
     int m_width;
     int m_height;
     Sprite* m_sprite = nullptr;
-    Color4B m_clearColor{0, 0, 0, 0};
+    std::unique_ptr<Canvas> m_canvas;
+    std::vector<AffineTransform> m_transforms;
     RenderTexture* m_previousActive = nullptr;
     bool m_drawing = false;
     std::size_t m_visitCount = 0;

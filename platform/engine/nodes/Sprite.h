@@ -51,6 +51,8 @@ public:
     bool isFlippedY() const;
     void setBlendFunc(const BlendFunc& blendFunc);
     const BlendFunc& getBlendFunc() const;
+    // Shows the texture rectangle over the content size, in the displayed colour and opacity.
+    void draw(RenderTexture& target) override;
 
 private:
     Texture2D* m_texture = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/RenderTexture.h"
+#include "kzs/testing/PixelFolders.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/Image.h"
 
@@ -112,6 +113,7 @@ TEST_F(DirectorTest, EndExitsTheScenesAndResetForgetsEverything) {
 }
 
 TEST_F(DirectorTest, ARenderTextureCountsWhatIsVisitedIntoItAndImagesShowItsClearColour) {
+    KZS::testing::PixelFolders folders;
     Node* tree = Node::create();
     tree->addChild(Node::create());
     Node* hidden = Node::create();

@@ -1,6 +1,10 @@
 #include "engine/textures/Image.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include "engine/base/FileUtils.h"
+#include "engine/textures/PngCodec.h"
 
 namespace engine {
 
@@ -26,6 +30,27 @@ bool Image::initWithSize(int width, int height, const Color4B& fill) {
     }
     return true;
 }
+
+bool Image::initWithImageFile(const std::string& name) {
+    std::vector<unsigned char> bytes = FileUtils::getInstance()->getDataFromFile(name);
+    return initWithImageData(bytes.data(), bytes.size());
+}
+
+bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
+    PngCodec::Pixels pixels;
+    if (!PngCodec::decode(data, length, pixels)) return false;
+    return initWithRawData(pixels.rgba.data(), pixels.rgba.size(), pixels.width, pixels.height);
+}
+
+bool Image::saveToFile(const std::string& name, bool isToRGB) const {
+    std::string path = FileUtils::getInstance()->writablePathFor(name);
+    if (path.empty() || m_data.empty()) return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    return PngCodec::encodeToFile(path, PngCodec::Pixels{m_width, m_height, m_data}, !isToRGB);
+}
+
+bool Image::hasAlpha() const { return true; }
 
 int Image::getWidth() const { return m_width; }
 int Image::getHeight() const { return m_height; }

@@ -2,6 +2,7 @@
 
 #include "kzs/diagnostics/Log.h"
 #include "kzs/jni/VMService.h"
+#include "qxzorb/Utf8.h"
 
 namespace KZS {
 
@@ -94,22 +95,28 @@ bool JniHelper::clearException(JNIEnv* env, const char* tag) {
     return true;
 }
 
+// Java's own UTF-8 form (modified UTF-8: NUL as C0 80, characters past U+FFFF as two
+// surrogate halves) is not standard UTF-8, so strings cross as UTF-16.
 LocalRef<jstring> JniHelper::newString(JNIEnv* env, const char* text) {
     if (!text) return LocalRef<jstring>();
-    LocalRef<jstring> string(env, env->NewStringUTF(text));
+    const std::u16string units = qxzorb::Utf8::toUtf16(text);
+    static_assert(sizeof(jchar) == sizeof(char16_t), "jchar is a UTF-16 unit");
+    LocalRef<jstring> string(
+        env, env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size())));
     clearException(env, kTag);
     return string;
 }
 
 std::string JniHelper::copyString(JNIEnv* env, jstring text) {
     if (!text) return std::string();
-    const char* characters = env->GetStringUTFChars(text, nullptr);
-    if (!characters) {
+    const jsize length = env->GetStringLength(text);
+    const jchar* units = env->GetStringChars(text, nullptr);
+    if (!units) {
         clearException(env, kTag);
         return std::string();
     }
-    std::string copy(characters, static_cast<std::size_t>(env->GetStringUTFLength(text)));
-    env->ReleaseStringUTFChars(text, characters);
+    std::string copy = qxzorb::Utf8::fromUtf16(reinterpret_cast<const char16_t*>(units), static_cast<std::size_t>(length));
+    env->ReleaseStringChars(text, units);
     return copy;
 }
 

@@ -28,8 +28,9 @@ public:
     // True when the last call threw; the exception is traced under the tag and cleared.
     static bool clearException(JNIEnv* env, const char* tag);
 
+    // The Java string of standard UTF-8 text; bytes that start no character become U+FFFD.
     static LocalRef<jstring> newString(JNIEnv* env, const char* text);
-    // A copy of the string's UTF-8 characters ("" for null); the characters are released.
+    // The string as standard UTF-8 ("" for null); unpaired surrogates become U+FFFD.
     static std::string copyString(JNIEnv* env, jstring text);
 };
 

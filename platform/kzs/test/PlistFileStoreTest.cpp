@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "TempDocumentsTest.h"
 #include "kzs/PlistFileStore.h"
@@ -84,4 +89,49 @@ TEST_F(PlistFileStoreTest, SaveIntoAMissingFolderFailsWithAnError) {
     qxzorb::QXDictionary root;
     EXPECT_FALSE(PlistFileStore(documentsPath("missing/store.plist")).save(root));
     EXPECT_TRUE(loggedError());
+}
+
+// Runs `step` with no file descriptor left to open, as when the process has too many open files.
+void withNoFileDescriptorsLeft(const std::function<void()>& step) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int lowestFree = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit none = saved;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    step();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+}
+
+TEST_F(PlistFileStoreTest, AFileThatCannotBeReadIsKeptAndNotSavedOverUntilItReads) {
+    ASSERT_TRUE(saveVersion("kept"));
+    const std::string saved = readFile(file());
+    PlistFileStore store(file());
+    std::string version = "unset";
+    withNoFileDescriptorsLeft([&] {
+        store.load([&](const qxzorb::QXDictionary& root) { KZS::PlistValues::textAt(root, "version", version); });
+    });
+    EXPECT_EQ(version, "unset");
+    EXPECT_TRUE(loggedError());
+    EXPECT_FALSE(exists(file() + ".corrupt-1")) << "an unread file is no corrupt one";
+
+    qxzorb::QXDictionary empty;
+    EXPECT_FALSE(store.save(empty));
+    EXPECT_EQ(readFile(file()), saved);
+
+    store.load([&](const qxzorb::QXDictionary& root) { KZS::PlistValues::textAt(root, "version", version); });
+    EXPECT_EQ(version, "kept") << "the next load reads it again";
+    EXPECT_TRUE(store.save(empty));
+}
+
+TEST_F(PlistFileStoreTest, ValuesThatCannotBeWrittenReadablyLeaveTheFileAsItWas) {
+    ASSERT_TRUE(saveVersion("kept"));
+    qxzorb::QXDictionary root;
+    qxzorb::QXDictionary* inner = &root;
+    for (int level = 0; level < 600; ++level) inner = &KZS::PlistValues::addDictionary(*inner, "deeper");
+    EXPECT_FALSE(PlistFileStore(file()).save(root));
+    EXPECT_TRUE(loggedError());
+    EXPECT_EQ(loadedVersion(), "kept");
 }

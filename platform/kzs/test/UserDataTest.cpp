@@ -140,3 +140,29 @@ TEST_F(UserDataTest, CorruptStoreIsKeptAsideAndStartsEmptyWithAnError) {
     EXPECT_EQ(readFile(documentsPath("userData.plist.corrupt-1")), "garbage");
     EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("userData.plist"));
 }
+
+// A value no property list can hold as it is must not cost the store: it comes back with
+// U+FFFD where its characters were, and every other value comes back as it was.
+TEST_F(UserDataTest, AValueXmlCannotCarryComesBackReplacedAndTheStoreKeepsTheRest) {
+    const std::string r = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> values[] = {
+        {std::string("nul\0inside", 10), "nul" + r + "inside"},
+        {"bell\x07", "bell" + r},
+        {"broken\xC3", "broken" + r},
+        {"\xEF\xBF\xBE", r},
+        {"\xC0\x80", r + r},
+        {"\xED\xA0\xBD\xED\xB8\x80", r + r + r + r + r + r},
+    };
+    for (const auto& [value, readBack] : values) {
+        cloud.put("before", "1", false);
+        cloud.put("bad", value, false);
+        cloud.put("after", "2", false);
+        ASSERT_TRUE(cloud.save());
+        reloadBoth();
+        EXPECT_EQ(cloud.get("before"), "1");
+        EXPECT_EQ(cloud.get("bad"), readBack);
+        EXPECT_EQ(cloud.get("after"), "2");
+        EXPECT_TRUE(cloud.isUserDataOnCloud());
+        EXPECT_FALSE(exists(documentsPath("cloudUserData.plist.corrupt-1")));
+    }
+}

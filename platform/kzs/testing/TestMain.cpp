@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/diagnostics/Log.h"
@@ -22,9 +27,31 @@ class DiagnosticsListener : public ::testing::EmptyTestEventListener {
     }
 };
 
+// Unless the environment names one, the documents folder of a test run is a fresh one of its
+// own, removed afterwards: tests never touch the user's own game data.
+class TestDocuments {
+public:
+    TestDocuments() {
+        const char* named = std::getenv("ONDI_DOCUMENTS_DIR");
+        if (named && *named) return;
+        std::string pattern = (std::filesystem::temp_directory_path() / "ondi-test-documents-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) return;
+        m_dir = pattern;
+        ::setenv("ONDI_DOCUMENTS_DIR", m_dir.c_str(), 1);
+    }
+    ~TestDocuments() {
+        std::error_code ignored;
+        if (!m_dir.empty()) std::filesystem::remove_all(m_dir, ignored);
+    }
+
+private:
+    std::string m_dir;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const TestDocuments documents;
     ::testing::InitGoogleMock(&argc, argv);
     qxLogSetEnabled(false);
     KZS::DiagnosticsRecord::instance().setLogRecording(true);

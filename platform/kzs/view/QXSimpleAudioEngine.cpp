@@ -43,6 +43,10 @@ unsigned int QXSimpleAudioEngine::playEffect(const std::string& file, int count,
     return audio()->playEffect(file, count > 1);
 }
 
+unsigned int QXSimpleAudioEngine::playEffect(const std::string& file, int count, const std::string& group) {
+    return playEffect(file, count, 1.0f, group);
+}
+
 void QXSimpleAudioEngine::stopEffect(unsigned int effectId) {
     audio()->stopEffect(effectId);
     m_effectVolumes.erase(effectId);

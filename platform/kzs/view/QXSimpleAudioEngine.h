@@ -28,6 +28,7 @@ public:
     // The new effect's id. The pitch-like value is accepted and has no effect here, as the
     // device's group name has not.
     unsigned int playEffect(const std::string& file, int count, float value, const std::string& group);
+    unsigned int playEffect(const std::string& file, int count, const std::string& group);
     void stopEffect(unsigned int effectId);
     void setEffectVolume(unsigned int effectId, float volume);  // held within 0..1
     float getEffectVolume(unsigned int effectId) const;         // 1 for an unknown id

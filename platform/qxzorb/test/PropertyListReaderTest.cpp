@@ -72,15 +72,19 @@ TEST_F(PropertyListReaderTest, ReadsDocumentsBackExactly) {
                "<key>e</key><string></string><key>n</key><string/></dict>"),
          R"({i:"42",r:"1.5",s:" padded ",w:" ",e:"",n:""})"},
         {"entities and character data decoded",
-         plist("<dict><key>k&amp;y</key><string>&lt;&amp;&gt;&quot;&apos;&#233;&#x41;</string>"
+         plist("<dict><key>k&amp;y</key><string>&lt;&amp;&gt;&quot;&apos;&#233;&#x41;&#0000000000066;</string>"
                "<key>c</key><string>a<![CDATA[<b>&amp;]]>c</string><key>u</key><string>h\xC3\xA9</string></dict>"),
-         "{k&y:\"<&>\"'\xC3\xA9" "A\",c:\"a<b>&amp;c\",u:\"h\xC3\xA9\"}"},
+         "{k&y:\"<&>\"'\xC3\xA9" "AB\",c:\"a<b>&amp;c\",u:\"h\xC3\xA9\"}"},
         {"line breaks inside a string are normalised",
          plist("<dict><key>s</key><string>a\r\nb\rc</string></dict>"), "{s:\"a\nb\nc\"}"},
         {"a repeated key keeps its place and takes the last value",
          plist("<dict><key>a</key><string>1</string><key>b</key><string>x</string>"
                "<key>a</key><string>2</string></dict>"),
          R"({a:"2",b:"x"})"},
+        {"white space beside character data and comments is kept",
+         plist("<dict><key>a</key><string> <![CDATA[x]]> </string><key>b</key><string>1 <!-- c --> 2</string>"
+               "<key>c</key><string><![CDATA[]]></string><key>d</key><string>\n<![CDATA[y]]></string></dict>"),
+         "{a:\" x \",b:\"1  2\",c:\"\",d:\"\ny\"}"},
         {"comments are ignored",
          plist("<!-- head --><dict><!-- a --><key>a</key><!-- b --><string>1<!-- c --></string></dict>"),
          R"({a:"1"})"},
@@ -144,6 +148,12 @@ TEST_F(PropertyListReaderTest, RefusesBadInputWithALoggedReason) {
         {"text inside a dict", plist("<dict>stray<key>a</key><string>x</string></dict>")},
         {"text inside an array", plist("<array><string>x</string>stray</array>")},
         {"text beside the root value", plist("<dict/>stray")},
+        {"a fault deep inside tables and lists",
+         plist("<dict><key>a</key><string>1</string><key>l</key><array><string>x</string>"
+               "<dict><key>b</key><string>2</string><key>c</key></dict></array></dict>")},
+        {"unknown reference", plist("<dict><key>a</key><string>&nbsp;</string></dict>")},
+        {"reference to no character", plist("<dict><key>a</key><string>&#0;&#xD800;</string></dict>")},
+        {"unclosed comment", plist("<dict><!-- <key>a</key><string>x</string></dict>")},
     };
     for (const Case& c : cases) {
         KZS::DiagnosticsRecord::instance().clear();

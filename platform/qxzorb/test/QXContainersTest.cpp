@@ -77,3 +77,32 @@ TEST(QXPoolManager, APushedPoolHoldsOnlyTheObjectsOfItsOwnThread) {
     mine->release();
     theirs->release();
 }
+
+// Past a handful of entries look-ups go through the index; it must follow every change.
+TEST(QXDictionary, FindsReplacesAndRemovesInALargeTable) {
+    QXDictionary dict;
+    const int count = 1000;
+    for (int i = 0; i < count; ++i) {
+        auto* value = new QXString(std::to_string(i));
+        dict.setObject(value, "key" + std::to_string(i));
+        value->release();
+    }
+    auto* replacement = new QXString("new");
+    dict.setObject(replacement, "key7");
+    replacement->release();
+    for (int i = 0; i < count; i += 3) dict.removeObjectForKey("key" + std::to_string(i));
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        auto* found = dynamic_cast<QXString*>(dict.objectForKey(key));
+        if (i % 3 == 0) {
+            EXPECT_EQ(found, nullptr) << key;
+            continue;
+        }
+        expected.push_back(key);
+        ASSERT_NE(found, nullptr) << key;
+        EXPECT_EQ(found->getString(), i == 7 ? "new" : std::to_string(i)) << key;
+    }
+    EXPECT_EQ(dict.keys(), expected);
+    EXPECT_EQ(dict.objectForKey("absent"), nullptr);
+}

@@ -154,6 +154,29 @@ TEST_F(LayoutErrorsTest, AFaultFoundWhileMakingTheNodesBindsNoOutlet) {
                           "did not take its child of class \"Node\""));
 }
 
+// Nodes `depth` levels deep, each the only child of the one above; a fault at the bottom when asked.
+std::string chain(int depth, bool faultAtTheBottom = false) {
+    std::string text;
+    for (int level = 1; level < depth; ++level) text += R"({"class": "Node", "children": [)";
+    text += faultAtTheBottom ? R"({"class": "KZMystery"})" : R"({"class": "Node"})";
+    for (int level = 1; level < depth; ++level) text += "]}";
+    return "{\"root\": " + text + "}";
+}
+
+TEST_F(LayoutErrorsTest, NodesNestedDeeperThanTheLimitAreRefused) {
+    EXPECT_TRUE(failsWith(reader.readNodeGraphFromText(chain(10000), "ccb/Deep.ccbi", &owner), "ccb/Deep.ccbi",
+                          "nodes nested deeper than 512 levels"));
+    KZS::DiagnosticsRecord::instance().clear();
+    EXPECT_NE(reader.readNodeGraphFromText(chain(512), "ccb/Deep.ccbi", &owner), nullptr);
+
+    // A fault deep down still names its whole place.
+    std::string place = "root";
+    for (int level = 1; level < 3; ++level) place += ".children[0]";
+    KZS::DiagnosticsRecord::instance().clear();
+    EXPECT_TRUE(failsWith(reader.readNodeGraphFromText(chain(3, true), "ccb/Bad.ccbi", &owner), "ccb/Bad.ccbi",
+                          place + ".class: unknown class"));
+}
+
 TEST_F(LayoutErrorsTest, UnreadableFilesGiveTheLayoutErrorAlertAndNoNode) {
     for (const std::string name : {"ccb/NoSuchLayout.ccbi", "/etc/passwd", "../CMakeLists.txt", "gameData/GameData.plist"}) {
         KZS::DiagnosticsRecord::instance().clear();

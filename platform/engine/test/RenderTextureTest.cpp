@@ -1,0 +1,217 @@
+#include <cstdlib>
+#include <string>
+
+#include "EngineTest.h"
+#include "engine/base/BlendFunc.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/Image.h"
+#include "engine/textures/Texture2D.h"
+#include "kzs/testing/PixelFolders.h"
+#include "kzs/testing/PngHeader.h"
+
+using namespace engine;
+using KZS::testing::PixelFolders;
+
+namespace {
+
+const Color4B kRed{255, 0, 0, 255};
+const Color4B kGreen{0, 255, 0, 255};
+const Color4B kBlue{0, 0, 255, 255};
+const Color4B kClear{0, 0, 0, 0};
+
+// Four quadrants: red top left, green top right, blue bottom left, half-transparent white bottom right.
+Color4B quadrants(int x, int y, int width, int height) {
+    bool left = x < width / 2, top = y < height / 2;
+    if (top) return left ? kRed : kGreen;
+    return left ? kBlue : Color4B{255, 255, 255, 128};
+}
+
+bool near(const Color4B& a, const Color4B& b) {
+    auto close = [](int u, int v) { return std::abs(u - v) <= 1; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
+}
+
+std::string text(const Color4B& c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a) + ")";
+}
+
+class RenderTextureTest : public engine::testing::EngineTest {
+protected:
+    Sprite* spriteOf(int width, int height, const PixelFolders::Painter& paint) {
+        Image* image = PixelFolders::newImage(width, height, paint);
+        auto* texture = new Texture2D();
+        texture->initWithImage(image);
+        image->release();
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        texture->release();
+        return sprite;
+    }
+
+    // The pixels of the node drawn alone into a target of the given size, cleared to the colour.
+    Image* render(Node* node, int width, int height, const Color4B& clear = kClear) {
+        RenderTexture* target = RenderTexture::create(width, height);
+        target->beginWithClear(clear.r / 255.0f, clear.g / 255.0f, clear.b / 255.0f, clear.a / 255.0f);
+        node->visit();
+        target->end();
+        return target->newImage(true);
+    }
+
+    PixelFolders folders;
+};
+
+TEST_F(RenderTextureTest, PngFilesOfTheAssetFolderReadAsRgbaRowsFromTheTop) {
+    folders.writeAsset("quad.png", 4, 2, [](int x, int y) { return quadrants(x, y, 4, 2); });
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile("quad.png"));
+    EXPECT_EQ(image.getWidth(), 4);
+    EXPECT_EQ(image.getHeight(), 2);
+    EXPECT_EQ(image.getPixel(0, 0), kRed);
+    EXPECT_EQ(image.getPixel(3, 0), kGreen);
+    EXPECT_EQ(image.getPixel(0, 1), kBlue);
+    EXPECT_EQ(image.getPixel(3, 1), (Color4B{255, 255, 255, 128}));
+
+    Image missing, headerOnly;
+    EXPECT_FALSE(missing.initWithImageFile("none.png"));
+    std::string header = KZS::testing::pngHeader(4, 4);
+    EXPECT_FALSE(headerOnly.initWithImageData(reinterpret_cast<const unsigned char*>(header.data()), header.size()));
+}
+
+TEST_F(RenderTextureTest, ASpriteOfAFileDrawsItsPixelsAndAHeaderOnlyFileDrawsNothing) {
+    folders.writeAsset("quad.png", 4, 4, [](int x, int y) { return quadrants(x, y, 4, 4); });
+    Sprite* sprite = Sprite::create("quad.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(2, 2);
+    Image* drawn = render(sprite, 4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_TRUE(near(drawn->getPixel(x, y), quadrants(x, y, 4, 4))) << x << "," << y << " "
+                                                                             << text(drawn->getPixel(x, y));
+    drawn->release();
+
+    std::string header = KZS::testing::pngHeader(4, 4);
+    std::FILE* file = std::fopen(folders.documentsPath("../assets/header.png").c_str(), "wb");
+    std::fwrite(header.data(), 1, header.size(), file);
+    std::fclose(file);
+    Sprite* empty = Sprite::create("header.png");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->getContentSize(), Size(4, 4));
+    empty->setPosition(2, 2);
+    Image* nothing = render(empty, 4, 4, kBlue);
+    EXPECT_EQ(nothing->getPixel(1, 1), kBlue);
+    nothing->release();
+}
+
+TEST_F(RenderTextureTest, PositionAnchorScaleRotationOpacityAndFlipsPlaceTheTexels) {
+    // A 2 x 2 sprite: red top left, green top right, blue bottom left, white bottom right.
+    auto paint = [](int x, int y) { return y == 0 ? (x == 0 ? kRed : kGreen) : (x == 0 ? kBlue : Color4B{}); };
+    struct Case {
+        const char* what;
+        std::function<void(Sprite&)> set;
+        int x, y;  // target pixel, from the top left of a 6 x 6 target
+        Color4B expected;
+        Color4B background = kClear;
+    };
+    const Color4B grey{128, 128, 128, 255};
+    const Case cases[] = {
+        {"anchor at the lower left, placed at (1,1)", [](Sprite& s) { s.setAnchorPoint(Vec2(0, 0)); s.setPosition(1, 1); }, 1, 3, kRed},
+        {"same, bottom right texel", [](Sprite& s) { s.setAnchorPoint(Vec2(0, 0)); s.setPosition(1, 1); }, 2, 4, Color4B{}},
+        {"outside the sprite stays clear", [](Sprite& s) { s.setAnchorPoint(Vec2(0, 0)); s.setPosition(1, 1); }, 3, 4, kClear},
+        {"centred at (3,3)", [](Sprite& s) { s.setPosition(3, 3); }, 2, 2, kRed},
+        {"scale 2 doubles each texel", [](Sprite& s) { s.setAnchorPoint(Vec2(0, 0)); s.setScale(2); }, 3, 2, kGreen},
+        {"scale 2, lower left texel", [](Sprite& s) { s.setAnchorPoint(Vec2(0, 0)); s.setScale(2); }, 1, 5, kBlue},
+        {"rotation 90 turns clockwise: top left goes top right", [](Sprite& s) { s.setPosition(3, 3); s.setRotation(90); }, 3, 2, kRed},
+        {"rotation 90: bottom left goes top left", [](Sprite& s) { s.setPosition(3, 3); s.setRotation(90); }, 2, 2, kBlue},
+        {"flipped x swaps the columns", [](Sprite& s) { s.setPosition(3, 3); s.setFlippedX(true); }, 2, 2, kGreen},
+        {"flipped y swaps the rows", [](Sprite& s) { s.setPosition(3, 3); s.setFlippedY(true); }, 2, 2, kBlue},
+        {"half opacity over black", [](Sprite& s) { s.setPosition(3, 3); s.setOpacity(128); }, 3, 3, grey, {0, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        Sprite* sprite = spriteOf(2, 2, paint);
+        c.set(*sprite);
+        Image* drawn = render(sprite, 6, 6, c.background);
+        EXPECT_TRUE(near(drawn->getPixel(c.x, c.y), c.expected)) << c.what << ": " << text(drawn->getPixel(c.x, c.y));
+        drawn->release();
+    }
+}
+
+TEST_F(RenderTextureTest, BlendFactorsDecideWhatStaysOfTheTarget) {
+    // Opaque left column, transparent right column.
+    auto paint = [](int x, int) { return x == 0 ? kGreen : kClear; };
+    const struct {
+        BlendFunc blend;
+        Color4B left, right;
+    } cases[] = {
+        {BlendFunc(), kGreen, kRed},
+        {BlendFunc{GL_ZERO, GL_ONE_MINUS_SRC_ALPHA}, kClear, kRed},
+        {BlendFunc{GL_ONE, GL_ZERO}, kGreen, kClear},
+    };
+    for (const auto& c : cases) {
+        Sprite* sprite = spriteOf(2, 1, paint);
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setBlendFunc(c.blend);
+        Image* drawn = render(sprite, 2, 1, kRed);
+        EXPECT_EQ(drawn->getPixel(0, 0), c.left) << c.blend.src << "/" << c.blend.dst;
+        EXPECT_EQ(drawn->getPixel(1, 0), c.right) << c.blend.src << "/" << c.blend.dst;
+        drawn->release();
+    }
+}
+
+TEST_F(RenderTextureTest, ASceneTreeDrawsParentsUnderTheirChildrenAndNegativeZOrdersUnderTheirParent) {
+    Scene* scene = Scene::create();
+    scene->setContentSize(Size(8, 8));
+    scene->addChild(LayerColor::create(Color4B{0, 0, 255, 255}, 8, 8));
+    Sprite* parent = spriteOf(4, 4, [](int, int) { return kRed; });
+    parent->setPosition(4, 4);
+    scene->addChild(parent, 1);
+    Sprite* over = spriteOf(1, 1, [](int, int) { return kGreen; });
+    over->setPosition(0.5f, 0.5f);  // the parent's lower-left pixel
+    parent->addChild(over, 1);
+    Sprite* under = spriteOf(6, 1, [](int, int) { return Color4B{255, 255, 255, 255}; });
+    under->setPosition(2, 3.5f);  // the parent's top row, wider than the parent
+    parent->addChild(under, -1);
+    Sprite* hidden = spriteOf(8, 8, [](int, int) { return kGreen; });
+    hidden->setPosition(4, 4);
+    hidden->setVisible(false);
+    scene->addChild(hidden, 2);
+
+    Image* drawn = render(scene, 8, 8);
+    EXPECT_EQ(drawn->getPixel(0, 0), kBlue) << "the layer behind everything";
+    EXPECT_EQ(drawn->getPixel(2, 5), kGreen) << "a child over its parent, in the parent's space";
+    EXPECT_EQ(drawn->getPixel(3, 2), kRed) << "the parent over its negative child";
+    EXPECT_EQ(drawn->getPixel(1, 2), Color4B({255, 255, 255, 255})) << "the negative child beside its parent";
+    EXPECT_EQ(drawn->getPixel(4, 4), kRed);
+    drawn->release();
+}
+
+TEST_F(RenderTextureTest, ImagesFlipOnRequestAndSavedFilesLandInTheDocumentsFolder) {
+    Sprite* sprite = spriteOf(2, 2, [](int, int y) { return y == 0 ? kRed : Color4B{0, 0, 255, 128}; });
+    sprite->setAnchorPoint(Vec2(0, 0));
+    RenderTexture* target = RenderTexture::create(2, 2);
+    target->begin();
+    sprite->visit();
+    target->end();
+    Image* upright = target->newImage(true);
+    Image* asHeld = target->newImage(false);
+    EXPECT_EQ(upright->getPixel(0, 0), kRed);
+    EXPECT_EQ(asHeld->getPixel(0, 1), kRed);
+    EXPECT_TRUE(near(asHeld->getPixel(0, 0), Color4B{0, 0, 255, 128}));
+
+    EXPECT_TRUE(target->saveToFile("shots/picture.png"));
+    EXPECT_TRUE(target->saveToFile("opaque.png", false));
+    Image* saved = folders.readDocument("shots/picture.png");
+    Image* opaque = folders.readDocument("opaque.png");
+    ASSERT_NE(saved, nullptr);
+    ASSERT_NE(opaque, nullptr);
+    EXPECT_EQ(saved->getData(), upright->getData());
+    EXPECT_EQ(opaque->getPixel(0, 1).a, 255) << "saved without alpha";
+    for (const char* outside : {"../escape.png", "/tmp/escape.png", ""})
+        EXPECT_FALSE(target->saveToFile(outside)) << outside;
+    EXPECT_EQ(target->getSprite()->getTexture()->getImage()->getPixel(0, 1), kRed)
+        << "the target's texture holds the drawing as the target does, shown flipped by its sprite";
+    for (Image* image : {upright, asHeld, saved, opaque}) image->release();
+}
+
+}  // namespace
