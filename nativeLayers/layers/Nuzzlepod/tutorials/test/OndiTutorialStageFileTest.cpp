@@ -41,7 +41,8 @@ TEST_F(StageFileTest, StagesAndTutorialWideValuesFromFixtureFiles) {
         int stageCount, endStage, finishLocation, exitStep;
         std::map<std::string, int> rooms;
     };
-    const std::map<std::string, int> defaults = {{"kitchen", 40}, {"dressup", 80}, {"bedroom", 120}, {"bathroom", 40}};
+    const std::map<std::string, int> defaults = {
+        {"kitchen", 40}, {"dressup", 80}, {"bedroom", 120}, {"bathroom", 40}};
     const Case cases[] = {
         {"defaults", kTwoStages, 0, "wellcom", 2, 2, 6, 1, 0, defaults},
         {"values", R"(<key>tutorialEndStageNumber</key><integer>9</integer>
@@ -54,16 +55,26 @@ TEST_F(StageFileTest, StagesAndTutorialWideValuesFromFixtureFiles) {
         {"no name", R"(<key>stages</key><array><dict><key>animations</key><array>
                          <dict><key>name</key><string>Page15</string></dict></array></dict></array>)",
          0, "", 0, 1, 6, 1, 0, defaults},
-        {"a stage that is not a dictionary", R"(<key>stages</key><array><string>wellcom</string></array>)", 0, "", 0,
-         1, 6, 1, 0, defaults},
-        {"partial roomExperience", R"(<key>roomExperience</key><dict><key>kitchen</key><integer>15</integer>
+        {"a stage that is not a dictionary", R"(<key>stages</key><array><string>wellcom</string></array>)", 0,
+         "", 0, 1, 6, 1, 0, defaults},
+        {"partial roomExperience",
+         R"(<key>roomExperience</key><dict><key>kitchen</key><integer>15</integer>
                                       <key>garden</key><integer>5</integer></dict>)",
-         0, "", 0, 0, 6, 1, 0, {{"kitchen", 15}, {"garden", 5}}},
+         0,
+         "",
+         0,
+         0,
+         6,
+         1,
+         0,
+         {{"kitchen", 15}, {"garden", 5}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.root) writeAsset("tutorial.plist", plist(c.root));
-        else removeAsset("tutorial.plist");
+        if (c.root)
+            writeAsset("tutorial.plist", plist(c.root));
+        else
+            removeAsset("tutorial.plist");
         OndiTutorialStageFile file;
         const OndiTutorialStageFile::StageConfig stage = file.getStageConfig(c.index);
         EXPECT_EQ(c.stageName, stage.stageName);
@@ -112,8 +123,9 @@ TEST_F(StageFileTest, TheFileIsReadOnceAndItsStatusesStoredOnceWhereThePetSceneR
         KZS::UserDataCloudAdapter::instance()->put(key, "active", true);
     }
     // A changed or vanished file changes nothing once read: no parse at every stage change.
-    writeAsset("tutorial.plist", plist("<key>stages</key><array><dict><key>stageName</key><string>end</string>"
-                                       "</dict></array>"));
+    writeAsset("tutorial.plist",
+               plist("<key>stages</key><array><dict><key>stageName</key><string>end</string>"
+                     "</dict></array>"));
     EXPECT_EQ("wellcom", file.getStageConfig(0).stageName);
     removeAsset("tutorial.plist");
     EXPECT_EQ("food", file.getStageConfig(1).stageName);
