@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,10 @@
 #include "kzs/view/FocusGrabber.h"
 #include "kzs/view/KZViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
-#include "nodes/SceneModelProvider.h"
+#include "nativeLayers/kzView/ToolControllerInterface.h"
 
+class AnalyticsObserver;
+class BackButtonHelper;
 class GameCharacterInterface;
 
 namespace KZS {
@@ -28,11 +31,11 @@ struct NotificationData;
 // drops them with every timer of the controller; entering it again takes them up again,
 // and the destructor drops them too, so a controller that never left the stage leaves no
 // observer behind.
-// It is also the node kit's SceneModelProvider: timers and the gift node find the model
-// through it.
+// It is also what the care tools and the node kit's timers and gift node ask of the running
+// scene (ToolControllerInterface): the model, consumption, the current location.
 class NuzzlepodBaseViewController : public KZViewController,
                                     public NuzzlepodViewControllerInterface,
-                                    public SceneModelProvider {
+                                    public Nuzzlepod::ToolControllerInterface {
 public:
     // Two pause or resume requests closer than this are one.
     static constexpr double PAUSE_RESUME_INTERVAL = 0.5;
@@ -42,7 +45,7 @@ public:
 
     // Only a pet scene has a model and consumes tools.
     GameCharacterInterface* getGameCharacter(bool forAnalytics) override;
-    virtual bool consumeTool(const std::string& toolId, int times);
+    bool consumeTool(const std::string& toolId, int times) override;
 
     // Music (NuzzlepodBaseViewControllerMusic.cpp).
     virtual void playBackgroundMusic();
@@ -167,17 +170,19 @@ private:
     // Calls on the game's bridges (NuzzlepodBaseViewControllerBridges.cpp).
     static void setContentInTransition(bool inTransition);
     static void showBannerView();
-    static void tellBackButtonDialogLoaded(bool loaded);
+    void tellBackButtonDialogLoaded(bool loaded);
     static bool isSplashActive();
     static void onSplashIsDone();
     static void muteLayoutSounds(bool mute);
     void startAnalyticsObserver();
     void stopAnalyticsObserver();
 
-    float viewFloatProperty(const std::string& name) const;
+    float viewFloatProperty(const std::string& name);
     void runMusicFade(float fadeTime, float volume);
 
+    BackButtonHelper* m_backButtonHelper;
     std::string m_sceneMusicFile;
+    std::unique_ptr<AnalyticsObserver> m_analyticsObserver;  // between the end of the enter transition and exit
     KZS::FocusGrabber m_focusGrabber;
     bool m_locationMusicActive = false;
     std::string m_nextMusicFile;
