@@ -120,10 +120,14 @@ TEST_F(ZipUtilitiesTest, StopsWhenAnEntryCannotBeWritten) {
 
 // Ordinary archives: folders only implied by the entries' names, long names, no entries.
 TEST_F(ZipUtilitiesTest, ExtractsOrdinaryArchives) {
-    const std::string zip = makeZip("pack.zip", {{"a/b/c.txt", "deep"}, {"a/d.txt", "near"}});
+    std::string large(200000, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>('a' + i % 23);
+    const std::string zip =
+        makeZip("pack.zip", {{"a/b/c.txt", "deep"}, {"a/d.txt", "near"}, {"large.txt", large}});
     EXPECT_TRUE(ZipUtilities::unzipAllFilesToPath(zip, (root / "out").string()));
     EXPECT_EQ(readText(root / "out" / "a" / "b" / "c.txt"), "deep");
     EXPECT_EQ(readText(root / "out" / "a" / "d.txt"), "near");
+    EXPECT_EQ(readText(root / "out" / "large.txt"), large) << "read in several pieces";
 
     const std::string empty = makeZip("empty.zip", {});
     EXPECT_TRUE(ZipUtilities::unzipAllFilesToPath(empty, (root / "out" / "nothing").string()));
