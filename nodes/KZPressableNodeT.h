@@ -122,6 +122,10 @@ public:
         setRecentlyPressed(false);
     }
 
+protected:
+    // The touch in progress was withdrawn (untouch) and ends without a press.
+    bool isPressWithdrawn() const { return m_pressWithdrawn; }
+
 private:
     static constexpr char kReleaseKey[] = "KZPressableNodeT.releaseRecentPressed";
 

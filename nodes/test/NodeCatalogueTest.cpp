@@ -22,6 +22,13 @@
 #include "kzs/view/KZProgressBar.h"
 #include "kzs/view/KZScrollView.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nodes/DressupScrollView.h"
+#include "nodes/DynamicScrollView.h"
+#include "nodes/GiftNode.h"
+#include "nodes/KZCheckBoxNode.h"
+#include "nodes/KZDebugNode.h"
+#include "nodes/KZDropDownElement.h"
+#include "nodes/KZDropDownList.h"
 #include "nodes/KZDynamicPositionNode.h"
 #include "nodes/KZLayerColor.h"
 #include "nodes/KZLayerView.h"
@@ -34,7 +41,14 @@
 #include "nodes/KZRubbableNode.h"
 #include "nodes/KZRubbableSprite.h"
 #include "nodes/KZScale9Sprite.h"
+#include "nodes/KZSoundNode.h"
 #include "nodes/KZSprite.h"
+#include "nodes/KZSpriteGroup.h"
+#include "nodes/KZTimerNode.h"
+#include "nodes/SkipTimerNode.h"
+#include "nodes/KZTutorialNode.h"
+#include "nodes/NuzProgressBar.h"
+#include "nodes/TouchTrackerSprite.h"
 #include "nodes/TypeSafeNodeContainer.h"
 #include "nodes/test/NodeKitTest.h"
 
@@ -61,19 +75,33 @@ engine::Node* make(engine::NodeLoaderLibrary* library, const std::string& classN
 TEST_F(CatalogueTest, SceneLibraryMakesEachClassUnderItsOwnName) {
     const std::vector<std::pair<std::string, std::function<bool(engine::Node*)>>> classes = {
         {"KZNode", isA<KZNode>()},
+        {"KZDebugNode", isA<KZDebugNode>()},
+        {"KZTutorialNode", isA<KZTutorialNode>()},
+        {"KZDropDownList", isA<KZDropDownList>()},
+        {"KZDropDownElement", isA<KZDropDownElement>()},
+        {"KZCheckBoxNode", isA<KZCheckBoxNode>()},
         {"KZLayerView", isA<KZLayerView>()},
         {"KZSprite", isA<KZSprite>()},
         {"KZSubLayer", isA<KZSubLayer>()},
         {"KZPressableNode", isA<KZPressableNode>()},
+        {"KZSoundNode", isA<KZSoundNode>()},
+        {"KZTimerNode", isA<KZTimerNode>()},
+        {"NuzProgressBar", isA<NuzProgressBar>()},
+        {"SkipTimerNode", isA<SkipTimerNode>()},
+        {"DressupScrollView", isA<DressupScrollView>()},
+        {"DynamicScrollView", isA<DynamicScrollView>()},
         {"KZPressableSprite", isA<KZPressableSprite>()},
         {"KZMultiImagesNode", isA<KZMultiImagesNode>()},
         {"KZDressUpNode", isA<KZDressUpNode>()},
         {"KZDressUpSprite", isA<KZDressUpSprite>()},
         {"KZDressUpTextureSprite", isA<KZDressUpTextureSprite>()},
+        {"GiftNode", isA<GiftNode>()},
         {"KZLabelTTF", isA<KZLabelTTF>()},
         {"KZLabelBMFont", isA<KZLabelBMFont>()},
         {"KZPressableLayerColor", isA<KZPressableLayerColor>()},
         {"KZDynamicPositionNode", isA<KZDynamicPositionNode>()},
+        {"TouchTrackerSprite", isA<TouchTrackerSprite>()},
+        {"KZSpriteGroup", isA<KZSpriteGroup>()},
         {"KZLayerLoader", isA<KZLayerLoader>()},
         {"KZScale9Sprite", isA<KZScale9Sprite>()},
         {"KZEditBox", isA<KZEditBox>()},
@@ -87,6 +115,7 @@ TEST_F(CatalogueTest, SceneLibraryMakesEachClassUnderItsOwnName) {
         {"KZPressableRVSprite", isA<KZPressableRVSprite>()},
     };
     engine::NodeLoaderLibrary* library = sceneLibrary();
+    EXPECT_EQ(library->getNodeLoader("KZDebugMenuPressableSprite"), nullptr) << "the debug player's only";
     for (const auto& [name, test] : classes) {
         engine::Node* node = make(library, name);
         ASSERT_NE(node, nullptr) << name;
@@ -97,12 +126,14 @@ TEST_F(CatalogueTest, SceneLibraryMakesEachClassUnderItsOwnName) {
 TEST_F(CatalogueTest, DebugPlayerLibraryHasOnlyItsShortList) {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::create();
     NodeCatalogue::registerDebugPlayerNodeLoaders(library);
-    for (const char* name : {"KZNode", "KZLayerView", "KZSprite", "KZPressableNode", "KZPressableSprite",
-                             "KZEditBox", "KZScale9Sprite", "KZSubLayer", "KZPressableLayerColor"}) {
+    for (const char* name : {"KZNode", "KZLayerView", "KZDebugMenuPressableSprite", "KZSprite", "KZPressableNode",
+                             "KZPressableSprite", "KZEditBox", "KZScale9Sprite", "KZSubLayer",
+                             "KZPressableLayerColor"}) {
         EXPECT_NE(make(library, name), nullptr) << name;
     }
     for (const char* name : {"KZRubbableNode", "KZRubbableSprite", "KZPressableRVNode", "KZPressableRVSprite",
-                             "KZDynamicPositionNode", "KZLayerColor"}) {
+                             "KZDynamicPositionNode", "KZLayerColor", "KZSoundNode", "KZDropDownList",
+                             "KZCheckBoxNode", "DynamicScrollView"}) {
         EXPECT_EQ(library->getNodeLoader(name), nullptr) << name << " is not the debug player's";
     }
 }

@@ -37,6 +37,10 @@ public:
     }
     void notifyNodeEnterTransitionDidFinish(engine::Node* node) override { entered.push_back(node); }
     void notifyNodeExit(engine::Node* node) override { exited.push_back(node); }
+    void runAnimation(const std::string& name, engine::Node* node, bool tween) override {
+        animationsRun.push_back(name);
+        KZViewController::runAnimation(name, node, tween);
+    }
 
     // A handler that records "name <- toolId of the sender".
     void addRecordingHandler(const std::string& name) {
@@ -52,6 +56,7 @@ public:
     std::vector<engine::Node*> entered;
     std::vector<engine::Node*> exited;
     std::vector<std::string> handlerCalls;
+    std::vector<std::string> animationsRun;
 };
 
 // A running scene whose view belongs to a TestSceneController, a 768 x 1024 window and the
@@ -77,6 +82,12 @@ protected:
         engine::AutoreleasePool::instance().drain();
         engine::FileUtils::getInstance()->setDefaultResourceRootPath(m_previousRoot);
         KZS::CMService::setResourcePath(m_previousResources);
+    }
+
+    // Reads layouts and files from the game's sample assets instead of the tests' own.
+    static void useSampleAssets() {
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(ONDI_SAMPLE_ASSETS);
+        KZS::CMService::setResourcePath(ONDI_SAMPLE_ASSETS);
     }
 
     // Makes view the controller's view and runs it in a new scene.

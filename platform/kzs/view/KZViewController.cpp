@@ -219,18 +219,9 @@ KZLayer* KZViewController::tryLoadLayer(engine::Node* parent, const std::string&
 
 bool KZViewController::tryUnloadLayer(engine::Node* parent, const std::string& name) {
     if (!parent) return false;
-    bool unloaded = false;
-    for (auto it = m_pendingLayers.begin(); it != m_pendingLayers.end();) {
-        if (it->parent != parent || propertyText(it->layer, "name") != name) {
-            ++it;
-            continue;
-        }
-        m_animations->removeUnder(it->layer);
-        it->parent->release();
-        it->layer->release();
-        it = m_pendingLayers.erase(it);
-        unloaded = true;
-    }
+    bool unloaded = cancelPendingLayers([&](const PendingLayer& pending) {
+        return pending.parent == parent && propertyText(pending.layer, "name") == name;
+    });
     for (engine::Node* child : parent->getChildren()) {
         if (propertyText(child, "name") != name) continue;
         unloadLayer(child);
@@ -241,6 +232,8 @@ bool KZViewController::tryUnloadLayer(engine::Node* parent, const std::string& n
 
 void KZViewController::unloadLayer(engine::Node* layer) {
     if (!layer) return;
+    // A layer still waiting to be attached is never attached.
+    if (cancelPendingLayers([layer](const PendingLayer& pending) { return pending.layer == layer; })) return;
     layer->retain();
     layer->removeFromParentAndCleanup(true);
     m_animations->removeUnder(layer);
@@ -434,6 +427,22 @@ engine::Node* KZViewController::readLayout(const std::string& file) {
     auto* layer = dynamic_cast<KZLayer*>(root);
     if (layer && !layer->getViewController()) layer->setViewController(this);
     return root;
+}
+
+bool KZViewController::cancelPendingLayers(const std::function<bool(const PendingLayer&)>& matches) {
+    bool cancelled = false;
+    for (auto it = m_pendingLayers.begin(); it != m_pendingLayers.end();) {
+        if (!matches(*it)) {
+            ++it;
+            continue;
+        }
+        m_animations->removeUnder(it->layer);
+        it->parent->release();
+        it->layer->release();
+        it = m_pendingLayers.erase(it);
+        cancelled = true;
+    }
+    return cancelled;
 }
 
 void KZViewController::attachPendingLayers(float) {

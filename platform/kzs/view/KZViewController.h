@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,6 +106,7 @@ public:
     KZLayer* tryLoadLayer(engine::Node* parent, const std::string& file, int zOrder, bool preload, bool async);
     // Removes the child of parent whose "name" property is name (or that pending layer).
     bool tryUnloadLayer(engine::Node* parent, const std::string& name);
+    // Removes the layer (with cleanup), or cancels it while it waits to be attached.
     void unloadLayer(engine::Node* layer);
     // A layout's root, read and kept (its timelines registered) but not attached; autoreleased.
     engine::Node* loadNode(const std::string& file, bool preload, bool async);
@@ -162,6 +164,8 @@ private:
 
     engine::Node* readLayout(const std::string& file);
     void attachPendingLayers(float dt);
+    // Drops the pending layers that match; whether there was one.
+    bool cancelPendingLayers(const std::function<bool(const PendingLayer&)>& matches);
     void attach(engine::Node* parent, KZLayer* layer, int zOrder);
     void holdAutoPlay(engine::Node* layer);
     void announceSubLayer(KZSubLayer* layer, bool loaded);

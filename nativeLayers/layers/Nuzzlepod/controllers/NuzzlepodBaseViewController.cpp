@@ -19,7 +19,7 @@
 #include "kzs/view/KZGlow.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
-#include "nodes/NodeCatalogue.h"
+#include "nativeLayers/kzView/ToolCatalogue.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ bool NuzzlepodBaseViewController::initWithCcbNamed(const std::string& file) {
 }
 
 void NuzzlepodBaseViewController::registerCcbNodeLoaders() {
-    NodeCatalogue::registerSceneNodeLoaders(getLibrary());
+    // The node kit's classes, then the care tools.
+    Nuzzlepod::registerSceneNodeLoaders(getLibrary());
 }
 
 void NuzzlepodBaseViewController::onEnter() {

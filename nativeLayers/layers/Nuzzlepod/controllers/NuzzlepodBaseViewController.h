@@ -8,6 +8,7 @@
 #include "kzs/view/FocusGrabber.h"
 #include "kzs/view/KZViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
+#include "nativeLayers/kzView/ToolControllerInterface.h"
 
 class GameCharacterInterface;
 
@@ -27,7 +28,11 @@ struct NotificationData;
 // drops them with every timer of the controller; entering it again takes them up again,
 // and the destructor drops them too, so a controller that never left the stage leaves no
 // observer behind.
-class NuzzlepodBaseViewController : public KZViewController, public NuzzlepodViewControllerInterface {
+// It is also what the care tools and the node kit's timers and gift node ask of the running
+// scene (ToolControllerInterface): the model, consumption, the current location.
+class NuzzlepodBaseViewController : public KZViewController,
+                                    public NuzzlepodViewControllerInterface,
+                                    public Nuzzlepod::ToolControllerInterface {
 public:
     // Two pause or resume requests closer than this are one.
     static constexpr double PAUSE_RESUME_INTERVAL = 0.5;
@@ -36,8 +41,8 @@ public:
     ~NuzzlepodBaseViewController() override;
 
     // Only a pet scene has a model and consumes tools.
-    virtual GameCharacterInterface* getGameCharacter(bool forAnalytics);
-    virtual bool consumeTool(const std::string& toolId, int times);
+    GameCharacterInterface* getGameCharacter(bool forAnalytics) override;
+    bool consumeTool(const std::string& toolId, int times) override;
 
     // Music (NuzzlepodBaseViewControllerMusic.cpp).
     virtual void playBackgroundMusic();

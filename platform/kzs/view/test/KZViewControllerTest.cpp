@@ -158,6 +158,13 @@ TEST_F(ControllerTest, UnloadingAPendingLayerCancelsIt) {
     EXPECT_EQ(layer->getParent(), nullptr);
     EXPECT_FALSE(controller->hasAnimation("leave"));
     layer->release();
+
+    KZLayer* unloaded = controller->tryLoadLayer(dialogs, "ccb/panel.ccbi", 0, false, true);
+    unloaded->retain();
+    controller->unloadLayer(unloaded);
+    steps(1);
+    EXPECT_EQ(unloaded->getParent(), nullptr) << "unloadLayer cancels a pending layer too";
+    unloaded->release();
 }
 
 TEST_F(ControllerTest, AutomaticTimelineWaitsForTheControllersConsent) {

@@ -1,0 +1,143 @@
+#include "nodes/KZTimerNode.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/utils/cUtilities.h"
+#include "code/pebblimoor/GameCharacter.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
+#include "nodes/CountdownDisplay.h"
+#include "nodes/SceneModelProvider.h"
+
+namespace {
+
+constexpr char kTickKey[] = "KZTimerNode.tick";
+constexpr char kTimeStamp[] = "timeStamp";
+
+}  // namespace
+
+KZTimerNode* KZTimerNode::create() { return CcbNode<KZTimerNode, NodeLayoutLoader>::createInitialised(); }
+
+void KZTimerNode::registerCcbNodeLoader(engine::NodeLoaderLibrary* library) {
+    CcbNode<KZTimerNode, NodeLayoutLoader>::registerCcbNodeLoader(library);
+}
+
+bool KZTimerNode::init() { return true; }
+
+void KZTimerNode::onEnter() {
+    m_model = getGameCharacter();
+    KZPressableNodeT<engine::Node>::onEnter();
+}
+
+// The controller's gate first; a touch the press lock refuses is not taken either.
+bool KZTimerNode::touchBegan(engine::Touch* touch, engine::Event* event) {
+    KZViewController* controller = getController();
+    if (!controller || !controller->notifyToolTouched(this, getToolId(), false)) return false;
+    return KZPressableNodeT<engine::Node>::touchBegan(touch, event);
+}
+
+void KZTimerNode::touchEnded(engine::Touch* touch, engine::Event* event) {
+    KZPressableNodeT<engine::Node>::touchEnded(touch, event);
+    pressed();
+}
+
+void KZTimerNode::setTimerLabel(long seconds) {
+    engine::Node* holder = getChildByTagRecoursive(this, CountdownDisplay::kHolderTag);
+    CountdownDisplay::show(holder, getChildByTagRecoursive(holder, CountdownDisplay::kLabelTag), seconds);
+}
+
+void KZTimerNode::forceFinish() {
+    if (GameCharacter* character = getCharacter()) character->removeData(key(kTimeStamp), true);
+    unscheduleAllCallbacks();
+    m_counting = false;
+}
+
+int KZTimerNode::getProgressTime() const { return hasProperty("ProgressTime") ? getIntProperty("ProgressTime") : 86400; }
+
+long KZTimerNode::getSavedTime() const {
+    auto* self = const_cast<KZTimerNode*>(this);
+    GameCharacter* character = self->getCharacter();
+    return character ? std::atol(character->getData(self->key(kTimeStamp)).c_str()) : 0;
+}
+
+long KZTimerNode::getRemainingTimeInSeconds() const {
+    return std::max(0L, getSavedTime() + getProgressTime() - qxUtils::cUtilities::getLocalTime());
+}
+
+// Held within 0 and 100: a timer first ticking long after its end shows a full bar.
+int KZTimerNode::getRemainingTimeInPercents() const {
+    const float elapsed = static_cast<float>(qxUtils::cUtilities::getLocalTime() - getSavedTime());
+    const int percent = static_cast<int>(elapsed / static_cast<float>(getProgressTime()) * 100.0f);
+    return std::clamp(percent, 0, 100);
+}
+
+void KZTimerNode::schedule() {
+    scheduleTick();
+    if (GameCharacter* character = getCharacter())
+        character->saveData(key(kTimeStamp), std::to_string(qxUtils::cUtilities::getLocalTime()), true);
+}
+
+void KZTimerNode::setStartCounting(bool start) {
+    if (start) schedule();
+    m_counting = true;
+}
+
+void KZTimerNode::countinueCounting() {
+    scheduleTick();
+    if (getSavedTime() == 0) schedule();
+    m_counting = true;
+}
+
+void KZTimerNode::stopCounting() { unscheduleAllCallbacks(); }
+
+void KZTimerNode::tick(float) {
+    if (m_ready || !m_model || !m_counting) return;
+    const long remaining = getRemainingTimeInSeconds();
+    const int elapsed = getRemainingTimeInPercents();
+    setTimerLabel(remaining);
+    updateProgressBar(elapsed);
+    if (remaining == 0 && m_claimed) {
+        m_ready = true;
+        m_claimed = false;
+    }
+}
+
+void KZTimerNode::pressed() {
+    if (!m_ready) return;
+    m_ready = false;
+    m_claimed = false;
+    postNotifications("timerOpen", this, nullptr);
+}
+
+void KZTimerNode::prizeTimerPressed() {
+    if (m_model) schedule();
+    engine::Node::runAction(engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(3.0f),
+                                       engine::CallFunc::create([this] { setClaimed(); })));
+}
+
+engine::Node* KZTimerNode::getChildByTagRecoursive(engine::Node* node, int tag) {
+    if (!node) return nullptr;
+    for (engine::Node* child : node->getChildren()) {
+        if (child->getTag() == tag) return child;
+        if (engine::Node* found = getChildByTagRecoursive(child, tag)) return found;
+    }
+    return nullptr;
+}
+
+GameCharacterInterface* KZTimerNode::getGameCharacter() {
+    auto* provider = dynamic_cast<SceneModelProvider*>(getController());
+    return provider ? provider->getGameCharacter(false) : nullptr;
+}
+
+GameCharacter* KZTimerNode::getCharacter() { return dynamic_cast<GameCharacter*>(getGameCharacter()); }
+
+void KZTimerNode::updateProgressBar(int percent) {
+    CountdownDisplay::moveBar(getChildByTagRecoursive(this, CountdownDisplay::kProgressBarTag), percent);
+}
+
+void KZTimerNode::scheduleTick() {
+    KZPressableNodeT<engine::Node>::schedule([this](float dt) { tick(dt); }, 1.0f, kTickKey);
+}

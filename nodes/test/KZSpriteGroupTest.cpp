@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/Texture2D.h"
+#include "engine/ui/ScrollView.h"
+#include "kzs/testing/NotificationRecorder.h"
+#include "nodes/KZSpriteGroup.h"
+#include "nodes/test/NodeKitTest.h"
+
+namespace {
+
+using KZS::testing::NotificationRecorder;
+using Names = std::vector<std::string>;
+
+class SpriteGroupTest : public nodetest::NodeKitTest {
+protected:
+    void SetUp() override {
+        nodetest::NodeKitTest::SetUp();
+        useSampleAssets();
+        ASSERT_TRUE(controller->initWithCcbNamed("ccb/SpriteGroupSample.ccbi"));
+        view = show(controller->getView());
+        closet = group("closet");
+        shelf = group("shelf");
+    }
+
+    KZSpriteGroup* group(const std::string& name) {
+        return dynamic_cast<KZSpriteGroup*>(KZLayer::getChildByProperty(view, "name", name));
+    }
+
+    // Posts an inventory notification listing the items by name.
+    static void post(const std::string& name, const Names& items, const std::string& filler = "",
+                     const std::string& ccbi = "") {
+        engine::Array* list = engine::Array::create();
+        for (const std::string& item : items) {
+            engine::Dictionary* entry = engine::Dictionary::create();
+            entry->setString(item, "name");
+            list->addObject(entry);
+        }
+        KZS::NotificationData data;
+        data.dictionary = engine::Dictionary::create();
+        data.dictionary->setObject(list, "items");
+        if (!filler.empty()) data.dictionary->setString(filler, "filler");
+        if (!ccbi.empty()) data.dictionary->setString(ccbi, "ccbi");
+        KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, nullptr);
+    }
+
+    // The name of what each slot of the group holds, in slot order ("" for an empty slot).
+    Names placed(KZSpriteGroup* group) {
+        Names names;
+        for (engine::Node* slot : group->getChildren()) {
+            std::string name;
+            for (engine::Node* child : slot->getChildren()) {
+                if (auto* properties = dynamic_cast<CCBDynamicProperties*>(child)) name = properties->getStringProperty("name");
+            }
+            names.push_back(name);
+        }
+        return names;
+    }
+
+    // The item node placed in a slot (the slot itself takes the item's name too).
+    engine::Node* item(KZSpriteGroup* group, const std::string& name) {
+        for (engine::Node* slot : group->getChildren()) {
+            if (engine::Node* found = KZLayer::getChildByProperty(slot, "name", name)) return found;
+        }
+        return nullptr;
+    }
+
+    KZLayer* view = nullptr;
+    KZSpriteGroup* closet = nullptr;
+    KZSpriteGroup* shelf = nullptr;
+};
+
+TEST_F(SpriteGroupTest, InventoryItemsAreRevealedOneByOneIntoTheSlotsScaledToFit) {
+    ASSERT_NE(closet, nullptr);
+    post("showCloset", {"boots", "ghost", "scarf", "hat"});
+    EXPECT_EQ(placed(closet), (Names{"", "", ""}));
+    steps(5);
+    EXPECT_EQ(placed(closet), (Names{"hat", "", ""})) << "inventory order, one item per interval";
+    steps(10);
+    EXPECT_EQ(placed(closet), (Names{"hat", "scarf", ""})) << "the skipped item gives its slot to the next";
+    steps(5);
+    EXPECT_EQ(placed(closet), (Names{"hat", "scarf", "boots"}));
+    EXPECT_FLOAT_EQ(item(closet, "hat")->getScale(), 1.0f) << "200x100 into 100x100 fits one side";
+    EXPECT_FLOAT_EQ(item(closet, "scarf")->getScale(), 2.0f);
+    EXPECT_FLOAT_EQ(item(closet, "boots")->getScale(), 1.0f);
+    EXPECT_EQ(item(closet, "hat")->getPosition(), engine::Vec2(50, 50)) << "at the slot's anchor point";
+    EXPECT_EQ(controller->animationsRun, (Names{"pop", "pop", "pop"}));
+}
+
+TEST_F(SpriteGroupTest, FillersTakeTheSlotsLeftAndTheirNameIsNoFormat) {
+    post("showCloset", {"hat"}, "filler%d");
+    steps(15);
+    EXPECT_EQ(placed(closet), (Names{"hat", "filler1", ""}));
+    for (engine::Node* slot : closet->getChildren()) EXPECT_TRUE(slot->isVisible());
+}
+
+TEST_F(SpriteGroupTest, RunningOutOfSlotsAlertsInsteadOfPlacingIntoNothing) {
+    post("showCloset", {"hat", "scarf", "boots", "filler1"}, "%s%n%d");
+    steps(30);
+    ASSERT_FALSE(alerts().empty());
+    EXPECT_EQ(alerts().back().title, "Out of Placeholder in KZSpriteGroup for");
+    EXPECT_EQ(alerts().back().text, "filler1");
+}
+
+TEST_F(SpriteGroupTest, FitScalingSwitches) {
+    struct Case {
+        bool fit1D;
+        bool scaleDown;
+        float expected;
+    };
+    for (const Case& c : {Case{true, true, 1.0f}, Case{false, true, 0.5f}, Case{false, false, 1.0f}}) {
+        KZSpriteGroup* group = KZSpriteGroup::create();
+        group->setProperty("canFit1D", c.fit1D);
+        group->setProperty("canScaleDown", c.scaleDown);
+        view->addChild(group);
+        engine::Node* node = engine::Node::create();
+        group->applyScale(node, c.fit1D ? 1.0f : 0.5f);
+        EXPECT_FLOAT_EQ(node->getScale(), c.expected) << "fit1D " << c.fit1D << ", scale down " << c.scaleDown;
+    }
+}
+
+TEST_F(SpriteGroupTest, TemplateLinesGrowTheScrollContent) {
+    ASSERT_NE(shelf, nullptr);
+    post("showShelf", {"item1", "item2", "item3", "item4", "item5", "item6", "item7"}, "", "ccb/ShelfInventory.ccbi");
+    steps(7);
+    EXPECT_EQ(shelf->getLines(), 3);
+    EXPECT_EQ(shelf->getContentSize().height, 310) << "three lines of 100 and the extra margin";
+    ASSERT_EQ(shelf->getClones().size(), 7u);
+    const float expectedY[] = {250, 250, 250, 150, 150, 150, 50};
+    for (int index = 0; index < 7; ++index)
+        EXPECT_EQ(shelf->getClones()[index]->getPositionY(), expectedY[index]) << "clone " << index;
+    auto* scroll = KZLayer::getParentOfType<engine::ScrollView>(shelf);
+    EXPECT_EQ(scroll->getContentOffset().y, -60) << "the first line on top";
+
+    NotificationRecorder buttons{"shelf.canScrollUp", "shelf.cannotScrollUp", "shelf.canScrollDown",
+                                 "shelf.cannotScrollDown"};
+    KZS::NotificationCenter::sharedNotificationCenter()->post("shelfDown", nullptr);
+    steps(2);
+    EXPECT_EQ(scroll->getContentOffset().y, 0);
+    steps(1);
+    ASSERT_GE(buttons.names().size(), 2u);
+    EXPECT_EQ((Names{buttons.names()[buttons.names().size() - 2], buttons.names().back()}),
+              (Names{"shelf.canScrollUp", "shelf.cannotScrollDown"}))
+        << "the scroll buttons follow the offset once the scroll is over";
+    KZS::NotificationCenter::sharedNotificationCenter()->post("shelfUp", nullptr);
+    steps(2);
+    EXPECT_EQ(scroll->getContentOffset().y, -60);
+}
+
+TEST_F(SpriteGroupTest, ADragThatScrollsAQuarterCellWithdrawsThePress) {
+    post("showShelf", {"item1", "item2", "item3", "item4", "item5", "item6", "item7"}, "", "ccb/ShelfInventory.ccbi");
+    steps(7);
+    auto* scroll = KZLayer::getParentOfType<engine::ScrollView>(shelf);
+    NotificationRecorder recorder{"item1.pressed"};
+    tap(item(shelf, "item1"));
+    ASSERT_EQ(recorder.count("item1.pressed"), 1u);
+    recorder.clear();
+    for (float distance : {20.0f, 30.0f}) {
+        scroll->setContentOffset(engine::Vec2(0, -60));
+        engine::Node* button = item(shelf, "item1");
+        const engine::Vec2 centre = button->convertToWorldSpace(engine::Vec2(50, 50));
+        engine::Touch* touch = touchAt(centre.x, centre.y);
+        controller->ccTouchBegan(touch, nullptr);
+        scroll->setContentOffset(engine::Vec2(0, -60 + distance));
+        controller->ccTouchEnded(touch, nullptr);
+    }
+    EXPECT_EQ(recorder.count("item1.pressed"), 1u) << "20 points press, 30 points scroll";
+}
+
+}  // namespace
+
+namespace {
+
+// Image lists on sprite slots, read from the tests' own folder.
+class SpriteGroupImageTest : public nodetest::NodeKitTest {
+protected:
+    void SetUp() override {
+        nodetest::NodeKitTest::SetUp();
+        KZLayer* view = showEmptyView();
+        group = KZSpriteGroup::create();
+        setText(group, "ongo", "hat.png,EMPTY,boots.png");
+        setText(group, "directory", "images/");
+        for (int index = 0; index < 3; ++index) group->addChild(engine::Sprite::create());
+        view->addChild(group);
+    }
+
+    KZSpriteGroup* group = nullptr;
+};
+
+TEST_F(SpriteGroupImageTest, EachImageGoesOnASpriteAndEmptyHidesOne) {
+    KZS::NotificationCenter::sharedNotificationCenter()->post("go", nullptr);
+    const std::vector<engine::Node*> slots = group->getChildren();
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_TRUE(slots[0]->isVisible());
+    EXPECT_FALSE(slots[1]->isVisible());
+    EXPECT_TRUE(slots[2]->isVisible());
+    auto* first = dynamic_cast<engine::Sprite*>(slots[0]);
+    ASSERT_NE(first->getTexture(), nullptr);
+    EXPECT_NE(first->getTexture()->getPath().find("images/hat.png"), std::string::npos);
+    EXPECT_TRUE(alerts().empty());
+
+    setText(group, "ongo", "hat.png");
+    KZS::NotificationCenter::sharedNotificationCenter()->post("go", nullptr);
+    ASSERT_EQ(alerts().size(), 1u) << "a list longer than the sprites left";
+    EXPECT_EQ(alerts()[0].title, "KZSpriteGroup without inventoryCcbi needs sprite children");
+}
+
+}  // namespace
