@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,8 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "kzs/NotificationCenter.h"
+#include "kzs/view/KZEditBox.h"
+#include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/AnimationTestHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/SceneTest.h"
 #include "nodes/KZCheckBoxNode.h"
@@ -245,6 +248,31 @@ TEST_F(AnimationTestHelperTest, ThePauseBoxHoldsTheSceneButTheTestedTimeline) {
     check("pause", false);
     EXPECT_EQ(scene->calls.back(), "resume all");
     EXPECT_FALSE(helper->getLoopAnimations()) << "a box never heard of answers false";
+}
+
+TEST_F(AnimationTestHelperTest, TheSamplePanelReachesTheHelperThroughItsWidgets) {
+    const char* samples = std::getenv("ONDI_ASSETS_DIR");
+    ASSERT_NE(samples, nullptr);
+    KZS::CMService::setResourcePath(samples);
+    KZLayer* panel = scene->tryLoadLayer(scene->getView(), "ccb/CCBs/UI/animationTester.ccbi", 1, false, false);
+    ASSERT_NE(panel, nullptr);
+    steps(2);
+    helper->sendCategories();
+    steps(1);
+    auto* category = dynamic_cast<KZDropDownList*>(KZLayer::getChildByProperty(panel, "toolId", "categoryDropDown"));
+    ASSERT_NE(category, nullptr);
+    ASSERT_NE(category->getElement(0), nullptr) << "the categories reached the panel's list";
+    EXPECT_EQ(helper->getSelectedCategory(), category->getElement(0)->getId()) << "the first category is chosen";
+    auto* filterBox = dynamic_cast<KZEditBox*>(KZLayer::getChildByProperty(panel, "name", "editAnimations"));
+    ASSERT_NE(filterBox, nullptr);
+    filterBox->beginEditing();
+    filterBox->insertText("(");
+    filterBox->endEditing();
+    EXPECT_EQ(helper->getIgnoreChars(), "(");
+    auto* play = dynamic_cast<KZCheckBoxNode*>(KZLayer::getChildByProperty(panel, "toolId", "playTimeline"));
+    ASSERT_NE(play, nullptr);
+    play->setChecked(true);
+    EXPECT_TRUE(helper->getPlayTimeline()) << "the box is attached when it first speaks";
 }
 
 }  // namespace
