@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bridges/BackButtonHelper.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "kzs/NotificationCenter.h"
@@ -264,9 +265,11 @@ TEST_F(NuzzlepodCoverViewControllerTest, ACoverWithoutItsLayoutIsNotBuilt) {
     EXPECT_EQ(NuzzlepodCoverViewController::create(model), nullptr);
 }
 
-TEST_F(NuzzlepodCoverViewControllerTest, EnteringTheCoverTellsAnalyticsWhereThePlayerIs) {
+TEST_F(NuzzlepodCoverViewControllerTest, EnteringTheCoverTellsAnalyticsAndTheBackButtonWhereThePlayerIs) {
     Recorder recorder{"sendAnalyticsView", "setAppLocationContext"};
+    BackButtonHelper::getInstance()->setBackButtonState(BackButtonHelper::SCENE);
     showCover();
+    EXPECT_EQ(BackButtonHelper::getInstance()->getBackButtonState(), BackButtonHelper::COVER_PAGE);
     ASSERT_EQ(recorder.names(), (std::vector<std::string>{"sendAnalyticsView", "setAppLocationContext"}));
     EXPECT_EQ(recorder.posts()[0].value("screenName"), "coverPage");
     EXPECT_EQ(recorder.posts()[1].value("context"), "coverPage");
