@@ -47,6 +47,7 @@ bool isNeedImageTag(int tag) { return tag >= 313 && tag <= 322; }
 bool isNeedControImageTag(int tag) { return tag >= 413 && tag <= 422; }
 
 const int kLevelTag = 211;
+const int kNeedButtonToView = 100;  // a need button's tag less this is its need view's
 const int kExperienceTag = 212;
 
 std::string text(const char* pattern, int value) {
@@ -173,7 +174,7 @@ void NuzzlepodDebugPlayerViewController::refreshNeedButton(engine::Node* node) {
     if (!button) return;
     const std::string title = button->getTitleForState(engine::Control::NORMAL);
     if (!title.empty()) updateButtonTitle(button, title.substr(0, 1) + std::to_string(m_needChangeConstant));
-    if (!doesNeedExists(getNeedByTag(node->getTag() - 100))) {
+    if (!doesNeedExists(getNeedByTag(node->getTag() - kNeedButtonToView))) {
         node->setOpacity(kDimmed);
         button->setEnabled(false);
     }

@@ -337,13 +337,15 @@ TEST_F(NuzzlepodDebugPlayerViewControllerTest, AResetWaitsForItsConfirmationAndC
     Player* player = showPlayer();
     press(player, "resetGame");
     EXPECT_EQ(recorder.count("ResetGameConfimation.dialog"), 1u);
-    steps(1);
-    EXPECT_TRUE(player->getView()->getChildByTag(210) != nullptr);
+    engine::Node* confirmation = KZLayer::getChildByProperty(player->getView(), "name", "resetConfirmation");
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_TRUE(confirmation->isVisible()) << "the layout opens its confirmation";
     press(player, "increaseCurrency100");
     EXPECT_EQ(pet.currencies["Coins"], 30) << "nothing while the confirmation is open";
 
     KZS::NotificationCenter::sharedNotificationCenter()->post("resetDisapproved.pressed", nullptr);
     EXPECT_EQ(player->getMessage(), "Game is not reseted!") << "the layout's No button answers";
+    EXPECT_FALSE(confirmation->isVisible());
     wait(0.6);
     press(player, "increaseGems1");
     EXPECT_EQ(pet.currencies["Gems"], 5);
