@@ -13,4 +13,37 @@ void InAppPurchaseService::updateParams() { ++m_updateParamsCount; }
 
 void InAppPurchaseService::reset() { *this = InAppPurchaseService(); }
 
+void InAppPurchaseService::purchase(const std::string& productId) { m_purchases.push_back(productId); }
+
+void InAppPurchaseService::restore() { ++m_restoreCount; }
+
+bool InAppPurchaseService::getProductPriceAndCurrencyString(const std::string& productId, std::string& buffer) const {
+    auto product = m_products.find(productId);
+    buffer = product == m_products.end() ? std::string() : product->second.priceText;
+    return product != m_products.end();
+}
+
+float InAppPurchaseService::getProductPrice(const std::string& productId) const {
+    auto product = m_products.find(productId);
+    return product == m_products.end() ? 0 : product->second.price;
+}
+
+std::string InAppPurchaseService::getProductCurrencyCode(const std::string& productId) const {
+    auto product = m_products.find(productId);
+    return product == m_products.end() ? std::string() : product->second.currencyCode;
+}
+
+std::string InAppPurchaseService::getPurchaseReceiptAndClear() {
+    std::string receipt;
+    receipt.swap(m_receipt);
+    return receipt;
+}
+
+void InAppPurchaseService::setProduct(const std::string& productId, float price, const std::string& currencyCode,
+                                      const std::string& priceText) {
+    m_products[productId] = Product{price, currencyCode, priceText};
+}
+
+void InAppPurchaseService::setPurchaseReceipt(const std::string& receipt) { m_receipt = receipt; }
+
 }  // namespace KZS
