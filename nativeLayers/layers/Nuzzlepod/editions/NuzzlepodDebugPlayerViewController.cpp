@@ -266,7 +266,7 @@ void NuzzlepodDebugPlayerViewController::backToApp(engine::Ref* sender) {
 void NuzzlepodDebugPlayerViewController::decreaseNeed(engine::Ref* sender) {
     playSoundForButton(FORWARD_SOUND);
     const std::string need = getNeedByTag(senderTag(sender) - kNeedButtonTagBase + kNeedViewTagBase);
-    const int amount = std::min(m_model.getNeedValue(need), m_needChangeConstant);
+    const int amount = std::clamp(m_model.getNeedValue(need), 0, m_needChangeConstant);
     m_model.applyInfluence(need == kHealth ? kHealthDoctor : need, -amount);
     setMessage("Decreased " + need + format(" with %d influence", amount));
 }
@@ -276,7 +276,8 @@ void NuzzlepodDebugPlayerViewController::increaseNeed(engine::Ref* sender) {
     const std::string need = getNeedByTag(senderTag(sender) - kNeedButtonTagBase + kNeedViewTagBase);
     const int capacity = need == kHealth ? m_model.getNeedCapacity(kHealthGeneral) + m_model.getNeedCapacity(kHealthDoctor)
                                          : m_model.getNeedCapacity(need);
-    const int amount = std::min(capacity - m_model.getNeedValue(need), m_needChangeConstant);
+    // A need above its capacity (a level with smaller needs) takes nothing rather than losing.
+    const int amount = std::clamp(capacity - m_model.getNeedValue(need), 0, m_needChangeConstant);
     m_model.applyInfluence(need == kHealth ? kHealthDoctor : need, amount);
     setMessage("Increased " + need + format(" with %d influence", amount));
 }

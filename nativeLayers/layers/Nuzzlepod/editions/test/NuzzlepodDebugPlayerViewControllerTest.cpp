@@ -219,6 +219,10 @@ TEST_F(NuzzlepodDebugPlayerViewControllerTest, HealthButtonsActOnTheDoctorPartOf
     tap(needButton(player, kHealthButton, '-'));
     EXPECT_EQ(pet.needs["HealthDoctor"], 90);
     EXPECT_EQ(pet.needs["HealthGeneral"], 100);
+    pet.needs["HealthDoctor"] = 115;  // above what the two parts hold
+    tap(needButton(player, kHealthButton, '+'));
+    EXPECT_EQ(player->getMessage(), "Increased Health with 0 influence") << "a plus never lowers the need";
+    EXPECT_EQ(pet.needs["HealthDoctor"], 115);
 }
 
 TEST_F(NuzzlepodDebugPlayerViewControllerTest, ANeedTheModelLacksIsShownAsMissingWithItsButtonsDisabled) {
