@@ -1,15 +1,17 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
-// Where the pet scene meets the game's bridges: the back button, the application's
-// version and the rewarded-video tester. Each call stays here so the scene's own code
-// reads without them; until a bridge joins the build its call answers neutrally.
+#include "app/bridges/BackButtonHelper.h"
+#include "kzs/services/AppLauncher.h"
 
-void NuzzlepodViewController::tellBackButtonSceneEntered() {}
+// Where the pet scene meets the game's bridges: the back button and the application's
+// version. Each call stays here so the scene's own code reads without them.
 
-void NuzzlepodViewController::pressBackButton() {}
+void NuzzlepodViewController::tellBackButtonSceneEntered() {
+    BackButtonHelper::getInstance()->notifyBackButtonEvent(BackButtonHelper::SCENE_ENTER);
+}
 
-bool NuzzlepodViewController::isBackButtonMiniGameRunning() { return false; }
+void NuzzlepodViewController::pressBackButton() { BackButtonHelper::getInstance()->onBackPressed(KZS::NotificationData()); }
 
-std::string NuzzlepodViewController::appVersion() { return {}; }
+bool NuzzlepodViewController::isBackButtonMiniGameRunning() { return BackButtonHelper::getInstance()->isMiniGameRunning(); }
 
-bool NuzzlepodViewController::isRewardedVideoTesterMode() { return false; }
+std::string NuzzlepodViewController::appVersion() { return KZS::AppLauncher::getAppVersion(); }

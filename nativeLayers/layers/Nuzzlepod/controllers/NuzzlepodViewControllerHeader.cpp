@@ -9,6 +9,8 @@
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
+#include "nodes/GiftNode.h"
 #include "nodes/KZPressableLayerColor.h"
 
 namespace {
@@ -89,6 +91,10 @@ void NuzzlepodViewController::onPlaygroundTutorialCompleted() { startGiftCountin
 
 void NuzzlepodViewController::onExtendedTutorialCompleted() { startGiftCounting(); }
 
+void NuzzlepodViewController::startGiftCounting() {
+    if (_giftNode) _giftNode->setStartCounting(true);
+}
+
 void NuzzlepodViewController::onPlaygroundToolsLoaded() { notify("playGroundOverlaysLoaded"); }
 
 void NuzzlepodViewController::playgroundTutorialShowToolsPressed(const KZS::NotificationData&) {
@@ -99,7 +105,7 @@ void NuzzlepodViewController::playgroundTutorialShowToolsPressed(const KZS::Noti
 
 void NuzzlepodViewController::playgroundTutorialFinalPressed(const KZS::NotificationData&) {
     setPlaygroundTutorialCompleted();
-    enableCloudDialogs();
+    if (m_cloudHelper) m_cloudHelper->enableCloudDialogs(true);
     if (getCurrentLocation() == "playground") {
         loadTools(0);
         updateGiftNode();

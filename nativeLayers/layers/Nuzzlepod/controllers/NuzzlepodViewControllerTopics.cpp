@@ -122,8 +122,4 @@ void NuzzlepodViewController::updateDailyTasksButton(float) {}
 void NuzzlepodViewController::updateMissionStackButton(float) {}
 void NuzzlepodViewController::updateGiftNode() {}
 void NuzzlepodViewController::updateDialogRewardedAdsButton(const std::string&, bool, bool) {}
-bool NuzzlepodViewController::isGiftBoxWaiting() { return false; }
-void NuzzlepodViewController::closeBabyWants(float) {}
-void NuzzlepodViewController::startGiftCounting() {}
-void NuzzlepodViewController::enableCloudDialogs() {}
 void NuzzlepodViewController::animationTestLayerLoaded(engine::Node*) {}

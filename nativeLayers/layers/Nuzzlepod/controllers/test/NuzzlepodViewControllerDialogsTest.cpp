@@ -162,6 +162,17 @@ TEST_F(NuzzlepodViewControllerDialogsTest, MoveToCoverPageReachesTheCoverUnlessT
     }
 }
 
+TEST_F(NuzzlepodViewControllerDialogsTest, TheOnScreenBackButtonPressesBackOnlyInDebugMode) {
+    for (bool debug : {false, true}) {
+        debugMode(debug);
+        TestEdition* scene = showScene();
+        KZS::NotificationCenter::sharedNotificationCenter()->post("HandBackButton.pressed", nullptr);
+        wait(0.3);
+        EXPECT_EQ(scene->backHooks, debug ? 1 : 0) << debug;
+        EXPECT_EQ(dynamic_cast<NuzzlepodCoverViewController*>(runningScreen()) != nullptr, debug);
+    }
+}
+
 TEST_F(NuzzlepodViewControllerDialogsTest, TheHomeDialogOpensOnceAndNotWhileItMayNot) {
     ON_CALL(model, getVisualState()).WillByDefault(Return(3));
     TestEdition* scene = showScene();

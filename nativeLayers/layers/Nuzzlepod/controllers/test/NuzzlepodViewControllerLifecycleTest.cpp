@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bridges/BackButtonHelper.h"
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Scene.h"
 #include "engine/touch/Touch.h"
@@ -75,16 +76,32 @@ TEST_F(NuzzlepodViewControllerLifecycleTest, TheForegroundPausesTheMusicOfASleep
     for (bool sleeping : {false, true}) {
         KZS::DiagnosticsRecord::instance().clear();
         ON_CALL(model, isInSleepingMode()).WillByDefault(Return(sleeping));
-        TestEdition* scene = showScene();
+        showScene();
         Recorder recorder{"closeIcloudInvitationDialog"};
         post("applicationWillEnterForeground");
         EXPECT_EQ(recorder.count("closeIcloudInvitationDialog"), 1u);
         EXPECT_EQ(loggedLine("NuzzlepodViewController::onEnterForeground pauseBackgroundMusic"), sleeping);
         EXPECT_TRUE(loggedLine("NuzzlepodViewController::onEnterForeground <--"));
-        scene->setIsWatchingRVInMinigame(true);
-        post("applicationWillEnterForeground");
         EXPECT_FALSE(loggedLine("NuzzlepodViewController::onEnterForeground pause MiniGame"));
     }
+}
+
+TEST_F(NuzzlepodViewControllerLifecycleTest, TheForegroundPausesARunningMiniGameUnlessItsVideoSentTheAppAway) {
+    TestEdition* scene = showScene();
+    BackButtonHelper::getInstance()->setBackButtonState(BackButtonHelper::MINI_GAME_RUNNING);
+    auto pauseArmed = [scene] {
+        return engine::Director::getInstance()->getScheduler()->isScheduled(
+            static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::onPauseMiniGamePressed), scene);
+    };
+    scene->setIsWatchingRVInMinigame(true);
+    post("applicationWillEnterForeground");
+    EXPECT_FALSE(pauseArmed());
+    post("applicationWillEnterForeground");
+    EXPECT_TRUE(pauseArmed());
+    EXPECT_TRUE(loggedLine("NuzzlepodViewController::onEnterForeground pause MiniGame"));
+    wait(0.6);
+    EXPECT_FALSE(pauseArmed()) << "run once";
+    BackButtonHelper::getInstance()->setStateScene();
 }
 
 TEST_F(NuzzlepodViewControllerLifecycleTest, AnAcceptedTapHoldsOffTheNextForAShortWhile) {

@@ -8,6 +8,7 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
+#include "kzs/services/AppLauncher.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
 
@@ -201,11 +202,7 @@ TEST_F(NuzzlepodViewControllerTest, InitBindsTheTablesInOrderAndEveryNameReaches
 
 TEST_F(NuzzlepodViewControllerTest, TheTestLayoutFillsEveryOutletOfItsType) {
     TestEdition* scene = createScene();
-    for (const std::string& name : kOutlets) {
-        // The layout's progress bars are plain nodes until the kit has a progress bar loader.
-        const bool progressBar = name == "_levelProgress" || name == "_playOnProgress" || name == "_plotProgress";
-        EXPECT_EQ(scene->getOutlet(name) != nullptr, !progressBar) << name;
-    }
+    for (const std::string& name : kOutlets) EXPECT_NE(scene->getOutlet(name), nullptr) << name;
     EXPECT_EQ(scene->getOutlet("_unknown"), nullptr);
     EXPECT_EQ(scene->getNonInterruptableAnimations(), (std::vector<std::string>{"danceMove", "celebrate"}));
 }
@@ -272,7 +269,8 @@ TEST_F(NuzzlepodViewControllerTest, ResetModelResetsOnlyAFirstPlayAndReportsItsL
         EXPECT_EQ(levels, c.levelUps) << c.firstPlay << " " << c.level;
         EXPECT_EQ(scene->isFreshStart(), c.firstPlay);
         EXPECT_EQ(scene->dressupResets, c.firstPlay ? 1 : 0);
-        EXPECT_EQ(std::string(KZS::UserDataService::instance()->get("announcementSeen")), "fip-");
+        const std::string mark = c.firstPlay ? "fip-" + KZS::AppLauncher::getAppVersion() : "fip-";
+        EXPECT_EQ(std::string(KZS::UserDataService::instance()->get("announcementSeen")), mark);
     }
 }
 

@@ -1,0 +1,6 @@
+#include "kzs/services/RewardedAdsService.h"
+
+RewardedAdsService* RewardedAdsService::instance() {
+    static RewardedAdsService service;
+    return &service;
+}
