@@ -447,6 +447,10 @@ public:
     // Influences, consumables, coins from scenery, consumption and spots (...Influences.cpp).
     bool consumeTool(const std::string& toolId, int times) override;
     KZSprite* getInfluenceSprite(const std::string& influenceeId);
+    void createConsumableSprite(KZSprite* look, engine::Node* homeNode, engine::Node* propertyNode,
+                                const std::string& consumableId, int quantity);
+    void createAutoConsumableSprite(KZSprite* look, engine::Node* homeNode, engine::Node* propertyNode,
+                                    const std::string& consumableId, int quantity);
     void generateCoinsForTouchedNode(engine::Node* node);
     void notifySpot(const std::string& spotId);
 
@@ -659,6 +663,9 @@ private:
     // ---- Header views to room tools (see the public block of the same name).
     void countCurrencyStep(const std::string& currency);
     void applyInfluenceToView(const std::string& influencee, const std::string& value);
+    void createInfluenceSprite(const KZS::NotificationData& data, bool autoCollect);
+    void addConsumableSprite(KZSprite* look, engine::Node* homeNode, engine::Node* propertyNode,
+                             const std::string& consumableId, int quantity, bool autoCollect);
     engine::Node* m_coinSourceNode = nullptr;
     bool m_influenceTooltipDismissed = false;
     int m_lastRoomNeedValue = 0;
@@ -686,7 +693,6 @@ private:
     int m_miniGameStartPlayTime = 0;
     std::string m_analyticsMiniGameId;
     std::string m_miniGameEndReason;
-    std::string m_lastBabyWant;
     bool m_babyWantsAnimationDisabled = false;
     engine::Node* characterStateLayer(int state) const;
     void releasePreparedStateLayer();

@@ -93,13 +93,14 @@ void NuzzlepodViewController::logLocationChangedAnalytics(const std::string& fro
         postEvent("endAnalyticsTimedEvent", {{"eventName", "Location_Changed " + from}});
     }
     if (!to.empty()) {
+        const std::string wants = m_babyWantsHelper.getCurrentWant();
         postEvent("logAnalyticsEvent", {{"eventName", "Location_Changed"},
                                         {"timed", "yes"},
                                         {"Location_Name", to},
                                         {"Location_Transition", from + "->" + to},
-                                        {"Last_Baby_Wants_Appeared", m_lastBabyWant}});
+                                        {"Last_Baby_Wants_Appeared", wants}});
         postEvent("logAnalyticsEvent",
-                  {{"eventName", "Location_Changed " + to}, {"timed", "yes"}, {"Last_Baby_Wants_Appeared", m_lastBabyWant}});
+                  {{"eventName", "Location_Changed " + to}, {"timed", "yes"}, {"Last_Baby_Wants_Appeared", wants}});
         postEvent("sendAnalyticsView", {{"screenName", to}});
         postEvent("setAppLocationContext", {{"context", to}});
     }
@@ -126,8 +127,6 @@ void NuzzlepodViewController::logRoomEnteredAnalytics(int progress, const std::s
                       {"roomProgress", std::to_string(progress)},
                       {"sceneEnteredSource", m_locationChangeSource}});
 }
-
-void NuzzlepodViewController::setCurrentWant(const std::string& want) { m_lastBabyWant = want; }
 
 // Transactions
 

@@ -13,7 +13,8 @@ void NuzzlepodViewController::launchBabyWantsOnNeedFull(const KZS::NotificationD
     scheduleOnce(&NuzzlepodViewController::launchBabyWantsOnNeedFullDelayed, kWantsOnNeedFullDelay);
 }
 
-// A need of this room filled beyond its want's limit counts for the missions.
+// A need of this room filled beyond its want's limit brings a want at once and counts for
+// the missions.
 void NuzzlepodViewController::launchBabyWantsOnNeedFullDelayed(float) {
     const std::string location = getCurrentLocation();
     const std::vector<KZProgressBar*> bars = m_needBars;
@@ -21,6 +22,7 @@ void NuzzlepodViewController::launchBabyWantsOnNeedFullDelayed(float) {
         const std::string need = bar->getStringProperty("needId");
         if (getLocationFromNeed(need) != location) continue;
         if (m_model.getNeedValueInPercents(need) <= m_model.getBabyWantsUpperNeedLimit(need)) continue;
+        m_babyWantsHelper.launchBabyWants(true, true, std::string());
         postMissionUpdate("Need", need, need, "1");
     }
 }

@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "code/pebblimoor/GameCharacterInterface.h"
@@ -8,6 +9,8 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZGlow.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/ConsumableSprite.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nodes/KZSprite.h"
 
 namespace {
@@ -17,6 +20,14 @@ bool spotsRest(const std::string& location) {
     return location == "bathroom" || location == "clinic" || location == "spa" || location == "petCare";
 }
 
+const int kCollectibleZOrder = 3000;
+const float kCoinSourceDelay = 0.5f;
+const float kDefaultDelay = 1.0f;
+const float kCelebrateDelay = 0.25f;
+const int kConsumableSize = 3;
+
+int intOf(engine::Dictionary* payload, const std::string& key) { return std::atoi(payload->valueForKey(key).c_str()); }
+
 }  // namespace
 
 KZSprite* NuzzlepodViewController::getInfluenceSprite(const std::string& influenceeId) {
@@ -24,6 +35,63 @@ KZSprite* NuzzlepodViewController::getInfluenceSprite(const std::string& influen
     if (influenceeId.find("Coins") != std::string::npos) return _currencyInfluence;
     if (influenceeId.find("Gems") != std::string::npos) return _gemsInfluence;
     return nullptr;
+}
+
+// New influences
+
+void NuzzlepodViewController::onCreateInfluence(const KZS::NotificationData& data) { createInfluenceSprite(data, false); }
+void NuzzlepodViewController::onAutoInfluence(const KZS::NotificationData& data) { createInfluenceSprite(data, true); }
+
+void NuzzlepodViewController::createInfluenceSprite(const KZS::NotificationData& data, bool autoCollect) {
+    engine::Dictionary* payload = requiredPayload(data);
+    if (!payload) return;
+    const std::string influencee = payload->valueForKey("influenceeId");
+    KZSprite* look = getInfluenceSprite(influencee);
+    engine::Node* departure = _influenceDepartureNode;
+    float delay = kDefaultDelay;
+    if (m_coinSourceNode) {
+        departure = m_coinSourceNode;
+        delay = kCoinSourceDelay;
+        m_coinSourceNode = nullptr;
+    }
+    const bool celebrate = getCurrentLocation() == "celebrate";
+    if (celebrate) delay = kCelebrateDelay;
+    if (!look || !_influenceLendingNode || !departure) return;
+    InfluenceSprite* sprite = InfluenceSprite::create(autoCollect, look, departure, _influenceLendingNode,
+                                                      intOf(payload, "influenceId"), influencee,
+                                                      intOf(payload, "influenceValue"), intOf(payload, "influenceSize"),
+                                                      _header, delay, celebrate);
+    if (sprite && _header) {
+        _header->addChild(sprite, kCollectibleZOrder);
+        if (!celebrate) registerNodeTouchObserver(sprite);
+        else if (!autoCollect) sprite->unregisterTouchableNode();
+    }
+    postEvent("logAnalyticsEvent", {{"eventName", "Influence_Created"},
+                                    {"Influencee_ID", influencee},
+                                    {"Influence_Value", std::to_string(intOf(payload, "influenceValue"))}});
+}
+
+void NuzzlepodViewController::createConsumableSprite(KZSprite* look, engine::Node* homeNode, engine::Node* propertyNode,
+                                                     const std::string& consumableId, int quantity) {
+    addConsumableSprite(look, homeNode, propertyNode, consumableId, quantity, false);
+}
+
+void NuzzlepodViewController::createAutoConsumableSprite(KZSprite* look, engine::Node* homeNode,
+                                                         engine::Node* propertyNode, const std::string& consumableId,
+                                                         int quantity) {
+    addConsumableSprite(look, homeNode, propertyNode, consumableId, quantity, true);
+}
+
+void NuzzlepodViewController::addConsumableSprite(KZSprite* look, engine::Node* homeNode, engine::Node* propertyNode,
+                                                  const std::string& consumableId, int quantity, bool autoCollect) {
+    ConsumableSprite* sprite =
+        ConsumableSprite::create(look, _influenceDepartureNode, _influenceLendingNode, homeNode, propertyNode, 0,
+                                 consumableId, quantity, kConsumableSize, _header, kCelebrateDelay, autoCollect);
+    if (!sprite || !_header) return;
+    sprite->setFlippedY(true);
+    _header->addChild(sprite, kCollectibleZOrder);
+    if (getCurrentLocation() == "celebrate") sprite->unregisterTouchableNode();
+    else registerNodeTouchObserver(sprite);
 }
 
 // Influences applied

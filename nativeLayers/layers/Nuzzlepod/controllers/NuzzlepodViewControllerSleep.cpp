@@ -47,7 +47,7 @@ void NuzzlepodViewController::handleSleepingMode(const KZS::NotificationData& da
     const std::string id = dictionaryText(data.dictionary, "notificationId");
     if (id == "NotifLampOff") {
         consumeTool("SleepModePerSec", 1);
-        closeBabyWants(0);
+        m_babyWantsHelper.closeBabyWants(0);
         scheduleOnce(&NuzzlepodViewController::enterSleepingMode, kFallAsleepDelay);
     } else if (id == "NotifMobileOn" || id == "lightsOff") {
         engine::Node* mobile = getView() ? KZLayer::getChildByProperty(getView(), "toolButtonId", "Mobile") : nullptr;
@@ -55,7 +55,7 @@ void NuzzlepodViewController::handleSleepingMode(const KZS::NotificationData& da
         notify("NotifMobileRun");
         if (m_model.getNeedValueInPercents(kEnergy) <= 99) notify("NotifMobileDreamOn");
         consumeTool("Mobile", 1);
-        closeBabyWants(0);
+        m_babyWantsHelper.closeBabyWants(0);
         scheduleOnce(&NuzzlepodViewController::enterSleepingMode, kFallAsleepDelay);
         stopBackgroundMusic();
     } else if (id == "NotifLampOn" || id == "NotifMobileOff" || id == "lightsOn") {

@@ -69,8 +69,6 @@ void NuzzlepodViewController::onClosingGameOverPopup_Step2(const KZS::Notificati
 void NuzzlepodViewController::onMilestoneAchieved(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onAwardAchieved(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onLocalNotification(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onCreateInfluence(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onAutoInfluence(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCharacterBodyRubbed() {}
 void NuzzlepodViewController::onCharacterNameEditingDidEnd(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMiniGameCreated(const KZS::NotificationData&) {}

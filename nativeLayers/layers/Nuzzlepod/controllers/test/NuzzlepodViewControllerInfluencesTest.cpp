@@ -6,6 +6,7 @@
 #include "kzs/testing/NotificationRecorder.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/test/SceneCareEdition.h"
 #include "nodes/KZNode.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nodes/KZSprite.h"
 
 namespace {
@@ -60,6 +61,29 @@ TEST_F(NuzzlepodViewControllerInfluencesTest, AnAppliedInfluenceMovesTheCounters
     ON_CALL(model, getXpInPercents()).WillByDefault(Return(35));
     post("ApplyInfluence", {{"influenceeId", "xp"}, {"influenceValue", "5"}});
     EXPECT_EQ(scene->getLastXpPercentage(), 35);
+}
+
+TEST_F(NuzzlepodViewControllerInfluencesTest, ACreatedInfluenceFliesFromTheHeaderAndANeedOneHasNoSprite) {
+    CareEdition* scene = showCareScene();
+    engine::Node* header = scene->getOutlet("_header");
+    auto sprites = [header] {
+        int count = 0;
+        for (engine::Node* child : header->getChildren()) count += dynamic_cast<InfluenceSprite*>(child) != nullptr;
+        return count;
+    };
+    Recorder recorder{"logAnalyticsEvent"};
+    KZNode* lamp = KZNode::create();
+    lamp->setProperty("coins", 15);
+    scene->getView()->addChild(lamp);
+    scene->generateCoinsForTouchedNode(lamp);
+    post("CreateInfluence", {{"influenceId", "1"}, {"influenceeId", "Hunger"}, {"influenceValue", "4"}, {"influenceSize", "0"}});
+    EXPECT_EQ(sprites(), 0) << "a need has no sprite in this scene";
+    EXPECT_TRUE(recorder.posts().empty());
+    post("CreateInfluence", {{"influenceId", "2"}, {"influenceeId", "Coins"}, {"influenceValue", "15"}, {"influenceSize", "1"}});
+    EXPECT_EQ(sprites(), 1);
+    ASSERT_EQ(recorder.posts().size(), 1u);
+    EXPECT_EQ(recorder.posts()[0].value("eventName"), "Influence_Created");
+    EXPECT_EQ(recorder.posts()[0].value("Influence_Value"), "15");
 }
 
 TEST_F(NuzzlepodViewControllerInfluencesTest, OnlyAConsumptionTheModelMadeAdvancesTheMissions) {
