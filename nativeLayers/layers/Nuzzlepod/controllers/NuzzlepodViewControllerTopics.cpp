@@ -159,4 +159,3 @@ void NuzzlepodViewController::enterSleepingMode(float) {}
 void NuzzlepodViewController::logRoomEnteredAnalytics(int, const std::string&) {}
 void NuzzlepodViewController::logLocationClickedAnalytics(const std::string&) {}
 void NuzzlepodViewController::logLocationChangedAnalytics(const std::string&, const std::string&, bool) {}
-void NuzzlepodViewController::animationTestLayerLoaded(engine::Node*) {}
