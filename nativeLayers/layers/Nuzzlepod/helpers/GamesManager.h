@@ -98,7 +98,6 @@ private:
     void hookForPoolManager(float);
     void unhookPoolManager();
     static void announce(const std::string& name);
-    void postWithScore(const std::string& name, const std::string& flagKey, bool flag);
     void removeNode(engine::Node*& node, bool levelPassed);
 
     engine::Node* m_miniGameParent = nullptr;

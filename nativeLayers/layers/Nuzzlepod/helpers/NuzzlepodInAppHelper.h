@@ -103,5 +103,4 @@ private:
     std::unique_ptr<KZS::ZORBInAppWrapper> m_inAppWrapper;
     // A completed purchase waiting for the store's validation before it is credited.
     std::string m_completedProductId;
-    std::string m_completedLocation;
 };

@@ -233,6 +233,26 @@ TEST_F(CollectibleSpriteTest, ALookWithoutItsPropertiesAlertsOncePerPropertyAndW
     EXPECT_TRUE(InfluenceSprite::m_influenceSprites.size() == 2u);
 }
 
+TEST_F(CollectibleSpriteTest, ALandingNodeMovedMovesTheSpritesWithIt) {
+    InfluenceSprite* sprite = influence();
+    ConsumableSprite* item = consumable();
+    wait(1.1);
+    const engine::Vec2 before = sprite->getPosition();
+    const engine::Vec2 itemBefore = item->getPosition();
+    KZNode* node = KZNode::create();
+    node->setPosition(engine::Vec2(300, 300));
+    for (const char* name : {"influenceItemMove", "consumableItemMove"}) {
+        engine::Dictionary* payload = engine::Dictionary::create();
+        payload->setObject(node, "InfluenceLandingNode");
+        payload->setString("250", "landingNodePositionX");
+        payload->setString("320", "landingNodePositionY");
+        post(name, payload);
+    }
+    wait(0.2);
+    EXPECT_EQ(sprite->getPosition(), before + engine::Vec2(-50, 20));
+    EXPECT_EQ(item->getPosition(), itemBefore + engine::Vec2(-50, 20));
+}
+
 TEST_F(CollectibleSpriteTest, TheTutorialsIgnoreTapsWhileTheyAsk) {
     InfluenceSprite* sprite = influence();
     wait(1.1);

@@ -9,6 +9,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/test/HelperScreen.h"
 #include "qxzorb/QXDictionary.h"
+#include "qxzorb/QXPoolManager.h"
+#include "qxzorb/QXString.h"
 
 namespace {
 
@@ -274,6 +276,21 @@ TEST_F(GamesManagerTest, TheSleepGameCountsItsLevelsAndEndsOnAFail) {
     layer()->fire("fail");
     EXPECT_EQ(node->getParent(), nullptr);
     EXPECT_EQ(recorder.count("sleepMiniGameOver"), 1u);
+}
+
+TEST_F(GamesManagerTest, TheSdkPoolIsDrainedEveryFrameWhileAGameIsUp) {
+    auto* pool = qxzorb::QXPoolManager::sharedPoolManager();
+    start("balloons");
+    qxzorb::QXString::create("made by a game");
+    ASSERT_GT(pool->pendingCount(), 0u);
+    steps(1);
+    EXPECT_EQ(pool->pendingCount(), 0u);
+
+    manager->removeGameNode(GamesManager::kGameEnd);
+    qxzorb::QXString::create("made after the game")->retain();
+    steps(2);
+    EXPECT_EQ(pool->pendingCount(), 1u) << "no more draining once the game is gone";
+    pool->pop();
 }
 
 TEST_F(GamesManagerTest, AnUnknownGameCreatesNothingButIsStillReported) {
