@@ -57,6 +57,7 @@ NuzzlepodViewController::NuzzlepodViewController(GameCharacterInterface& model, 
       m_levelUpHelper(*this, model, m_gamesManager),
       m_rateUsHelper(model),
       m_dailyMissionHelper(*this, model),
+      m_animationTestHelper(*this, model),
       m_inGameNotificationView(*this),
       m_inGameNotificationController(),
       m_cloudHelper(nullptr),
@@ -134,6 +135,8 @@ bool NuzzlepodViewController::init() {
 }
 
 bool NuzzlepodViewController::initAdditions() { return true; }
+
+void NuzzlepodViewController::animationTestLayerLoaded(engine::Node*) { m_animationTestHelper.sendCategories(); }
 
 void NuzzlepodViewController::addInterfaceButtonsMenuHandlers() {
     addMenuHandler("animationTestLayerLoaded", [this](engine::Ref* sender) {

@@ -11,6 +11,7 @@
 #include "kzs/NotificationData.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/AnimationTestHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/BabyWantsHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/DailyMissionHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/DailyTasksHelper.h"
@@ -535,6 +536,7 @@ protected:
     LevelUpHelper m_levelUpHelper;
     RateUsHelper m_rateUsHelper;
     DailyMissionHelper m_dailyMissionHelper;
+    AnimationTestHelper m_animationTestHelper;
     InGameNotificationViewComponent m_inGameNotificationView;
     InGameNotificationController m_inGameNotificationController;
     // The process's cloud helper, shared with the cover page.

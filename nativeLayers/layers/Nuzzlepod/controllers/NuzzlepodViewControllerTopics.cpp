@@ -120,4 +120,3 @@ void NuzzlepodViewController::updateDailyTasksButton(float) {}
 void NuzzlepodViewController::updateMissionStackButton(float) {}
 void NuzzlepodViewController::updateGiftNode() {}
 void NuzzlepodViewController::updateDialogRewardedAdsButton(const std::string&, bool, bool) {}
-void NuzzlepodViewController::animationTestLayerLoaded(engine::Node*) {}
