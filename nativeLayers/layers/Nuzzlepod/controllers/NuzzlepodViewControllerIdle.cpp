@@ -50,7 +50,7 @@ void NuzzlepodViewController::runIdleAnimationAfterDelay(float) {
             postEvent("logAnalyticsEvent", {{"eventName", "Mood_Changed"}, {"Mood_Name", mood}});
         }
     }
-    if (!_character || _character->getChildren().empty() || !_character->isVisible()) return;
+    if (animation.empty() || !_character || _character->getChildren().empty() || !_character->isVisible()) return;
     if (m_gamesManager.isMiniGameRunning()) return;
     engine::Node* look = _character->getChildren()[0];
     if (!look->isRunning() || nonInterruptableAnimationsRunningCount(_character) > 0) return;

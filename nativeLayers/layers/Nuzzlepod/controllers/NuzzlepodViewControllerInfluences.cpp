@@ -11,6 +11,7 @@
 #include "kzs/view/KZGlow.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/ConsumableSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
+#include "nodes/KZNode.h"
 #include "nodes/KZSprite.h"
 
 namespace {

@@ -64,7 +64,13 @@ TEST_F(NuzzlepodViewControllerInfluencesTest, AnAppliedInfluenceMovesTheCounters
 }
 
 TEST_F(NuzzlepodViewControllerInfluencesTest, ACreatedInfluenceFliesFromTheHeaderAndANeedOneHasNoSprite) {
+    writePng("icons/coin.png", 40, 40);
     CareEdition* scene = showCareScene();
+    auto* coins = static_cast<KZSprite*>(scene->getOutlet("_currencyInfluence"));
+    ASSERT_NE(coins, nullptr);
+    engine::Sprite* picture = engine::Sprite::create("icons/coin.png");
+    coins->setTexture(picture->getTexture());
+    coins->setTextureRect(picture->getTextureRect());
     engine::Node* header = scene->getOutlet("_header");
     auto sprites = [header] {
         int count = 0;
