@@ -107,7 +107,7 @@ void AppDelegate::start(float) {
 bool AppDelegate::startContent() {
     Player::starter.runAllTests();
     Player::starter.loadGameData();
-    StartupServices::registerContextObserver();
+    m_contextObserver.registerObserver();
     if (!startBook(false)) return false;
     post("removeView");
     Player::starter.initAdsAndInApp();
@@ -163,7 +163,7 @@ void AppDelegate::grabFocus(bool grab, bool background) const {
     else grabber.onStop();
 }
 
-std::string AppDelegate::getLocationContext() const { return StartupServices::locationContext(); }
+std::string AppDelegate::getLocationContext() const { return m_contextObserver.getLocationContext(); }
 
 std::string AppDelegate::getState() const { return "Not avaliable"; }
 
@@ -173,6 +173,5 @@ void AppDelegate::setEndTime() { m_endTime = KZS::SystemTime::universalTime(); }
 
 void AppDelegate::sendStartupFlurryEvent() {
     const long seconds = (KZS::SystemTime::universalTime() - m_startTime).total_seconds();
-    StartupServices::logAnalyticsEvent("Time to first scene", "Time", seconds <= 10 ? std::to_string(seconds) : "greater then 10",
-                                       "", "");
+    StartupServices::logAnalyticsEvent("Time to first scene", "Time", seconds <= 10 ? std::to_string(seconds) : "greater then 10");
 }

@@ -4,6 +4,8 @@
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
+#include "app/bridges/AppContextObserver.h"
+#include "app/bridges/ApplicationServicesDelegate.h"
 #include "engine/base/Application.h"
 #include "engine/base/Ref.h"
 #include "kzs/view/FocusGrabber.h"
@@ -14,7 +16,7 @@
 // through the background and back, the Java side's report that the background interval
 // has passed (a new session; in the longer case a rebuilt cover page), and termination.
 // All its timers run on it as their target. It is made once and lives for the process.
-class AppDelegate : public engine::Application, public engine::Ref {
+class AppDelegate : public engine::Application, public engine::Ref, public qxServices::ApplicationServicesDelegate {
 public:
     static constexpr float START_STEP_INTERVAL = 0.1f;
     static constexpr float RESTART_DELAY = 0.01f;
@@ -30,11 +32,10 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-    // Java's report that the background interval passed; it reaches the engine thread at
-    // the next step, whichever thread it comes from.
-    void reloadServicesIfNeeded(int status);
-    // The application ends; from any thread, as above.
-    void applicationWillTerminate();
+    // Java's report that the background interval passed, and the end of the application;
+    // the Java callbacks hand both to the engine thread.
+    void reloadServicesIfNeeded(int status) override;
+    void applicationWillTerminate() override;
     bool isInstanceInitialised() const;
 
     void start(float dt);
@@ -56,13 +57,12 @@ protected:
     virtual bool buildModel();
 
 private:
-    void reloadServices(int status);
-    void terminate();
 
     boost::posix_time::ptime m_startTime;
     boost::posix_time::ptime m_endTime;
     mutable KZS::FocusGrabber m_activeGrabber;
     mutable KZS::FocusGrabber m_backgroundGrabber;
+    AppContextObserver m_contextObserver;
     bool m_restart = false;
     bool m_inBackground = false;
 

@@ -25,8 +25,8 @@ void AppDelegate::applicationDidEnterBackground() {
     qxLog(3, "QX", "AppDelegate::applicationDidEnterBackground backgroundTime %s", now.c_str());
     qxLog(3, "QX", "AppDelegate::applicationDidEnterBackground <--");
     StartupServices::markEnterBackground();
-    StartupServices::logAnalyticsEvent("App Closed", "Current Scene", StartupServices::locationContext(), "State",
-                                       StartupServices::popupContext());
+    StartupServices::logAnalyticsEvent("App Closed", "Current Scene", m_contextObserver.getLocationContext(), "State",
+                                       m_contextObserver.getPopupContext());
     m_inBackground = true;
     GameCharacter::instance()->applicationDidEnterBackground();
 }
@@ -41,10 +41,6 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 void AppDelegate::applicationWillTerminate() {
-    scheduler()->performFunctionInEngineThread([this] { terminate(); });
-}
-
-void AppDelegate::terminate() {
     // Going to the background already counted the play time; the model hears of it once.
     if (m_inBackground) return;
     m_inBackground = true;
@@ -52,10 +48,6 @@ void AppDelegate::terminate() {
 }
 
 void AppDelegate::reloadServicesIfNeeded(int status) {
-    scheduler()->performFunctionInEngineThread([this, status] { reloadServices(status); });
-}
-
-void AppDelegate::reloadServices(int status) {
     if (status != RELOAD_NEW_SESSION && status != RELOAD_RESTART) return;
     if (status == RELOAD_RESTART) {
         qxLog(3, "QX", "Background interval has passed - restarting book");

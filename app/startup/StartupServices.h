@@ -26,9 +26,7 @@ void stopSplashFocusGrab();
 void markFirstSceneShown();
 void startNewPopupSession();
 
-void registerContextObserver();
-std::string locationContext();
-std::string popupContext();
+void logAnalyticsEvent(const std::string& name, const std::string& key, const std::string& value);
 void logAnalyticsEvent(const std::string& name, const std::string& key1, const std::string& value1,
                        const std::string& key2, const std::string& value2);
 

@@ -1,11 +1,19 @@
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "app/startup/AppDelegate.h"
 #include "app/startup/AppStarter.h"
 #include "code/pebblimoor/GameCharacter.h"
 #include "engine/base/GLView.h"
+#include "app/bridges/UpdateMgr.h"
 #include "engine/base/Scheduler.h"
+#include "kzs/diagnostics/Log.h"
+#include "kzs/services/ConfigurationService.h"
+#include "kzs/services/InAppPurchaseService.h"
+#include "kzs/services/QxAnalytics.h"
+#include "kzs/services/SplashManager.h"
+#include "kzs/services/TimeTracking.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
@@ -41,6 +49,11 @@ protected:
     }
     void TearDown() override {
         if (delegate) delegate->release();
+        KZS::ConfigurationService::instance()->reload();
+        KZS::SplashManager::instance()->reset();
+        KZS::InAppPurchaseService::instance()->reset();
+        qxServices::UpdateMgr::instance()->setFirstSceneShown(false);
+        qxLogSetEnabled(false);
         SceneTest::TearDown();
     }
 
@@ -134,7 +147,6 @@ TEST_F(AppDelegateTest, ReloadStatusesCountASessionAndThreeAlsoRebuildsTheCoverO
         steps(2);
         KZS::DiagnosticsRecord::instance().clear();
         delegate->reloadServicesIfNeeded(c.status);
-        EXPECT_EQ(userData("numOfSessions"), "1") << "nothing before the next step";
         steps(12);
         EXPECT_EQ(userData("numOfSessions"), c.sessions) << "status " << c.status;
         EXPECT_EQ(logsContaining("********* replaceScene *******"), c.covers - 1) << "status " << c.status;
@@ -147,19 +159,73 @@ TEST_F(AppDelegateTest, BackgroundStoresItsTimeAndTerminationTellsTheModelOnce) 
     launch();
     steps(2);
     Recorder recorder{"applicationDidEnterBackground", "applicationWillEnterForeground"};
+    KZS::qxAnalytics::QxAnalytics::clearRecords();
     delegate->applicationDidEnterBackground();
+    ASSERT_EQ(KZS::qxAnalytics::QxAnalytics::records().size(), 1u);
+    const auto& closed = KZS::qxAnalytics::QxAnalytics::records()[0];
+    EXPECT_EQ(closed.name, "App Closed");
+    EXPECT_EQ(closed.keys, (std::vector<std::string>{"Current Scene", "State"}));
+    EXPECT_EQ(closed.values.at(0), "coverPage") << "the cover told the context observer";
+    KZS::qxAnalytics::QxAnalytics::clearRecords();
     reloadUserData();
     EXPECT_EQ(userData("backgroundTime"), std::to_string(KZS::SystemTime::secondsSinceEpoch())) << "saved";
     delegate->applicationWillTerminate();
-    steps(1);
     EXPECT_EQ(recorder.count("applicationDidEnterBackground"), 1u) << "termination after the background";
 
+    KZS::TimeTracking::reset();
     delegate->applicationWillEnterForeground();
     EXPECT_EQ(recorder.count("applicationWillEnterForeground"), 1u);
+    EXPECT_EQ(KZS::TimeTracking::calls(), std::vector<std::string>{"setAppEnterForeground"});
     delegate->applicationWillTerminate();
-    EXPECT_EQ(recorder.count("applicationDidEnterBackground"), 1u) << "only at the next step";
-    steps(1);
     EXPECT_EQ(recorder.count("applicationDidEnterBackground"), 2u);
+}
+
+TEST_F(AppDelegateTest, LaunchSetsUpTheServicesAndTheFirstStepTheRest) {
+    KZS::InAppPurchaseService::instance()->reset();
+    KZS::TimeTracking::reset();
+    launch();
+    EXPECT_EQ(KZS::TimeTracking::calls(), (std::vector<std::string>{"setAppStartTime", "setSessionStartTime"}))
+        << "the application starts, then its session is counted";
+    struct Case {
+        const char* what;
+        bool afterLaunch;
+        bool afterFirstStep;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"store service started", true, true, [] { return KZS::InAppPurchaseService::instance()->initServiceCount() == 1; }},
+        {"store parameters", false, true, [] { return KZS::InAppPurchaseService::instance()->updateParamsCount() == 1; }},
+        {"splash focus grab", false, true, [] { return KZS::SplashManager::instance()->isGrabbingFocus(); }},
+        {"first scene shown", false, true, [] { return qxServices::UpdateMgr::instance()->isFirstSceneShown(); }},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.done(), c.afterLaunch) << c.what << " after launch";
+    steps(1);
+    for (const Case& c : cases) EXPECT_EQ(c.done(), c.afterFirstStep) << c.what << " after the first step";
+
+    Recorder recorder{"StartBackgroundMusic"};
+    KZS::SplashManager::instance()->onSplashDidFinish();
+    EXPECT_FALSE(KZS::SplashManager::instance()->isGrabbingFocus());
+    EXPECT_EQ(recorder.count("StartBackgroundMusic"), 1u);
+}
+
+TEST_F(AppDelegateTest, TheConfigurationChoosesTheOrientationAndTheLog) {
+    struct Case {
+        const char* orientation;
+        const char* logEnable;
+        float width;
+        bool logging;
+    };
+    const Case cases[] = {{"", "yes", 768, true}, {"landscape", "no", 1024, false}, {"portrait", "Yes", 768, false},
+                          {"Landscape", "", 768, false}};
+    for (const Case& c : cases) {
+        KZS::ConfigurationService::instance()->setString("orientation", c.orientation);
+        KZS::ConfigurationService::instance()->setString("logEnable", c.logEnable);
+        launch();
+        const engine::Size design = engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
+        EXPECT_EQ(design.width, c.width) << "orientation \"" << c.orientation << "\"";
+        EXPECT_EQ(design.height, c.width == 768 ? 1024 : 768) << "orientation \"" << c.orientation << "\"";
+        EXPECT_EQ(qxLogIsEnabled(), c.logging) << "logEnable \"" << c.logEnable << "\"";
+    }
 }
 
 TEST_F(AppDelegateTest, TheSplashPathFollowsTheLanguage) {

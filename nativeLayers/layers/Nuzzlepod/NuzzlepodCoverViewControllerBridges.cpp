@@ -1,12 +1,22 @@
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 
+#include "app/bridges/AdGeneratorService.h"
+#include "app/bridges/BackButtonHelper.h"
+#include "app/bridges/PopupsMgr.h"
+
 // Where the cover meets the game's bridges: the popups, the back button, the ad view and
 // the social game service.
 
-void NuzzlepodCoverViewController::showSessionStartPopup() {}
+void NuzzlepodCoverViewController::showSessionStartPopup() {
+    qxServices::PopupsMgr::instance()->showPopup(qxServices::PopupsMgr::SESSION_START, 0);
+}
 
-void NuzzlepodCoverViewController::tellBackButtonCoverEntered() {}
+void NuzzlepodCoverViewController::tellBackButtonCoverEntered() {
+    BackButtonHelper::getInstance()->notifyBackButtonEvent(BackButtonHelper::COVER_PAGE_ENTER);
+}
 
-void NuzzlepodCoverViewController::setViewWithoutAds(bool) {}
+void NuzzlepodCoverViewController::setViewWithoutAds(bool withoutAds) {
+    qxServices::AdGeneratorService::instance()->viewWithoutAds(withoutAds);
+}
 
 void NuzzlepodCoverViewController::connectGameCenter() {}

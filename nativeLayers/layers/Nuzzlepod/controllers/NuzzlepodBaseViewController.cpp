@@ -1,5 +1,7 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
 
+#include "app/bridges/AnalyticsObserver.h"
+#include "app/bridges/BackButtonHelper.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -37,6 +39,7 @@ bool isPopupDialog(KZSubLayer* layer) {
 
 NuzzlepodBaseViewController::NuzzlepodBaseViewController() {
     setContentInTransition(true);
+    m_backButtonHelper = BackButtonHelper::getInstance();
     m_focusGrabber.setRequiresService(KZS::PauseServiceDirector, true);
     m_focusGrabber.setRequiresService(KZS::PauseServiceMusic, false);
     m_focusGrabber.setRequiresService(KZS::PauseServiceEffects, true);
@@ -46,6 +49,7 @@ NuzzlepodBaseViewController::NuzzlepodBaseViewController() {
 }
 
 NuzzlepodBaseViewController::~NuzzlepodBaseViewController() {
+    stopAnalyticsObserver();
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     stopObserving();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
 #include "nativeLayers/kzView/ToolControllerInterface.h"
 
+class AnalyticsObserver;
+class BackButtonHelper;
 class GameCharacterInterface;
 
 namespace KZS {
@@ -167,17 +170,19 @@ private:
     // Calls on the game's bridges (NuzzlepodBaseViewControllerBridges.cpp).
     static void setContentInTransition(bool inTransition);
     static void showBannerView();
-    static void tellBackButtonDialogLoaded(bool loaded);
+    void tellBackButtonDialogLoaded(bool loaded);
     static bool isSplashActive();
     static void onSplashIsDone();
     static void muteLayoutSounds(bool mute);
     void startAnalyticsObserver();
     void stopAnalyticsObserver();
 
-    float viewFloatProperty(const std::string& name) const;
+    float viewFloatProperty(const std::string& name);
     void runMusicFade(float fadeTime, float volume);
 
+    BackButtonHelper* m_backButtonHelper;
     std::string m_sceneMusicFile;
+    std::unique_ptr<AnalyticsObserver> m_analyticsObserver;  // between the end of the enter transition and exit
     KZS::FocusGrabber m_focusGrabber;
     bool m_locationMusicActive = false;
     std::string m_nextMusicFile;

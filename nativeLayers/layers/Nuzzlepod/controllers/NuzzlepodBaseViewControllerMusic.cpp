@@ -17,8 +17,8 @@ qxSimpleAudioEngine::QXSimpleAudioEngine* audio() { return qxSimpleAudioEngine::
 
 }  // namespace
 
-float NuzzlepodBaseViewController::viewFloatProperty(const std::string& name) const {
-    auto* view = dynamic_cast<CCBDynamicProperties*>(const_cast<NuzzlepodBaseViewController*>(this)->getView());
+float NuzzlepodBaseViewController::viewFloatProperty(const std::string& name) {
+    auto* view = dynamic_cast<CCBDynamicProperties*>(getView());
     return view ? view->getFloatProperty(name) : 0;
 }
 

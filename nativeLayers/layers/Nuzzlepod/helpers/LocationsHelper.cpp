@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/bridges/LocalNotificationHandler.h"
 #include "kzs/diagnostics/Alert.h"
 
 int LocationsHelper::s_lastLocationIndex = 0;
@@ -130,4 +131,6 @@ bool LocationsHelper::shouldHideClothes() const { return shouldHide(Clothes); }
 bool LocationsHelper::shouldTurnOnClothes() const { return shouldTurnOn(Clothes); }
 
 // The room a tapped local notification named, read and cleared at the notification handler.
-std::string LocationsHelper::takeTappedNotificationRoom() { return {}; }
+std::string LocationsHelper::takeTappedNotificationRoom() {
+    return LocalNotificationHandler::sharedHandler()->getAndClearNotificationSceneName();
+}

@@ -2,12 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "app/bridges/BackButtonHelper.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/ExpectedAssertions.h"
 #include "kzs/testing/NotificationRecorder.h"
+#include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/SceneTest.h"
@@ -238,6 +240,21 @@ TEST_F(NuzzlepodCoverViewControllerTest, TheBackButtonClosesTheIntroAndLetsTheSt
     EXPECT_EQ(KZS::DiagnosticsRecord::instance().assertions()[0].expression, "payload.dictionary");
 }
 
+TEST_F(NuzzlepodCoverViewControllerTest, ClosingAScreenDialogClearsThePopupContext) {
+    NuzzlepodCoverViewController* cover = showCover();
+    Recorder recorder{"setAppPopupContext"};
+    for (bool screen : {false, true}) {
+        KZSubLayer* dialog = KZSubLayer::create();
+        dialog->setProperty("isScreen", screen);
+        engine::Node* button = engine::Node::create();
+        dialog->addChild(button);
+        cover->getView()->addChild(dialog);
+        cover->callMenuHandlerNamed("CloseDialogPressed", button);
+    }
+    ASSERT_EQ(recorder.posts().size(), 1u) << "only a screen dialog";
+    EXPECT_EQ(recorder.posts()[0].value("context"), "null");
+}
+
 TEST_F(NuzzlepodCoverViewControllerTest, GameLoadedIsReportedOncePerProcess) {
     Recorder recorder{"logComplexAnalyticsEvent"};
     KZS::UserDataService::instance()->put("AppStartTime", std::to_string(KZS::SystemTime::secondsSinceEpoch() - 4));
@@ -264,9 +281,11 @@ TEST_F(NuzzlepodCoverViewControllerTest, ACoverWithoutItsLayoutIsNotBuilt) {
     EXPECT_EQ(NuzzlepodCoverViewController::create(model), nullptr);
 }
 
-TEST_F(NuzzlepodCoverViewControllerTest, EnteringTheCoverTellsAnalyticsWhereThePlayerIs) {
+TEST_F(NuzzlepodCoverViewControllerTest, EnteringTheCoverTellsAnalyticsAndTheBackButtonWhereThePlayerIs) {
     Recorder recorder{"sendAnalyticsView", "setAppLocationContext"};
+    BackButtonHelper::getInstance()->setBackButtonState(BackButtonHelper::SCENE);
     showCover();
+    EXPECT_EQ(BackButtonHelper::getInstance()->getBackButtonState(), BackButtonHelper::COVER_PAGE);
     ASSERT_EQ(recorder.names(), (std::vector<std::string>{"sendAnalyticsView", "setAppLocationContext"}));
     EXPECT_EQ(recorder.posts()[0].value("screenName"), "coverPage");
     EXPECT_EQ(recorder.posts()[1].value("context"), "coverPage");

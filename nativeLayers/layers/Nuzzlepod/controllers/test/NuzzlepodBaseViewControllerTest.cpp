@@ -1,10 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "app/bridges/BackButtonHelper.h"
+#include "app/bridges/CcbAudioEngine.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "kzs/NotificationCenter.h"
+#include "kzs/services/QxAnalytics.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
@@ -137,6 +140,50 @@ TEST_F(NuzzlepodBaseViewControllerTest, OnlyTruePopupDialogLayersAnnounceThemsel
         EXPECT_EQ(recorder.posts()[0].dictionary->objectForKey("dialogObject"), layer);
         EXPECT_EQ(recorder.posts()[1].dictionary, nullptr);
     }
+}
+
+TEST_F(NuzzlepodBaseViewControllerTest, DialogsOpeningAndClosingReachTheBackButtonsPopupCount) {
+    Screen* screen = Screen::create();
+    BackButtonHelper* backButton = BackButtonHelper::getInstance();
+    const int before = backButton->getPopUpsCount();
+    screen->notifyDialogLoaded(true);
+    screen->notifyDialogLoaded(true);
+    EXPECT_EQ(backButton->getPopUpsCount(), before + 2);
+    screen->notifyDialogLoaded(false);
+    screen->notifyDialogLoaded(false);
+    EXPECT_EQ(backButton->getPopUpsCount(), before);
+}
+
+TEST_F(NuzzlepodBaseViewControllerTest, AnalyticsAreObservedFromTheEndOfTheEnterTransitionUntilExit) {
+    Screen* screen = loadedScreen(&model);
+    const auto logEvent = [](const char* name) {
+        KZS::NotificationData data;
+        data.dictionary = engine::Dictionary::create();
+        data.dictionary->setObject(engine::String::create(name), "eventName");
+        KZS::NotificationCenter::sharedNotificationCenter()->post("logAnalyticsEvent", data, nullptr);
+    };
+    const auto logged = [] {
+        std::vector<std::string> names;
+        for (const auto& record : KZS::qxAnalytics::QxAnalytics::records()) names.push_back(record.name);
+        return names;
+    };
+    KZS::qxAnalytics::QxAnalytics::clearRecords();
+    logEvent("before");
+    engine::Scene* scene = show(screen);
+    steps(1);
+    logEvent("on stage");
+    scene->removeChild(screen->getView(), true);
+    logEvent("after exit");
+    EXPECT_EQ(logged(), std::vector<std::string>{"on stage"});
+    KZS::qxAnalytics::QxAnalytics::clearRecords();
+}
+
+TEST_F(NuzzlepodBaseViewControllerTest, MutingTheMusicMutesTheLayoutSounds) {
+    Screen* screen = loadedScreen();
+    screen->muteBackgroundMusic(true);
+    EXPECT_TRUE(CcbAudioEngine::instance()->isMuted());
+    screen->muteBackgroundMusic(false);
+    EXPECT_FALSE(CcbAudioEngine::instance()->isMuted());
 }
 
 TEST_F(NuzzlepodBaseViewControllerTest, FirstPlayComesFromTheModelOrInDebugModeFromLocalUserData) {

@@ -1,0 +1,218 @@
+#include "host/HostRunner.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/base/Application.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Scene.h"
+#include "kzs/CMService.h"
+#include "kzs/FileSystem.h"
+#include "kzs/GameDataManager.h"
+#include "kzs/ScoreInterface.h"
+#include "kzs/SystemTime.h"
+#include "kzs/UserDataService.h"
+#include "kzs/view/CCBDynamicProperties.h"
+#include <boost/date_time/posix_time/conversion.hpp>
+#include "host/SceneDump.h"
+
+namespace {
+
+enum TouchPhase { Began, Moved, Ended };
+
+bool named(engine::Node* node, const std::string& name) {
+    auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
+    return properties && (properties->getStringProperty("name") == name || properties->getStringProperty("toolId") == name);
+}
+
+}  // namespace
+
+HostRunner::HostRunner(const Settings& settings) : m_settings(settings) {}
+
+int HostRunner::run() {
+    std::string error;
+    if (!HostScript::load(m_settings.scriptPath, m_steps, error)) {
+        std::cout << "host: " << error << std::endl;
+        return finish(2);
+    }
+    KZS::FileSystem::setDocumentsDir(m_settings.documents);
+    KZS::CMService::setResourcePath(m_settings.assets);
+    const boost::posix_time::ptime start =
+        m_settings.clock ? boost::posix_time::from_time_t(m_settings.clock) : KZS::SystemTime::universalTime();
+    KZS::SystemTime::set(start);
+    std::cout << "host: process " << m_settings.process << ", documents " << m_settings.documents << std::endl;
+    if (!m_jvm.start(m_settings.assets, error) || !m_jvm.createSurface(SCREEN_WIDTH, SCREEN_HEIGHT, error)) {
+        std::cout << "host: " << error << std::endl;
+        return finish(1);
+    }
+    frames(FRAME);
+    for (std::size_t index = m_settings.firstStep; index < m_steps.size(); ++index) {
+        const HostStep& step = m_steps[index];
+        std::cout << "host: line " << step.line << ": " << step.command;
+        for (const std::string& word : step.words) std::cout << " " << word;
+        std::cout << std::endl;
+        if (step.command == "restart") restart(index + 1);
+        if (!runStep(step)) return finish(1);
+    }
+    std::cout << "host: done" << std::endl;
+    return finish(0);
+}
+
+int HostRunner::finish(int status) {
+    std::error_code ignored;
+    if (m_settings.ownDocuments) std::filesystem::remove_all(m_settings.documents, ignored);
+    return status;
+}
+
+bool HostRunner::runStep(const HostStep& step) {
+    const std::string& command = step.command;
+    if (command == "wait") frames(step.numbers[0]);
+    else if (command == "touch" && step.words.size() == 2) tapAt(step.numbers[0], step.numbers[1]);
+    else if (command == "touch") return touchNode(step.words[0]) || fail(step, "no node named " + step.words[0]);
+    else if (command == "drag") drag(step.numbers[0], step.numbers[1], step.numbers[2], step.numbers[3],
+                                     step.words.size() == 5 ? step.numbers[4] : 0.5f);
+    else if (command == "background") background(step.numbers[0]);
+    else if (command == "back") {
+        std::string error;
+        if (!m_jvm.callStatic("com/quenlor/mobile/kzs/services/ActionUtilsWrapperJni", "backButtonPressed", error)) {
+            return fail(step, error);
+        }
+        frames(FRAME);
+    } else if (command == "dump") SceneDump::write(std::cout, engine::Director::getInstance()->getRunningScene());
+    else if (command == "picture") return picture(step.words[0]) || fail(step, "the picture could not be saved");
+    else if (command == "expect") return expect(step);
+    return true;
+}
+
+void HostRunner::frames(float seconds) {
+    const int count = std::max(1, static_cast<int>(seconds / FRAME + 0.5f));
+    for (int frame = 0; frame < count; ++frame) {
+        KZS::SystemTime::advance(boost::posix_time::microseconds(static_cast<long>(FRAME * 1e6)));
+        engine::Director::getInstance()->step(FRAME);
+    }
+    std::cout.flush();
+}
+
+void HostRunner::touch(int phase, float x, float y) {
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const int ids[] = {1};
+    // Design points to frame pixels, y down.
+    const float xs[] = {x * view->getScaleX()};
+    const float ys[] = {(SCREEN_HEIGHT - y) * view->getScaleY()};
+    if (phase == Began) view->handleTouchesBegin(1, ids, xs, ys);
+    else if (phase == Moved) view->handleTouchesMove(1, ids, xs, ys);
+    else view->handleTouchesEnd(1, ids, xs, ys);
+}
+
+void HostRunner::tapAt(float x, float y) {
+    touch(Began, x, y);
+    frames(FRAME);
+    touch(Ended, x, y);
+    frames(FRAME);
+}
+
+void HostRunner::drag(float x1, float y1, float x2, float y2, float seconds) {
+    const int count = std::max(1, static_cast<int>(seconds / FRAME + 0.5f));
+    touch(Began, x1, y1);
+    for (int frame = 1; frame <= count; ++frame) {
+        frames(FRAME);
+        const float part = static_cast<float>(frame) / count;
+        touch(Moved, x1 + (x2 - x1) * part, y1 + (y2 - y1) * part);
+    }
+    touch(Ended, x2, y2);
+    frames(FRAME);
+}
+
+engine::Node* HostRunner::findNode(engine::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (named(root, name)) return root;
+    for (engine::Node* child : root->getChildren()) {
+        if (engine::Node* found = findNode(child, name)) return found;
+    }
+    return nullptr;
+}
+
+bool HostRunner::touchNode(const std::string& name) {
+    engine::Node* node = findNode(engine::Director::getInstance()->getRunningScene(), name);
+    if (!node) return false;
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    tapAt(centre.x, centre.y);
+    return true;
+}
+
+void HostRunner::background(float seconds) {
+    engine::Application* application = engine::Application::getInstance();
+    application->applicationDidEnterBackground();
+    KZS::SystemTime::advance(boost::posix_time::microseconds(static_cast<long long>(seconds * 1e6)));
+    application->applicationWillEnterForeground();
+    frames(FRAME);
+}
+
+bool HostRunner::picture(const std::string& name) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::RenderTexture* target = engine::RenderTexture::create(SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (!scene || !target) return false;
+    target->beginWithClear(0, 0, 0, 1);
+    scene->visit();
+    target->end();
+    // The engine writes into the documents folder; the picture then moves to the output folder.
+    const std::string file = "host-picture-" + name + ".png";
+    if (!target->saveToFile(file)) return false;
+    std::error_code error;
+    const std::filesystem::path saved = KZS::FileSystem::documentsPath(file);
+    const std::filesystem::path picture = std::filesystem::path(m_settings.output) / (name + ".png");
+    std::filesystem::create_directories(m_settings.output, error);
+    std::filesystem::copy_file(saved, picture, std::filesystem::copy_options::overwrite_existing, error);
+    std::filesystem::remove(saved);
+    if (error) return false;
+    std::cout << "host: picture " << picture.string() << std::endl;
+    return true;
+}
+
+bool HostRunner::expect(const HostStep& step) {
+    const std::string& what = step.words[0];
+    std::string found;
+    if (what == "node") {
+        if (findNode(engine::Director::getInstance()->getRunningScene(), step.words[1])) return true;
+        return fail(step, "no node named " + step.words[1]);
+    }
+    if (what == "userdata") {
+        found = KZS::UserDataService::instance()->get(step.words[1]);
+    } else {
+        KZS::ScoreInterface* score = KZS::GameDataManager::sharedGameDataManager()->scores().getScore(step.words[1]);
+        found = score ? std::to_string(score->getValue()) : "(no score)";
+    }
+    if (found == step.words[2]) return true;
+    return fail(step, what + " " + step.words[1] + " is \"" + found + "\", not \"" + step.words[2] + "\"");
+}
+
+void HostRunner::restart(std::size_t nextStep) {
+    std::cout << "host: the process ends" << std::endl;
+    std::fflush(nullptr);
+    const std::string first = std::to_string(nextStep);
+    const std::string clock = std::to_string(static_cast<long long>(KZS::SystemTime::secondsSinceEpoch()));
+    const std::string process = std::to_string(m_settings.process + 1);
+    std::vector<std::string> arguments = {m_settings.self,      "--assets",     m_settings.assets, "--documents",
+                                          m_settings.documents, "--output",     m_settings.output, "--first-step",
+                                          first,                "--clock",      clock,             "--process",
+                                          process,              m_settings.scriptPath};
+    if (m_settings.ownDocuments) arguments.insert(arguments.end() - 1, "--own-documents");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execv(m_settings.self.c_str(), argv.data());
+    std::perror("host: the new process could not start");
+    std::_Exit(1);
+}
+
+bool HostRunner::fail(const HostStep& step, const std::string& reason) {
+    std::cout << "host: line " << step.line << ": " << reason << std::endl;
+    return false;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/HostJvm.h"
+#include "host/HostScript.h"
+
+namespace engine {
+class Node;
+}
+
+// Plays the device for the game library: a 768 x 1024 screen, frames at 30 per second of
+// simulated time, and the script's touches, waits, trips to the background, back presses
+// and restarts; prints the log and the dumps on standard output.
+class HostRunner {
+public:
+    struct Settings {
+        std::string assets;
+        std::string documents;
+        std::string output;
+        std::string scriptPath;
+        std::string self;           // this program, for a restart
+        std::size_t firstStep = 0;  // where a restarted process goes on
+        long long clock = 0;        // the simulated clock a restarted process goes on from (0: now)
+        int process = 1;
+        bool ownDocuments = false;  // made fresh for this run: removed when the run ends
+    };
+
+    static constexpr int SCREEN_WIDTH = 768;
+    static constexpr int SCREEN_HEIGHT = 1024;
+    static constexpr float FRAME = 1.0f / 30;
+
+    explicit HostRunner(const Settings& settings);
+    // The exit status: 0 when every step went through.
+    int run();
+
+private:
+    bool runStep(const HostStep& step);
+    void frames(float seconds);
+    void tapAt(float x, float y);
+    void drag(float x1, float y1, float x2, float y2, float seconds);
+    void touch(int phase, float x, float y);
+    bool touchNode(const std::string& name);
+    void background(float seconds);
+    bool picture(const std::string& name);
+    bool expect(const HostStep& step);
+    void restart(std::size_t nextStep);
+    bool fail(const HostStep& step, const std::string& reason);
+    int finish(int status);
+    static engine::Node* findNode(engine::Node* root, const std::string& name);
+
+    Settings m_settings;
+    HostJvm m_jvm;
+    std::vector<HostStep> m_steps;
+};

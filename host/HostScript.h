@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A script of steps for the desktop host, one step a line; '#' starts a comment.
+//
+//   wait SECONDS                     let the frames run
+//   touch NAME | touch X Y           tap the node whose "name" or "toolId" is NAME, or a point
+//   drag X1 Y1 X2 Y2 [SECONDS]       a touch moved from one point to the other (0.5 s unless set)
+//   background SECONDS               to the background, the clock moved on, back to the foreground
+//   back                             the device's back button
+//   restart                          the process ends and a new one starts on the same documents
+//   dump                             the scene tree on standard output
+//   picture NAME                     the screen as NAME.png in the output folder
+//   expect node NAME                 the running scene shows a node named so, else the run fails
+//   expect userdata KEY VALUE        local user data holds the value
+//   expect score NAME VALUE          the framework's score has the value
+//
+// Points are in design points, (0, 0) at the bottom left.
+struct HostStep {
+    int line = 0;
+    std::string command;
+    std::vector<std::string> words;  // the arguments
+    std::vector<float> numbers;      // the arguments read as numbers, where they are
+};
+
+class HostScript {
+public:
+    // The steps, or an error naming the line and the reason.
+    static bool parse(const std::string& text, std::vector<HostStep>& steps, std::string& error);
+    static bool load(const std::string& path, std::vector<HostStep>& steps, std::string& error);
+};

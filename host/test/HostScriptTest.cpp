@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/HostScript.h"
+
+namespace {
+
+TEST(HostScriptTest, StepsAreReadWithTheirLinesAndCommentsAndBlankLinesAreSkipped) {
+    std::vector<HostStep> steps;
+    std::string error;
+    ASSERT_TRUE(HostScript::parse("# a script\nwait 0.5\n\ntouch startApp  # the button\ntouch 10 20\n"
+                                  "drag 1 2 3 4\nexpect userdata numOfSessions 2\nrestart\n",
+                                  steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps[0].line, 2);
+    EXPECT_FLOAT_EQ(steps[0].numbers[0], 0.5f);
+    EXPECT_EQ(steps[1].words, std::vector<std::string>{"startApp"});
+    EXPECT_FLOAT_EQ(steps[2].numbers[1], 20);
+    EXPECT_EQ(steps[5].command, "restart");
+}
+
+TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\njump 3\n", "line 2: unknown step \"jump\""},
+        {"wait soon\n", "line 1: \"soon\" is not a number"},
+        {"wait -1\n", "line 1: a time cannot be negative"},
+        {"touch\n", "line 1: wrong number of arguments for touch"},
+        {"touch 10 up\n", "line 1: a point needs two numbers"},
+        {"drag 1 2 3\n", "line 1: wrong number of arguments for drag"},
+        {"expect colour red\n", "line 1: nothing to expect of \"colour\""},
+        {"expect node a b\n", "line 1: wrong number of arguments for expect node"},
+        {"back now\n", "line 1: wrong number of arguments for back"},
+    };
+    for (const Case& c : cases) {
+        std::vector<HostStep> steps;
+        std::string error;
+        EXPECT_FALSE(HostScript::parse(c.text, steps, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+}  // namespace
