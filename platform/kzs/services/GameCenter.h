@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace KZS {
+
+// The platform's social game service. Its screens report themselves on the notification
+// centre ("LeaderboardWillShow", "AchievementsWillShow" and their "DidClose"); here a
+// request is recorded and announced as shown, and closeShownScreen() ends it.
+class GameCenter {
+public:
+    static void showLeaderboard(const std::string& leaderboard, int timeScope);
+    static void showAchievement();
+    static bool isUserAuthenticated();
+    static void silentConnect();
+
+    // What was asked, in order: "leaderboard:<name>:<scope>", "achievements", "silentConnect".
+    static const std::vector<std::string>& requests();
+    static void setUserAuthenticated(bool authenticated);
+    // Posts the shown screen's "DidClose", as the player closing it does.
+    static void closeShownScreen();
+    static void reset();
+};
+
+}  // namespace KZS
