@@ -42,6 +42,7 @@ NuzzlepodViewController::NuzzlepodViewController(GameCharacterInterface& model, 
     : m_model(model),
       m_gamesManager(),
       m_locationsHelper(firstLocationIndex),
+      m_rewardedAds(*this, model),
       m_toolOverlayHelper(*this, model),
       m_inAppHelper(*this, model),
       m_firstLocationIndex(firstLocationIndex) {

@@ -15,6 +15,7 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/LocationsHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/NuzzlepodInAppHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/NuzzlepodToolOverlayHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/RewardedAdsHelper.h"
 
 namespace engine {
 class Label;
@@ -377,7 +378,7 @@ public:
     virtual void launchAutoHelp(float dt);
     void logEnergyStatusAnalytics(const std::string& source);
     void launchDailyBonus();
-    void syncRvPrize();
+    bool syncRvPrize();
     void connectToCloud();
     bool showAnnouncements();
     void onPauseMiniGamePressed(float dt);
@@ -396,7 +397,6 @@ public:
     void updateGiftNode();
     virtual void loadTools(float dt);
     virtual void changeVisualState(float dt);
-    void updateDialogRewardedAdsButton(const std::string& dialog, bool ready, bool animated);
     void exitSleepingMode();
     void enterSleepingMode(float dt);
     void logRoomEnteredAnalytics(int index, const std::string& source);
@@ -408,6 +408,28 @@ public:
     void startGiftCounting();
     void enableCloudDialogs();
 
+    // Rewarded videos (NuzzlepodViewControllerVideos.cpp).
+    using RewardList = std::vector<std::pair<int, std::string>>;
+    bool isRewardedAdReady() override;
+    RewardedAdsHelper& getRewardedAdsHelper();
+    void delayedShowRewardedAd(float dt);
+    int rewardedAdsLocationActions();
+    void grantRVPrize(int amount, bool incentivized, bool asInfluences) override;
+    void addRewardToShowAfterRV(RewardList& rewards, const std::string& location);
+    void showRewardLabel(const RewardList& rewards, const std::string& notification, const std::string& key);
+    void playToolRewardedAd(const std::string& toolId);
+    void delayedPlayToolRewardedAd(float dt);
+    void onToolRVResult(bool rewarded) override;
+    void obtainWithRV(float dt);
+    void playMissionRewardedAd() override;
+    void delayedPlayMissionRewardedAd(float dt);
+    void onMissionRVResult(bool rewarded) override;
+    void updateRewardedAdsLabel() override;
+    void updateRewardedAdsButton(bool ready) override;
+    void updateDialogRewardedAdsButton(const std::string& dialog, bool ready, bool refreshLabel);
+    void adDebugShow();
+    void adDebugClose();
+
 protected:
     // Where every bound name arrives; an edition may look on before handing it on.
     virtual void dispatchMenuHandler(const MenuBinding& binding, engine::Node* node);
@@ -418,6 +440,7 @@ protected:
     // Owned helpers, built in this order and destroyed in reverse.
     GamesManager m_gamesManager;
     LocationsHelper m_locationsHelper;
+    RewardedAdsHelper m_rewardedAds;
     NuzzlepodToolOverlayHelper m_toolOverlayHelper;
     NuzzlepodInAppHelper m_inAppHelper;
 
@@ -468,6 +491,11 @@ protected:
     KZPressableSprite* _animationHolderToggle = nullptr;
 
 private:
+    // Rewarded videos.
+    std::vector<engine::Node*> videoPausedNodes() const;
+    std::string m_rvToolId;
+    bool m_bonusCoinsPaid = false;
+
     void bindMenuHandlers();
     void bindOutlets();
     void observeNotifications();

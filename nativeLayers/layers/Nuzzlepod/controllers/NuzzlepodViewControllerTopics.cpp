@@ -14,7 +14,6 @@ void NuzzlepodViewController::giftPressed(engine::Node*) {}
 void NuzzlepodViewController::startMiniGamePressed(engine::Node*) {}
 void NuzzlepodViewController::awardItemPressed(engine::Node*) {}
 void NuzzlepodViewController::awardRewardPressed(engine::Node*) {}
-void NuzzlepodViewController::showRewardedAdPressed(engine::Node*) {}
 void NuzzlepodViewController::playOnPressed(engine::Node*) {}
 void NuzzlepodViewController::gameCenterPressed(engine::Node*) {}
 void NuzzlepodViewController::needBarPressed(engine::Node*) {}
@@ -38,8 +37,6 @@ void NuzzlepodViewController::dailyTasksButtonPressed(engine::Node*) {}
 void NuzzlepodViewController::missionStackButtonPressed(engine::Node*) {}
 void NuzzlepodViewController::collectDailyTasksRewardPressed(engine::Node*) {}
 void NuzzlepodViewController::SkipSleepPressed(engine::Node*) {}
-void NuzzlepodViewController::adDebugLayerLoaded(engine::Node*) {}
-void NuzzlepodViewController::RVDebugMenuLayerLoaded(engine::Node*) {}
 void NuzzlepodViewController::freeCoinsPressed(engine::Node*) {}
 void NuzzlepodViewController::cloudSyncPressed(engine::Node*) {}
 void NuzzlepodViewController::showOptionsPressed(engine::Node*) {}
@@ -106,8 +103,6 @@ void NuzzlepodViewController::onMinigameInlinePause(const KZS::NotificationData&
 void NuzzlepodViewController::onMinigameInlineResume(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMoodRVRefused(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onUpdateBedroomProgressTimer(const KZS::NotificationData&) {}
-void NuzzlepodViewController::debugRVResume(const KZS::NotificationData&) {}
-void NuzzlepodViewController::debugRVPause(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCloudDialogClosed(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onRestroomFromBabyWant(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onRestroomPhase1Started(const KZS::NotificationData&) {}
@@ -134,7 +129,6 @@ void NuzzlepodViewController::activateSpots() {}
 void NuzzlepodViewController::launchAutoHelp(float) {}
 void NuzzlepodViewController::logEnergyStatusAnalytics(const std::string&) {}
 void NuzzlepodViewController::launchDailyBonus() {}
-void NuzzlepodViewController::syncRvPrize() {}
 void NuzzlepodViewController::connectToCloud() {}
 bool NuzzlepodViewController::showAnnouncements() { return false; }
 void NuzzlepodViewController::onPauseMiniGamePressed(float) {}
@@ -153,7 +147,6 @@ void NuzzlepodViewController::updateMissionStackButton(float) {}
 void NuzzlepodViewController::updateGiftNode() {}
 void NuzzlepodViewController::loadTools(float) {}
 void NuzzlepodViewController::changeVisualState(float) {}
-void NuzzlepodViewController::updateDialogRewardedAdsButton(const std::string&, bool, bool) {}
 void NuzzlepodViewController::exitSleepingMode() {}
 void NuzzlepodViewController::enterSleepingMode(float) {}
 void NuzzlepodViewController::logRoomEnteredAnalytics(int, const std::string&) {}

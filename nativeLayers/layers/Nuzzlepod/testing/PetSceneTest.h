@@ -66,6 +66,7 @@ public:
     void helpPressed(engine::Node*) override { ++helps; }
     void launchAutoHelp(float) override { ++autoHelps; }
     bool isRewardedAdReady() override { return videoReady; }
+    bool isCurrencyAvailable() override { return currencyAvailable; }
 
     void createPlotProduct(ToolCounts) override {}
     std::string getLocationFromNeed(const std::string&) override { return {}; }
@@ -89,6 +90,7 @@ public:
     std::vector<engine::Node*> pressedRooms;
     bool holdMoves = false;
     bool videoReady = false;
+    bool currencyAvailable = false;
     bool keepSceneOnBack = false;
     int backHooks = 0;
     int dressupResets = 0;
