@@ -45,6 +45,9 @@ NuzzlepodViewController::NuzzlepodViewController(GameCharacterInterface& model, 
       m_rewardedAds(*this, model),
       m_toolOverlayHelper(*this, model),
       m_inAppHelper(*this, model),
+      m_prizeHelper(*this, model),
+      m_levelUpHelper(*this, model, m_gamesManager),
+      m_rateUsHelper(model),
       m_firstLocationIndex(firstLocationIndex) {
     const boost::posix_time::ptime now = KZS::SystemTime::universalTime();
     m_touchBeganTime = now;

@@ -14,7 +14,10 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/LocationsHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/NuzzlepodInAppHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/LevelUpHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/NuzzlepodToolOverlayHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/PrizeHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/RateUsHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/RewardedAdsHelper.h"
 
 namespace engine {
@@ -430,6 +433,26 @@ public:
     void adDebugShow();
     void adDebugClose();
 
+    // Gift and daily bonus (NuzzlepodViewControllerGift.cpp).
+    std::string getGiftPrize(std::string& currency);
+    virtual bool isGiftVisibleInLocation();
+    void setGiftVisible(bool visible);
+    bool isTapFirstTutorialGiftVisible() const;
+    void grantGift(engine::Node* node) override;
+    void createGiftCoins(int coins) override;
+    void launchDailyBonusForDay(const int& day);
+    // The bonus day of the dialog on screen, else the model's.
+    int dailyBonusDay();
+
+    // Level-up dialog (NuzzlepodViewControllerLevelUp.cpp).
+    void launchLevelUpDialog(engine::Array* unlockedItems) override;
+    bool isLevelUpDialogPostponed() override;
+    void setIsLevelUpDialogPostponed(bool postponed);
+    void launchLevelUpDialogDelayed(float dt);
+    bool isLevelUpDialogShowing() const;
+    void setLevelUpDialogShowing(bool showing);
+    void grantLevelUpReward();
+
 protected:
     // Where every bound name arrives; an edition may look on before handing it on.
     virtual void dispatchMenuHandler(const MenuBinding& binding, engine::Node* node);
@@ -443,6 +466,9 @@ protected:
     RewardedAdsHelper m_rewardedAds;
     NuzzlepodToolOverlayHelper m_toolOverlayHelper;
     NuzzlepodInAppHelper m_inAppHelper;
+    PrizeHelper m_prizeHelper;
+    LevelUpHelper m_levelUpHelper;
+    RateUsHelper m_rateUsHelper;
 
     // Layout outlets, null until a layout binds them.
     engine::Node* _background = nullptr;
@@ -495,6 +521,16 @@ private:
     std::vector<engine::Node*> videoPausedNodes() const;
     std::string m_rvToolId;
     bool m_bonusCoinsPaid = false;
+
+    // Gift and daily bonus.
+    bool m_giftVisible = false;
+    int m_pendingGemPrize = 0;
+    int m_shownBonusDay = 0;
+
+    // Level-up dialog.
+    void applyTesterExperience(int experience);
+    bool m_levelUpPostponed = false;
+    bool m_levelUpDialogShowing = false;
 
     void bindMenuHandlers();
     void bindOutlets();

@@ -8,9 +8,6 @@
 // reaches the scene; each takes its body with its topic.
 
 void NuzzlepodViewController::mutePressed(engine::Node*) {}
-void NuzzlepodViewController::levelUpPressed(engine::Node*) {}
-void NuzzlepodViewController::levelDownPressed(engine::Node*) {}
-void NuzzlepodViewController::giftPressed(engine::Node*) {}
 void NuzzlepodViewController::startMiniGamePressed(engine::Node*) {}
 void NuzzlepodViewController::awardItemPressed(engine::Node*) {}
 void NuzzlepodViewController::awardRewardPressed(engine::Node*) {}
@@ -42,7 +39,6 @@ void NuzzlepodViewController::cloudSyncPressed(engine::Node*) {}
 void NuzzlepodViewController::showOptionsPressed(engine::Node*) {}
 void NuzzlepodViewController::currencyHeaderPressed(engine::Node*) {}
 void NuzzlepodViewController::gemsHeaderPressed(engine::Node*) {}
-void NuzzlepodViewController::dailyBonusLayerUnloaded(engine::Node*) {}
 void NuzzlepodViewController::miniGamesFinishDialogLayerUnloaded(engine::Node*) {}
 void NuzzlepodViewController::retryLastMiniGamePressed(engine::Node*) {}
 void NuzzlepodViewController::headerForMiniGameLayerUnloaded(engine::Node*) {}
@@ -61,7 +57,6 @@ void NuzzlepodViewController::specialOfferPressed(engine::Node*) {}
 void NuzzlepodViewController::closeSpecialOfferDialogPressed(engine::Node*) {}
 void NuzzlepodViewController::onCurrencyChanged(const KZS::NotificationData&) {}
 void NuzzlepodViewController::handleSleepingMode(const KZS::NotificationData&) {}
-void NuzzlepodViewController::handleGiftPrize(const KZS::NotificationData&) {}
 void NuzzlepodViewController::loadMiniGameDialog(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMiniGameOver(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMiniGameStart(const KZS::NotificationData&) {}
@@ -88,7 +83,6 @@ void NuzzlepodViewController::onDressUpItemBecomeVisible(const KZS::Notification
 void NuzzlepodViewController::onDressUpTint(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onShowRateUs(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onHygieneFull() {}
-void NuzzlepodViewController::onLevelUpDialogLaunched(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onEnterMarket(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onToolSliderNotification(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCoinsInfluenceArived(const KZS::NotificationData&) {}
@@ -128,7 +122,6 @@ void NuzzlepodViewController::activateSpotsPeriodic(float) {}
 void NuzzlepodViewController::activateSpots() {}
 void NuzzlepodViewController::launchAutoHelp(float) {}
 void NuzzlepodViewController::logEnergyStatusAnalytics(const std::string&) {}
-void NuzzlepodViewController::launchDailyBonus() {}
 void NuzzlepodViewController::connectToCloud() {}
 bool NuzzlepodViewController::showAnnouncements() { return false; }
 void NuzzlepodViewController::onPauseMiniGamePressed(float) {}
@@ -144,7 +137,6 @@ void NuzzlepodViewController::updateRewardButton(float) {}
 void NuzzlepodViewController::updateAnnouncements(float) {}
 void NuzzlepodViewController::updateDailyTasksButton(float) {}
 void NuzzlepodViewController::updateMissionStackButton(float) {}
-void NuzzlepodViewController::updateGiftNode() {}
 void NuzzlepodViewController::loadTools(float) {}
 void NuzzlepodViewController::changeVisualState(float) {}
 void NuzzlepodViewController::exitSleepingMode() {}

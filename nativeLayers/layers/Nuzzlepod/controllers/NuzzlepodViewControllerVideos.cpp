@@ -66,7 +66,7 @@ int NuzzlepodViewController::rewardedAdsLocationActions() {
             m_bonusCoinsPaid = true;
             runAnimation("bonusDialogClose", nullptr, false);
         }
-        return m_model.getBonusForDay(m_model.getDailyBonusDay(), "Coins");
+        return m_model.getBonusForDay(dailyBonusDay(), "Coins");
     }
     if (m_rvClickSource == "showRewardedAdGift") {
         if (_giftNode && childWithProperty(_dialogs, "name", "giftDialog")) _giftNode->prizeGiftPressed();
@@ -115,7 +115,7 @@ void NuzzlepodViewController::addRewardToShowAfterRV(RewardList& rewards, const 
     if (location.find("DailyTasks") != std::string::npos) {
         rewards.emplace_back(m_model.getDailyTasksReward("Gems"), "Gems");
     } else if (location.find("DailyBonus") != std::string::npos) {
-        rewards.emplace_back(m_model.getBonusForDay(m_model.getDailyBonusDay(), "Gems"), "Gems");
+        rewards.emplace_back(m_model.getBonusForDay(dailyBonusDay(), "Gems"), "Gems");
     }
 }
 

@@ -82,6 +82,8 @@ public:
     void fixMiniGameInfluence(int) override {}
     void setEnteringMiniGame() override {}
 
+    void setGiftNode(GiftNode* node) { _giftNode = node; }
+
     // Handlers reached, by name; with recordOnly they are only recorded.
     std::vector<std::string> reachedHandlers;
     bool recordOnly = false;
