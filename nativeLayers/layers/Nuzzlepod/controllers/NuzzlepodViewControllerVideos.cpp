@@ -36,9 +36,9 @@ engine::Node* childWithProperty(engine::Node* parent, const std::string& name, c
 
 // Rewarded videos
 
-bool NuzzlepodViewController::isRewardedAdReady() { return m_rewardedAds.isRewardedAdsReady(); }
+bool NuzzlepodViewController::isRewardedAdReady() { return m_rewardedAdsHelper.isRewardedAdsReady(); }
 
-RewardedAdsHelper& NuzzlepodViewController::getRewardedAdsHelper() { return m_rewardedAds; }
+RewardedAdsHelper& NuzzlepodViewController::getRewardedAdsHelper() { return m_rewardedAdsHelper; }
 
 void NuzzlepodViewController::showRewardedAdPressed(engine::Node* node) {
     if (!isRewardedAdReady()) {
@@ -47,14 +47,14 @@ void NuzzlepodViewController::showRewardedAdPressed(engine::Node* node) {
     }
     const std::string uniqueId = propertyOf(node, "uniqueId");
     m_rvClickSource = uniqueId.empty() ? "Unknown" : uniqueId;
-    m_rewardedAds.logRewardedAdsClickedAnalytics(m_rvClickSource);
+    m_rewardedAdsHelper.logRewardedAdsClickedAnalytics(m_rvClickSource);
     scheduleOnce(&NuzzlepodViewController::delayedShowRewardedAd, kVideoDelay);
 }
 
 void NuzzlepodViewController::delayedShowRewardedAd(float) {
     const int prize = rewardedAdsLocationActions();
-    if (prize != 0) m_rewardedAds.showRewardedAd(prize, kRVDoublePrize);
-    else m_rewardedAds.showRewardedAd(m_model.getAdReward(), kRVFixedPrize);
+    if (prize != 0) m_rewardedAdsHelper.showRewardedAd(prize, kRVDoublePrize);
+    else m_rewardedAdsHelper.showRewardedAd(m_model.getAdReward(), kRVFixedPrize);
 }
 
 int NuzzlepodViewController::rewardedAdsLocationActions() {
@@ -108,7 +108,7 @@ void NuzzlepodViewController::grantRVPrize(int amount, bool incentivized, bool a
     } else if (m_rvClickSource == "showRewardedAdDailyTasks") {
         logBonusCollectedAnalytics(amount, "Coins", true, ready, "DailyTasks");
     }
-    m_rewardedAds.logRewardedAdsGrantedAnalytics(amount, incentivized, m_rvClickSource, missionName);
+    m_rewardedAdsHelper.logRewardedAdsGrantedAnalytics(amount, incentivized, m_rvClickSource, missionName);
 }
 
 void NuzzlepodViewController::addRewardToShowAfterRV(RewardList& rewards, const std::string& location) {
@@ -148,8 +148,8 @@ void NuzzlepodViewController::playToolRewardedAd(const std::string& toolId) {
 }
 
 void NuzzlepodViewController::delayedPlayToolRewardedAd(float) {
-    m_rewardedAds.logRewardedAdsAppearedAnalytics("showRewardedAdToolRV", "ToolRV");
-    m_rewardedAds.showRewardedAd(1, kRVTool);
+    m_rewardedAdsHelper.logRewardedAdsAppearedAnalytics("showRewardedAdToolRV", "ToolRV");
+    m_rewardedAdsHelper.showRewardedAd(1, kRVTool);
 }
 
 void NuzzlepodViewController::onToolRVResult(bool rewarded) {
@@ -168,7 +168,7 @@ void NuzzlepodViewController::playMissionRewardedAd() {
     if (isRewardedAdReady()) scheduleOnce(&NuzzlepodViewController::delayedPlayMissionRewardedAd, kVideoDelay);
 }
 
-void NuzzlepodViewController::delayedPlayMissionRewardedAd(float) { m_rewardedAds.showRewardedAd(1, kRVMission); }
+void NuzzlepodViewController::delayedPlayMissionRewardedAd(float) { m_rewardedAdsHelper.showRewardedAd(1, kRVMission); }
 
 void NuzzlepodViewController::onMissionRVResult(bool) {}
 
@@ -183,7 +183,7 @@ void NuzzlepodViewController::updateRewardedAdsLabel() {
 void NuzzlepodViewController::updateRewardedAdsButton(bool ready) {
     if (engine::Node* show = childWithProperty(_rewardedAdsButton, "toolId", "showRewardedAd")) show->setVisible(ready);
     if (engine::Node* soon = childWithProperty(_rewardedAdsButton, "toolId", "comingSoon")) soon->setVisible(!ready);
-    if (ready) m_rewardedAds.logRewardedAdsAppearedAnalytics("showRewardedAdPlayground", "FixedPrize");
+    if (ready) m_rewardedAdsHelper.logRewardedAdsAppearedAnalytics("showRewardedAdPlayground", "FixedPrize");
     updateRewardedAdsLabel();
     updateDialogRewardedAdsButton("InAppStore", ready, false);
     updateDialogRewardedAdsButton("home", ready, false);
@@ -199,7 +199,7 @@ void NuzzlepodViewController::updateDialogRewardedAdsButton(const std::string& d
         return;
     }
     if (refreshLabel) updateRewardedAdsLabel();
-    m_rewardedAds.logRewardedAdsAppearedAnalytics("showRewardedAd" + dialog, "DoublePrize");
+    m_rewardedAdsHelper.logRewardedAdsAppearedAnalytics("showRewardedAd" + dialog, "DoublePrize");
     notify(dialog + "WithAd");
 }
 
