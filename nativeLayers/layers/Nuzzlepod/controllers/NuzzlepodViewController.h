@@ -1,0 +1,571 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <boost/date_time/posix_time/ptime.hpp>
+
+#include "kzs/NotificationData.h"
+#include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/AnimationTestHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/BabyWantsHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/DailyMissionHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/DailyTasksHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/GameCenterHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/InGameNotificationController.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/InGameNotificationViewComponent.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/LevelUpHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/LocationsHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/NuzzlepodInAppHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/NuzzlepodToolOverlayHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/PlimboGiftHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/PlotsHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/PrizeHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/RateUsHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/RewardedAdsHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/SpecialOfferHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/TakePhotoHelper.h"
+
+namespace engine {
+class Label;
+class Sprite;
+class Touch;
+class Event;
+}  // namespace engine
+
+class CloudHelper;
+class GiftNode;
+class KZNode;
+class KZPressableLayerColor;
+class KZPressableNode;
+class KZPressableSprite;
+class KZProgressBar;
+class KZSprite;
+
+// The pet scene: the player's home, room by room. It binds the scene's layouts and
+// notifications by fixed tables, runs the scene's lifecycle, touches and touch blocker,
+// its dialogs, popup stack and back button, the shared part of room moves, the button
+// overlays and the header. It owns one helper per feature and leaves the edition's own
+// rooms, looks and tutorials to each edition's scene (the pure operations below).
+//
+// Sources by topic: NuzzlepodViewController.cpp (construction, start, bindings),
+// ...Lifecycle.cpp (stage, foreground, touches, blocker), ...Dialogs.cpp (dialogs, popup
+// stack, back button), ...Locations.cpp (rooms), ...Overlays.cpp (button overlays and node
+// hooks), ...Header.cpp (tutorial flags, header, scene notifications), ...Bridges.cpp (calls
+// on the game's bridges) and ...Topics.cpp (handlers whose work belongs to later topics).
+class NuzzlepodViewController : public NuzzlepodBaseViewController {
+public:
+    // A row of the binding tables: the layout or notification name and the method it reaches.
+    struct MenuBinding {
+        const char* name;
+        const char* handler;
+        void (NuzzlepodViewController::*member)(engine::Node*);
+    };
+    struct ObserverBinding {
+        const char* name;
+        const char* handler;
+        void (NuzzlepodViewController::*withData)(const KZS::NotificationData&);
+        void (NuzzlepodViewController::*plain)();
+    };
+    struct OutletBinding {
+        const char* name;
+        void (*bind)(NuzzlepodViewController&);
+        engine::Node* (*get)(const NuzzlepodViewController&);
+    };
+
+    static constexpr int TOUCH_BLOCKER_ACTION_TAG = 3789347;
+    static constexpr float SHORT_TOUCH_BLOCK = 0.13f;
+    static constexpr float LONG_TOUCH_BLOCK = 2.0f;
+
+    NuzzlepodViewController(GameCharacterInterface& model, int firstLocationIndex);
+    ~NuzzlepodViewController() override;
+
+    // Start (NuzzlepodViewController.cpp).
+    virtual bool init();
+    void resetModel();
+    virtual bool initAdditions();
+    static const std::vector<MenuBinding>& menuBindings();
+    static const std::vector<ObserverBinding>& observerBindings();
+    static const std::vector<OutletBinding>& outletBindings();
+    // The names bound by init, in the order they were bound.
+    const std::vector<std::string>& boundMenuHandlers() const;
+    const std::vector<std::string>& boundOutlets() const;
+    const std::vector<std::string>& observedNotifications() const;
+    // The node an outlet holds (null while unbound or for an unknown name).
+    engine::Node* getOutlet(const std::string& name) const;
+    bool isFreshStart() const;
+    const std::vector<std::string>& getNonInterruptableAnimations() const;
+    GameCharacterInterface* getGameCharacter(bool forAnalytics) override;
+
+    // Stage, touches and the touch blocker (NuzzlepodViewControllerLifecycle.cpp).
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    virtual void onEnterForeground();
+    void setLoadingScreenVisible(bool visible);
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    bool isTouchBlocked() const;
+    float getIdleTime() override;
+    void touchBlocker(bool longBlock);
+    void touchUnblocker(engine::Node* sender);
+    void onRewardedAdTouchBlocker() override;
+    void activateTouchBlocker() override;
+    void deactivateTouchBlocker() override;
+    void activateTransparentTouchBlocker();
+    void deactivateTransparentTouchBlocker();
+    void onActivateTouchBlocker();
+    void onDeactivateTouchBlocker();
+    void cleanTouchBlocker(float dt);
+    void delayedDeactivateTouchBlocker(float dt);
+    void onIdleAfterMovingToLcoation(float dt);
+    void notifyLocationChangeEnded(float dt);
+    void setIsWatchingRVInMinigame(bool watching);
+    bool isSceneReady() const;
+    bool wereAnnouncementsShown() const;
+    bool isInLocation() const;
+
+    // Dialogs, popup stack and back button (NuzzlepodViewControllerDialogs.cpp).
+    KZLayer* loadDialogLayer(const std::string& file, const std::string& name) override;
+    bool isDialogLoaded(const std::string& file) override;
+    void setClosingDialog(KZSubLayer* dialog) override;
+    KZSubLayer* getClosingDialog() const;
+    engine::Node* dynamicDialogLoader(engine::Node* node);
+    void popupLoaded(const KZS::NotificationData& data);
+    void popupUnloaded();
+    void popDialogStack();
+    void unloadAllDialogs();
+    // The popups on screen, in load order (a popup that announced no layer is null).
+    std::vector<KZLayer*> getPopupStack() const;
+    virtual void homePressed(engine::Node* node);
+    void homeLayerUnloaded(engine::Node* node);
+    bool isHomeDialogOpen() const;
+    void onBackPressed(const KZS::NotificationData& data);
+    virtual void handleBackPressed(const std::string& operation);
+    void moveToCoverPage();
+    void fakeAndroidBackButton();
+    void tutorialPressed(engine::Node* node);
+    void delayedStartTutorial(float dt);
+    void setTutorialSceneName(const std::string& name);
+    void setVisualStateChanging(bool changing);
+    bool isVisualStateChanging() const;
+    void setRestroomWants(bool wants);
+
+    // Rooms (NuzzlepodViewControllerLocations.cpp).
+    std::string getCurrentLocation() override;
+    std::string getNeedFromCurrentLocation();
+    bool isLocationChanging() const;
+    void setLocationChanging(bool changing);
+    int getRequiredLevel(const std::string& id, OverlayMaskType type, bool shown);
+    bool isLocationLocked(const std::string& location);
+    void gotoToLocation(const std::string& location) override;
+    void moveToLocationNotification(const KZS::NotificationData& data);
+    virtual void moveToLocationPressed(engine::Node* node);
+    void moveToLocationOnPressWithDelay(engine::Node* node, float delay);
+    void delayedMoveToLocationOnBabywantPress(float dt);
+    virtual void loadFirstLocation();
+    virtual bool initNewLocation(const std::string& location, bool flag);
+    virtual bool isNextLocationTheSame(const std::string& location);
+    void locationChangeEndedDelayed(float dt);
+    const std::string& getLocationChangeSource() const;
+    bool isMovingFromBabyWants() const;
+    LocationsHelper& getLocationsHelper();
+
+    // Button overlays and node hooks (NuzzlepodViewControllerOverlays.cpp).
+    void notifyNodeEnterTransitionDidFinish(engine::Node* node) override;
+    void notifyNodeExit(engine::Node* node) override;
+    engine::Node* getOverlay(engine::Node* node, const std::string& overlayId);
+    unsigned int getOverlayMask(engine::Node* node, const std::string& id, OverlayMaskType type);
+    void updatePriceLabelOverlay(engine::Node* node, const std::string& id);
+    bool updateOverlays(engine::Node* node, const std::string& id, OverlayMaskType type);
+    virtual void updateOverlay(const std::string& toolId);
+    virtual void updateOverlay(const KZS::NotificationData& data);
+    virtual void updateOverlays();
+    void onUpdateOverlayRequest(const KZS::NotificationData& data);
+    void updateLocationOverlays();
+    engine::Node* getLocationOverlay(const std::string& location);
+    static void setNodeIncludingChildrenVisible(engine::Node* node);
+    engine::Node* getRegisteredButton(const std::string& key) const;
+    const std::vector<KZProgressBar*>& getNeedBars() const;
+    const std::map<std::string, int>& getMiniGameRequiredLevels() const;
+
+    // Tutorial flags, header and scene notifications (NuzzlepodViewControllerHeader.cpp).
+    static bool isPlaygroundTutorialCompleted();
+    static bool isPlaygroundTutorialStarted();
+    static bool isPlaygroundTutorialAfterGame();
+    static bool isPlaygroundTutorialRunning();
+    static void setPlaygroundTutorialNotStarted();
+    static void setPlaygroundTutorialStarted();
+    static void setPlaygroundTutorialMiniGamePlayed();
+    static void setPlaygroundTutorialActive();
+    void setPlaygroundTutorialCompleted();
+    static bool isExtendedTutorialCompleted();
+    static bool isPetTutorialCompleted();
+    static void setPetTutorialCompleted();
+    static bool isTapFirstTutorialCompleted();
+    static bool isTapFirstTutorialActive();
+    static void setTapFirstTutorialCompleted();
+    static void setTapFirstTutorialActive();
+    bool isTapFirstTutorialOnScreen();
+    virtual void setRunPlaygroundTutorial(bool run);
+    bool canRunPlaygroundTutorial() const;
+    bool timeForPlaygroundTutorial();
+    static void setIsFirstTimeUser(bool firstTime);
+    void onPlaygroundTutorialCompleted();
+    void onExtendedTutorialCompleted();
+    void onPlaygroundToolsLoaded();
+    void playgroundTutorialShowToolsPressed(const KZS::NotificationData& data);
+    void playgroundTutorialFinalPressed(const KZS::NotificationData& data);
+    virtual void headerLayerLoaded(engine::Node* node);
+    virtual void headerLayerUnloaded(engine::Node* node);
+    void onHeaderEnterTransitionDidFinish();
+    void updateViewPeriodic(float dt);
+    void updateView();
+    void reloadPlaygoundLayers();
+    bool updateDebugButtons();
+    bool isCheatMode();
+    void dropDownPressed(engine::Node* node);
+    void postNotification(const std::string& name, engine::Dictionary* dictionary) override;
+    virtual void notifySpecificNode(engine::Node* node, const std::string& name, engine::Dictionary* dictionary);
+    virtual void notifySpecificNode(engine::Node* node, const std::string& name, const KZS::NotificationData& data);
+    engine::Node* getItemNodeById(const std::string& id, std::string prefix) override;
+    void animationTestLayerLoaded(engine::Node* node);
+    void animationDidComplete(const std::string& name) override;
+    void setNeedsInitialised(bool initialised);
+    bool areNeedsInitialised() const;
+
+    // Edition contract: each edition's scene gives these.
+    virtual void createPlotProduct(ToolCounts products) = 0;
+    virtual void initLocations(int firstLocationIndex) = 0;
+    virtual std::string getLocationFromNeed(const std::string& need) = 0;
+    virtual std::string getNeedFromLocation(const std::string& location) = 0;
+    virtual bool moveToLocation(const std::string& location, bool flag1, bool flag2, bool flag3) = 0;
+    virtual void giftPressedAddition(engine::Node* node) = 0;
+    virtual void buildAwardItems() = 0;
+    virtual void unschedulePetCounters() = 0;
+    virtual void onLocationChangeEnded() = 0;
+    virtual bool shouldPreventAlternativeBabyWants() = 0;
+    virtual void activateInGameTutorials() = 0;
+    virtual void resetDressupSprites() = 0;
+    virtual void updateSpecialNodes() = 0;
+    virtual void updateCurrencyInDialogs() = 0;
+    virtual std::string getVisualStateFileName(int state) = 0;
+    virtual void setInventoryCcbi(engine::Dictionary* dictionary) = 0;
+    virtual bool handleBackPressedOnPlaygroundTutorial() = 0;
+    virtual void moveToLocationOnPress(engine::Node* node, bool flag, const std::string& text) = 0;
+    virtual void openKitchenMarket() = 0;
+    virtual void fixMiniGameInfluence(int influence) = 0;
+    virtual void setEnteringMiniGame() = 0;
+
+    // Handlers and steps whose work belongs to later topics (NuzzlepodViewControllerTopics.cpp).
+    void mutePressed(engine::Node*);
+    void levelUpPressed(engine::Node*);
+    void levelDownPressed(engine::Node*);
+    void giftPressed(engine::Node*);
+    void startMiniGamePressed(engine::Node*);
+    void awardItemPressed(engine::Node*);
+    void awardRewardPressed(engine::Node*);
+    void showRewardedAdPressed(engine::Node*);
+    void playOnPressed(engine::Node*);
+    virtual void gameCenterPressed(engine::Node*);
+    void needBarPressed(engine::Node*);
+    void moveToPlaygroundPressed(engine::Node*);
+    void babyWantsPressed(engine::Node*);
+    virtual void characterBodyPressed(engine::Node*);
+    void generateGemsPressed(engine::Node*);
+    virtual void helpPressed(engine::Node*);
+    virtual void profilePressed(engine::Node*);
+    void dailyMissionsLayerLoaded(engine::Node*);
+    void announcementsLayerLoaded(engine::Node*);
+    void dailyMissionsLayerUnloaded(engine::Node*);
+    void specialOfferDialogLayerUnloaded(engine::Node*);
+    void showAnnouncementsPressed(engine::Node*);
+    void rateUsShowSendMailPressed(engine::Node*);
+    void rateUs5StarsPressed(engine::Node*);
+    void rateUsSendMailPressed(engine::Node*);
+    void dontShowRateUsAgainPressed(engine::Node*);
+    void showRateUsAgainPressed(engine::Node*);
+    void dailyTasksButtonPressed(engine::Node*);
+    void missionStackButtonPressed(engine::Node*);
+    void collectDailyTasksRewardPressed(engine::Node*);
+    void SkipSleepPressed(engine::Node*);
+    void adDebugLayerLoaded(engine::Node*);
+    void RVDebugMenuLayerLoaded(engine::Node*);
+    void freeCoinsPressed(engine::Node*);
+    void cloudSyncPressed(engine::Node*);
+    void showOptionsPressed(engine::Node*);
+    virtual void currencyHeaderPressed(engine::Node*);
+    void gemsHeaderPressed(engine::Node*);
+    void dailyBonusLayerUnloaded(engine::Node*);
+    void miniGamesFinishDialogLayerUnloaded(engine::Node*);
+    void retryLastMiniGamePressed(engine::Node*);
+    void headerForMiniGameLayerUnloaded(engine::Node*);
+    void awardsLayerUnloaded(engine::Node*);
+    void profileLayerUnloaded(engine::Node*);
+    void plotPressed(engine::Node*);
+    void plotSkipped(engine::Node*);
+    void coinCollectorPressed(engine::Node*);
+    void skipMissionPressed(engine::Node*);
+    void rewardMissionPressed(engine::Node*);
+    void gotoScenePressed(engine::Node*);
+    virtual void toggleAnimationHolder(engine::Node*);
+    void promotionLayerUnloaded(engine::Node*);
+    void ReduceSleepPressed(engine::Node*);
+    void specialOfferPressed(engine::Node*);
+    void closeSpecialOfferDialogPressed(engine::Node*);
+
+    void onCurrencyChanged(const KZS::NotificationData&);
+    void handleSleepingMode(const KZS::NotificationData&);
+    void handleGiftPrize(const KZS::NotificationData&);
+    void loadMiniGameDialog(const KZS::NotificationData&);
+    void onMiniGameOver(const KZS::NotificationData&);
+    void onMiniGameStart(const KZS::NotificationData&);
+    void onClosingGameOverPopup(const KZS::NotificationData&);
+    void onResumeLastMiniGame(const KZS::NotificationData&);
+    void onHideInfluenceTooltip(const KZS::NotificationData&);
+    void onClosingGameOverPopup_Step2(const KZS::NotificationData&);
+    void onApplyInfluence(const KZS::NotificationData&);
+    void onMilestoneAchieved(const KZS::NotificationData&);
+    void onAwardAchieved(const KZS::NotificationData&);
+    void onLocalNotification(const KZS::NotificationData&);
+    void onCreateInfluence(const KZS::NotificationData&);
+    void onAutoInfluence(const KZS::NotificationData&);
+    virtual void onCharacterBodyRubbed();
+    void onCharacterNameEditingDidEnd(const KZS::NotificationData&);
+    void onPauseBackgroundMusic(const KZS::NotificationData&);
+    void onResumeBackgroundMusic(const KZS::NotificationData&);
+    void onGenerateCoins(const KZS::NotificationData&);
+    void onActivateSpot(const KZS::NotificationData&);
+    void onShowAllSpots(const KZS::NotificationData&);
+    void onMiniGameCreated(const KZS::NotificationData&);
+    virtual void onCloseProfileDialogPressed(const KZS::NotificationData&);
+    void onDressUpItemBecomeVisible(const KZS::NotificationData&);
+    void onDressUpTint(const KZS::NotificationData&);
+    void onShowRateUs(const KZS::NotificationData&);
+    virtual void onHygieneFull();
+    void onLevelUpDialogLaunched(const KZS::NotificationData&);
+    void onEnterMarket(const KZS::NotificationData&);
+    void onToolSliderNotification(const KZS::NotificationData&);
+    void onCoinsInfluenceArived(const KZS::NotificationData&);
+    void gardenSceneExit(const KZS::NotificationData&);
+    void manualCollector(const KZS::NotificationData&);
+    void missionStackShow(const KZS::NotificationData&);
+    void dailyTasksDialogShow(const KZS::NotificationData&);
+    void onReduceSleepTime(const KZS::NotificationData&);
+    void onMinigameInlineStart(const KZS::NotificationData&);
+    void onMinigameInlineStop(const KZS::NotificationData&);
+    void onMinigameInlinePause(const KZS::NotificationData&);
+    void onMinigameInlineResume(const KZS::NotificationData&);
+    void onMoodRVRefused(const KZS::NotificationData&);
+    void onUpdateBedroomProgressTimer(const KZS::NotificationData&);
+    void debugRVResume(const KZS::NotificationData&);
+    void debugRVPause(const KZS::NotificationData&);
+    void onCloudDialogClosed(const KZS::NotificationData&);
+    void onRestroomFromBabyWant(const KZS::NotificationData&);
+    void onRestroomPhase1Started(const KZS::NotificationData&);
+    void onRestroomPhase1Completed(const KZS::NotificationData&);
+    void onRestroomPhase2Started(const KZS::NotificationData&);
+    void onRestroomPhase2Completed(const KZS::NotificationData&);
+    void onRestroomFinished(const KZS::NotificationData&);
+    void onRestroomFinishedManual(const KZS::NotificationData&);
+    void onRestroomHelpManual(const KZS::NotificationData&);
+    void cancelRestroomToiletHelpAnimation(const KZS::NotificationData&);
+    void cancelRestroomHelpAnimation(const KZS::NotificationData&);
+    void cancelSinkSmallHelpAnimation(const KZS::NotificationData&);
+    void onInvokeRandom(const KZS::NotificationData&);
+    void onRatePressedClose(const KZS::NotificationData&);
+    void onRatePressedLater(const KZS::NotificationData&);
+    virtual void unloadWantsLayer();
+    virtual void enableBabyWants();
+    virtual void disableBabyWants();
+    void buySpecialOfferDialogPressed(const KZS::NotificationData&);
+    void launchBabyWantsOnNeedFull(const KZS::NotificationData&);
+
+    void updateCurrencyLabel(int amount, const std::string& currency);
+    void activateSpotsPeriodic(float dt);
+    void activateSpots();
+    virtual void launchAutoHelp(float dt);
+    void logEnergyStatusAnalytics(const std::string& source);
+    void launchDailyBonus();
+    void syncRvPrize();
+    void connectToCloud();
+    bool showAnnouncements();
+    void onPauseMiniGamePressed(float dt);
+    void refreshCloudButtonDelayed(float dt);
+    void showCloudUseDialogDelayed(float dt);
+    void updateNeeds(bool animated);
+    void updateLevel();
+    void updateXP(bool animated);
+    void updateCurrency(const std::string& currency) override;
+    void updateCurrency();
+    void initiateMiniGameConsume();
+    void updateRewardButton(float dt);
+    void updateAnnouncements(float dt);
+    void updateDailyTasksButton(float dt);
+    void updateMissionStackButton(float dt);
+    void updateGiftNode();
+    virtual void loadTools(float dt);
+    virtual void changeVisualState(float dt);
+    void updateDialogRewardedAdsButton(const std::string& dialog, bool ready, bool animated);
+    void exitSleepingMode();
+    void enterSleepingMode(float dt);
+    void logRoomEnteredAnalytics(int index, const std::string& source);
+    void logLocationClickedAnalytics(const std::string& location);
+    void logLocationChangedAnalytics(const std::string& from, const std::string& to, bool flag);
+
+protected:
+    // Where every bound name arrives; an edition may look on before handing it on.
+    virtual void dispatchMenuHandler(const MenuBinding& binding, engine::Node* node);
+    virtual void dispatchObserver(const ObserverBinding& binding, const KZS::NotificationData& data);
+
+    GameCharacterInterface& m_model;
+
+    // Owned helpers, built in this order and destroyed in reverse.
+    GamesManager m_gamesManager;
+    LocationsHelper m_locationsHelper;
+    BabyWantsHelper m_babyWantsHelper;
+    PlotsHelper m_plotsHelper;
+    RewardedAdsHelper m_rewardedAdsHelper;
+    GameCenterHelper m_gameCenterHelper;
+    NuzzlepodToolOverlayHelper m_toolOverlayHelper;
+    NuzzlepodInAppHelper m_inAppHelper;
+    PrizeHelper m_prizeHelper;
+    PlimboGiftHelper m_plimboGiftHelper;
+    DailyTasksHelper m_dailyTasksHelper;
+    SpecialOfferHelper m_specialOfferHelper;
+    TakePhotoHelper m_takePhotoHelper;
+    LevelUpHelper m_levelUpHelper;
+    RateUsHelper m_rateUsHelper;
+    DailyMissionHelper m_dailyMissionHelper;
+    AnimationTestHelper m_animationTestHelper;
+    InGameNotificationViewComponent m_inGameNotificationView;
+    InGameNotificationController m_inGameNotificationController;
+    // The process's cloud helper, shared with the cover page.
+    CloudHelper* m_cloudHelper;
+
+    // Layout outlets, null until a layout binds them.
+    engine::Node* _background = nullptr;
+    engine::Node* _foreground = nullptr;
+    engine::Node* _header = nullptr;
+    engine::Node* _dialogs = nullptr;
+    engine::Node* _character = nullptr;
+    engine::Node* _pet = nullptr;
+    engine::Node* _sidePanel = nullptr;
+    KZPressableNode* _miniGame = nullptr;
+    KZNode* _sleepMiniGame = nullptr;
+    engine::Node* _headerForMiniGame = nullptr;
+    engine::Node* _loadingScreen = nullptr;
+    KZPressableLayerColor* _touchBlocker = nullptr;
+    engine::Label* _highScoreLabel = nullptr;
+    engine::Label* _coinsLabel = nullptr;
+    engine::Node* _tools = nullptr;
+    engine::Sprite* _muteButton = nullptr;
+    engine::Sprite* _muteButtonGP = nullptr;
+    engine::Label* _currencyLabel = nullptr;
+    engine::Label* _gemsLabel = nullptr;
+    KZSprite* _currencyInfluence = nullptr;
+    KZSprite* _gemsInfluence = nullptr;
+    engine::Node* _currencyParent = nullptr;
+    engine::Label* _levelLabel = nullptr;
+    KZProgressBar* _levelProgress = nullptr;
+    KZProgressBar* _playOnProgress = nullptr;
+    KZSprite* _xpInfluence = nullptr;
+    GiftNode* _giftNode = nullptr;
+    engine::Node* _giftHand = nullptr;
+    engine::Node* _babyWants = nullptr;
+    engine::Node* _rewardedAdsButton = nullptr;
+    engine::Node* _camera = nullptr;
+    engine::Node* _roomBlocker = nullptr;
+    engine::Label* _skipSleepTimer = nullptr;
+    engine::Node* _gotoMarket1 = nullptr;
+    engine::Node* _gotoMarket2 = nullptr;
+    engine::Node* _gotoMarket3 = nullptr;
+    engine::Node* _gotoMarketBag = nullptr;
+    KZNode* _influenceDepartureNode = nullptr;
+    KZNode* _influenceLendingNode = nullptr;
+    engine::Node* _helpInfluence = nullptr;
+    engine::Node* _debugManager = nullptr;
+    engine::Node* _boostDialog = nullptr;
+    KZProgressBar* _plotProgress = nullptr;
+    KZPressableSprite* _animationHolderToggle = nullptr;
+
+private:
+    void bindMenuHandlers();
+    void bindOutlets();
+    void observeNotifications();
+    void addInterfaceButtonsMenuHandlers();
+    void observe(const ObserverBinding& binding);
+    void addStageObservers() override;
+    KZSubLayer* homeSubLayer() const;
+    void releasePopupStack();
+    bool isGiftBoxWaiting();
+    void startGiftCounting();
+    static engine::Dictionary* requiredPayload(const KZS::NotificationData& data);
+    void changeCurrentLocation(const std::string& location);
+    unsigned int updateRegisteredOverlay(engine::Node* node);
+    static void keyAndType(engine::Node* node, std::string& key, OverlayMaskType& type);
+
+    // Calls on the game's bridges (NuzzlepodViewControllerBridges.cpp).
+    static void tellBackButtonSceneEntered();
+    static void pressBackButton();
+    static bool isBackButtonMiniGameRunning();
+    static std::string appVersion();
+
+
+    int m_firstLocationIndex;
+    bool m_freshStart = false;
+    std::vector<std::string> m_boundMenuHandlers;
+    std::vector<std::string> m_boundOutlets;
+    std::vector<std::string> m_observedNotifications;
+    bool m_observing = false;
+
+    // Touches.
+    int m_trackedTouchId = -1;
+    std::set<int> m_acceptedTouches;
+    boost::posix_time::ptime m_touchBeganTime;
+    boost::posix_time::ptime m_touchEndedTime;
+    bool m_touchBlocked = false;
+    bool m_inLocation = false;
+    bool m_watchingRVInMiniGame = false;
+    int m_needBoostTime = -1;
+    bool m_sceneReady = false;
+    bool m_announcementsShown = false;
+
+    // Dialogs.
+    std::deque<KZLayer*> m_popupStack;
+    KZSubLayer* m_closingDialog = nullptr;
+    bool m_homeDialogOpen = false;
+    bool m_miniGamePopupClosing = false;
+    bool m_visualStateChanging = false;
+    bool m_restroomWants = false;
+    NuzzlepodSceneManager m_sceneManager;
+    std::string m_tutorialSceneName;
+
+    // Rooms.
+    bool m_locationChanging = false;
+    std::string m_pendingLocation;
+    bool m_movingFromBabyWants = false;
+    std::string m_locationChangeSource = "Other";
+    std::string m_rvClickSource = "Unknown";
+    std::set<std::string> m_seenDressupCategories;
+    std::vector<std::string> m_nonInterruptableAnimations;
+    boost::posix_time::ptime m_lastAutoHelpTime;
+
+    // Overlays.
+    std::map<std::string, engine::Node*> m_buttons;
+    std::vector<KZProgressBar*> m_needBars;
+    std::map<std::string, int> m_miniGameRequiredLevels;
+
+    // Tutorials and header.
+    bool m_runPlaygroundTutorial = false;
+    bool m_needsInitialised = false;
+    bool m_dropDownOn = false;
+    int m_lastShownCoins = -1;
+    int m_lastShownGems = -1;
+};

@@ -1,0 +1,161 @@
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+
+// The scene's handlers and steps whose work belongs to the scene's later topics (need
+// bars and counters, sleep, influences and spots, analytics, mini-games, rewarded videos,
+// the store, gifts, missions, awards, level-up, announcements, offers, the garden, the
+// pet's look, idle and help, baby wants, cloud and photo) and to the helpers they drive.
+// They are bound by name from the start, so every layout and notification of a pet scene
+// reaches the scene; each takes its body with its topic.
+
+void NuzzlepodViewController::mutePressed(engine::Node*) {}
+void NuzzlepodViewController::levelUpPressed(engine::Node*) {}
+void NuzzlepodViewController::levelDownPressed(engine::Node*) {}
+void NuzzlepodViewController::giftPressed(engine::Node*) {}
+void NuzzlepodViewController::startMiniGamePressed(engine::Node*) {}
+void NuzzlepodViewController::awardItemPressed(engine::Node*) {}
+void NuzzlepodViewController::awardRewardPressed(engine::Node*) {}
+void NuzzlepodViewController::showRewardedAdPressed(engine::Node*) {}
+void NuzzlepodViewController::playOnPressed(engine::Node*) {}
+void NuzzlepodViewController::gameCenterPressed(engine::Node*) {}
+void NuzzlepodViewController::needBarPressed(engine::Node*) {}
+void NuzzlepodViewController::moveToPlaygroundPressed(engine::Node*) {}
+void NuzzlepodViewController::babyWantsPressed(engine::Node*) {}
+void NuzzlepodViewController::characterBodyPressed(engine::Node*) {}
+void NuzzlepodViewController::generateGemsPressed(engine::Node*) {}
+void NuzzlepodViewController::helpPressed(engine::Node*) {}
+void NuzzlepodViewController::profilePressed(engine::Node*) {}
+void NuzzlepodViewController::dailyMissionsLayerLoaded(engine::Node*) {}
+void NuzzlepodViewController::announcementsLayerLoaded(engine::Node*) {}
+void NuzzlepodViewController::dailyMissionsLayerUnloaded(engine::Node*) {}
+void NuzzlepodViewController::specialOfferDialogLayerUnloaded(engine::Node*) {}
+void NuzzlepodViewController::showAnnouncementsPressed(engine::Node*) {}
+void NuzzlepodViewController::rateUsShowSendMailPressed(engine::Node*) {}
+void NuzzlepodViewController::rateUs5StarsPressed(engine::Node*) {}
+void NuzzlepodViewController::rateUsSendMailPressed(engine::Node*) {}
+void NuzzlepodViewController::dontShowRateUsAgainPressed(engine::Node*) {}
+void NuzzlepodViewController::showRateUsAgainPressed(engine::Node*) {}
+void NuzzlepodViewController::dailyTasksButtonPressed(engine::Node*) {}
+void NuzzlepodViewController::missionStackButtonPressed(engine::Node*) {}
+void NuzzlepodViewController::collectDailyTasksRewardPressed(engine::Node*) {}
+void NuzzlepodViewController::SkipSleepPressed(engine::Node*) {}
+void NuzzlepodViewController::adDebugLayerLoaded(engine::Node*) {}
+void NuzzlepodViewController::RVDebugMenuLayerLoaded(engine::Node*) {}
+void NuzzlepodViewController::freeCoinsPressed(engine::Node*) {}
+void NuzzlepodViewController::cloudSyncPressed(engine::Node*) {}
+void NuzzlepodViewController::showOptionsPressed(engine::Node*) {}
+void NuzzlepodViewController::currencyHeaderPressed(engine::Node*) {}
+void NuzzlepodViewController::gemsHeaderPressed(engine::Node*) {}
+void NuzzlepodViewController::dailyBonusLayerUnloaded(engine::Node*) {}
+void NuzzlepodViewController::miniGamesFinishDialogLayerUnloaded(engine::Node*) {}
+void NuzzlepodViewController::retryLastMiniGamePressed(engine::Node*) {}
+void NuzzlepodViewController::headerForMiniGameLayerUnloaded(engine::Node*) {}
+void NuzzlepodViewController::awardsLayerUnloaded(engine::Node*) {}
+void NuzzlepodViewController::profileLayerUnloaded(engine::Node*) {}
+void NuzzlepodViewController::plotPressed(engine::Node*) {}
+void NuzzlepodViewController::plotSkipped(engine::Node*) {}
+void NuzzlepodViewController::coinCollectorPressed(engine::Node*) {}
+void NuzzlepodViewController::skipMissionPressed(engine::Node*) {}
+void NuzzlepodViewController::rewardMissionPressed(engine::Node*) {}
+void NuzzlepodViewController::gotoScenePressed(engine::Node*) {}
+void NuzzlepodViewController::toggleAnimationHolder(engine::Node*) {}
+void NuzzlepodViewController::promotionLayerUnloaded(engine::Node*) {}
+void NuzzlepodViewController::ReduceSleepPressed(engine::Node*) {}
+void NuzzlepodViewController::specialOfferPressed(engine::Node*) {}
+void NuzzlepodViewController::closeSpecialOfferDialogPressed(engine::Node*) {}
+void NuzzlepodViewController::onCurrencyChanged(const KZS::NotificationData&) {}
+void NuzzlepodViewController::handleSleepingMode(const KZS::NotificationData&) {}
+void NuzzlepodViewController::handleGiftPrize(const KZS::NotificationData&) {}
+void NuzzlepodViewController::loadMiniGameDialog(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onMiniGameOver(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onMiniGameStart(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onClosingGameOverPopup(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onResumeLastMiniGame(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onHideInfluenceTooltip(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onClosingGameOverPopup_Step2(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onApplyInfluence(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onMilestoneAchieved(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onAwardAchieved(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onLocalNotification(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onCreateInfluence(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onAutoInfluence(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onCharacterBodyRubbed() {}
+void NuzzlepodViewController::onCharacterNameEditingDidEnd(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onPauseBackgroundMusic(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onResumeBackgroundMusic(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onGenerateCoins(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onActivateSpot(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onShowAllSpots(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onMiniGameCreated(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onCloseProfileDialogPressed(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onDressUpItemBecomeVisible(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onDressUpTint(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onShowRateUs(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onHygieneFull() {}
+void NuzzlepodViewController::onLevelUpDialogLaunched(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onEnterMarket(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onToolSliderNotification(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onCoinsInfluenceArived(const KZS::NotificationData&) {}
+void NuzzlepodViewController::gardenSceneExit(const KZS::NotificationData&) {}
+void NuzzlepodViewController::manualCollector(const KZS::NotificationData&) {}
+void NuzzlepodViewController::missionStackShow(const KZS::NotificationData&) {}
+void NuzzlepodViewController::dailyTasksDialogShow(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onReduceSleepTime(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onMinigameInlineStart(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onMinigameInlineStop(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onMinigameInlinePause(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onMinigameInlineResume(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onMoodRVRefused(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onUpdateBedroomProgressTimer(const KZS::NotificationData&) {}
+void NuzzlepodViewController::debugRVResume(const KZS::NotificationData&) {}
+void NuzzlepodViewController::debugRVPause(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onCloudDialogClosed(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onRestroomFromBabyWant(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onRestroomPhase1Started(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onRestroomPhase1Completed(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onRestroomPhase2Started(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onRestroomPhase2Completed(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onRestroomFinished(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onRestroomFinishedManual(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onRestroomHelpManual(const KZS::NotificationData&) {}
+void NuzzlepodViewController::cancelRestroomToiletHelpAnimation(const KZS::NotificationData&) {}
+void NuzzlepodViewController::cancelRestroomHelpAnimation(const KZS::NotificationData&) {}
+void NuzzlepodViewController::cancelSinkSmallHelpAnimation(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onInvokeRandom(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onRatePressedClose(const KZS::NotificationData&) {}
+void NuzzlepodViewController::onRatePressedLater(const KZS::NotificationData&) {}
+void NuzzlepodViewController::unloadWantsLayer() {}
+void NuzzlepodViewController::enableBabyWants() {}
+void NuzzlepodViewController::disableBabyWants() {}
+void NuzzlepodViewController::buySpecialOfferDialogPressed(const KZS::NotificationData&) {}
+void NuzzlepodViewController::launchBabyWantsOnNeedFull(const KZS::NotificationData&) {}
+void NuzzlepodViewController::updateCurrencyLabel(int, const std::string&) {}
+void NuzzlepodViewController::activateSpotsPeriodic(float) {}
+void NuzzlepodViewController::activateSpots() {}
+void NuzzlepodViewController::launchAutoHelp(float) {}
+void NuzzlepodViewController::logEnergyStatusAnalytics(const std::string&) {}
+void NuzzlepodViewController::launchDailyBonus() {}
+void NuzzlepodViewController::syncRvPrize() {}
+void NuzzlepodViewController::connectToCloud() {}
+bool NuzzlepodViewController::showAnnouncements() { return false; }
+void NuzzlepodViewController::onPauseMiniGamePressed(float) {}
+void NuzzlepodViewController::refreshCloudButtonDelayed(float) {}
+void NuzzlepodViewController::showCloudUseDialogDelayed(float) {}
+void NuzzlepodViewController::updateNeeds(bool) {}
+void NuzzlepodViewController::updateLevel() {}
+void NuzzlepodViewController::updateXP(bool) {}
+void NuzzlepodViewController::updateCurrency(const std::string&) {}
+void NuzzlepodViewController::updateCurrency() {}
+void NuzzlepodViewController::initiateMiniGameConsume() {}
+void NuzzlepodViewController::updateRewardButton(float) {}
+void NuzzlepodViewController::updateAnnouncements(float) {}
+void NuzzlepodViewController::updateDailyTasksButton(float) {}
+void NuzzlepodViewController::updateMissionStackButton(float) {}
+void NuzzlepodViewController::updateGiftNode() {}
+void NuzzlepodViewController::loadTools(float) {}
+void NuzzlepodViewController::changeVisualState(float) {}
+void NuzzlepodViewController::updateDialogRewardedAdsButton(const std::string&, bool, bool) {}
+void NuzzlepodViewController::exitSleepingMode() {}
+void NuzzlepodViewController::enterSleepingMode(float) {}
+void NuzzlepodViewController::logRoomEnteredAnalytics(int, const std::string&) {}
+void NuzzlepodViewController::logLocationClickedAnalytics(const std::string&) {}
+void NuzzlepodViewController::logLocationChangedAnalytics(const std::string&, const std::string&, bool) {}
