@@ -434,6 +434,8 @@ public:
     void playMissionRewardedAd() override;
     void delayedPlayMissionRewardedAd(float dt);
     void onMissionRVResult(bool rewarded) override;
+    void onSkipMissionWithRV(float dt);
+    void grantDailyTasksReward();
     void updateRewardedAdsLabel() override;
     void updateRewardedAdsButton(bool ready) override;
     void updateDialogRewardedAdsButton(const std::string& dialog, bool ready, bool refreshLabel);

@@ -59,7 +59,9 @@ void NuzzlepodViewController::delayedShowRewardedAd(float) {
 
 int NuzzlepodViewController::rewardedAdsLocationActions() {
     if (m_rvClickSource == "showRewardedAdDailyTasks") {
-        return m_model.getDailyTasksReward("Coins");
+        const int prize = m_model.getDailyTasksReward("Coins");
+        grantDailyTasksReward();
+        return prize;
     }
     if (m_rvClickSource == "showRewardedAdDailyBonus") {
         if (hasAnimation("bonusDialogClose")) {
@@ -170,7 +172,19 @@ void NuzzlepodViewController::playMissionRewardedAd() {
 
 void NuzzlepodViewController::delayedPlayMissionRewardedAd(float) { m_rewardedAdsHelper.showRewardedAd(1, kRVMission); }
 
-void NuzzlepodViewController::onMissionRVResult(bool) {}
+void NuzzlepodViewController::onMissionRVResult(bool rewarded) {
+    if (rewarded) scheduleOnce(&NuzzlepodViewController::onSkipMissionWithRV, kVideoDelay);
+}
+
+void NuzzlepodViewController::onSkipMissionWithRV(float) { m_dailyMissionHelper.onSkipMissionWithRV(); }
+
+// The daily tasks' gems; their coins come by the tasks' own dialog or its video.
+void NuzzlepodViewController::grantDailyTasksReward() {
+    const int gems = m_model.getDailyTasksReward("Gems");
+    m_model.generateCurrency("dailyTasksGems", gems, ConsumeMode(0), "Gems");
+    m_dailyTasksHelper.setAwardCollected();
+    logBonusCollectedAnalytics(gems, "Gems", false, m_rewardedAdsHelper.isRewardedAdsSeen(), "DailyTasks");
+}
 
 // Video buttons
 

@@ -104,7 +104,10 @@ TEST_F(NuzzlepodViewControllerVideosTest, TheFreeCoinsVideoPaysTheAdRewardOnlyWh
 
 TEST_F(NuzzlepodViewControllerVideosTest, AFailedDoublePrizeVideoStillPaysTheBonusItsDialogGaveUp) {
     ON_CALL(model, getDailyTasksReward("Coins")).WillByDefault(Return(30));
+    ON_CALL(model, getDailyTasksReward("Gems")).WillByDefault(Return(2));
     TestEdition* scene = videoScene();
+    EXPECT_CALL(model, generateCurrency(_, _, _, _)).Times(::testing::AnyNumber());
+    EXPECT_CALL(model, generateCurrency("dailyTasksGems", 2, _, "Gems")).Times(1);
     watch(scene, "showRewardedAdDailyTasks", false);
     EXPECT_EQ(paid(), 30);
     EXPECT_EQ(RVClient::getRvPrize(), 0);
