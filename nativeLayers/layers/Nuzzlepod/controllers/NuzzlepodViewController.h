@@ -453,6 +453,14 @@ public:
     // The bonus day of the dialog on screen, else the model's.
     int dailyBonusDay();
 
+    // Special offers (NuzzlepodViewControllerOffers.cpp).
+    void scheduleSpecialOfferTick() override;
+    void delayedScheduleSpecialOfferTick(float dt);
+    void specialOfferTick(float dt);
+    void unscheduleSpecialOfferTick() override;
+    void onSpecialOfferPurchased(const std::string& productId) override;
+    void specialOfferTestHook(bool showSelector);
+
     // Level-up dialog (NuzzlepodViewControllerLevelUp.cpp).
     void launchLevelUpDialog(engine::Array* unlockedItems) override;
     bool isLevelUpDialogPostponed() override;

@@ -23,7 +23,6 @@ void NuzzlepodViewController::profilePressed(engine::Node*) {}
 void NuzzlepodViewController::dailyMissionsLayerLoaded(engine::Node*) {}
 void NuzzlepodViewController::announcementsLayerLoaded(engine::Node*) {}
 void NuzzlepodViewController::dailyMissionsLayerUnloaded(engine::Node*) {}
-void NuzzlepodViewController::specialOfferDialogLayerUnloaded(engine::Node*) {}
 void NuzzlepodViewController::showAnnouncementsPressed(engine::Node*) {}
 void NuzzlepodViewController::rateUsShowSendMailPressed(engine::Node*) {}
 void NuzzlepodViewController::rateUs5StarsPressed(engine::Node*) {}
@@ -53,8 +52,6 @@ void NuzzlepodViewController::gotoScenePressed(engine::Node*) {}
 void NuzzlepodViewController::toggleAnimationHolder(engine::Node*) {}
 void NuzzlepodViewController::promotionLayerUnloaded(engine::Node*) {}
 void NuzzlepodViewController::ReduceSleepPressed(engine::Node*) {}
-void NuzzlepodViewController::specialOfferPressed(engine::Node*) {}
-void NuzzlepodViewController::closeSpecialOfferDialogPressed(engine::Node*) {}
 void NuzzlepodViewController::onCurrencyChanged(const KZS::NotificationData&) {}
 void NuzzlepodViewController::handleSleepingMode(const KZS::NotificationData&) {}
 void NuzzlepodViewController::loadMiniGameDialog(const KZS::NotificationData&) {}
@@ -115,7 +112,6 @@ void NuzzlepodViewController::onRatePressedLater(const KZS::NotificationData&) {
 void NuzzlepodViewController::unloadWantsLayer() {}
 void NuzzlepodViewController::enableBabyWants() {}
 void NuzzlepodViewController::disableBabyWants() {}
-void NuzzlepodViewController::buySpecialOfferDialogPressed(const KZS::NotificationData&) {}
 void NuzzlepodViewController::launchBabyWantsOnNeedFull(const KZS::NotificationData&) {}
 void NuzzlepodViewController::updateCurrencyLabel(int, const std::string&) {}
 void NuzzlepodViewController::activateSpotsPeriodic(float) {}

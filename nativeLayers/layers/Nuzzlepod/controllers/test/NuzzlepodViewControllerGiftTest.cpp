@@ -267,3 +267,22 @@ TEST_F(NuzzlepodViewControllerGiftTest, TheTestersLevelButtonsWorkOnlyInDebugMod
 }
 
 }  // namespace
+
+namespace {
+
+using OffersTest = NuzzlepodViewControllerGiftTest;
+
+TEST_F(OffersTest, TheOfferButtonOpensTheCurrentOfferOnlyAndClosingItsDialogMarksItSeen) {
+    TestEdition* scene = showScene();
+    Recorder opened{"weekendSale"};
+    scene->specialOfferPressed(nullptr);
+    EXPECT_TRUE(opened.posts().empty()) << "no offer is current";
+    ON_CALL(model, getCurrentOfferNotificationId()).WillByDefault(Return("weekendSale"));
+    scene->specialOfferPressed(nullptr);
+    EXPECT_EQ(opened.posts().size(), 1u);
+    scene->specialOfferDialogLayerUnloaded(nullptr);
+    reloadUserData();
+    EXPECT_STREQ(KZS::UserDataService::instance()->get("weekendSale_FIRST_TIME"), "no");
+}
+
+}  // namespace
