@@ -7,13 +7,9 @@
 // They are bound by name from the start, so every layout and notification of a pet scene
 // reaches the scene; each takes its body with its topic.
 
-void NuzzlepodViewController::levelUpPressed(engine::Node*) {}
-void NuzzlepodViewController::levelDownPressed(engine::Node*) {}
-void NuzzlepodViewController::giftPressed(engine::Node*) {}
 void NuzzlepodViewController::startMiniGamePressed(engine::Node*) {}
 void NuzzlepodViewController::awardItemPressed(engine::Node*) {}
 void NuzzlepodViewController::awardRewardPressed(engine::Node*) {}
-void NuzzlepodViewController::showRewardedAdPressed(engine::Node*) {}
 void NuzzlepodViewController::playOnPressed(engine::Node*) {}
 void NuzzlepodViewController::gameCenterPressed(engine::Node*) {}
 void NuzzlepodViewController::moveToPlaygroundPressed(engine::Node*) {}
@@ -25,7 +21,6 @@ void NuzzlepodViewController::profilePressed(engine::Node*) {}
 void NuzzlepodViewController::dailyMissionsLayerLoaded(engine::Node*) {}
 void NuzzlepodViewController::announcementsLayerLoaded(engine::Node*) {}
 void NuzzlepodViewController::dailyMissionsLayerUnloaded(engine::Node*) {}
-void NuzzlepodViewController::specialOfferDialogLayerUnloaded(engine::Node*) {}
 void NuzzlepodViewController::showAnnouncementsPressed(engine::Node*) {}
 void NuzzlepodViewController::rateUsShowSendMailPressed(engine::Node*) {}
 void NuzzlepodViewController::rateUs5StarsPressed(engine::Node*) {}
@@ -35,14 +30,11 @@ void NuzzlepodViewController::showRateUsAgainPressed(engine::Node*) {}
 void NuzzlepodViewController::dailyTasksButtonPressed(engine::Node*) {}
 void NuzzlepodViewController::missionStackButtonPressed(engine::Node*) {}
 void NuzzlepodViewController::collectDailyTasksRewardPressed(engine::Node*) {}
-void NuzzlepodViewController::adDebugLayerLoaded(engine::Node*) {}
-void NuzzlepodViewController::RVDebugMenuLayerLoaded(engine::Node*) {}
 void NuzzlepodViewController::freeCoinsPressed(engine::Node*) {}
 void NuzzlepodViewController::cloudSyncPressed(engine::Node*) {}
 void NuzzlepodViewController::showOptionsPressed(engine::Node*) {}
 void NuzzlepodViewController::currencyHeaderPressed(engine::Node*) {}
 void NuzzlepodViewController::gemsHeaderPressed(engine::Node*) {}
-void NuzzlepodViewController::dailyBonusLayerUnloaded(engine::Node*) {}
 void NuzzlepodViewController::miniGamesFinishDialogLayerUnloaded(engine::Node*) {}
 void NuzzlepodViewController::retryLastMiniGamePressed(engine::Node*) {}
 void NuzzlepodViewController::headerForMiniGameLayerUnloaded(engine::Node*) {}
@@ -56,9 +48,6 @@ void NuzzlepodViewController::rewardMissionPressed(engine::Node*) {}
 void NuzzlepodViewController::gotoScenePressed(engine::Node*) {}
 void NuzzlepodViewController::toggleAnimationHolder(engine::Node*) {}
 void NuzzlepodViewController::promotionLayerUnloaded(engine::Node*) {}
-void NuzzlepodViewController::specialOfferPressed(engine::Node*) {}
-void NuzzlepodViewController::closeSpecialOfferDialogPressed(engine::Node*) {}
-void NuzzlepodViewController::handleGiftPrize(const KZS::NotificationData&) {}
 void NuzzlepodViewController::loadMiniGameDialog(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMiniGameOver(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMiniGameStart(const KZS::NotificationData&) {}
@@ -75,7 +64,6 @@ void NuzzlepodViewController::onMiniGameCreated(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCloseProfileDialogPressed(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onShowRateUs(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onHygieneFull() {}
-void NuzzlepodViewController::onLevelUpDialogLaunched(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onEnterMarket(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCoinsInfluenceArived(const KZS::NotificationData&) {}
 void NuzzlepodViewController::gardenSceneExit(const KZS::NotificationData&) {}
@@ -87,8 +75,6 @@ void NuzzlepodViewController::onMinigameInlineStop(const KZS::NotificationData&)
 void NuzzlepodViewController::onMinigameInlinePause(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMinigameInlineResume(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMoodRVRefused(const KZS::NotificationData&) {}
-void NuzzlepodViewController::debugRVResume(const KZS::NotificationData&) {}
-void NuzzlepodViewController::debugRVPause(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCloudDialogClosed(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onRestroomFromBabyWant(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onRestroomPhase1Started(const KZS::NotificationData&) {}
@@ -104,10 +90,7 @@ void NuzzlepodViewController::cancelSinkSmallHelpAnimation(const KZS::Notificati
 void NuzzlepodViewController::onRatePressedClose(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onRatePressedLater(const KZS::NotificationData&) {}
 void NuzzlepodViewController::unloadWantsLayer() {}
-void NuzzlepodViewController::buySpecialOfferDialogPressed(const KZS::NotificationData&) {}
 void NuzzlepodViewController::launchAutoHelp(float) {}
-void NuzzlepodViewController::launchDailyBonus() {}
-void NuzzlepodViewController::syncRvPrize() {}
 void NuzzlepodViewController::connectToCloud() {}
 bool NuzzlepodViewController::showAnnouncements() { return false; }
 void NuzzlepodViewController::onPauseMiniGamePressed(float) {}
@@ -118,5 +101,3 @@ void NuzzlepodViewController::updateRewardButton(float) {}
 void NuzzlepodViewController::updateAnnouncements(float) {}
 void NuzzlepodViewController::updateDailyTasksButton(float) {}
 void NuzzlepodViewController::updateMissionStackButton(float) {}
-void NuzzlepodViewController::updateGiftNode() {}
-void NuzzlepodViewController::updateDialogRewardedAdsButton(const std::string&, bool, bool) {}
