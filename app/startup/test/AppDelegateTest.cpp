@@ -13,6 +13,7 @@
 #include "kzs/services/InAppPurchaseService.h"
 #include "kzs/services/QxAnalytics.h"
 #include "kzs/services/SplashManager.h"
+#include "kzs/services/TimeTracking.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
@@ -171,15 +172,20 @@ TEST_F(AppDelegateTest, BackgroundStoresItsTimeAndTerminationTellsTheModelOnce) 
     delegate->applicationWillTerminate();
     EXPECT_EQ(recorder.count("applicationDidEnterBackground"), 1u) << "termination after the background";
 
+    KZS::TimeTracking::reset();
     delegate->applicationWillEnterForeground();
     EXPECT_EQ(recorder.count("applicationWillEnterForeground"), 1u);
+    EXPECT_EQ(KZS::TimeTracking::calls(), std::vector<std::string>{"setAppEnterForeground"});
     delegate->applicationWillTerminate();
     EXPECT_EQ(recorder.count("applicationDidEnterBackground"), 2u);
 }
 
 TEST_F(AppDelegateTest, LaunchSetsUpTheServicesAndTheFirstStepTheRest) {
     KZS::InAppPurchaseService::instance()->reset();
+    KZS::TimeTracking::reset();
     launch();
+    EXPECT_EQ(KZS::TimeTracking::calls(), (std::vector<std::string>{"setAppStartTime", "setSessionStartTime"}))
+        << "the application starts, then its session is counted";
     struct Case {
         const char* what;
         bool afterLaunch;

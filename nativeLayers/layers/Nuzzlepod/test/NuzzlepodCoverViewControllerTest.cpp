@@ -9,6 +9,7 @@
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/ExpectedAssertions.h"
 #include "kzs/testing/NotificationRecorder.h"
+#include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/SceneTest.h"
@@ -237,6 +238,21 @@ TEST_F(NuzzlepodCoverViewControllerTest, TheBackButtonClosesTheIntroAndLetsTheSt
     KZS::NotificationCenter::sharedNotificationCenter()->post("backButtonReaction", nullptr);
     ASSERT_EQ(KZS::DiagnosticsRecord::instance().assertions().size(), 1u);
     EXPECT_EQ(KZS::DiagnosticsRecord::instance().assertions()[0].expression, "payload.dictionary");
+}
+
+TEST_F(NuzzlepodCoverViewControllerTest, ClosingAScreenDialogClearsThePopupContext) {
+    NuzzlepodCoverViewController* cover = showCover();
+    Recorder recorder{"setAppPopupContext"};
+    for (bool screen : {false, true}) {
+        KZSubLayer* dialog = KZSubLayer::create();
+        dialog->setProperty("isScreen", screen);
+        engine::Node* button = engine::Node::create();
+        dialog->addChild(button);
+        cover->getView()->addChild(dialog);
+        cover->callMenuHandlerNamed("CloseDialogPressed", button);
+    }
+    ASSERT_EQ(recorder.posts().size(), 1u) << "only a screen dialog";
+    EXPECT_EQ(recorder.posts()[0].value("context"), "null");
 }
 
 TEST_F(NuzzlepodCoverViewControllerTest, GameLoadedIsReportedOncePerProcess) {
