@@ -7,6 +7,7 @@
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 
 namespace {
 
@@ -16,6 +17,10 @@ NuzzlepodBaseViewController* createCover(GameCharacterInterface& model) {
     return NuzzlepodCoverViewController::create(model);
 }
 
+NuzzlepodBaseViewController* createOndi(GameCharacterInterface& model) {
+    return NuzzlepodOndiViewController::create(model, 0);
+}
+
 struct SceneEntry {
     const char* name;
     Creator create;  // null while the screen is not part of the build
@@ -23,7 +28,7 @@ struct SceneEntry {
 
 // The screens by name; a screen joins with its creator.
 const SceneEntry kScenes[] = {
-    {"Ondi", nullptr},
+    {"Ondi", createOndi},
     {"OndiTutorial", nullptr},
     {"DebugPlayer", nullptr},
     {"Cover", createCover},
