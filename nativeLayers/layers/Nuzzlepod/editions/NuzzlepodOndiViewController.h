@@ -87,6 +87,7 @@ public:
     bool isWantsBubbleDisabledOnClick() const { return m_wantsBubbleDisabledOnClick; }
     bool isWantsBubbleBlocked() const { return m_wantsBubbleBlocked; }
     engine::Vec2 getInfluenceLandingPoint() const;
+    engine::Node* getDirtyDiaperParticles() const { return _dirtyDiaperParticles; }
 
     // The map dialog (NuzzlepodOndiViewControllerMap.cpp).
     void homeLayerLoaded(engine::Node* node);
