@@ -179,9 +179,10 @@ bool HostRunner::picture(const std::string& name) {
 bool HostRunner::expect(const HostStep& step) {
     const std::string& what = step.words[0];
     std::string found;
-    if (what == "node") {
-        if (findNode(engine::Director::getInstance()->getRunningScene(), step.words[1])) return true;
-        return fail(step, "no node named " + step.words[1]);
+    if (what == "node" || what == "absent") {
+        const bool shown = findNode(engine::Director::getInstance()->getRunningScene(), step.words[1]) != nullptr;
+        if (shown == (what == "node")) return true;
+        return fail(step, (shown ? "a node named " : "no node named ") + step.words[1]);
     }
     if (what == "userdata") {
         found = KZS::UserDataService::instance()->get(step.words[1]);

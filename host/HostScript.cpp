@@ -41,8 +41,10 @@ std::string checkStep(HostStep& step) {
     }
     if (step.command == "expect") {
         const std::string& what = step.words[0];
-        if (what != "node" && what != "userdata" && what != "score") return "nothing to expect of \"" + what + "\"";
-        if ((what == "node") != (count == 2)) return "wrong number of arguments for expect " + what;
+        if (what != "node" && what != "absent" && what != "userdata" && what != "score") {
+            return "nothing to expect of \"" + what + "\"";
+        }
+        if ((what == "node" || what == "absent") != (count == 2)) return "wrong number of arguments for expect " + what;
     }
     if ((step.command == "wait" || step.command == "background") && step.numbers[0] < 0) return "a time cannot be negative";
     return {};

@@ -14,6 +14,7 @@
 //   dump                             the scene tree on standard output
 //   picture NAME                     the screen as NAME.png in the output folder
 //   expect node NAME                 the running scene shows a node named so, else the run fails
+//   expect absent NAME               the running scene has no node named so
 //   expect userdata KEY VALUE        local user data holds the value
 //   expect score NAME VALUE          the framework's score has the value
 //

@@ -5,23 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
+#include "qxzorb/Utf8.h"
 
-// The length of the well-formed UTF-8 sequence at the start of the text, 0 when there is none.
-std::size_t utf8Length(const std::string& text, std::size_t at) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(at);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3
-                                      : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((byte(at + i) & 0xc0) != 0x80) return 0;
-    unsigned char second = length > 1 ? byte(at + 1) : 0;
-    if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f) || (lead == 0xf0 && second < 0x90) ||
-        (lead == 0xf4 && second > 0x8f))
-        return 0;
-    return length;
-}
+namespace {
 
 bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -49,7 +35,8 @@ const std::string* valueOf(const std::string& key, const std::vector<std::string
 std::string AnalyticsJson::escape(const std::string& text) {
     std::string result;
     for (std::size_t at = 0; at < text.size();) {
-        std::size_t length = utf8Length(text, at);
+        char32_t ignored = 0;
+        const std::size_t length = qxzorb::Utf8::decode(text, at, ignored);
         if (length == 0) {
             result += "\\ufffd";
             ++at;

@@ -1,7 +1,6 @@
 #include "app/bridges/InAppsJniCallbacksHandler.h"
 
-#include "engine/base/Director.h"
-#include "engine/base/Scheduler.h"
+#include "app/jni/JavaCallback.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/services/Wallet.h"
@@ -13,18 +12,13 @@ std::vector<std::string>& pending() {
 }
 
 void post(const char* handlerName, const char* notification) {
-    qxLog(3, "QX", "%s -->", handlerName);
+    JavaCallback trace(handlerName);
     KZS::NotificationCenter::sharedNotificationCenter()->post(notification, nullptr);
-    qxLog(3, "QX", "%s <--", handlerName);
-}
-
-void onEngineThread(std::function<void()> function) {
-    engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread(std::move(function));
 }
 }  // namespace
 
 void InAppsJniCallbacksHandler::deliver(Handler handler) {
-    onEngineThread([handler] {
+    JavaCallback::onEngineThread([handler] {
         auto* callbacks = new InAppsJniCallbacksHandler();
         (callbacks->*handler)();
         callbacks->release();
@@ -32,7 +26,7 @@ void InAppsJniCallbacksHandler::deliver(Handler handler) {
 }
 
 void InAppsJniCallbacksHandler::deliverNewPurchase(const std::string& productId) {
-    onEngineThread([productId] {
+    JavaCallback::onEngineThread([productId] {
         auto* callbacks = new InAppsJniCallbacksHandler();
         if (productId.empty()) {
             qxLog(6, "QX", "newPurchase: no product id");

@@ -68,6 +68,7 @@ void ImageEditorController::setListenersAndRegisterWithTouchDispatcher() {
     m_pinchTag = recognizer()->addPinchRecognizer(true);
     m_panTag = recognizer()->addPanRecognizer(1, 5, true, false);
     recognizer()->attachListener(this, "", false);
+    m_listening = true;
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
     engine::Size frame = view ? view->getFrameSize() : engine::Size();
     recognizer()->setActiveRect(engine::Rect(0, 0.1f * frame.height, frame.width, 0.9f * frame.height));
@@ -145,6 +146,10 @@ void ImageEditorController::backButtonPressed(engine::Ref*) {
     schedule([this](float dt) { removeLayer(dt); }, 0.5f, "removeLayer");
 }
 
+ImageEditorController::~ImageEditorController() {
+    if (m_listening) closeEditor();
+}
+
 void ImageEditorController::removeLayer(float) { removeFromParentAndCleanup(true); }
 
 void ImageEditorController::closeEditor() {
@@ -153,6 +158,7 @@ void ImageEditorController::closeEditor() {
     m_pinchTag = 0;
     m_panTag = 0;
     recognizer()->removeListener(this);
+    m_listening = false;
 }
 
 bool ImageEditorController::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }

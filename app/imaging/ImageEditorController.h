@@ -21,6 +21,8 @@ class ImageEditorController : public engine::Layer, public qxServices::GestureLi
 public:
     // Null when the editor's images are not in the asset folder.
     static ImageEditorController* create();
+    // An editor that goes while open closes first, so the recogniser keeps no pointer to it.
+    ~ImageEditorController() override;
     bool init() override;
 
     // Shows the image on the running scene; the observer is not owned.
@@ -53,4 +55,5 @@ private:
     engine::Size m_targetSize;
     engine::Menu* m_menu = nullptr;
     engine::Sprite* m_bar = nullptr;
+    bool m_listening = false;  // attached to the recogniser
 };

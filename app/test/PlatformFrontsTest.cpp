@@ -7,7 +7,7 @@
 #include "PopupsTestFixture.h"
 #include "app/bridges/DebugCMService.h"
 #include "app/bridges/FtpHelperWrapper.h"
-#include "app/bridges/ImagePickerController.h"
+#include "app/bridges/ImagePickerControllerFactory.h"
 #include "app/bridges/UIDeviceInfo.h"
 #include "app/bridges/UpdateMgr.h"
 #include "app/bridges/WebViewHelper.h"

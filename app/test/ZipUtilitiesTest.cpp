@@ -120,10 +120,14 @@ TEST_F(ZipUtilitiesTest, StopsWhenAnEntryCannotBeWritten) {
 
 // Ordinary archives: folders only implied by the entries' names, long names, no entries.
 TEST_F(ZipUtilitiesTest, ExtractsOrdinaryArchives) {
-    const std::string zip = makeZip("pack.zip", {{"a/b/c.txt", "deep"}, {"a/d.txt", "near"}});
+    std::string large(200000, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>('a' + i % 23);
+    const std::string zip =
+        makeZip("pack.zip", {{"a/b/c.txt", "deep"}, {"a/d.txt", "near"}, {"large.txt", large}});
     EXPECT_TRUE(ZipUtilities::unzipAllFilesToPath(zip, (root / "out").string()));
     EXPECT_EQ(readText(root / "out" / "a" / "b" / "c.txt"), "deep");
     EXPECT_EQ(readText(root / "out" / "a" / "d.txt"), "near");
+    EXPECT_EQ(readText(root / "out" / "large.txt"), large) << "read in several pieces";
 
     const std::string empty = makeZip("empty.zip", {});
     EXPECT_TRUE(ZipUtilities::unzipAllFilesToPath(empty, (root / "out" / "nothing").string()));
@@ -136,6 +140,25 @@ TEST_F(ZipUtilitiesTest, ExtractsAnEntryWithANameOfMoreThan256Bytes) {
     EXPECT_TRUE(ZipUtilities::unzipAllFilesToPath(zip, (root / "out").string()));
     EXPECT_EQ(readText(root / "out" / longName), "long");
     EXPECT_FALSE(fs::exists(root / "out" / longName.substr(0, 256)));
+}
+
+// An archive is outside input: a size its headers claim must not decide what is allocated.
+TEST_F(ZipUtilitiesTest, AnEntryClaimingMoreThanItHoldsIsRefusedWithoutAllocatingTheClaim) {
+    const std::string path = (root / "claims.zip").string();
+    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    zip_fileinfo info{};
+    ASSERT_EQ(zipOpenNewFileInZip2(zip, "big.txt", &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 1), ZIP_OK);
+    zipWriteInFileInZip(zip, "small", 5);
+    const uLong claimed = 0xF0000000UL;  // nearly 4 GiB
+    zipCloseFileInZipRaw(zip, claimed, crc32(0L, reinterpret_cast<const Bytef*>("small"), 5));
+    zipClose(zip, nullptr);
+
+    unsigned long size = 99;
+    EXPECT_EQ(ZipUtilities::getFileDataFromZip(path, "big.txt", &size), nullptr);
+    EXPECT_EQ(size, 0u);
+    EXPECT_FALSE(ZipUtilities::unzipFileToPath(path, "big.txt", (root / "out" / "big.txt").string()));
+    EXPECT_FALSE(ZipUtilities::unzipAllFilesToPath(path, (root / "out").string()));
 }
 
 }  // namespace

@@ -49,14 +49,19 @@ public:
         return true;
     }
 
+    // Read in pieces: the size the headers claim is only checked against what the entry holds,
+    // so a damaged or hostile archive cannot make us allocate what it claims.
     bool readCurrent(Bytes& bytes) {
         unz_file_info info;
         if (unzGetCurrentFileInfo(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
         if (unzOpenCurrentFile(m_zip) != UNZ_OK) return false;
-        bytes.assign(info.uncompressed_size, 0);
-        const int read = bytes.empty() ? 0 : unzReadCurrentFile(m_zip, bytes.data(), bytes.size());
+        bytes.clear();
+        unsigned char piece[64 * 1024];
+        int read = 0;
+        while (bytes.size() <= info.uncompressed_size && (read = unzReadCurrentFile(m_zip, piece, sizeof piece)) > 0)
+            bytes.insert(bytes.end(), piece, piece + read);
         const bool intact = unzCloseCurrentFile(m_zip) == UNZ_OK;
-        return intact && read == static_cast<int>(bytes.size());
+        return intact && read == 0 && bytes.size() == info.uncompressed_size;
     }
 
 private:

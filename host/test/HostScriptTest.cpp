@@ -11,15 +11,16 @@ TEST(HostScriptTest, StepsAreReadWithTheirLinesAndCommentsAndBlankLinesAreSkippe
     std::vector<HostStep> steps;
     std::string error;
     ASSERT_TRUE(HostScript::parse("# a script\nwait 0.5\n\ntouch startApp  # the button\ntouch 10 20\n"
-                                  "drag 1 2 3 4\nexpect userdata numOfSessions 2\nrestart\n",
+                                  "drag 1 2 3 4\nexpect userdata numOfSessions 2\nexpect absent debugPlayer\nrestart\n",
                                   steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 6u);
+    ASSERT_EQ(steps.size(), 7u);
     EXPECT_EQ(steps[0].line, 2);
     EXPECT_FLOAT_EQ(steps[0].numbers[0], 0.5f);
     EXPECT_EQ(steps[1].words, std::vector<std::string>{"startApp"});
     EXPECT_FLOAT_EQ(steps[2].numbers[1], 20);
-    EXPECT_EQ(steps[5].command, "restart");
+    EXPECT_EQ(steps[5].words, (std::vector<std::string>{"absent", "debugPlayer"}));
+    EXPECT_EQ(steps[6].command, "restart");
 }
 
 TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
@@ -36,6 +37,7 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"drag 1 2 3\n", "line 1: wrong number of arguments for drag"},
         {"expect colour red\n", "line 1: nothing to expect of \"colour\""},
         {"expect node a b\n", "line 1: wrong number of arguments for expect node"},
+        {"expect absent a b\n", "line 1: wrong number of arguments for expect absent"},
         {"back now\n", "line 1: wrong number of arguments for back"},
     };
     for (const Case& c : cases) {

@@ -145,7 +145,7 @@ private:
         const std::string id = this->getTargetId(target);
         this->postNotifications(id + "." + ToolNames::Visit, target, nullptr);
         this->postNotifications(ToolNames::Visit, target, nullptr);
-        if (KZLayer::getNodeForInheritedProperty(target, ToolNames::PlotId)) postPlotVisited(target);
+        if (KZLayer::getNodeForInheritedProperty(target, ToolNames::PlotId)) this->postPlotVisited(target);
         GameCharacterInterface* model = this->model();
         if (model && model->spotExists(id)) {
             model->decreaseSpotLevel(id);
@@ -154,14 +154,6 @@ private:
                 if (m_dragTargets.empty()) this->postNotifications(ToolNames::AllVisited);
             }
         }
-    }
-
-    void postPlotVisited(engine::Node* target) {
-        engine::Dictionary* payload = engine::Dictionary::create();
-        payload->setString(this->getToolId(), ToolNames::ToolId);
-        payload->setObject(target, "targetNode");
-        payload->setObject(this, "toolObj");
-        this->post(ToolNames::PlotVisited, payload);
     }
 
     VarevoRazo::BasicToolStateMachine m_machine;

@@ -80,7 +80,7 @@ public:
             engine::Node* target = m_currentTarget.get();
             this->postNotifications(ToolNames::Visit, target, nullptr);
             this->postNotifications(this->getTargetId(target) + "." + ToolNames::Visit, target, nullptr);
-            if (KZLayer::getNodeForInheritedProperty(target, ToolNames::PlotId)) postPlotVisited(target);
+            if (KZLayer::getNodeForInheritedProperty(target, ToolNames::PlotId)) this->postPlotVisited(target);
             this->consumeTool(1, nullptr);
         } else {
             this->postNotifications(ToolNames::ToolDropped);
@@ -103,14 +103,6 @@ private:
         this->postNotifications(event, target, nullptr);
         this->postNotifications(m_currentTargetId + "." + event, target, nullptr);
         this->postNotification(this->getToolId() + "." + m_currentTargetId + "." + event, nullptr, nullptr);
-    }
-
-    void postPlotVisited(engine::Node* target) {
-        engine::Dictionary* payload = engine::Dictionary::create();
-        payload->setString(this->getToolId(), ToolNames::ToolId);
-        payload->setObject(target, "targetNode");
-        payload->setObject(this, "toolObj");
-        this->post(ToolNames::PlotVisited, payload);
     }
 
     VarevoRazo::ContinualToolStateMachine m_machine;

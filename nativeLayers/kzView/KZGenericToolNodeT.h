@@ -208,6 +208,14 @@ protected:
         KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, nullptr);
     }
 
+    void postPlotVisited(engine::Node* target) {
+        engine::Dictionary* payload = engine::Dictionary::create();
+        payload->setString(getToolId(), ToolNames::ToolId);
+        payload->setObject(target, "targetNode");
+        payload->setObject(this, "toolObj");
+        post(ToolNames::PlotVisited, payload);
+    }
+
 private:
     static std::set<std::string>& lockedToolIds() {
         static std::set<std::string> ids;

@@ -73,7 +73,6 @@ void KZToolSliderNode::onExit() {
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(&m_order);
     unscheduleAllCallbacks();
     KZObserverNodeT<engine::Node>::onExit();
-    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(&m_order);
 }
 
 // A second entry builds the shelf afresh: the tools go back into the "Tools" container in

@@ -91,7 +91,18 @@ void FileGameDataPersistency::read(const qxzorb::QXDictionary& root) {
     }
 }
 
+FileGameDataPersistency::DeferredWrites::DeferredWrites(FileGameDataPersistency& persistency)
+    : m_persistency(persistency) {
+    ++m_persistency.m_deferring;
+}
+
+FileGameDataPersistency::DeferredWrites::~DeferredWrites() {
+    if (--m_persistency.m_deferring == 0 && m_persistency.m_writeHeld) m_persistency.write();
+}
+
 void FileGameDataPersistency::write() {
+    m_writeHeld = m_deferring > 0;
+    if (m_writeHeld) return;
     qxzorb::QXDictionary root;
     qxzorb::QXDictionary& scores = PlistValues::addDictionary(root, kScores);
     for (const auto& [id, record] : m_scores) {

@@ -22,6 +22,19 @@ public:
     // Drops what is in memory and reads the file again from the current documents folder.
     void reopen();
 
+    // Holds the file writes of the changes made in its lifetime and writes once at its end:
+    // a game data of many fresh scores would otherwise rewrite (and flush) the file per score.
+    class DeferredWrites {
+    public:
+        explicit DeferredWrites(FileGameDataPersistency& persistency);
+        ~DeferredWrites();
+        DeferredWrites(const DeferredWrites&) = delete;
+        DeferredWrites& operator=(const DeferredWrites&) = delete;
+
+    private:
+        FileGameDataPersistency& m_persistency;
+    };
+
     void saveScore(const std::string& key, int value) override;
     bool loadScore(const std::string& key, int& value) override;
     void resetScore(const std::string& key) override;
@@ -61,6 +74,8 @@ private:
 
     std::string m_fileName;
     PlistFileStore m_store;
+    int m_deferring = 0;
+    bool m_writeHeld = false;
     std::map<std::string, ScoreRecord> m_scores;
     std::map<std::string, boost::posix_time::ptime> m_restockTimes;
     std::map<std::string, MilestoneRecord> m_milestones;

@@ -41,6 +41,7 @@ bool GameDataManager::loadConfiguration(qxzorb::QXDictionary* configuration) {
         qxLog(6, "KZS", "GameData: no \"Scores\" dictionary");
         return false;
     }
+    FileGameDataPersistency::DeferredWrites oneWrite(m_persistency);
     bool ok = loadEach(*scores, &GameDataManager::loadScore);
     if (const qxzorb::QXDictionary* milestones = PlistValues::dictionaryAt(*configuration, "Milestones"))
         ok = loadEach(*milestones, &GameDataManager::loadMilestone) && ok;

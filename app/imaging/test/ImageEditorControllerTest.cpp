@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/gestures/GestureRecognizer.h"
 #include "app/imaging/ImageEditorController.h"
 #include "app/imaging/ImageEditorObserver.h"
 #include "engine/audio/AudioEngine.h"
@@ -170,6 +171,22 @@ TEST_F(ImageEditorControllerTest, BackTellsTheObserverAndFadesOutOverHalfASecond
     EXPECT_EQ(picture->getParent(), nullptr) << "the editor has gone with its picture";
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     picture->release();
+}
+
+// A scene that goes with the editor still open takes it along; the recogniser must not keep
+// calling it.
+TEST_F(ImageEditorControllerTest, AnEditorThatGoesWithoutClosingLeavesTheRecognizer) {
+    ImageEditorController* editor = openEditor();
+    const int panTag = editor->getPanTag();
+    qxServices::GestureListener* gone = editor;
+    scene->removeAllChildren();
+    engine::AutoreleasePool::instance().drain();
+    qxServices::GestureRecognizer* recognizer = qxServices::GestureRecognizer::Instance();
+    // Attaching is refused only to a listener attached already; the address is never followed.
+    EXPECT_TRUE(recognizer->attachListener(gone, "", false)) << "the recogniser still holds the editor";
+    recognizer->removeListener(gone);
+    recognizer->panGestureStarted(panTag);
+    recognizer->publishOnPanEvent(panTag, 10, 0, 0, 0);
 }
 
 }  // namespace

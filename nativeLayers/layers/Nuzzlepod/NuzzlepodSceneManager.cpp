@@ -7,19 +7,26 @@
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodDebugPlayerViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 
 namespace {
 
-using Creator = NuzzlepodBaseViewController* (*)(GameCharacterInterface& model);
+using Creator = KZViewController* (*)(GameCharacterInterface& model);
 
-NuzzlepodBaseViewController* createCover(GameCharacterInterface& model) {
-    return NuzzlepodCoverViewController::create(model);
+KZViewController* createCover(GameCharacterInterface& model) { return NuzzlepodCoverViewController::create(model); }
+
+// The testers' screen changes the model at will: only a tester build opens it.
+KZViewController* createDebugPlayer(GameCharacterInterface& model) {
+    if (!NuzzlepodBaseViewController::isDebugMode()) {
+        qxLog(6, "QX", "NuzzlepodSceneManager: the scene DebugPlayer needs tester mode");
+        return nullptr;
+    }
+    NuzzlepodDebugPlayerViewController* player = NuzzlepodDebugPlayerViewController::create(model);
+    return player->getView() ? player : nullptr;
 }
 
-NuzzlepodBaseViewController* createOndi(GameCharacterInterface& model) {
-    return NuzzlepodOndiViewController::create(model, 0);
-}
+KZViewController* createOndi(GameCharacterInterface& model) { return NuzzlepodOndiViewController::create(model, 0); }
 
 struct SceneEntry {
     const char* name;
@@ -30,20 +37,20 @@ struct SceneEntry {
 const SceneEntry kScenes[] = {
     {"Ondi", createOndi},
     {"OndiTutorial", nullptr},
-    {"DebugPlayer", nullptr},
+    {"DebugPlayer", createDebugPlayer},
     {"Cover", createCover},
 };
 
 }  // namespace
 
-NuzzlepodBaseViewController* NuzzlepodSceneManager::createScreen(const std::string& name, GameCharacterInterface& model) {
+KZViewController* NuzzlepodSceneManager::createScreen(const std::string& name, GameCharacterInterface& model) {
     for (const SceneEntry& entry : kScenes) {
         if (name != entry.name) continue;
         if (!entry.create) {
             qxLog(6, "QX", "NuzzlepodSceneManager: the scene %s is not there yet", name.c_str());
             return nullptr;
         }
-        NuzzlepodBaseViewController* screen = entry.create(model);
+        KZViewController* screen = entry.create(model);
         if (!screen) qxLog(6, "QX", "NuzzlepodSceneManager: the scene %s could not be built", name.c_str());
         return screen;
     }
@@ -52,17 +59,17 @@ NuzzlepodBaseViewController* NuzzlepodSceneManager::createScreen(const std::stri
 }
 
 engine::Node* NuzzlepodSceneManager::getViewForScene(const std::string& name, GameCharacterInterface& model) const {
-    NuzzlepodBaseViewController* screen = createScreen(name, model);
+    KZViewController* screen = createScreen(name, model);
     return screen ? screen->getView() : nullptr;
 }
 
 void NuzzlepodSceneManager::replaceScene(const std::string& name, GameCharacterInterface& model) const {
-    NuzzlepodBaseViewController* screen = createScreen(name, model);
+    KZViewController* screen = createScreen(name, model);
     if (!screen) return;
     engine::Director::getInstance()->replaceScene(sceneFor(screen));
 }
 
-engine::Scene* NuzzlepodSceneManager::sceneFor(NuzzlepodBaseViewController* screen) {
+engine::Scene* NuzzlepodSceneManager::sceneFor(KZViewController* screen) {
     engine::Scene* scene = engine::Scene::create();
     engine::Layer* layer = engine::Layer::create();
     layer->setTag(SCENE_LAYER_TAG);

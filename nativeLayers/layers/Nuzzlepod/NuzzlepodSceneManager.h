@@ -3,7 +3,7 @@
 #include <string>
 
 class GameCharacterInterface;
-class NuzzlepodBaseViewController;
+class KZViewController;
 
 namespace engine {
 class Node;
@@ -14,7 +14,8 @@ class Scene;
 // page, "Ondi" the edition's pet scene, "OndiTutorial" the intro tutorial, "DebugPlayer"
 // the debug player. Names compare exactly. An unknown name raises the "Unknown Scene"
 // alert and keeps the running scene, as does a screen that could not be built or is not
-// part of this build yet (that is logged). It holds no state.
+// part of this build yet (that is logged). The debug player is built only in tester mode
+// (the tester file is there); otherwise the running scene stays too. It holds no state.
 class NuzzlepodSceneManager {
 public:
     static constexpr int SCENE_LAYER_TAG = 1;
@@ -25,8 +26,8 @@ public:
     void replaceScene(const std::string& name, GameCharacterInterface& model) const;
 
     // A new scene whose layer (tag 1) shows the screen's view and keeps the screen alive.
-    static engine::Scene* sceneFor(NuzzlepodBaseViewController* screen);
+    static engine::Scene* sceneFor(KZViewController* screen);
 
 private:
-    static NuzzlepodBaseViewController* createScreen(const std::string& name, GameCharacterInterface& model);
+    static KZViewController* createScreen(const std::string& name, GameCharacterInterface& model);
 };

@@ -102,6 +102,11 @@ float AnimationManager::getSequenceDuration(const std::string& name) const {
     return sequence ? static_cast<float>(sequence->duration) : 0;
 }
 
+std::string AnimationManager::getChainedSequenceName(const std::string& name) const {
+    const TimelineSequence* sequence = find(name);
+    return sequence ? sequence->chainedSequenceName : std::string();
+}
+
 const std::string& AnimationManager::getAutoPlaySequenceName() const { return m_autoPlaySequenceName; }
 
 bool AnimationManager::runAnimationsForSequenceNamed(const std::string& name) {

@@ -44,6 +44,8 @@ public:
     bool hasSequence(const std::string& name) const;
     std::vector<std::string> getSequenceNames() const;  // in document order
     float getSequenceDuration(const std::string& name) const;  // 0 when unknown
+    // The timeline that follows it: "" when none or unknown.
+    std::string getChainedSequenceName(const std::string& name) const;
     const std::string& getAutoPlaySequenceName() const;  // "" when none
 
     // Starts a timeline from its beginning, replacing any running one (which does not

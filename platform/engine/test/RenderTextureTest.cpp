@@ -137,6 +137,33 @@ TEST_F(RenderTextureTest, PositionAnchorScaleRotationOpacityAndFlipsPlaceTheTexe
     }
 }
 
+// Scale animations pass through zero; a sprite flattened to nothing covers no pixel, and a
+// vast one covers the target without its corners overflowing the pixel numbers.
+TEST_F(RenderTextureTest, AFlattenedSpriteDrawsNothingAndAVastOneFillsTheTarget) {
+    const struct {
+        const char* what;
+        float scaleX, scaleY;
+        Color4B expected;
+    } cases[] = {
+        {"scale 0", 0, 0, kClear},
+        {"scale 0 across", 0, 1, kClear},
+        {"scale 0 down", 1, 0, kClear},
+        {"scale 1e12", 1e12f, 1e12f, kRed},
+    };
+    for (const auto& c : cases) {
+        Sprite* sprite = spriteOf(2, 2, [](int, int) { return kRed; });
+        sprite->setPosition(1.5f, 1.5f);
+        sprite->setScaleX(c.scaleX);
+        sprite->setScaleY(c.scaleY);
+        Image* drawn = render(sprite, 6, 6);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x)
+                EXPECT_TRUE(near(drawn->getPixel(x, y), c.expected)) << c.what << " at " << x << "," << y << ": "
+                                                                     << text(drawn->getPixel(x, y));
+        drawn->release();
+    }
+}
+
 TEST_F(RenderTextureTest, BlendFactorsDecideWhatStaysOfTheTarget) {
     // Opaque left column, transparent right column.
     auto paint = [](int x, int) { return x == 0 ? kGreen : kClear; };

@@ -11,6 +11,12 @@ namespace {
 std::uint8_t byteOf(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
+// A pixel number from an area's edge, kept within 0..limit before it becomes an int, so that
+// a vast area cannot overflow it.
+int pixelBound(float edge, int limit) {
+    if (!(edge > 0)) return 0;  // NaN as well
+    return edge >= static_cast<float>(limit) ? limit : static_cast<int>(edge);
+}
 }  // namespace
 
 Canvas::Canvas(int width, int height)
@@ -27,12 +33,13 @@ void Canvas::clear(float red, float green, float blue, float alpha) {
 
 void Canvas::paint(const AffineTransform& transform, const Size& size, const Source& source,
                    const BlendFunc& blend) {
-    if (size.width <= 0 || size.height <= 0) return;
+    // A transform that flattens the area (a scale of 0) covers no pixel.
+    if (size.width <= 0 || size.height <= 0 || transform.a * transform.d - transform.b * transform.c == 0) return;
     Rect covered = RectApplyAffineTransform(Rect(0, 0, size.width, size.height), transform);
-    int left = std::max(0, static_cast<int>(std::floor(covered.getMinX())));
-    int right = std::min(m_width, static_cast<int>(std::ceil(covered.getMaxX())));
-    int bottom = std::max(0, static_cast<int>(std::floor(covered.getMinY())));
-    int top = std::min(m_height, static_cast<int>(std::ceil(covered.getMaxY())));
+    int left = pixelBound(std::floor(covered.getMinX()), m_width);
+    int right = pixelBound(std::ceil(covered.getMaxX()), m_width);
+    int bottom = pixelBound(std::floor(covered.getMinY()), m_height);
+    int top = pixelBound(std::ceil(covered.getMaxY()), m_height);
     AffineTransform toArea = AffineTransformInvert(transform);
     for (int y = bottom; y < top; ++y) {
         for (int x = left; x < right; ++x) {

@@ -104,3 +104,21 @@ TEST_F(FileGameDataPersistencyTest, CorruptFileIsKeptAsideAndScoresStartAfresh) 
     EXPECT_EQ(score("Currency").getValue(), 100);
     EXPECT_EQ(readFile(documentsPath("scores.plist.corrupt-1")), "<plist><dict><key>Scores");
 }
+
+TEST_F(FileGameDataPersistencyTest, DeferredChangesReachTheFileOnceTheOutermostScopeEnds) {
+    const auto storedCurrency = [] {
+        KZS::FileGameDataPersistency reader;
+        int value = 0;
+        return reader.loadScore("Currency", value) ? value : -1;
+    };
+    {
+        KZS::FileGameDataPersistency::DeferredWrites outer(*persistency);
+        score("Currency").increaseValue(1);
+        {
+            KZS::FileGameDataPersistency::DeferredWrites inner(*persistency);
+            score("Currency").increaseValue(1);
+        }
+        EXPECT_EQ(storedCurrency(), 100) << "an inner scope's end writes nothing";
+    }
+    EXPECT_EQ(storedCurrency(), 102);
+}

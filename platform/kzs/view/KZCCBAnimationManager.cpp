@@ -1,5 +1,7 @@
 #include "kzs/view/KZCCBAnimationManager.h"
 
+#include <algorithm>
+
 #include "engine/layout/AnimationManager.h"
 #include "engine/nodes/Node.h"
 #include "kzs/view/KZViewController.h"
@@ -29,6 +31,21 @@ const std::string& KZCCBAnimationManager::getDocumentName() const { return m_man
 bool KZCCBAnimationManager::hasSequence(const std::string& name) const { return m_manager->hasSequence(name); }
 
 std::vector<std::string> KZCCBAnimationManager::getSequenceNames() const { return m_manager->getSequenceNames(); }
+
+std::vector<CCBSequence> KZCCBAnimationManager::getSequences() const {
+    const std::vector<std::string> names = m_manager->getSequenceNames();
+    const auto idOf = [&names](const std::string& name) {
+        const auto found = std::find(names.begin(), names.end(), name);
+        return found == names.end() ? CCBSequence::NO_CHAIN : static_cast<int>(found - names.begin());
+    };
+    std::vector<CCBSequence> sequences;
+    for (const std::string& name : names) {
+        const std::string chained = m_manager->getChainedSequenceName(name);
+        sequences.push_back({name, idOf(name), m_manager->getSequenceDuration(name),
+                             chained.empty() ? CCBSequence::NO_CHAIN : idOf(chained)});
+    }
+    return sequences;
+}
 
 const std::string& KZCCBAnimationManager::getAutoPlaySequenceName() const {
     return m_manager->getAutoPlaySequenceName();

@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/layout/AnimationManagerDelegate.h"
+#include "kzs/view/CCBSequence.h"
 
 namespace engine {
 class AnimationManager;
@@ -26,6 +27,8 @@ public:
     const std::string& getDocumentName() const;
     bool hasSequence(const std::string& name) const;
     std::vector<std::string> getSequenceNames() const;
+    // The timelines in document order, their ids their places in it.
+    std::vector<CCBSequence> getSequences() const;
     const std::string& getAutoPlaySequenceName() const;
     const std::string& getRunningSequenceName() const;  // "" when none runs
     bool isRunning(const std::string& name) const;

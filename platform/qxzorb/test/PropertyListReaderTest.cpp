@@ -127,6 +127,9 @@ TEST_F(PropertyListReaderTest, RefusesBadInputWithALoggedReason) {
         const char* name;
         std::string text;
     };
+    auto inString = [](const std::string& text) {
+        return plist("<dict><key>a</key><string>" + text + "</string></dict>");
+    };
     const Case cases[] = {
         {"empty", ""},
         {"only white space", " \n\t"},
@@ -152,7 +155,16 @@ TEST_F(PropertyListReaderTest, RefusesBadInputWithALoggedReason) {
          plist("<dict><key>a</key><string>1</string><key>l</key><array><string>x</string>"
                "<dict><key>b</key><string>2</string><key>c</key></dict></array></dict>")},
         {"unknown reference", plist("<dict><key>a</key><string>&nbsp;</string></dict>")},
-        {"reference to no character", plist("<dict><key>a</key><string>&#0;&#xD800;</string></dict>")},
+        {"reference to NUL", inString("&#0;")},
+        {"reference to a surrogate", inString("&#xD800;")},
+        {"reference past the last character", inString("&#x110000;")},
+        {"reference that wraps 32 bits round to 'B'", inString("&#4294967362;")},
+        {"reference without digits", inString("&#x;")},
+        {"reference with a stray letter", inString("&#12a;")},
+        {"reference with an upper-case X", inString("&#X41;")},
+        {"reference without its semicolon", inString("&amp")},
+        {"unclosed character data", inString("<![CDATA[x")},
+        {"unclosed attribute value", plist("<dict a=\"1><key>a</key><string>x</string></dict>")},
         {"unclosed comment", plist("<dict><!-- <key>a</key><string>x</string></dict>")},
     };
     for (const Case& c : cases) {

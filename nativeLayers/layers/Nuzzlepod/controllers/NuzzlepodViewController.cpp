@@ -17,6 +17,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZProgressBar.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableLayerColor.h"
@@ -42,14 +43,31 @@ NuzzlepodViewController::NuzzlepodViewController(GameCharacterInterface& model, 
     : m_model(model),
       m_gamesManager(),
       m_locationsHelper(firstLocationIndex),
+      m_babyWantsHelper(*this, model),
+      m_plotsHelper(*this, model),
+      m_rewardedAdsHelper(*this, model),
+      m_gameCenterHelper(*this, model),
       m_toolOverlayHelper(*this, model),
       m_inAppHelper(*this, model),
+      m_prizeHelper(*this, model),
+      m_plimboGiftHelper(model),
+      m_dailyTasksHelper(*this, model),
+      m_specialOfferHelper(*this, model, m_gamesManager),
+      m_takePhotoHelper(*this),
+      m_levelUpHelper(*this, model, m_gamesManager),
+      m_rateUsHelper(model),
+      m_dailyMissionHelper(*this, model),
+      m_animationTestHelper(*this, model),
+      m_inGameNotificationView(*this),
+      m_inGameNotificationController(),
+      m_cloudHelper(nullptr),
       m_firstLocationIndex(firstLocationIndex) {
     const boost::posix_time::ptime now = KZS::SystemTime::universalTime();
     m_touchBeganTime = now;
     m_touchEndedTime = now;
     m_lastAutoHelpTime = now;
     m_model.setSleepingMode(false);
+    m_cloudHelper = CloudHelper::getInstance(&model);
 }
 
 NuzzlepodViewController::~NuzzlepodViewController() { releasePopupStack(); }
@@ -94,6 +112,8 @@ bool NuzzlepodViewController::init() {
     updateCurrencyLabel(m_model.getCurrencyAmount("Coins"), "Coins");
     updateCurrencyLabel(m_model.getCurrencyAmount("Gems"), "Gems");
     initAdditions();
+    m_plotsHelper.init();
+    m_dailyMissionHelper.init();
     if (m_model.getAutoHelpPeriodicDelay(getCurrentLocation()) > 0) {
         engine::Director::getInstance()->getScheduler()->schedule(
             static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::launchAutoHelp), this, kAutoHelpPeriod,
@@ -112,6 +132,8 @@ bool NuzzlepodViewController::init() {
 }
 
 bool NuzzlepodViewController::initAdditions() { return true; }
+
+void NuzzlepodViewController::animationTestLayerLoaded(engine::Node*) { m_animationTestHelper.sendCategories(); }
 
 void NuzzlepodViewController::addInterfaceButtonsMenuHandlers() {
     addMenuHandler("animationTestLayerLoaded", [this](engine::Ref* sender) {

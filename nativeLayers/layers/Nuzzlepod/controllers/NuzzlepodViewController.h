@@ -11,10 +11,25 @@
 #include "kzs/NotificationData.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/AnimationTestHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/BabyWantsHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/DailyMissionHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/DailyTasksHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/GameCenterHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/InGameNotificationController.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/InGameNotificationViewComponent.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/LevelUpHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/LocationsHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/NuzzlepodInAppHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/NuzzlepodToolOverlayHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/PlimboGiftHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/PlotsHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/PrizeHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/RateUsHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/RewardedAdsHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/SpecialOfferHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/TakePhotoHelper.h"
 
 namespace engine {
 class Label;
@@ -23,6 +38,7 @@ class Touch;
 class Event;
 }  // namespace engine
 
+class CloudHelper;
 class GiftNode;
 class KZNode;
 class KZPressableLayerColor;
@@ -403,11 +419,6 @@ public:
     void logRoomEnteredAnalytics(int index, const std::string& source);
     void logLocationClickedAnalytics(const std::string& location);
     void logLocationChangedAnalytics(const std::string& from, const std::string& to, bool flag);
-    bool isGiftBoxWaiting();
-    void closeBabyWants(float delay);
-    void setCurrentWant(const std::string& want);
-    void startGiftCounting();
-    void enableCloudDialogs();
 
 protected:
     // An edition with observers of its own takes them up again here too.
@@ -421,8 +432,25 @@ protected:
     // Owned helpers, built in this order and destroyed in reverse.
     GamesManager m_gamesManager;
     LocationsHelper m_locationsHelper;
+    BabyWantsHelper m_babyWantsHelper;
+    PlotsHelper m_plotsHelper;
+    RewardedAdsHelper m_rewardedAdsHelper;
+    GameCenterHelper m_gameCenterHelper;
     NuzzlepodToolOverlayHelper m_toolOverlayHelper;
     NuzzlepodInAppHelper m_inAppHelper;
+    PrizeHelper m_prizeHelper;
+    PlimboGiftHelper m_plimboGiftHelper;
+    DailyTasksHelper m_dailyTasksHelper;
+    SpecialOfferHelper m_specialOfferHelper;
+    TakePhotoHelper m_takePhotoHelper;
+    LevelUpHelper m_levelUpHelper;
+    RateUsHelper m_rateUsHelper;
+    DailyMissionHelper m_dailyMissionHelper;
+    AnimationTestHelper m_animationTestHelper;
+    InGameNotificationViewComponent m_inGameNotificationView;
+    InGameNotificationController m_inGameNotificationController;
+    // The process's cloud helper, shared with the cover page.
+    CloudHelper* m_cloudHelper;
 
     // Layout outlets, null until a layout binds them.
     engine::Node* _background = nullptr;
@@ -478,6 +506,8 @@ private:
     void observe(const ObserverBinding& binding);
     KZSubLayer* homeSubLayer() const;
     void releasePopupStack();
+    bool isGiftBoxWaiting();
+    void startGiftCounting();
     static engine::Dictionary* requiredPayload(const KZS::NotificationData& data);
     void changeCurrentLocation(const std::string& location);
     unsigned int updateRegisteredOverlay(engine::Node* node);
@@ -488,7 +518,7 @@ private:
     static void pressBackButton();
     static bool isBackButtonMiniGameRunning();
     static std::string appVersion();
-    static bool isRewardedVideoTesterMode();
+
 
     int m_firstLocationIndex;
     bool m_freshStart = false;

@@ -3,9 +3,8 @@
 #include "app/bridges/BackButtonHelper.h"
 #include "kzs/services/AppLauncher.h"
 
-// Where the pet scene meets the game's bridges: the back button, the application's
-// version and the rewarded-video tester. Each call stays here so the scene's own code
-// reads without them. The tester answers no until the rewarded-ads helper joins the scene.
+// Where the pet scene meets the game's bridges: the back button and the application's
+// version. Each call stays here so the scene's own code reads without them.
 
 void NuzzlepodViewController::tellBackButtonSceneEntered() {
     BackButtonHelper::getInstance()->notifyBackButtonEvent(BackButtonHelper::SCENE_ENTER);
@@ -16,5 +15,3 @@ void NuzzlepodViewController::pressBackButton() { BackButtonHelper::getInstance(
 bool NuzzlepodViewController::isBackButtonMiniGameRunning() { return BackButtonHelper::getInstance()->isMiniGameRunning(); }
 
 std::string NuzzlepodViewController::appVersion() { return KZS::AppLauncher::getAppVersion(); }
-
-bool NuzzlepodViewController::isRewardedVideoTesterMode() { return false; }

@@ -10,6 +10,8 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nodes/DynamicScrollView.h"
+#include "code/pebblimoor/giftboxes/PlimboGift.h"
 
 namespace {
 
@@ -67,7 +69,7 @@ void NuzzlepodViewController::popupLoaded(const KZS::NotificationData& data) {
     }
     if (m_restroomWants) {
         m_restroomWants = false;
-        closeBabyWants(0);
+        m_babyWantsHelper.closeBabyWants(0);
     }
 }
 
@@ -102,7 +104,20 @@ std::vector<KZLayer*> NuzzlepodViewController::getPopupStack() const {
     return std::vector<KZLayer*>(m_popupStack.begin(), m_popupStack.end());
 }
 
+engine::Node* NuzzlepodViewController::dynamicDialogLoader(engine::Node* node) {
+    if (!node) return nullptr;
+    auto* list = dynamic_cast<DynamicScrollView*>(KZLayer::getChildByProperty(node, "DynamicDialogWindow", "dialogWindow"));
+    if (!list) return nullptr;
+    list->dynamicDialogLoader(m_dailyMissionHelper.getNumberOfMissions(), "mission");
+    return list;
+}
+
 // Home (map) dialog
+
+bool NuzzlepodViewController::isGiftBoxWaiting() {
+    PlimboGift* gift = m_plimboGiftHelper.getCurrentPlimboGift();
+    return gift && !gift->isCollected();
+}
 
 void NuzzlepodViewController::homePressed(engine::Node*) {
     if (isGiftBoxWaiting() || m_visualStateChanging || timeForPlaygroundTutorial()) return;
@@ -116,7 +131,7 @@ void NuzzlepodViewController::homePressed(engine::Node*) {
     notify("home.dialog");
     notify("home." + getCurrentLocation());
     notify("home.visualState" + std::to_string(m_model.getVisualState()));
-    updateDialogRewardedAdsButton("home", isRewardedAdReady(), false);
+    updateDialogRewardedAdsButton("home", m_rewardedAdsHelper.isRewardedAdsReady(), false);
     updateNeeds(false);
     updateLocationOverlays();
     m_locationChangeSource = "Map";

@@ -9,6 +9,7 @@
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZPressableLayerColor.h"
 
@@ -104,7 +105,7 @@ void NuzzlepodViewController::playgroundTutorialShowToolsPressed(const KZS::Noti
 
 void NuzzlepodViewController::playgroundTutorialFinalPressed(const KZS::NotificationData&) {
     setPlaygroundTutorialCompleted();
-    enableCloudDialogs();
+    if (m_cloudHelper) m_cloudHelper->enableCloudDialogs(true);
     if (getCurrentLocation() == "playground") {
         loadTools(0);
         updateGiftNode();

@@ -52,9 +52,11 @@ void NuzzlepodViewController::onEnterTransitionDidFinish() {
     connectToCloud();
     setRunPlaygroundTutorial(!isPlaygroundTutorialCompleted());
     if (_loadingScreen) _loadingScreen->setVisible(false);
+    m_specialOfferHelper.showSpecialOffer(false);
 }
 
 void NuzzlepodViewController::onExit() {
+    m_plotsHelper.collectPrizeOnDestroy();
     NuzzlepodBaseViewController::onExit();
     m_inAppHelper.removeObservers();
 }
@@ -153,7 +155,7 @@ void NuzzlepodViewController::touchBlocker(bool longBlock) {
 void NuzzlepodViewController::touchUnblocker(engine::Node*) { m_touchBlocked = false; }
 
 void NuzzlepodViewController::onRewardedAdTouchBlocker() {
-    if (!isRewardedVideoTesterMode()) touchBlocker(true);
+    if (!m_rewardedAdsHelper.isRVDebugMode()) touchBlocker(true);
 }
 
 // The blocker layer. Its normal opacity is kept in its tag from the scene's entry.

@@ -107,7 +107,7 @@ bool NuzzlepodViewController::initNewLocation(const std::string& location, bool 
         if (hasAnimation(animation) && isAnimationRunning(animation)) return false;
     }
     setLocationChanging(true);
-    closeBabyWants(0);
+    m_babyWantsHelper.closeBabyWants(0);
     engine::Director::getInstance()->getScheduler()->unschedule(
         static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::enterSleepingMode), this);
     exitSleepingMode();
@@ -115,7 +115,6 @@ bool NuzzlepodViewController::initNewLocation(const std::string& location, bool 
     m_locationsHelper.changeLocation(location);
     const std::string& previous = m_locationsHelper.getPreviousLocation();
     logLocationChangedAnalytics(previous.empty() ? "coverPage" : previous, location, flag);
-    setCurrentWant("none");
     m_seenDressupCategories.clear();
     return true;
 }

@@ -159,8 +159,3 @@ void NuzzlepodViewController::enterSleepingMode(float) {}
 void NuzzlepodViewController::logRoomEnteredAnalytics(int, const std::string&) {}
 void NuzzlepodViewController::logLocationClickedAnalytics(const std::string&) {}
 void NuzzlepodViewController::logLocationChangedAnalytics(const std::string&, const std::string&, bool) {}
-bool NuzzlepodViewController::isGiftBoxWaiting() { return false; }
-void NuzzlepodViewController::closeBabyWants(float) {}
-void NuzzlepodViewController::setCurrentWant(const std::string&) {}
-void NuzzlepodViewController::enableCloudDialogs() {}
-void NuzzlepodViewController::animationTestLayerLoaded(engine::Node*) {}

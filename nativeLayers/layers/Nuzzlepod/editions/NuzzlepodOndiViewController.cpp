@@ -332,9 +332,8 @@ void NuzzlepodOndiViewController::onEnterForeground() {
     qxLog(3, "QX", "NuzzlepodOndiViewController::onEnterForeground <--");
 }
 
-// The tester screen is for debug builds only, like the other debug buttons.
+// The scene switcher opens the tester screen only in tester mode.
 void NuzzlepodOndiViewController::debugPlayerPressed(engine::Node*) {
-    if (!isDebugMode()) return;
     dropDownPressed(nullptr);
     NuzzlepodSceneManager().replaceScene("DebugPlayer", m_model);
 }

@@ -11,6 +11,7 @@
 #include "kzs/CMService.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/SceneTest.h"
 
 namespace scenetest {
@@ -119,6 +120,12 @@ protected:
         for (const char* file : {TestEdition::kLayout, "ccb/test/petSceneHeader.ccbi", "ccb/coverPage.ccbi"}) {
             copySample(file);
         }
+    }
+
+    // The process's cloud helper holds the model of the scene that made it.
+    void TearDown() override {
+        SceneTest::TearDown();
+        CloudHelper::resetInstance();
     }
 
     void copySample(const std::string& name) {

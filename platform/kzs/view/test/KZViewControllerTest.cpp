@@ -197,6 +197,23 @@ TEST_F(ControllerTest, RegistryKnowsTheTimelinesOfEveryLoadedLayout) {
     (void)first;
 }
 
+TEST_F(ControllerTest, TimelinesAreListedWithTheirPlaceLengthAndFollower) {
+    writeAsset("ccb/chain.ccbi", R"({"root": {"class": "KZSubLayer", "properties": [
+        {"name": "$name", "type": "string", "value": "chain"}]},
+      "sequences": [{"name": "a", "duration": 1.5, "chainedSequence": "b"}, {"name": "b", "duration": 2},
+                    {"name": "loop", "duration": 0.5, "chainedSequence": "loop"}]})");
+    show();
+    controller->tryLoadLayer(dialogs, "ccb/chain.ccbi", 0, false, false);
+    const std::vector<CCBSequence> sequences = controller->getAnimationManager("chain")->getSequences();
+    ASSERT_EQ(sequences.size(), 3u);
+    const int expected[][2] = {{0, 1}, {1, CCBSequence::NO_CHAIN}, {2, 2}};
+    for (std::size_t index = 0; index < sequences.size(); ++index) {
+        EXPECT_EQ(sequences[index].sequenceId, expected[index][0]) << sequences[index].name;
+        EXPECT_EQ(sequences[index].chainedSequenceId, expected[index][1]) << sequences[index].name;
+    }
+    EXPECT_FLOAT_EQ(sequences[0].duration, 1.5f);
+}
+
 TEST_F(ControllerTest, LayerDroppedElsewhereLeavesTheRegistry) {
     show();
     KZLayer* layer = controller->tryLoadLayer(dialogs, "ccb/panel.ccbi", 0, false, false);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/base/MessageBox.h"
 #include "kzs/services/GalleryService.h"
 #include "kzs/services/GameCenter.h"
@@ -72,6 +74,8 @@ TEST_F(SocialAndPhotoHelpersTest, APhotoIsReportedSavedOnlyWhenTheGalleryAnswers
     steps(1);
     EXPECT_EQ(recorder.names(), (std::vector<std::string>{"screenshot.flash", "screenshot.saved"}));
     EXPECT_EQ(GalleryService::lastSavedFile(), "gallery/photo-1.png");
+    EXPECT_TRUE(std::filesystem::exists(KZS::FileSystem::getDocumentsDir() + "/gallery/photo-1.png"))
+        << "the picture is written into the documents folder";
 }
 
 TEST_F(SocialAndPhotoHelpersTest, ARefusedSaveIsNeverReportedSaved) {

@@ -1,0 +1,115 @@
+#include "nativeLayers/layers/Nuzzlepod/tutorials/OndiTutorialStageFile.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "kzs/CMService.h"
+#include "kzs/KZDictionary.h"
+#include "kzs/UserDataCloudAdapter.h"
+
+namespace {
+
+const char* const kExclusiveStatusKeys[] = {"BathroomTutorialStatus", "PlaygroundTutorialStatus",
+                                            "TapFirstTutorialStatus"};
+
+const std::pair<const char*, int> kDefaultRoomExperience[] = {
+    {"kitchen", 40}, {"dressup", 80}, {"bedroom", 120}, {"bathroom", 40}};
+
+using TutorialAnimation = OndiTutorialStageFile::TutorialAnimation;
+
+// Only the timed list carries start and repeat times.
+std::vector<TutorialAnimation> readAnimations(const KZDictionary& stage, const char* key, bool timed) {
+    std::vector<TutorialAnimation> animations;
+    engine::Array* entries = stage.getArray(key);
+    if (!entries) return animations;
+    for (engine::Ref* entry : entries->objects()) {
+        const KZDictionary animation = KZDictionary::createWithDictionary(entry);
+        if (animation.isEmpty()) continue;
+        TutorialAnimation record;
+        record.name = animation.getString("name");
+        if (timed) {
+            record.startAt = animation.getFloat("startAt", 0);
+            record.repeateEvery = animation.getFloat("repeateEvery", 0);
+        }
+        animations.push_back(record);
+    }
+    return animations;
+}
+
+}  // namespace
+
+OndiTutorialStageFile::OndiTutorialStageFile(std::string fileName) : m_fileName(std::move(fileName)) {}
+
+void OndiTutorialStageFile::read() {
+    if (m_read) return;
+    m_read = true;
+    const KZDictionary root = KZDictionary::createWithContentsOfFile(KZS::CMService::lookForFile(m_fileName));
+    if (root.isEmpty()) return;
+    m_tutorialEndStageNumber = root.getInt("tutorialEndStageNumber", 6);
+    m_tutorialFinishLocation = root.getInt("tutorialFinishLocation", 1);
+    m_exitStepNumber = root.getInt("exitStepNumber", 0);
+    // The pet scene reads these statuses from the cloud-backed store.
+    if (root.getBool("exlusiveTutorial", false))
+        for (const char* key : kExclusiveStatusKeys)
+            KZS::UserDataCloudAdapter::instance()->put(key, "passed", true);
+    readRoomExperience(root);
+    if (engine::Array* stages = root.getArray("stages"))
+        for (engine::Ref* stage : stages->objects())
+            m_stages.push_back(readStage(KZDictionary::createWithDictionary(stage)));
+}
+
+void OndiTutorialStageFile::readRoomExperience(const KZDictionary& root) {
+    const KZDictionary rooms = root.getDictionary("roomExperience");
+    if (root.count("roomExperience") == 0) {
+        for (const auto& room : kDefaultRoomExperience) m_roomExperience[room.first] = room.second;
+        return;
+    }
+    if (rooms.isEmpty()) return;
+    for (const std::string& room : rooms.getRaw()->allKeys()) m_roomExperience[room] = rooms.getInt(room);
+}
+
+OndiTutorialStageFile::StageConfig OndiTutorialStageFile::readStage(const KZDictionary& stage) {
+    StageConfig config;
+    config.stageName = stage.getString("stageName");
+    if (config.stageName.empty()) return config;
+    config.animations = readAnimations(stage, "animations", true);
+    config.leaveAnimations = readAnimations(stage, "leaveAnimations", false);
+    config.eventsAnimations = readAnimations(stage, "eventsAnimations", false);
+    return config;
+}
+
+OndiTutorialStageFile::StageConfig OndiTutorialStageFile::getStageConfig(int index) {
+    read();
+    if (index < 0 || index >= getStageCount()) return StageConfig();
+    return m_stages[static_cast<std::size_t>(index)];
+}
+
+int OndiTutorialStageFile::getStageCount() {
+    read();
+    return static_cast<int>(m_stages.size());
+}
+
+int OndiTutorialStageFile::getTutorialEndStageNumber() {
+    read();
+    return m_tutorialEndStageNumber;
+}
+
+int OndiTutorialStageFile::getTutorialFinishLocation() {
+    read();
+    return m_tutorialFinishLocation;
+}
+
+int OndiTutorialStageFile::getExitStepNumber() {
+    read();
+    return m_exitStepNumber;
+}
+
+int OndiTutorialStageFile::getRoomExperience(const std::string& room) {
+    const auto& rooms = getRoomExperiences();
+    const auto found = rooms.find(room);
+    return found == rooms.end() ? 0 : found->second;
+}
+
+const std::map<std::string, int>& OndiTutorialStageFile::getRoomExperiences() {
+    read();
+    return m_roomExperience;
+}
