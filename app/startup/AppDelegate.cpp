@@ -20,6 +20,7 @@
 #include "kzs/view/CCBDynamicPropertiesDictionary.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 
 AppDelegate* AppDelegate::s_instance = nullptr;
 
@@ -74,6 +75,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 30);
     StartupServices::createServiceSingletons();
+    installCloudRestart();
     GameCharacter::instance();
     StartupServices::loadExternalConfiguration();
     qxLogSetEnabled(StartupServices::configurationValue("logEnable") == "yes");
@@ -86,6 +88,15 @@ bool AppDelegate::applicationDidFinishLaunching() {
     StartupServices::installImagePicker();
     qxLog(3, "QX", "AppDelegate::applicationDidFinishLaunching <--");
     return true;
+}
+
+// A sync from the cloud restarts the game on the synced data, through whichever application
+// runs when it finishes.
+void AppDelegate::installCloudRestart() {
+    CloudHelper::setRestartHandler([] {
+        if (auto* application = dynamic_cast<AppDelegate*>(engine::Application::getInstance()))
+            application->restartBookHard();
+    });
 }
 
 void AppDelegate::startApp() {

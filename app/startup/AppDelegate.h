@@ -57,6 +57,7 @@ protected:
     virtual bool buildModel();
 
 private:
+    static void installCloudRestart();
 
     boost::posix_time::ptime m_startTime;
     boost::posix_time::ptime m_endTime;

@@ -4,6 +4,7 @@
 #include "app/bridges/CcbAudioEngine.h"
 #include "app/bridges/CcbNotificationObserver.h"
 #include "app/bridges/CQXActionsInterfaces.h"
+#include "app/bridges/LocalNotificationHandler.h"
 #include "app/bridges/PopupsMgr.h"
 #include "app/bridges/UpdateMgr.h"
 #include "kzs/services/ConfigurationService.h"
@@ -26,6 +27,8 @@ void markSessionStart() { KZS::TimeTracking::setSessionStartTime(); }
 void createServiceSingletons() {
     CcbAudioEngine::instance();
     CcbNotificationObserver::instance();
+    // Before the first scene, so a tap that launches the game keeps the room it asks for.
+    LocalNotificationHandler::sharedHandler();
     qxServices::PopupsMgr::instance()->init();
     qxServices::UpdateMgr::instance();
 }

@@ -18,6 +18,9 @@
 #include "kzs/testing/NotificationRecorder.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
+#include "app/bridges/LocalNotificationHandler.h"
+#include "app/jni/LocalNotificationCallbacks.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/SceneTest.h"
 #include "qxzorb/QXDictionary.h"
 
@@ -237,3 +240,20 @@ TEST_F(AppDelegateTest, TheSplashPathFollowsTheLanguage) {
 }
 
 }  // namespace
+
+TEST_F(AppDelegateTest, ASyncFromTheCloudRestartsTheGameOnTheSyncedData) {
+    launch();
+    steps(2);
+    ASSERT_NE(cover(), nullptr);
+    CloudHelper::getInstance(GameCharacter::instance())->syncFromCloudDidFinish();
+    EXPECT_EQ(logsContaining("AppDelegate::restartBook -->"), 1);
+    steps(2);
+    EXPECT_NE(cover(), nullptr) << "the restart shows the cover page again";
+}
+
+TEST_F(AppDelegateTest, ATapThatLaunchesTheGameKeepsItsRoomForTheFirstScene) {
+    launch();
+    LocalNotificationCallbacks::deliverTapped("GardenNeeded", "text", "garden", 1);
+    steps(1);
+    EXPECT_EQ(LocalNotificationHandler::sharedHandler()->getAndClearNotificationSceneName(), "garden");
+}
