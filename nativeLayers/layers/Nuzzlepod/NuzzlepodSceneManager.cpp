@@ -26,7 +26,11 @@ KZViewController* createDebugPlayer(GameCharacterInterface& model) {
     return player->getView() ? player : nullptr;
 }
 
-KZViewController* createOndi(GameCharacterInterface& model) { return NuzzlepodOndiViewController::create(model, 0); }
+// A pet scene whose layout did not load is no scene.
+KZViewController* createOndi(GameCharacterInterface& model) {
+    NuzzlepodOndiViewController* scene = NuzzlepodOndiViewController::create(model, 0);
+    return scene && scene->getView() ? scene : nullptr;
+}
 
 struct SceneEntry {
     const char* name;
