@@ -174,6 +174,7 @@ public:
     virtual bool isNextLocationTheSame(const std::string& location);
     void locationChangeEndedDelayed(float dt);
     const std::string& getLocationChangeSource() const;
+    void setLocationChangeSource(const std::string& source);
     bool isMovingFromBabyWants() const;
     LocationsHelper& getLocationsHelper();
 
@@ -563,6 +564,8 @@ public:
     void grantLevelUpReward();
 
 protected:
+    // An edition with observers of its own takes them up again here too.
+    void addStageObservers() override;
     // Where every bound name arrives; an edition may look on before handing it on.
     virtual void dispatchMenuHandler(const MenuBinding& binding, engine::Node* node);
     virtual void dispatchObserver(const ObserverBinding& binding, const KZS::NotificationData& data);
@@ -659,7 +662,6 @@ private:
     void observeNotifications();
     void addInterfaceButtonsMenuHandlers();
     void observe(const ObserverBinding& binding);
-    void addStageObservers() override;
     KZSubLayer* homeSubLayer() const;
     void releasePopupStack();
     bool isGiftBoxWaiting();
