@@ -8,6 +8,7 @@
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodDebugPlayerViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 
 namespace {
 
@@ -25,6 +26,12 @@ KZViewController* createDebugPlayer(GameCharacterInterface& model) {
     return player->getView() ? player : nullptr;
 }
 
+// A pet scene whose layout did not load is no scene.
+KZViewController* createOndi(GameCharacterInterface& model) {
+    NuzzlepodOndiViewController* scene = NuzzlepodOndiViewController::create(model, 0);
+    return scene && scene->getView() ? scene : nullptr;
+}
+
 struct SceneEntry {
     const char* name;
     Creator create;  // null while the screen is not part of the build
@@ -32,7 +39,7 @@ struct SceneEntry {
 
 // The screens by name; a screen joins with its creator.
 const SceneEntry kScenes[] = {
-    {"Ondi", nullptr},
+    {"Ondi", createOndi},
     {"OndiTutorial", nullptr},
     {"DebugPlayer", createDebugPlayer},
     {"Cover", createCover},

@@ -174,6 +174,7 @@ public:
     virtual bool isNextLocationTheSame(const std::string& location);
     void locationChangeEndedDelayed(float dt);
     const std::string& getLocationChangeSource() const;
+    void setLocationChangeSource(const std::string& source);
     bool isMovingFromBabyWants() const;
     LocationsHelper& getLocationsHelper();
 
@@ -393,7 +394,7 @@ public:
     virtual void launchAutoHelp(float dt);
     void logEnergyStatusAnalytics(const std::string& source);
     void launchDailyBonus();
-    void syncRvPrize();
+    bool syncRvPrize();
     void connectToCloud();
     bool showAnnouncements();
     void onPauseMiniGamePressed(float dt);
@@ -412,14 +413,67 @@ public:
     void updateGiftNode();
     virtual void loadTools(float dt);
     virtual void changeVisualState(float dt);
-    void updateDialogRewardedAdsButton(const std::string& dialog, bool ready, bool animated);
     void exitSleepingMode();
     void enterSleepingMode(float dt);
     void logRoomEnteredAnalytics(int index, const std::string& source);
     void logLocationClickedAnalytics(const std::string& location);
     void logLocationChangedAnalytics(const std::string& from, const std::string& to, bool flag);
 
+    // Rewarded videos (NuzzlepodViewControllerVideos.cpp).
+    using RewardList = std::vector<std::pair<int, std::string>>;
+    bool isRewardedAdReady() override;
+    RewardedAdsHelper& getRewardedAdsHelper();
+    void delayedShowRewardedAd(float dt);
+    int rewardedAdsLocationActions();
+    void grantRVPrize(int amount, bool incentivized, bool asInfluences) override;
+    void addRewardToShowAfterRV(RewardList& rewards, const std::string& location);
+    void showRewardLabel(const RewardList& rewards, const std::string& notification, const std::string& key);
+    void playToolRewardedAd(const std::string& toolId);
+    void delayedPlayToolRewardedAd(float dt);
+    void onToolRVResult(bool rewarded) override;
+    void obtainWithRV(float dt);
+    void playMissionRewardedAd() override;
+    void delayedPlayMissionRewardedAd(float dt);
+    void onMissionRVResult(bool rewarded) override;
+    void onSkipMissionWithRV(float dt);
+    void grantDailyTasksReward();
+    void updateRewardedAdsLabel() override;
+    void updateRewardedAdsButton(bool ready) override;
+    void updateDialogRewardedAdsButton(const std::string& dialog, bool ready, bool refreshLabel);
+    void adDebugShow();
+    void adDebugClose();
+
+    // Gift and daily bonus (NuzzlepodViewControllerGift.cpp).
+    std::string getGiftPrize(std::string& currency);
+    virtual bool isGiftVisibleInLocation();
+    void setGiftVisible(bool visible);
+    bool isTapFirstTutorialGiftVisible() const;
+    void grantGift(engine::Node* node) override;
+    void createGiftCoins(int coins) override;
+    void launchDailyBonusForDay(const int& day);
+    // The bonus day of the dialog on screen, else the model's.
+    int dailyBonusDay();
+
+    // Special offers (NuzzlepodViewControllerOffers.cpp).
+    void scheduleSpecialOfferTick() override;
+    void delayedScheduleSpecialOfferTick(float dt);
+    void specialOfferTick(float dt);
+    void unscheduleSpecialOfferTick() override;
+    void onSpecialOfferPurchased(const std::string& productId) override;
+    void specialOfferTestHook(bool showSelector);
+
+    // Level-up dialog (NuzzlepodViewControllerLevelUp.cpp).
+    void launchLevelUpDialog(engine::Array* unlockedItems) override;
+    bool isLevelUpDialogPostponed() override;
+    void setIsLevelUpDialogPostponed(bool postponed);
+    void launchLevelUpDialogDelayed(float dt);
+    bool isLevelUpDialogShowing() const;
+    void setLevelUpDialogShowing(bool showing);
+    void grantLevelUpReward();
+
 protected:
+    // An edition with observers of its own takes them up again here too.
+    void addStageObservers() override;
     // Where every bound name arrives; an edition may look on before handing it on.
     virtual void dispatchMenuHandler(const MenuBinding& binding, engine::Node* node);
     virtual void dispatchObserver(const ObserverBinding& binding, const KZS::NotificationData& data);
@@ -496,12 +550,26 @@ protected:
     KZPressableSprite* _animationHolderToggle = nullptr;
 
 private:
+    // Rewarded videos.
+    std::vector<engine::Node*> videoPausedNodes() const;
+    std::string m_rvToolId;
+    bool m_bonusCoinsPaid = false;
+
+    // Gift and daily bonus.
+    bool m_giftVisible = false;
+    int m_pendingGemPrize = 0;
+    int m_shownBonusDay = 0;
+
+    // Level-up dialog.
+    void applyTesterExperience(int experience);
+    bool m_levelUpPostponed = false;
+    bool m_levelUpDialogShowing = false;
+
     void bindMenuHandlers();
     void bindOutlets();
     void observeNotifications();
     void addInterfaceButtonsMenuHandlers();
     void observe(const ObserverBinding& binding);
-    void addStageObservers() override;
     KZSubLayer* homeSubLayer() const;
     void releasePopupStack();
     bool isGiftBoxWaiting();

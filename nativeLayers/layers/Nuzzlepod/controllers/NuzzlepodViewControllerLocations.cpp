@@ -42,6 +42,7 @@ bool NuzzlepodViewController::isLocationLocked(const std::string& location) {
 }
 
 const std::string& NuzzlepodViewController::getLocationChangeSource() const { return m_locationChangeSource; }
+void NuzzlepodViewController::setLocationChangeSource(const std::string& source) { m_locationChangeSource = source; }
 bool NuzzlepodViewController::isMovingFromBabyWants() const { return m_movingFromBabyWants; }
 LocationsHelper& NuzzlepodViewController::getLocationsHelper() { return m_locationsHelper; }
 

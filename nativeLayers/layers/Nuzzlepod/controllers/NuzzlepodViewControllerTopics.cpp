@@ -8,13 +8,9 @@
 // reaches the scene; each takes its body with its topic.
 
 void NuzzlepodViewController::mutePressed(engine::Node*) {}
-void NuzzlepodViewController::levelUpPressed(engine::Node*) {}
-void NuzzlepodViewController::levelDownPressed(engine::Node*) {}
-void NuzzlepodViewController::giftPressed(engine::Node*) {}
 void NuzzlepodViewController::startMiniGamePressed(engine::Node*) {}
 void NuzzlepodViewController::awardItemPressed(engine::Node*) {}
 void NuzzlepodViewController::awardRewardPressed(engine::Node*) {}
-void NuzzlepodViewController::showRewardedAdPressed(engine::Node*) {}
 void NuzzlepodViewController::playOnPressed(engine::Node*) {}
 void NuzzlepodViewController::gameCenterPressed(engine::Node*) {}
 void NuzzlepodViewController::needBarPressed(engine::Node*) {}
@@ -27,7 +23,6 @@ void NuzzlepodViewController::profilePressed(engine::Node*) {}
 void NuzzlepodViewController::dailyMissionsLayerLoaded(engine::Node*) {}
 void NuzzlepodViewController::announcementsLayerLoaded(engine::Node*) {}
 void NuzzlepodViewController::dailyMissionsLayerUnloaded(engine::Node*) {}
-void NuzzlepodViewController::specialOfferDialogLayerUnloaded(engine::Node*) {}
 void NuzzlepodViewController::showAnnouncementsPressed(engine::Node*) {}
 void NuzzlepodViewController::rateUsShowSendMailPressed(engine::Node*) {}
 void NuzzlepodViewController::rateUs5StarsPressed(engine::Node*) {}
@@ -38,14 +33,11 @@ void NuzzlepodViewController::dailyTasksButtonPressed(engine::Node*) {}
 void NuzzlepodViewController::missionStackButtonPressed(engine::Node*) {}
 void NuzzlepodViewController::collectDailyTasksRewardPressed(engine::Node*) {}
 void NuzzlepodViewController::SkipSleepPressed(engine::Node*) {}
-void NuzzlepodViewController::adDebugLayerLoaded(engine::Node*) {}
-void NuzzlepodViewController::RVDebugMenuLayerLoaded(engine::Node*) {}
 void NuzzlepodViewController::freeCoinsPressed(engine::Node*) {}
 void NuzzlepodViewController::cloudSyncPressed(engine::Node*) {}
 void NuzzlepodViewController::showOptionsPressed(engine::Node*) {}
 void NuzzlepodViewController::currencyHeaderPressed(engine::Node*) {}
 void NuzzlepodViewController::gemsHeaderPressed(engine::Node*) {}
-void NuzzlepodViewController::dailyBonusLayerUnloaded(engine::Node*) {}
 void NuzzlepodViewController::miniGamesFinishDialogLayerUnloaded(engine::Node*) {}
 void NuzzlepodViewController::retryLastMiniGamePressed(engine::Node*) {}
 void NuzzlepodViewController::headerForMiniGameLayerUnloaded(engine::Node*) {}
@@ -60,11 +52,8 @@ void NuzzlepodViewController::gotoScenePressed(engine::Node*) {}
 void NuzzlepodViewController::toggleAnimationHolder(engine::Node*) {}
 void NuzzlepodViewController::promotionLayerUnloaded(engine::Node*) {}
 void NuzzlepodViewController::ReduceSleepPressed(engine::Node*) {}
-void NuzzlepodViewController::specialOfferPressed(engine::Node*) {}
-void NuzzlepodViewController::closeSpecialOfferDialogPressed(engine::Node*) {}
 void NuzzlepodViewController::onCurrencyChanged(const KZS::NotificationData&) {}
 void NuzzlepodViewController::handleSleepingMode(const KZS::NotificationData&) {}
-void NuzzlepodViewController::handleGiftPrize(const KZS::NotificationData&) {}
 void NuzzlepodViewController::loadMiniGameDialog(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMiniGameOver(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMiniGameStart(const KZS::NotificationData&) {}
@@ -91,7 +80,6 @@ void NuzzlepodViewController::onDressUpItemBecomeVisible(const KZS::Notification
 void NuzzlepodViewController::onDressUpTint(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onShowRateUs(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onHygieneFull() {}
-void NuzzlepodViewController::onLevelUpDialogLaunched(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onEnterMarket(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onToolSliderNotification(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCoinsInfluenceArived(const KZS::NotificationData&) {}
@@ -106,8 +94,6 @@ void NuzzlepodViewController::onMinigameInlinePause(const KZS::NotificationData&
 void NuzzlepodViewController::onMinigameInlineResume(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMoodRVRefused(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onUpdateBedroomProgressTimer(const KZS::NotificationData&) {}
-void NuzzlepodViewController::debugRVResume(const KZS::NotificationData&) {}
-void NuzzlepodViewController::debugRVPause(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCloudDialogClosed(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onRestroomFromBabyWant(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onRestroomPhase1Started(const KZS::NotificationData&) {}
@@ -126,15 +112,12 @@ void NuzzlepodViewController::onRatePressedLater(const KZS::NotificationData&) {
 void NuzzlepodViewController::unloadWantsLayer() {}
 void NuzzlepodViewController::enableBabyWants() {}
 void NuzzlepodViewController::disableBabyWants() {}
-void NuzzlepodViewController::buySpecialOfferDialogPressed(const KZS::NotificationData&) {}
 void NuzzlepodViewController::launchBabyWantsOnNeedFull(const KZS::NotificationData&) {}
 void NuzzlepodViewController::updateCurrencyLabel(int, const std::string&) {}
 void NuzzlepodViewController::activateSpotsPeriodic(float) {}
 void NuzzlepodViewController::activateSpots() {}
 void NuzzlepodViewController::launchAutoHelp(float) {}
 void NuzzlepodViewController::logEnergyStatusAnalytics(const std::string&) {}
-void NuzzlepodViewController::launchDailyBonus() {}
-void NuzzlepodViewController::syncRvPrize() {}
 void NuzzlepodViewController::connectToCloud() {}
 bool NuzzlepodViewController::showAnnouncements() { return false; }
 void NuzzlepodViewController::onPauseMiniGamePressed(float) {}
@@ -150,10 +133,8 @@ void NuzzlepodViewController::updateRewardButton(float) {}
 void NuzzlepodViewController::updateAnnouncements(float) {}
 void NuzzlepodViewController::updateDailyTasksButton(float) {}
 void NuzzlepodViewController::updateMissionStackButton(float) {}
-void NuzzlepodViewController::updateGiftNode() {}
 void NuzzlepodViewController::loadTools(float) {}
 void NuzzlepodViewController::changeVisualState(float) {}
-void NuzzlepodViewController::updateDialogRewardedAdsButton(const std::string&, bool, bool) {}
 void NuzzlepodViewController::exitSleepingMode() {}
 void NuzzlepodViewController::enterSleepingMode(float) {}
 void NuzzlepodViewController::logRoomEnteredAnalytics(int, const std::string&) {}

@@ -5,9 +5,10 @@
 class GameCharacterInterface;
 class NuzzlepodViewControllerInterface;
 
-// A reward client: decides the prize of its video and hands it to the scene. The prize of a
-// video under way is kept in user data ("rewardAfterRV") so that one interrupted by the end of
-// the process is still paid on the next scene entry; a video closed without reward drops it.
+// A reward client: decides the prize of its video and hands it to the scene. What the player is
+// owed during a video (a prize already taken from a dialog) is kept in user data
+// ("rewardAfterRV") so that a video interrupted by the end of the process still pays it on the
+// next scene entry; the grant or the close settles it.
 class RVClient : public IRVClient {
 public:
     RVClient(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model);

@@ -12,7 +12,6 @@ void RVFixedPrizeClient::calculatePrize() {
     if (calculated) return;
     calculated = true;
     prize = basePrize + prize;
-    saveRvPrize(prize);
 }
 
 void RVFixedPrizeClient::grant() { viewController.grantRVPrize(prize, prize != 0, false); }
@@ -28,7 +27,14 @@ void RVDoublePrizeClient::calculatePrize() {
     if (calculated) return;
     calculated = true;
     prize = 2 * basePrize;
-    saveRvPrize(prize);
+    // The scene has already taken the base prize from its dialog: that much is owed whatever
+    // the video does, also after the process ends during it.
+    saveRvPrize(basePrize);
 }
 
 void RVDoublePrizeClient::grant() { viewController.grantRVPrize(prize, true, true); }
+
+void RVDoublePrizeClient::onRewardedAdDidClose() {
+    if (!granted && basePrize > 0) viewController.grantRVPrize(basePrize, false, true);
+    RVPrizeClient::onRewardedAdDidClose();
+}

@@ -67,6 +67,7 @@ public:
     void helpPressed(engine::Node*) override { ++helps; }
     void launchAutoHelp(float) override { ++autoHelps; }
     bool isRewardedAdReady() override { return videoReady; }
+    bool isCurrencyAvailable() override { return currencyAvailable; }
 
     void createPlotProduct(ToolCounts) override {}
     std::string getLocationFromNeed(const std::string&) override { return {}; }
@@ -82,6 +83,8 @@ public:
     void fixMiniGameInfluence(int) override {}
     void setEnteringMiniGame() override {}
 
+    void setGiftNode(GiftNode* node) { _giftNode = node; }
+
     // Handlers reached, by name; with recordOnly they are only recorded.
     std::vector<std::string> reachedHandlers;
     bool recordOnly = false;
@@ -90,6 +93,7 @@ public:
     std::vector<engine::Node*> pressedRooms;
     bool holdMoves = false;
     bool videoReady = false;
+    bool currencyAvailable = false;
     bool keepSceneOnBack = false;
     int backHooks = 0;
     int dressupResets = 0;

@@ -90,7 +90,8 @@ TEST_F(RewardedAdsHelperTest, EachClientKindGetsItsOutcomeWhicheverOrderTheOutco
         {kRVFixedPrize, {close, fail}, {}},
         {kRVDoublePrize, {success, close}, {"prize 60 given doubled"}},
         {kRVDoublePrize, {close, success}, {"prize 60 given doubled"}},
-        {kRVDoublePrize, {close, fail}, {}},
+        {kRVDoublePrize, {close, fail}, {"prize 30 doubled"}},
+        {kRVDoublePrize, {fail, close}, {"prize 30 doubled"}},
         {kRVPlayOn, {success, close}, {"playOn yes"}},
         {kRVPlayOn, {close, success}, {"playOn yes"}},
         {kRVPlayOn, {fail, close}, {"playOn no"}},
@@ -110,7 +111,7 @@ TEST_F(RewardedAdsHelperTest, EachClientKindGetsItsOutcomeWhicheverOrderTheOutco
         EXPECT_FALSE(helper->hasRVClient());
         EXPECT_EQ(RVClient::getRvPrize(), 0) << "no prize is left to pay later";
     }
-    EXPECT_EQ(ads()->showCount(), 15);
+    EXPECT_EQ(ads()->showCount(), 16);
 }
 
 TEST_F(RewardedAdsHelperTest, AVideoStillOnScreenAtItsRewardIsClosedByItsCloseNotification) {
@@ -123,16 +124,23 @@ TEST_F(RewardedAdsHelperTest, AVideoStillOnScreenAtItsRewardIsClosedByItsCloseNo
     EXPECT_FALSE(helper->hasRVClient());
 }
 
-TEST_F(RewardedAdsHelperTest, APendingPrizeSurvivesARestartAndAFailedVideoLeavesNone) {
+TEST_F(RewardedAdsHelperTest, OnlyTheBaseAlreadyTakenIsOwedDuringAVideoAndAFailedVideoPaysIt) {
     helper->showRewardedAd(30, kRVDoublePrize);
-    EXPECT_EQ(RVClient::getRvPrize(), 60);
+    EXPECT_EQ(RVClient::getRvPrize(), 30);
     reloadUserData();
-    EXPECT_EQ(RVClient::getRvPrize(), 60) << "kept for the next scene entry should the process end now";
+    EXPECT_EQ(RVClient::getRvPrize(), 30) << "kept for the next scene entry should the process end now";
     post("rewardedAdShowFail");
-    EXPECT_EQ(RVClient::getRvPrize(), 60) << "not yet dropped before the close";
+    EXPECT_EQ(RVClient::getRvPrize(), 30) << "not yet settled before the close";
     post("rewardedAdDidShowNew");
     reloadUserData();
     EXPECT_EQ(RVClient::getRvPrize(), 0);
+    EXPECT_EQ(calls, std::vector<std::string>{"prize 30 doubled"});
+
+    calls.clear();
+    helper->showRewardedAd(30, kRVFixedPrize);
+    EXPECT_EQ(RVClient::getRvPrize(), 0) << "a free video owes nothing before its reward";
+    post("rewardedAdShowFail");
+    post("rewardedAdDidShowNew");
     EXPECT_TRUE(calls.empty());
 }
 

@@ -1,0 +1,358 @@
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
+
+#include <cstdlib>
+
+#include "code/pebblimoor/GameCharacterInterface.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Array.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+#include "engine/nodes/Sprite.h"
+#include "kzs/NotificationCenter.h"
+#include "kzs/UserDataCloudAdapter.h"
+#include "kzs/UserDataService.h"
+#include "kzs/diagnostics/Log.h"
+#include "kzs/view/CCBDynamicProperties.h"
+#include "kzs/view/KZLayer.h"
+#include "nodes/KZNode.h"
+#include "nodes/KZSprite.h"
+#include "kzs/view/KZSpriteBaseLoader.h"
+#include "kzs/view/KZSubLayer.h"
+
+namespace {
+
+const char* const kPlaygroundTutorialCompleted = "playgroundTutorialCompleted";
+
+}  // namespace
+
+NuzzlepodOndiViewController* NuzzlepodOndiViewController::create(GameCharacterInterface& model,
+                                                                 int firstLocationIndex) {
+    auto* scene = new NuzzlepodOndiViewController(model, firstLocationIndex);
+    return engine::autoreleasedIfInitialised(scene, scene->init());
+}
+
+NuzzlepodOndiViewController::NuzzlepodOndiViewController(GameCharacterInterface& model, int firstLocationIndex)
+    : NuzzlepodViewController(model, firstLocationIndex) {}
+
+NuzzlepodOndiViewController::~NuzzlepodOndiViewController() {
+    stopBackgroundMusic();
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    clearToolPlaceholders();
+    setMapZoomTarget(nullptr);
+    setHomeDialogNode(nullptr);
+}
+
+// Bindings
+
+#define ONDI_MENU(name, member) {name, &NuzzlepodOndiViewController::member}
+#define ONDI_LATER_MENU(name) {name, nullptr}
+#define ONDI_OBSERVE(name, member) {name, &NuzzlepodOndiViewController::member, nullptr}
+#define ONDI_OBSERVE_PLAIN(name, member) {name, nullptr, &NuzzlepodOndiViewController::member}
+#define ONDI_LATER(name) {name, nullptr, nullptr}
+
+const std::vector<NuzzlepodOndiViewController::OndiMenuBinding>& NuzzlepodOndiViewController::ondiMenuBindings() {
+    static const std::vector<OndiMenuBinding> bindings = {
+        ONDI_MENU("nextToolsPressed", nextToolsPressed),
+        ONDI_MENU("prevScenePressed", prevScenePressed),
+        ONDI_MENU("nextScenePressed", nextScenePressed),
+        ONDI_MENU("categoryPressed", categoryButtonPressed),
+        ONDI_MENU("CloseDialogPressed", CloseDialogPressed),
+        ONDI_LATER_MENU("diaperPressed"),
+        ONDI_LATER_MENU("takePhotoPressed"),
+        ONDI_MENU("debugPlayerPressed", debugPlayerPressed),
+        ONDI_LATER_MENU("InAppButtonPressed"),
+        ONDI_LATER_MENU("kitchenHelpPressed"),
+        ONDI_LATER_MENU("dressupHelpPressed"),
+        ONDI_LATER_MENU("playgroundHelpPressed"),
+        ONDI_LATER_MENU("bathroomHelpPressed"),
+        ONDI_LATER_MENU("bathHelpPressed"),
+        ONDI_LATER_MENU("sinkHelpPressed"),
+        ONDI_LATER_MENU("restroomHelpPressed"),
+        ONDI_LATER_MENU("clinicHelpPressed"),
+        ONDI_LATER_MENU("hairSalonHelpPressed"),
+        ONDI_LATER_MENU("spaHelpPressed"),
+        ONDI_LATER_MENU("gardenHelpPressed"),
+        ONDI_LATER_MENU("bedroomHelpPressed"),
+        ONDI_LATER_MENU("diaperHelpPressed"),
+        ONDI_LATER_MENU("sinkSmallHelpPressed"),
+        ONDI_LATER_MENU("danceroomHelpPressed"),
+        ONDI_LATER_MENU("buyMarketItemPressed"),
+        ONDI_LATER_MENU("showMilestonesPressed"),
+        ONDI_LATER_MENU("genericSidePanelTabPressed"),
+        ONDI_LATER_MENU("useSpritesheetsPressed"),
+        ONDI_LATER_MENU("coinThrower"),
+        ONDI_LATER_MENU("salonToolBlocker"),
+        ONDI_LATER_MENU("dressupItemPressed"),
+        ONDI_MENU("homeLayerLoaded", homeLayerLoaded),
+        ONDI_LATER_MENU("extraEnergyLayerLoaded"),
+        ONDI_LATER_MENU("characterLayerLoaded"),
+        ONDI_LATER_MENU("characterLayerUnloaded"),
+        ONDI_LATER_MENU("alternateCharacterLayerUnloaded"),
+        ONDI_LATER_MENU("alternateCharacterLayerLoaded"),
+        ONDI_LATER_MENU("genericSidePanelLayerLoaded"),
+        ONDI_LATER_MENU("levelUpLayerUnloaded"),
+        ONDI_LATER_MENU("InAppStoreLayerUnloaded"),
+        ONDI_LATER_MENU("giftDialogLayerUnloaded"),
+        ONDI_LATER_MENU("savedPhotoDialogLayerUnloaded"),
+        ONDI_LATER_MENU("plimboGiftPressed"),
+        ONDI_LATER_MENU("celebrateHelpPressed"),
+        ONDI_LATER_MENU("petCareHelpPressed"),
+        ONDI_MENU("CloseHomeDialogPressed", CloseHomeDialogPressed),
+    };
+    return bindings;
+}
+
+const std::vector<NuzzlepodOndiViewController::OndiObserverBinding>&
+NuzzlepodOndiViewController::ondiObserverBindings() {
+    static const std::vector<OndiObserverBinding> bindings = {
+        ONDI_OBSERVE("tool.pressed", toolPressed),
+        ONDI_LATER("dressupPreviewTouched"),
+        ONDI_LATER("dressCharacter"),
+        ONDI_OBSERVE("tool.touchBegan", handleToolTouch),
+        ONDI_OBSERVE("tool.touchEnded", handleToolTouch),
+        ONDI_OBSERVE("tool.backInPlace", onToolBackInPlace),
+        ONDI_OBSERVE("ConsumeTool", onToolConsumed),
+        ONDI_OBSERVE("tool.visit", onToolVisited),
+        ONDI_OBSERVE_PLAIN("tool.reject", onToolRejected),
+        ONDI_LATER("closeSidePanel"),
+        ONDI_OBSERVE_PLAIN("showHomeDialog", showHomeDialog),
+        ONDI_LATER("DiaperPhase1.enter"),
+        ONDI_LATER("DiaperCleaned"),
+        ONDI_LATER("barberCapeOn"),
+        ONDI_LATER("spaTowelOn"),
+        ONDI_OBSERVE_PLAIN("startTransitionToRoom", moveToLocationWithZoom),
+        ONDI_LATER("barberCapeEntered"),
+        ONDI_LATER("spaTowelEntered"),
+        ONDI_OBSERVE_PLAIN("refreshToolSlider", refreshToolSlider),
+        ONDI_LATER("inAppPurchaseCompleted"),
+        ONDI_LATER("inAppPurchaseFailed"),
+        ONDI_LATER("validateXpSound"),
+        ONDI_LATER("bathroom.enter"),
+        ONDI_LATER("celebrate.enter"),
+        ONDI_LATER("celebrate.exit"),
+        ONDI_OBSERVE_PLAIN("moveToCelebrate", moveToCelebrateLocation),
+        ONDI_OBSERVE_PLAIN("moveMeToRestroom", moveToRestroomLocation),
+        ONDI_OBSERVE_PLAIN("moveMeToSink", moveToSinkLocation),
+        ONDI_OBSERVE_PLAIN("restroom.exited", onRestroomExit),
+        ONDI_OBSERVE_PLAIN("sinkSmall.exited", onSinkSmallExit),
+        ONDI_OBSERVE_PLAIN("washingHandsSinkEnd1.end", onSinkSmallHandWashCompleted),
+        ONDI_LATER("playgroundHandAnimation"),
+        ONDI_LATER("PlimboConsumableOpen"),
+        ONDI_LATER("ShowPlimboGiftReward"),
+        ONDI_LATER("PlimboCurrencyOpen"),
+        ONDI_LATER("PlimboExperienceOpen"),
+        ONDI_LATER("PlimboGiftFinish"),
+        ONDI_LATER("PlimboGiftUpdateLabel"),
+        ONDI_LATER("LastConsumableCollected"),
+        ONDI_LATER("PlimboGiftOpen"),
+        ONDI_LATER("RvPlimboGiftFinished"),
+        ONDI_LATER("DoubleGiftNodePressed"),
+        ONDI_LATER("TaskGiftNodePressed"),
+        ONDI_LATER("TaskDoubleGiftNodePressed"),
+        ONDI_LATER("GiftNodePressed"),
+        ONDI_LATER("needBarFull.Energy"),
+        ONDI_LATER("Sponge.allvisited"),
+        ONDI_LATER("miniGame.exit"),
+        ONDI_LATER("playgroundTutorialAutoplay.end"),
+        ONDI_LATER("playground.exit"),
+        ONDI_LATER("pgTutorialShadeOff"),
+        ONDI_OBSERVE_PLAIN("home.exit", homeExit),
+        ONDI_LATER("visualChange.start"),
+        ONDI_LATER("playGroundOverlaysLoaded"),
+        ONDI_LATER("consumableArived"),
+        ONDI_LATER("bathHelp.end"),
+        ONDI_LATER("bathHelpTooYoung.end"),
+        ONDI_LATER(kPlaygroundTutorialCompleted),
+        ONDI_LATER("buildMarketItemsUpdateOnly"),
+        ONDI_LATER("NuzaInAppRestoreCompleted"),
+        ONDI_LATER("spa.visualStateChanged"),
+        ONDI_LATER("hairSalon.visualStateChanged"),
+        ONDI_LATER("startShowingBabyWants"),
+        ONDI_LATER("endShowingBabyWants"),
+        ONDI_LATER("idleAnimationEnable"),
+        ONDI_LATER("idleAnimationDisable"),
+        ONDI_LATER("petCare.enter"),
+        ONDI_LATER("petCare.exit"),
+        ONDI_LATER("petCounterReappear"),
+        ONDI_LATER("petCounterStart"),
+        ONDI_LATER("petCounterPause"),
+        ONDI_LATER("petCounterResume"),
+        ONDI_LATER("introPetTutorialFinished"),
+        ONDI_LATER("playPetTutorialFinished"),
+        ONDI_LATER("startTapFirstTutorial"),
+        ONDI_LATER("tapFirstTutorialNext"),
+        ONDI_OBSERVE_PLAIN("locationRefusalRVSuccesful", onLocationRefusalRVSuccess),
+        ONDI_OBSERVE_PLAIN("locationRefusalRVFail", onLocationRefusalRVFail),
+        ONDI_LATER("genericSidePanel.Layer.pressed"),
+        ONDI_LATER("genericSidePanel.Layer.Out.pressed"),
+        ONDI_LATER("leftPanelEnter.end"),
+        ONDI_LATER("leftPanelExit.end"),
+        ONDI_LATER("showLampPointer"),
+        ONDI_LATER("mobileOnPressed"),
+        ONDI_LATER("mobileOffPressed"),
+        ONDI_LATER("showRushBtnPointer"),
+        ONDI_LATER("hideRushBtnPointer"),
+        ONDI_LATER("hideSkipSleepPointer"),
+    };
+    return bindings;
+}
+
+#undef ONDI_MENU
+#undef ONDI_LATER_MENU
+#undef ONDI_OBSERVE
+#undef ONDI_OBSERVE_PLAIN
+#undef ONDI_LATER
+
+const std::vector<std::string>& NuzzlepodOndiViewController::ondiOutletNames() {
+    static const std::vector<std::string> names = {
+        "_help", "_bottle", "_wipe", "_wipebg", "_diaperPhase1", "_diaper", "_dirtyDiaper",
+        "_dirtyDiaperParticles", "_categories", "_mouthNode", "_inAppButton", "_hairNode", "_hairBack",
+        "_showerCap", "_barberCape", "_dressupShirts", "_tutorialSkip", "_platePlaceholder",
+        "_consumablePlaceholder", "_appleTestSpecialOffers", "_healthInfluence", "_hungerInfluence",
+        "_hygineInfluence", "_loveInfluence", "_funInfluence", "_energyInfluence", "_toolSlider",
+    };
+    return names;
+}
+
+void NuzzlepodOndiViewController::bindOndiTables() {
+    for (const OndiMenuBinding& binding : ondiMenuBindings()) {
+        addMenuHandler(binding.name, [this, &binding](engine::Ref* sender) {
+            if (binding.member) (this->*binding.member)(dynamic_cast<engine::Node*>(sender));
+        });
+    }
+    engine::Node** nodes[] = {&_help, &_bottle, &_wipe, &_wipebg, &_diaperPhase1, &_diaper, &_dirtyDiaper,
+                              &_dirtyDiaperParticles, &_categories, &_mouthNode};
+    const std::vector<std::string>& names = ondiOutletNames();
+    for (std::size_t i = 0; i < 10; ++i) addOutlet(names[i], nodes[i]);
+    addOutlet(names[10], &_inAppButton);
+    engine::Node** more[] = {&_hairNode, &_hairBack, &_showerCap, &_barberCape, &_dressupShirts, &_tutorialSkip};
+    for (std::size_t i = 0; i < 6; ++i) addOutlet(names[11 + i], more[i]);
+    addOutlet(names[17], &_platePlaceholder);
+    addOutlet(names[18], &_consumablePlaceholder);
+    addOutlet(names[19], &_appleTestSpecialOffers);
+    KZSprite** influences[] = {&_healthInfluence, &_hungerInfluence, &_hygineInfluence,
+                               &_loveInfluence,   &_funInfluence,   &_energyInfluence};
+    for (std::size_t i = 0; i < 6; ++i) addOutlet(names[20 + i], influences[i]);
+    addOutlet(names[26], &_toolSlider);
+    observeOndi();
+}
+
+// The pet scene already observes the playground tutorial's end with the same handler; a
+// second binding would run it twice.
+void NuzzlepodOndiViewController::observeOndi() {
+    KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
+    for (const OndiObserverBinding& binding : ondiObserverBindings()) {
+        if (binding.name == std::string(kPlaygroundTutorialCompleted)) continue;
+        centre->addObserver(binding.name, this, [this, &binding](const std::string&, const KZS::NotificationData& data) {
+            dispatchOndi(binding, data);
+        });
+    }
+    m_ondiObserving = true;
+}
+
+void NuzzlepodOndiViewController::dispatchOndi(const OndiObserverBinding& binding, const KZS::NotificationData& data) {
+    if (binding.withData) (this->*binding.withData)(data);
+    else if (binding.plain) (this->*binding.plain)();
+}
+
+void NuzzlepodOndiViewController::addStageObservers() {
+    NuzzlepodViewController::addStageObservers();
+    if (m_ondiObserving) observeOndi();
+}
+
+// Start
+
+bool NuzzlepodOndiViewController::initAdditions() {
+    setTutorialSceneName("OndiTutorial");
+    bindOndiTables();
+    KZSpriteBaseLoader::setEmptyTextureFilename("ccb/ccbResources/ui/dialogs/profile/empty.png");
+    if (!initWithCcbNamed(kLayout)) return false;
+    auto* root = dynamic_cast<CCBDynamicProperties*>(getView());
+    m_alternateCharacterEnabled = root && root->hasProperty("enableAlternateCharacter") &&
+                                  root->getBoolProperty("enableAlternateCharacter");
+    if (m_alternateCharacterEnabled) notify("idleAnimationShouldStart");
+    KZS::UserDataCloudAdapter* cloud = KZS::UserDataCloudAdapter::instance();
+    const std::string diaper = cloud->get("usingDiaperVisible");
+    if (diaper != "not using diaper" && diaper != "using diaper") cloud->put("usingDiaperVisible", "using diaper", true);
+    const std::string dirtyCount = cloud->get("dirtyDiaperOccasionCount");
+    if (!dirtyCount.empty()) m_dirtyDiaperCount = std::atoi(dirtyCount.c_str());
+    changeVisualState(0.0f);
+    loadFirstLocation();
+    updateGiftNode();
+    initSounds();
+    return true;
+}
+
+void NuzzlepodOndiViewController::initLocations(int firstLocationIndex) {
+    getLocationsHelper().init({"kitchen", "bathroom", "bath", "sink", "restroom", "bedroom", "dressup", "playground",
+                               "clinic", "hairSalon", "spa", "garden", "petCare", "danceroom"});
+    m_openedFromTutorial = firstLocationIndex == 1 || firstLocationIndex == 7;
+    if (firstLocationIndex != 7) return;
+    KZS::UserDataCloudAdapter::instance()->put("BathroomTutorialStatus", "passed", true);
+    if (!isPlaygroundTutorialCompleted()) setPlaygroundTutorialStarted();
+}
+
+void NuzzlepodOndiViewController::initSounds() {
+    engine::Array* nodes = KZLayer::getChildrenWithProperty(getView(), "preloadSound");
+    if (!nodes) return;
+    for (std::size_t i = 0; i < nodes->count(); ++i) {
+        auto* properties = dynamic_cast<CCBDynamicProperties*>(nodes->objectAtIndex(i));
+        if (properties) engine::AudioEngine::getInstance()->preloadEffect(properties->getStringProperty("preloadSound"));
+    }
+}
+
+void NuzzlepodOndiViewController::onEnterTransitionDidFinish() {
+    NuzzlepodViewController::onEnterTransitionDidFinish();
+    const bool playgroundDone = isPlaygroundTutorialCompleted();
+    if (!playgroundDone) notify("needBarUp");
+    m_capeOn = false;
+    m_openedFromTutorial = false;
+    if (_currencyParent) _currencyParent->setVisible(playgroundDone);
+    if (playgroundDone) {
+        m_playgroundTutorialState = 13;
+        notify("playgroundTutorial.done");
+        notify("StartTapFirstTutorialReady");
+        if (!isTapFirstTutorialCompleted()) {
+            m_tapFirstTutorialState = 5;
+            notify("StartTapFirstTutorialReady");
+        }
+    }
+    KZS::UserDataService* local = KZS::UserDataService::instance();
+    if (std::string(local->get("debugShowRateUs")) == "yes") {
+        local->put("debugShowRateUs", "no");
+        local->save();
+        onShowRateUs(KZS::NotificationData());
+    }
+}
+
+void NuzzlepodOndiViewController::onEnterForeground() {
+    qxLog(3, "QX", "NuzzlepodOndiViewController::onEnterForeground -->");
+    NuzzlepodViewController::onEnterForeground();
+    qxLog(3, "QX", "NuzzlepodOndiViewController::onEnterForeground <--");
+}
+
+// The scene switcher opens the tester screen only in tester mode.
+void NuzzlepodOndiViewController::debugPlayerPressed(engine::Node*) {
+    dropDownPressed(nullptr);
+    NuzzlepodSceneManager().replaceScene("DebugPlayer", m_model);
+}
+
+// The rest of the edition contract: the topics that fill these in have not landed yet.
+void NuzzlepodOndiViewController::createPlotProduct(ToolCounts) {}
+void NuzzlepodOndiViewController::giftPressedAddition(engine::Node*) {}
+void NuzzlepodOndiViewController::buildAwardItems() {}
+void NuzzlepodOndiViewController::unschedulePetCounters() {}
+bool NuzzlepodOndiViewController::shouldPreventAlternativeBabyWants() { return false; }
+void NuzzlepodOndiViewController::activateInGameTutorials() {}
+void NuzzlepodOndiViewController::resetDressupSprites() {}
+void NuzzlepodOndiViewController::updateSpecialNodes() {}
+void NuzzlepodOndiViewController::updateCurrencyInDialogs() {}
+std::string NuzzlepodOndiViewController::getVisualStateFileName(int state) {
+    return "ccb/CCBs/babyTimelines/baby_timelines_" + std::to_string(state) + ".ccbi";
+}
+void NuzzlepodOndiViewController::setInventoryCcbi(engine::Dictionary*) {}
+bool NuzzlepodOndiViewController::handleBackPressedOnPlaygroundTutorial() { return false; }
+void NuzzlepodOndiViewController::openKitchenMarket() {}
+void NuzzlepodOndiViewController::fixMiniGameInfluence(int) {}
+void NuzzlepodOndiViewController::setEnteringMiniGame() {}

@@ -1,0 +1,248 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "kzs/NotificationData.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+
+class KZNode;
+class KZSprite;
+class KZSubLayer;
+
+namespace engine {
+class Sprite;
+struct Vec2;
+}  // namespace engine
+
+// The pet scene of the "Ondi" edition: its fourteen rooms and the rooms reached by name
+// ("diaper", "celebrate", "sinkSmall"), the visible room move in three stages, the map
+// dialog with its zooms, and the scene's side of the care tools. It binds its own tables
+// beside the pet scene's; a row whose topic has not landed yet is bound and does nothing.
+//
+// Sources by topic: NuzzlepodOndiViewController.cpp (creation, bindings, start),
+// ...Locations.cpp (rooms and moves), ...Map.cpp (the map dialog), ...Tools.cpp (tools).
+class NuzzlepodOndiViewController : public NuzzlepodViewController {
+public:
+    struct OndiMenuBinding {
+        const char* name;
+        void (NuzzlepodOndiViewController::*member)(engine::Node*);  // null: not there yet
+    };
+    struct OndiObserverBinding {
+        const char* name;
+        void (NuzzlepodOndiViewController::*withData)(const KZS::NotificationData&);
+        void (NuzzlepodOndiViewController::*plain)();  // both null: not there yet
+    };
+
+    static constexpr const char* kLayout = "ccb/main.ccbi";
+    static constexpr float kMapZoomScale = 1.4f;
+
+    static NuzzlepodOndiViewController* create(GameCharacterInterface& model, int firstLocationIndex);
+    NuzzlepodOndiViewController(GameCharacterInterface& model, int firstLocationIndex);
+    ~NuzzlepodOndiViewController() override;
+
+    static const std::vector<OndiMenuBinding>& ondiMenuBindings();
+    static const std::vector<OndiObserverBinding>& ondiObserverBindings();
+    static const std::vector<std::string>& ondiOutletNames();
+
+    // Start (NuzzlepodOndiViewController.cpp).
+    bool initAdditions() override;
+    void initLocations(int firstLocationIndex) override;
+    void initSounds();
+    void onEnterTransitionDidFinish() override;
+    void onEnterForeground() override;
+    void debugPlayerPressed(engine::Node* node);
+    bool isOpenedFromTutorial() const { return m_openedFromTutorial; }
+    int getDirtyDiaperCount() const { return m_dirtyDiaperCount; }
+
+    // Rooms and moves (NuzzlepodOndiViewControllerLocations.cpp).
+    std::string getLocationFromNeed(const std::string& need) override;
+    std::string getNeedFromLocation(const std::string& location) override;
+    bool moveToLocation(const std::string& room, bool isMiniGame, bool giggle, bool quiet) override;
+    void finishLocationChange();
+    void loadRoomLayers(const std::string& room, bool async);
+    bool canAutoPlayLayer(KZLayer* layer) override;
+    void afterFinishLocationChange(float dt);
+    void onLocationChangeEnded() override;
+    bool shouldRefuseLocationChange(const std::string& room);
+    void onLocationRefusalRVSuccess();
+    void onLocationRefusalRVFail();
+    void checkForLocationBackgroundMusic();
+    void notifyLocationAlternateCharacter(int visualState, const std::string& room);
+    virtual bool isIgnoreLevelUpLocation();
+    void moveToCelebrateLocation();
+    void moveToRestroomLocation();
+    void moveToSinkLocation();
+    void onRestroomExit();
+    void onSinkSmallExit();
+    void onSinkSmallHandWashCompleted();
+    void homeExit();
+    void handleBackPressed(const std::string& operation) override;
+    void prevScenePressed(engine::Node* node);
+    void nextScenePressed(engine::Node* node);
+    const std::string& getReturnLocation() const { return m_returnLocation; }
+    bool isLocationChangeFinished() const { return m_locationChangeFinished; }
+    bool isMovingToCelebrate() const { return m_movingToCelebrate; }
+    bool isWantsBubbleDisabledOnClick() const { return m_wantsBubbleDisabledOnClick; }
+    bool isWantsBubbleBlocked() const { return m_wantsBubbleBlocked; }
+    engine::Vec2 getInfluenceLandingPoint() const;
+    engine::Node* getDirtyDiaperParticles() const { return _dirtyDiaperParticles; }
+
+    // The map dialog (NuzzlepodOndiViewControllerMap.cpp).
+    void homeLayerLoaded(engine::Node* node);
+    void showHomeDialog();
+    void CloseHomeDialogPressed(engine::Node* node);
+    void moveToLocationPressed(engine::Node* node) override;
+    void moveToLocationWithZoom();
+    void moveToLocationOnPress(engine::Node* node, bool fromNeedBar, const std::string& room) override;
+    void MapDialogZoomOut();
+    void MapDialogZoomIn(const std::string& room);
+    void ScaleMapToLocation(engine::Node* node, float scale, const engine::Vec2& point, float duration, float delay);
+    void MoveMapToLocation(engine::Node* node, const engine::Vec2& point, float duration, float delay);
+    void callDeactivateMoveMapTouchBlocker(engine::Node* node, float delay);
+    void deactivateMoveMapTouchBlocker();
+    bool hasMapZoomInProperty();
+    // Where room r sits on the map: its overlay in "homeScroll" space, and the scroll point
+    // that centres it; false when the room has no overlay or the map no "homeScroll".
+    bool mapPositions(const std::string& room, engine::Vec2& target, engine::Vec2& scroll);
+
+    // Tools (NuzzlepodOndiViewControllerTools.cpp).
+    bool notifyToolTouched(engine::Node* node, const std::string& toolId, bool isCategory) override;
+    bool isToolLocked(engine::Node* node) override;
+    void delayedNotifyTouchEndedForTooYoung(float dt);
+    void toolPressed(const KZS::NotificationData& data);
+    void handleToolTouch(const KZS::NotificationData& data);
+    void onToolBackInPlace(const KZS::NotificationData& data);
+    void onToolConsumed(const KZS::NotificationData& data);
+    void onToolVisited(const KZS::NotificationData& data);
+    void onToolRejected();
+    void refreshToolSlider();
+    void CloseDialogPressed(engine::Node* node);
+    void nextToolsPressed(engine::Node* node);
+    void categoryPressed(const std::string& category);
+    void categoryButtonPressed(engine::Node* node);
+    void loadTools(float dt) override;
+    void toolsLoaded();
+    bool isAnimatedToolAfterTouch(engine::Node* node) const;
+    void sendAnimatedToolAnalytics(const std::string& toolId);
+    void increaseToolPlaceHolderZOrder(engine::Node* node, const std::string& toolId);
+    void decreaseToolPlaceHolderZOrder(const std::string& toolId);
+    static engine::Node* findDynamicToolSliderPlaceholder(engine::Node* node);
+    engine::Node* getToolActiveTarget(const std::string& toolId) const;
+    bool allClinicInjuriesHealed() const;
+    bool areToolButtonsInPlace() const { return m_toolButtonsInPlace; }
+    const std::string& getSelectedMarketItem() const { return m_selectedMarketItem; }
+    const std::string& getCurrentCategory() const { return m_currentCategory; }
+    const std::string& getPendingCategory() const { return m_pendingCategory; }
+    KZSubLayer* getToolSlider() const { return _toolSlider; }
+    std::size_t heldPlaceholderCount() const { return m_toolPlaceholders.size(); }
+    void setUsableRoomTools(const std::vector<std::string>& tools) { m_usableRoomTools = tools; }
+    const std::vector<std::string>& getUsableRoomTools() const { return m_usableRoomTools; }
+    void setPlaygroundTutorialState(int state) { m_playgroundTutorialState = state; }
+    int getPlaygroundTutorialState() const { return m_playgroundTutorialState; }
+
+    // The rest of the edition contract, in its first, plain form.
+    void createPlotProduct(ToolCounts products) override;
+    void giftPressedAddition(engine::Node* node) override;
+    void buildAwardItems() override;
+    void unschedulePetCounters() override;
+    bool shouldPreventAlternativeBabyWants() override;
+    void activateInGameTutorials() override;
+    void resetDressupSprites() override;
+    void updateSpecialNodes() override;
+    void updateCurrencyInDialogs() override;
+    std::string getVisualStateFileName(int state) override;
+    void setInventoryCcbi(engine::Dictionary* dictionary) override;
+    bool handleBackPressedOnPlaygroundTutorial() override;
+    void openKitchenMarket() override;
+    void fixMiniGameInfluence(int influence) override;
+    void setEnteringMiniGame() override;
+
+protected:
+    void addStageObservers() override;
+
+private:
+    void bindOndiTables();
+    void observeOndi();
+    void dispatchOndi(const OndiObserverBinding& binding, const KZS::NotificationData& data);
+    void stepRoom(int step);
+    void clearToolPlaceholders();
+    void setHomeDialogNode(engine::Node* node);
+    void setMapZoomTarget(engine::Node* node);
+    engine::Node* homeScroll();
+    bool isCategoryOpen() const { return !m_currentCategory.empty(); }
+
+    // Ondi outlets, null until the layout binds them.
+    engine::Node* _help = nullptr;
+    engine::Node* _bottle = nullptr;
+    engine::Node* _wipe = nullptr;
+    engine::Node* _wipebg = nullptr;
+    engine::Node* _diaperPhase1 = nullptr;
+    engine::Node* _diaper = nullptr;
+    engine::Node* _dirtyDiaper = nullptr;
+    engine::Node* _dirtyDiaperParticles = nullptr;
+    engine::Node* _categories = nullptr;
+    engine::Node* _mouthNode = nullptr;
+    engine::Sprite* _inAppButton = nullptr;
+    engine::Node* _hairNode = nullptr;
+    engine::Node* _hairBack = nullptr;
+    engine::Node* _showerCap = nullptr;
+    engine::Node* _barberCape = nullptr;
+    engine::Node* _dressupShirts = nullptr;
+    engine::Node* _tutorialSkip = nullptr;
+    KZNode* _platePlaceholder = nullptr;
+    KZNode* _consumablePlaceholder = nullptr;
+    engine::Node* _appleTestSpecialOffers = nullptr;
+    KZSprite* _healthInfluence = nullptr;
+    KZSprite* _hungerInfluence = nullptr;
+    KZSprite* _hygineInfluence = nullptr;
+    KZSprite* _loveInfluence = nullptr;
+    KZSprite* _funInfluence = nullptr;
+    KZSprite* _energyInfluence = nullptr;
+    KZSubLayer* _toolSlider = nullptr;
+
+    // Members, in construction order.
+    bool m_toolButtonsInPlace = true;
+    bool m_sidePanelOpen = false;
+    bool m_showingCategoryPanel = false;
+    engine::Node* m_homeDialogNode = nullptr;  // retained while held
+    engine::Node* m_dressupPreviewNode = nullptr;
+    std::map<std::string, engine::Node*> m_toolPlaceholders;  // retained while held
+    int m_diaperDirtLevel = 101;
+    bool m_diaperDirtNotified = false;
+    bool m_wantsBubbleDisabledOnClick = false;
+    bool m_capeOn = false;
+    bool m_backPressedOnce = false;
+    std::string m_pendingCategory;
+    std::string m_currentCategory;
+    std::string m_selectedMarketItem;
+    engine::Node* m_mapZoomTarget = nullptr;  // retained while held
+    engine::Node* m_inventoryNode = nullptr;
+    int m_dirtyDiaperCount = 0;
+    std::string m_marketId;
+    std::string m_returnLocation;
+    bool m_profileOpen = false;
+    bool m_useSpritesheets = true;
+    bool m_marketLaunching = false;
+    bool m_alternateCharacterEnabled = false;
+    bool m_visualChangeAfterGiftDialog = false;
+    bool m_openedFromTutorial = false;
+    bool m_wantsAllowed = true;
+    bool m_locationChangeFinished = false;
+    bool m_reloadSidePanel = false;
+    bool m_toolHelpFinished = false;
+    bool m_marketingPopupPending = false;
+    bool m_movingToCelebrate = false;
+    std::vector<std::string> m_usableRoomTools;
+    int m_playgroundTutorialState = 0;
+    int m_tapFirstTutorialState = 0;
+
+    bool m_ondiObserving = false;
+    bool m_wantsBubbleBlocked = false;
+    bool m_bubbleAnimationDisabled = false;
+    float m_landingX = 0;
+    float m_landingY = 0;
+    std::string m_movePrevious;  // the room the running move left
+    KZLayer* m_roomLayers[2] = {nullptr, nullptr};  // the room's layers still to attach
+};

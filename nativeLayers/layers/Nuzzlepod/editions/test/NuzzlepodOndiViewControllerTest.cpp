@@ -1,0 +1,497 @@
+#include <string>
+#include <vector>
+
+#include "app/bridges/CQXActionsInterfaces.h"
+#include "app/bridges/IContentController.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Director.h"
+#include "kzs/NotificationCenter.h"
+#include "kzs/UserDataCloudAdapter.h"
+#include "kzs/testing/NotificationRecorder.h"
+#include "kzs/view/KZLayer.h"
+#include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
+
+namespace {
+
+using ::testing::_;
+using ::testing::Return;
+using Recorder = KZS::testing::NotificationRecorder;
+using Ondi = NuzzlepodOndiViewController;
+
+const char* const kSamples[] = {
+    "ccb/main.ccbi",
+    "ccb/CCBs/Scenes/kitchenBackground.ccbi",
+    "ccb/CCBs/Scenes/kitchenForeground.ccbi",
+    "ccb/CCBs/Scenes/bathroomBackground.ccbi",
+    "ccb/CCBs/Scenes/bathroomForeground.ccbi",
+    "ccb/CCBs/Scenes/bathBackground.ccbi",
+    "ccb/CCBs/Scenes/bathForeground.ccbi",
+    "ccb/CCBs/Scenes/playgroundBackground.ccbi",
+    "ccb/CCBs/Scenes/playgroundForeground.ccbi",
+    "ccb/CCBs/Scenes/gardenBackground.ccbi",
+    "ccb/CCBs/Scenes/gardenForeground.ccbi",
+    "ccb/CCBs/Scenes/celebrateBackground.ccbi",
+    "ccb/CCBs/Scenes/celebrateForeground.ccbi",
+    "ccb/CCBs/UI/dialogs/home/home.ccbi",
+};
+
+void post(const std::string& name, std::initializer_list<std::pair<const char*, std::string>> fields = {}) {
+    KZS::NotificationData data;
+    if (fields.size() > 0) {
+        data.dictionary = engine::Dictionary::create();
+        for (const auto& field : fields) data.dictionary->setString(field.second, field.first);
+    }
+    KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, nullptr);
+}
+
+class NuzzlepodOndiViewControllerTest : public scenetest::PetSceneTest {
+protected:
+    void SetUp() override {
+        PetSceneTest::SetUp();
+        for (const char* file : kSamples) copySample(file);
+        ON_CALL(model, getCurrentLevel()).WillByDefault(Return(2));
+    }
+
+    Ondi* showOndi(int firstLocationIndex = 0) {
+        Ondi* scene = Ondi::create(model, firstLocationIndex);
+        EXPECT_NE(scene, nullptr);
+        engine::Director* director = engine::Director::getInstance();
+        if (director->getRunningScene()) director->replaceScene(NuzzlepodSceneManager::sceneFor(scene));
+        else director->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
+        steps(1);
+        return scene;
+    }
+
+    // A move that has run through its stages.
+    static void settle() { wait(1.5); }
+
+    static std::string roomLoaded(Ondi* scene) {
+        engine::Node* background = scene->getOutlet("_background");
+        if (!background || background->getChildrenCount() == 0) return {};
+        auto* layer = dynamic_cast<CCBDynamicProperties*>(background->getChildren()[0]);
+        return layer ? layer->getStringProperty("name") : std::string();
+    }
+
+    // The map opened as the home button opens it.
+    static KZLayer* openMap(Ondi* scene) {
+        scene->homePressed(nullptr);
+        return scene->tryLoadLayer(scene->getOutlet("_dialogs"), "ccb/CCBs/UI/dialogs/home/home.ccbi", 0, false, false);
+    }
+
+    static engine::Node* homeScroll(Ondi* scene) {
+        return KZLayer::getChildByProperty(scene->getView(), "name", "homeScroll");
+    }
+};
+
+TEST_F(NuzzlepodOndiViewControllerTest, TheSceneSwitcherBuildsTheOndiSceneInTheKitchen) {
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    NuzzlepodSceneManager().replaceScene("Ondi", model);
+    steps(2);
+    auto* scene = dynamic_cast<Ondi*>(runningScreen());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getCurrentLocation(), "kitchen");
+    EXPECT_EQ(roomLoaded(scene), "kitchen");
+    EXPECT_EQ(Ondi::ondiMenuBindings().size(), 46u);
+    EXPECT_EQ(Ondi::ondiObserverBindings().size(), 88u);
+    EXPECT_EQ(Ondi::ondiOutletNames().size(), 27u);
+    EXPECT_NE(scene->getView(), nullptr);
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, TheFirstRoomIndexMarksTheTutorialRoads) {
+    struct Case {
+        int index;
+        bool fromTutorial;
+        std::string bathroomStatus;
+    };
+    for (const Case& c : {Case{0, false, ""}, Case{1, true, ""}, Case{7, true, "passed"}}) {
+        KZS::UserDataCloudAdapter::instance()->put("BathroomTutorialStatus", "", true);
+        Ondi* scene = keep(Ondi::create(model, c.index));
+        EXPECT_EQ(scene->isOpenedFromTutorial(), c.fromTutorial) << c.index;
+        EXPECT_EQ(KZS::UserDataCloudAdapter::instance()->get("BathroomTutorialStatus"), c.bathroomStatus) << c.index;
+    }
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, AFirstRunStoresTheDiaperChoiceAndAStoredOneStays) {
+    keep(Ondi::create(model, 0));
+    EXPECT_EQ(KZS::UserDataCloudAdapter::instance()->get("usingDiaperVisible"), "using diaper");
+    KZS::UserDataCloudAdapter::instance()->put("usingDiaperVisible", "not using diaper", true);
+    KZS::UserDataCloudAdapter::instance()->put("dirtyDiaperOccasionCount", "4", true);
+    Ondi* scene = keep(Ondi::create(model, 0));
+    EXPECT_EQ(KZS::UserDataCloudAdapter::instance()->get("usingDiaperVisible"), "not using diaper");
+    EXPECT_EQ(scene->getDirtyDiaperCount(), 4);
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, RoomsAndNeedsMapBothWaysWithTheirExceptions) {
+    Ondi* scene = keep(Ondi::create(model, 0));
+    const std::pair<const char*, const char*> roomNeeds[] = {
+        {"kitchen", "Hunger"}, {"bathroom", "Hygiene"}, {"sink", "Hygiene"}, {"sinkSmall", "Hygiene"},
+        {"clinic", "Health"},  {"playground", "Fun"},   {"bedroom", "Energy"}, {"dressup", "Love"},
+        {"petCare", "Pet"},    {"danceroom", "Dance"},  {"spa", ""},          {"garden", ""}, {"bath", ""},
+    };
+    for (const auto& row : roomNeeds) EXPECT_EQ(scene->getNeedFromLocation(row.first), row.second) << row.first;
+    EXPECT_EQ(scene->getLocationFromNeed("Spa"), "spa");
+    EXPECT_EQ(scene->getLocationFromNeed("Hygiene"), "bathroom");
+    EXPECT_EQ(scene->getLocationFromNeed("Unknown"), "");
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, AMoveRunsItsStagesAndPostsTheRoomsOnce) {
+    Ondi* scene = showOndi();
+    Recorder recorder{"kitchen.tools1exit", "location.changeStarted", "kitchen.exited", "kitchen.exit",
+                      "bathroom.enter", "character.state0.bathroom.changed"};
+    EXPECT_TRUE(scene->moveToLocation("bathroom", false, true, false));
+    EXPECT_FALSE(scene->isLocationChangeFinished());
+    EXPECT_EQ(scene->getReturnLocation(), "kitchen");
+    steps(1);
+    EXPECT_TRUE(scene->isLocationChangeFinished());
+    EXPECT_EQ(roomLoaded(scene), "bathroom");
+    EXPECT_TRUE(scene->isTouchBlocked());
+    settle();
+    EXPECT_FALSE(scene->isTouchBlocked());
+    EXPECT_FALSE(scene->isLocationChanging());
+    EXPECT_EQ(recorder.names(),
+              (std::vector<std::string>{"kitchen.tools1exit", "character.state0.bathroom.changed",
+                                        "location.changeStarted", "kitchen.exited", "kitchen.exit", "bathroom.enter"}));
+    post("location.changeEnded");
+    EXPECT_EQ(recorder.count("kitchen.exited"), 1u);
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, MovesAgainstTheirRefusalsAndTheReturnRoom) {
+    Ondi* scene = showOndi();
+    // The same room re-checks the music only.
+    EXPECT_FALSE(scene->moveToLocation("kitchen", false, true, false));
+    // A refusal with a video offers it; without one the wanted room's bubble is due.
+    ON_CALL(model, shouldRefuseLocationChange("playground")).WillByDefault(Return("Energy"));
+    ON_CALL(model, findNeedBabyWants("Energy")).WillByDefault(Return("bedroom"));
+    {
+        Recorder recorder{"location.reject.watch"};
+        EXPECT_CALL(model, setPendingLocation("playground"));
+        EXPECT_CALL(model, onLocationRefusalRVFail()).WillOnce(Return("Energy"));
+        EXPECT_FALSE(scene->moveToLocation("playground", false, true, false));
+        EXPECT_TRUE(recorder.names().empty());
+    }
+    EXPECT_EQ(scene->getCurrentLocation(), "kitchen");
+    // Into celebrate: the content controller is in transition; the return room stays.
+    EXPECT_TRUE(scene->moveToLocation("celebrate", false, true, false));
+    settle();
+    EXPECT_EQ(scene->getReturnLocation(), "kitchen");
+    EXPECT_TRUE(scene->moveToLocation("garden", false, true, false));
+    settle();
+    EXPECT_EQ(scene->getReturnLocation(), "kitchen");
+    ASSERT_NE(scene->getDirtyDiaperParticles(), nullptr);
+    EXPECT_EQ(scene->getDirtyDiaperParticles()->getScale(), 0);
+    EXPECT_TRUE(scene->moveToLocation("bath", false, true, false));
+    settle();
+    EXPECT_EQ(scene->getReturnLocation(), "garden");
+    // From celebrate or diaper no refusal is asked.
+    EXPECT_TRUE(scene->moveToLocation("celebrate", false, true, false));
+    settle();
+    EXPECT_TRUE(scene->moveToLocation("playground", false, true, false));
+    settle();
+    EXPECT_EQ(scene->getCurrentLocation(), "playground");
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, ARefusalOffersTheVideoDialogWhenOneIsReady) {
+    ON_CALL(model, shouldRefuseLocationChange("bathroom")).WillByDefault(Return("Energy"));
+    ON_CALL(model, findNeedBabyWants("Energy")).WillByDefault(Return("bedroom"));
+    // The scene answers a ready video through the rewarded-ads question of the interface.
+    struct Ready : Ondi {
+        using Ondi::Ondi;
+        bool isRewardedAdReady() override { return true; }
+    };
+    auto* ready = new Ready(model, 0);
+    keep(engine::autoreleasedIfInitialised(ready, ready->init()));
+    Recorder recorder{"location.reject.watch", "LocationRefusalDialogbedroom"};
+    EXPECT_FALSE(ready->moveToLocation("bathroom", false, true, false));
+    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"location.reject.watch", "LocationRefusalDialogbedroom"}));
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, ObservedNamesReachTheirHandlers) {
+    Ondi* scene = showOndi();
+    ON_CALL(model, onLocationRefusalRVSuccess()).WillByDefault(Return("bath"));
+    struct Case {
+        const char* notification;
+        std::string room;
+    };
+    ON_CALL(model, getCurrentLevel()).WillByDefault(Return(5));
+    post("moveMeToRestroom");
+    settle();
+    EXPECT_EQ(scene->getCurrentLocation(), "kitchen") << "below level 6";
+    ON_CALL(model, getCurrentLevel()).WillByDefault(Return(6));
+    for (const Case& c : {Case{"moveMeToRestroom", "restroom"}, Case{"moveMeToSink", "sink"},
+                          Case{"locationRefusalRVSuccesful", "bath"}, Case{"moveToCelebrate", "celebrate"}}) {
+        post(c.notification);
+        settle();
+        EXPECT_EQ(scene->getCurrentLocation(), c.room) << c.notification;
+    }
+    EXPECT_FALSE(scene->isMovingToCelebrate());
+    Recorder recorder{"launchBabyWants", "Sponge.backInPlace"};
+    post("washingHandsSinkEnd1.end");
+    post("tool.backInPlace", {{"toolId", "Sponge"}});
+    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"launchBabyWants", "Sponge.backInPlace"}));
+    EXPECT_EQ(recorder.posts()[1].value("notificationId"), "Sponge.backInPlace");
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, TheRoomButtonsStepBackAndForwardAndMove) {
+    Ondi* scene = showOndi();
+    scene->callMenuHandlerNamed("nextScenePressed", nullptr);
+    settle();
+    EXPECT_EQ(scene->getCurrentLocation(), "bathroom");
+    EXPECT_EQ(scene->getLocationChangeSource(), "Map");
+    scene->callMenuHandlerNamed("prevScenePressed", nullptr);
+    settle();
+    scene->callMenuHandlerNamed("prevScenePressed", nullptr);
+    settle();
+    EXPECT_EQ(scene->getCurrentLocation(), "danceroom");
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, TheMapZoomsOutOntoTheRoomsPlace) {
+    // Window 768 wide: a room at x on the map is centred by placing the map at -(x - 384).
+    struct Case {
+        const char* room;
+        float finalX;
+    };
+    for (const Case& c : {Case{"kitchen", -616}, Case{"bathroom", -(1116 + 40)}, Case{"bath", -(1116 + 40)},
+                          Case{"playground", 84}, Case{"garden", 0}}) {
+        Ondi* scene = showOndi();
+        if (std::string(c.room) != "kitchen") scene->moveToLocation(c.room, false, true, true);
+        settle();
+        Recorder recorder{"activateTouchBlocker", "deactivateTouchBlocker"};
+        openMap(scene);
+        engine::Node* map = homeScroll(scene);
+        ASSERT_NE(map, nullptr);
+        const bool hasOverlay = std::string(c.room) != "garden";
+        EXPECT_EQ(map->getScale(), hasOverlay ? Ondi::kMapZoomScale : 1.0f) << c.room;
+        EXPECT_EQ(recorder.count("deactivateTouchBlocker"), hasOverlay ? 0u : 1u) << c.room;
+        steps(8);
+        EXPECT_EQ(recorder.count("deactivateTouchBlocker"), 1u) << c.room;
+        wait(0.5);
+        EXPECT_FLOAT_EQ(map->getScale(), 1.0f) << c.room;
+        EXPECT_FLOAT_EQ(map->getPosition().x, c.finalX) << c.room;
+        EXPECT_EQ(map->getPosition().y, 0) << c.room;
+    }
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, ARoomButtonZoomsInAndTheMoveWaitsForTheUnload) {
+    Ondi* scene = showOndi();
+    settle();
+    KZLayer* home = openMap(scene);
+    wait(1.0);
+    Recorder recorder{"DialogUnloadFromLocation"};
+    engine::Node* button = KZLayer::getChildByProperty(home, "location", "playground");
+    scene->moveToLocationPressed(button);
+    EXPECT_EQ(recorder.count("DialogUnloadFromLocation"), 1u);
+    wait(1.0);
+    EXPECT_FLOAT_EQ(homeScroll(scene)->getScale(), Ondi::kMapZoomScale);
+    EXPECT_EQ(scene->getCurrentLocation(), "kitchen");
+    // The dialog's unload leaves the pressed button held until the move starts.
+    scene->unloadLayer(home);
+    post("startTransitionToRoom");
+    settle();
+    EXPECT_EQ(scene->getCurrentLocation(), "playground");
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, AMapWithoutItsScrollLayerOpensFlatAndMovesAtOnce) {
+    writeAsset("ccb/CCBs/UI/dialogs/home/home.ccbi",
+               R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "home"},
+               {"name": "$onDialogUnloadFromLocation", "type": "check", "value": true}], "children": [
+               {"class": "KZPressableNode", "properties": [{"name": "$location", "type": "string", "value": "bath"},
+               {"name": "$toolButtonId", "type": "string", "value": "bath"}], "children": [
+               {"class": "KZNode", "properties": [{"name": "$overlayId", "type": "string", "value": "level"}]}]}]}})");
+    Ondi* scene = showOndi();
+    settle();
+    Recorder recorder{"deactivateTouchBlocker"};
+    KZLayer* home = openMap(scene);
+    EXPECT_EQ(recorder.count("deactivateTouchBlocker"), 1u);
+    scene->moveToLocationPressed(KZLayer::getChildByProperty(home, "location", "bath"));
+    EXPECT_EQ(scene->getCurrentLocation(), "kitchen") << "a zoomable map waits for its unload";
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, AnUnknownRoomIsReportedAndMovesNowhere) {
+    Ondi* scene = showOndi();
+    scene->moveToLocationOnPress(nullptr, false, "attic");
+    EXPECT_EQ(scene->getCurrentLocation(), "kitchen");
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, CloseMapAnalyticsCarryTheRoomsNeed) {
+    ON_CALL(model, isDeltaDnaActive()).WillByDefault(Return(true));
+    ON_CALL(model, getNeedValueInPercents("Hunger")).WillByDefault(Return(42));
+    Ondi* scene = showOndi();
+    settle();
+    Recorder recorder{"logComplexAnalyticsEvent"};
+    scene->CloseHomeDialogPressed(nullptr);
+    scene->moveToLocation("bath", false, true, true);
+    settle();
+    recorder.clear();
+    scene->CloseHomeDialogPressed(nullptr);
+    scene->moveToLocation("kitchen", false, true, true);
+    settle();
+    scene->CloseHomeDialogPressed(nullptr);
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (const auto& posted : recorder.posts()) {
+        if (posted.value("eventName") == "roomEntered") {
+            seen.emplace_back(posted.value("roomName"), posted.value("roomProgress"));
+            EXPECT_EQ(posted.value("sceneEnteredSource"), "X_map");
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{{"", "-1"}, {"Hunger", "42"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// An Ondi scene whose rewarded video is ready on demand.
+struct VideoOndi : Ondi {
+    using Ondi::Ondi;
+    bool isRewardedAdReady() override { return videoReady; }
+    bool videoReady = false;
+};
+
+std::string tool(const std::string& id, const std::string& extra = "", const std::string& children = "") {
+    return R"({"class": "KZPressableNode", "properties": [{"name": "$toolId", "type": "string", "value": ")" + id +
+           R"("}, {"name": "$toolButtonId", "type": "string", "value": ")" + id + R"("})" + extra + R"(], "children": [)" + children + "]}";
+}
+std::string overlay(const std::string& id) {
+    return R"({"class": "KZNode", "properties": [{"name": "$overlayId", "type": "string", "value": ")" + id + R"("}]})";
+}
+std::string holder(const std::string& property, const std::string& child) {
+    return R"({"class": "KZNode", "properties": [{"name": "$)" + property +
+           R"(", "type": "string", "value": "Hats"}], "children": [)" + child + "]}";
+}
+
+class OndiToolsTest : public NuzzlepodOndiViewControllerTest {
+protected:
+    void SetUp() override {
+        NuzzlepodOndiViewControllerTest::SetUp();
+        const std::string overlays = overlay("rv") + "," + overlay("currency");
+        writeAsset("ccb/test/ondiTools.ccbi",
+                   R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "tools"}],
+                   "children": [)" +
+                       holder("toolDynamicOrder", tool("Soap", "", overlays)) + "," +
+                       tool("Sponge", R"(, {"name": "$toolTargetIds", "type": "string", "value": "body"})") + "," +
+                       R"({"class": "KZNode", "properties": [{"name": "$targetId", "type": "string", "value": "body"}]},)" +
+                       holder("categoryId", tool("Hat", "", overlay("currency"))) + "," +
+                       tool("Skipper", R"(, {"name": "$skip", "type": "check", "value": true})", overlays) + "]}}");
+        auto* created = new VideoOndi(model, 0);
+        scene = keep(engine::autoreleasedIfInitialised(created, created->init()));
+        engine::Director::getInstance()->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
+        steps(1);
+        tools = scene->tryLoadLayer(scene->getOutlet("_tools"), "ccb/test/ondiTools.ccbi", 0, false, false);
+        ASSERT_NE(tools, nullptr);
+    }
+
+    engine::Node* toolNode(const std::string& id) { return KZLayer::getChildByProperty(tools, "toolId", id); }
+
+    void consume(const std::string& id) { post("ConsumeTool", {{"toolId", id}}); }
+
+    VideoOndi* scene = nullptr;
+    KZLayer* tools = nullptr;
+};
+
+TEST_F(OndiToolsTest, TheTouchGateSendsToolsWithoutStockToTheVideoOrTheMarket) {
+    struct Case {
+        const char* name;
+        const char* toolId;
+        int count, skips;
+        bool rvShown, currencyShown, obtainable, video, previewRoom;
+        bool accepted;
+        std::string posted, selected;
+    };
+    const Case cases[] = {
+        {"stock", "Soap", 1, 1, true, true, true, true, false, true, "", ""},
+        {"no skips left", "Soap", 0, 0, true, true, true, true, false, true, "", ""},
+        {"video", "Soap", 0, 1, true, true, true, true, false, false, "Soap.RV", ""},
+        {"no overlays", "Soap", 0, 1, false, false, true, true, false, true, "", ""},
+        {"no video", "Soap", 0, 1, true, true, true, false, false, false, "Soap.Currency", "Soap"},
+        {"preview", "Hat", 0, 1, false, true, false, false, true, false, "Hat.Currency", ""},
+        {"skip", "Skipper", 0, 1, true, true, true, true, false, false, "", ""},
+    };
+    // The market selection stays until another tool is selected: the one row that selects is last for its tool.
+    for (const Case& c : cases) {
+        engine::Node* node = toolNode(c.toolId);
+        ASSERT_NE(node, nullptr) << c.name;
+        if (engine::Node* rv = scene->getOverlay(node, "rv")) rv->setVisible(c.rvShown);
+        scene->getOverlay(node, "currency")->setVisible(c.currencyShown);
+        ON_CALL(model, getToolCount(c.toolId)).WillByDefault(Return(c.count));
+        ON_CALL(model, getRemainingSkipTool(c.toolId)).WillByDefault(Return(c.skips));
+        ON_CALL(model, isToolRVObtainable(c.toolId)).WillByDefault(Return(c.obtainable));
+        ON_CALL(model, getDressupPreviewRoom(_)).WillByDefault(Return(c.previewRoom));
+        ON_CALL(model, getToolLocation(c.toolId)).WillByDefault(Return("kitchen"));
+        scene->videoReady = c.video;
+        Recorder recorder{std::string(c.toolId) + ".RV", std::string(c.toolId) + ".Currency",
+                          "touchPointEndedNotification"};
+        EXPECT_EQ(scene->notifyToolTouched(node, c.toolId, false), c.accepted) << c.name;
+        EXPECT_EQ(scene->getSelectedMarketItem() == c.toolId, !c.selected.empty()) << c.name;
+        const std::vector<std::string> expected =
+            c.posted.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.posted};
+        EXPECT_EQ(recorder.names(), expected) << c.name;
+        steps(4);
+        EXPECT_EQ(recorder.count("touchPointEndedNotification"), !c.posted.empty() ? 1u : 0u) << c.name;
+    }
+}
+
+TEST_F(OndiToolsTest, ConsumingTheTowelRefillsHygieneOnlyOnceTheSpongeIsDone) {
+    ON_CALL(model, spotExists("body")).WillByDefault(Return(true));
+    ON_CALL(model, isSpotActive("body")).WillByDefault(Return(true));
+    EXPECT_CALL(model, refillNeed("Hygiene", ConsumeNeedImmediateXpDeferred, true)).Times(0);
+    consume("Towel");
+    ::testing::Mock::VerifyAndClearExpectations(&model);
+    ON_CALL(model, isSpotActive("body")).WillByDefault(Return(false));
+    EXPECT_CALL(model, refillNeed("Hygiene", ConsumeNeedImmediateXpDeferred, true));
+    EXPECT_CALL(model, incrementAwardScore("TidyBaby"));
+    consume("Towel");
+}
+
+TEST_F(OndiToolsTest, TheBathroomFillsHygieneWithExperienceFrom96Percent) {
+    scene->moveToLocation("bathroom", false, true, true);
+    settle();
+    for (const auto& row : {std::pair<int, int>{95, 0}, std::pair<int, int>{96, 1}}) {
+        ON_CALL(model, getNeedValueInPercents("Hygiene")).WillByDefault(Return(row.first));
+        EXPECT_CALL(model, refillNeed("Hygiene", ConsumeNeedImmediateXpDeferred, false)).Times(row.second);
+        consume("Soap");
+        ::testing::Mock::VerifyAndClearExpectations(&model);
+    }
+}
+
+TEST_F(OndiToolsTest, AHeldToolRaisesItsSlotOnceAndRestoresItOnce) {
+    engine::Node* soap = toolNode("Soap");
+    engine::Node* slot = soap->getParent();
+    const int before = slot->getLocalZOrder();
+    engine::Dictionary* payload = engine::Dictionary::create();
+    payload->setObject(soap, "toolObj");
+    payload->setString("Soap", "toolId");
+    payload->setString("tool.touchBegan", "notificationId");
+    KZS::NotificationData data;
+    data.dictionary = payload;
+    KZS::NotificationCenter::sharedNotificationCenter()->post("tool.touchBegan", data, nullptr);
+    KZS::NotificationCenter::sharedNotificationCenter()->post("tool.touchBegan", data, nullptr);
+    EXPECT_EQ(slot->getLocalZOrder(), before + 1);
+    post("tool.backInPlace", {{"toolId", "Soap"}});
+    post("tool.backInPlace", {{"toolId", "Soap"}});
+    EXPECT_EQ(slot->getLocalZOrder(), before);
+    // A room change lets go of a slot still held.
+    KZS::NotificationCenter::sharedNotificationCenter()->post("tool.touchBegan", data, nullptr);
+    EXPECT_EQ(scene->heldPlaceholderCount(), 1u);
+    scene->moveToLocation("bath", false, true, true);
+    EXPECT_EQ(scene->heldPlaceholderCount(), 0u);
+}
+
+TEST_F(OndiToolsTest, TheToolButtonsShiftAndCategoriesToggle) {
+    scene->callMenuHandlerNamed("nextToolsPressed", nullptr);
+    EXPECT_FALSE(scene->areToolButtonsInPlace());
+    scene->callMenuHandlerNamed("nextToolsPressed", nullptr);  // the shift still runs
+    EXPECT_FALSE(scene->areToolButtonsInPlace());
+    wait(0.5);
+    scene->callMenuHandlerNamed("nextToolsPressed", nullptr);
+    EXPECT_TRUE(scene->areToolButtonsInPlace());
+    scene->categoryPressed("Hats");
+    EXPECT_EQ(scene->getCurrentCategory(), "Hats");
+    scene->categoryPressed("Shoes");
+    EXPECT_EQ(scene->getCurrentCategory(), "Shoes");
+    scene->categoryPressed("Shoes");
+    EXPECT_EQ(scene->getCurrentCategory(), "");
+}
+
+}  // namespace
