@@ -4,6 +4,11 @@
 #include <cstdlib>
 
 #include "code/pebblimoor/GameCharacterInterface.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
@@ -17,6 +22,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/TypeSafeNodeContainer.h"
 
@@ -36,8 +42,10 @@ NuzzlepodCoverViewController* NuzzlepodCoverViewController::create(GameCharacter
     return engine::autoreleasedIfInitialised(cover, cover->init());
 }
 
-NuzzlepodCoverViewController::NuzzlepodCoverViewController(GameCharacterInterface& model) : m_model(model) {
+NuzzlepodCoverViewController::NuzzlepodCoverViewController(GameCharacterInterface& model)
+    : m_model(model), m_inAppHelper(*this, model), m_infoPageHelper(*this, m_inAppHelper), m_cloudHelper(nullptr) {
     addCoverObservers();
+    m_cloudHelper = CloudHelper::getInstance(&model);
 }
 
 void NuzzlepodCoverViewController::addStageObservers() {
@@ -68,13 +76,18 @@ bool NuzzlepodCoverViewController::init() {
 void NuzzlepodCoverViewController::bindLayout() {
     addMenuHandler("debugPlayerPressed", [this](engine::Ref*) { m_sceneManager.replaceScene("DebugPlayer", m_model); });
     addMenuHandler("CloseDialogPressed", [this](engine::Ref* sender) { closeDialogPressed(sender); });
-    addMenuHandler("moreAppsPressed", [](engine::Ref*) {});
+    addMenuHandler("moreAppsPressed", [this](engine::Ref*) { m_infoPageHelper.showMoreApps(); });
     addMenuHandler("startAppPressed", [this](engine::Ref* sender) { startAppPressed(sender); });
     addMenuHandler("startTutorialPressed", [this](engine::Ref* sender) { startTutorialPressed(sender); });
-    addMenuHandler("infoPressed", [](engine::Ref*) {});
+    addMenuHandler("infoPressed", [this](engine::Ref*) { m_infoPageHelper.openInfo(); });
     addMenuHandler("introPressed", [this](engine::Ref*) { loadIntro(0); });
-    addMenuHandler("storePressed", [this](engine::Ref*) { notify("openInAppDialogInCoverPage"); });
-    addMenuHandler("InAppButtonPressed", [](engine::Ref*) {});
+    addMenuHandler("storePressed", [this](engine::Ref* sender) {
+        m_inAppHelper.launchInAppDialog(dynamic_cast<engine::Node*>(sender));
+        notify("openInAppDialogInCoverPage");
+    });
+    addMenuHandler("InAppButtonPressed", [this](engine::Ref* sender) {
+        m_inAppHelper.InAppButtonPressed(dynamic_cast<engine::Node*>(sender), "cover");
+    });
     addMenuHandler("skipIntroPressed", [this](engine::Ref*) {
         runAnimation("stopIntroSound", nullptr, false);
         finishIntro();
@@ -95,6 +108,7 @@ void NuzzlepodCoverViewController::bindLayout() {
 void NuzzlepodCoverViewController::onEnterTransitionDidFinish() {
     NuzzlepodBaseViewController::onEnterTransitionDidFinish();
     tellBackButtonCoverEntered();
+    m_inAppHelper.addObservers();
     if (_moreApps) {
         _moreApps->setVisible(false);
         updateMoreApps();
@@ -106,12 +120,30 @@ void NuzzlepodCoverViewController::onEnterTransitionDidFinish() {
     connectGameCenter();
 }
 
-// The more-apps button shows once the more-apps page is ready; this build has no such page.
-void NuzzlepodCoverViewController::updateMoreApps() {}
+// Leaving for another scene ends the cover: the cloud helper lets go of it, so nothing of
+// this cover (its info page helper above all) still answers the next scene's web view.
+void NuzzlepodCoverViewController::onExit() {
+    NuzzlepodBaseViewController::onExit();
+    m_inAppHelper.removeObservers();
+    if (m_cloudHelper) m_cloudHelper->detach(this);
+}
 
-void NuzzlepodCoverViewController::connectToCloud() { scheduleOnce(&NuzzlepodCoverViewController::connectToCloudDelayed, 3.0f); }
+// The more-apps button fades in once the more-apps page is ready.
+void NuzzlepodCoverViewController::updateMoreApps() {
+    if (!m_infoPageHelper.isMoreAppsReady() || !_moreApps || _moreApps->isVisible()) return;
+    _moreApps->runAction(engine::Sequence::create(engine::ScaleTo::create(0, 0), engine::Show::create(),
+                                                  engine::FadeOut::create(0), engine::ScaleTo::create(0, 1),
+                                                  engine::FadeIn::create(1.0f)));
+}
 
-void NuzzlepodCoverViewController::connectToCloudDelayed(float) {}
+void NuzzlepodCoverViewController::connectToCloud() {
+    if (m_cloudHelper) m_cloudHelper->init(this, getView());
+    scheduleOnce(&NuzzlepodCoverViewController::connectToCloudDelayed, 3.0f);
+}
+
+void NuzzlepodCoverViewController::connectToCloudDelayed(float) {
+    if (m_cloudHelper) m_cloudHelper->connect();
+}
 
 // Start road
 
@@ -222,7 +254,10 @@ void NuzzlepodCoverViewController::closeDialogPressed(engine::Ref* sender) {
     if (dialog && dialog->isScreen()) post("setAppPopupContext", {{"context", "null"}});
 }
 
-void NuzzlepodCoverViewController::cloudSyncPressed(engine::Ref*) {}
+void NuzzlepodCoverViewController::cloudSyncPressed(engine::Ref* sender) {
+    auto* button = dynamic_cast<CCBDynamicProperties*>(sender);
+    if (button && m_cloudHelper) m_cloudHelper->react(button->getStringProperty("action"));
+}
 
 void NuzzlepodCoverViewController::activateTouchBlocker() {
     if (_touchBlocker) _touchBlocker->setScale(1.0f);

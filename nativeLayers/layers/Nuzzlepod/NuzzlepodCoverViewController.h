@@ -4,6 +4,10 @@
 
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/NuzzlepodInAppHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/NuzzlepodInfoPageHelper.h"
+
+class CloudHelper;
 
 // The start page of the game ("ccb/coverPage.ccbi"). The start button leads a first-time
 // player through the intro movie ("ccb/intro.ccbi") into the edition's intro tutorial and
@@ -22,6 +26,7 @@ public:
     bool init();
 
     void onEnterTransitionDidFinish() override;
+    void onExit() override;
     void animationDidComplete(const std::string& name) override;
     void onZORBReady() override;
     GameCharacterInterface* getGameCharacter(bool forAnalytics) override;
@@ -81,7 +86,12 @@ private:
     static void connectGameCenter();
 
     GameCharacterInterface& m_model;
+    NuzzlepodInAppHelper m_inAppHelper;
+    // Declared after the store helper it uses, so it goes first.
+    NuzzlepodInfoPageHelper m_infoPageHelper;
     NuzzlepodSceneManager m_sceneManager;
+    // The process's cloud helper, shared with the pet scene; not owned.
+    CloudHelper* m_cloudHelper;
     engine::Node* _moreApps = nullptr;
     engine::Node* _store = nullptr;
     engine::Node* _touchBlocker = nullptr;

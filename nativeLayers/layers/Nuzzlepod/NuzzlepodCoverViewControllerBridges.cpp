@@ -3,6 +3,7 @@
 #include "app/bridges/AdGeneratorService.h"
 #include "app/bridges/BackButtonHelper.h"
 #include "app/bridges/PopupsMgr.h"
+#include "kzs/services/GameCenter.h"
 
 // Where the cover meets the game's bridges: the popups, the back button, the ad view and
 // the social game service.
@@ -19,4 +20,4 @@ void NuzzlepodCoverViewController::setViewWithoutAds(bool withoutAds) {
     qxServices::AdGeneratorService::instance()->viewWithoutAds(withoutAds);
 }
 
-void NuzzlepodCoverViewController::connectGameCenter() {}
+void NuzzlepodCoverViewController::connectGameCenter() { KZS::GameCenter::silentConnect(); }

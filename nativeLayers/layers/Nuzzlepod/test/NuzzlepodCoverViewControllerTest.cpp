@@ -1,17 +1,27 @@
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/bridges/AdGeneratorService.h"
 #include "app/bridges/BackButtonHelper.h"
+#include "app/bridges/LocationMgrHandler.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
+#include "kzs/services/CWebViewService.h"
+#include "kzs/services/GameCenter.h"
+#include "kzs/services/InAppPurchaseService.h"
+#include "kzs/services/StorageService.h"
+#include "kzs/services/ZORBLocationMgrWrapper.h"
 #include "kzs/testing/ExpectedAssertions.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nodes/KZNode.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/SceneTest.h"
 
 namespace {
@@ -28,6 +38,7 @@ class NuzzlepodCoverViewControllerTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
+        resetServices();
         NuzzlepodCoverViewController::forgetGameLoadedReport();
         writeCover("");
         writeLayout("ccb/intro.ccbi", R"({"name": "$name", "type": "string", "value": "intro"})", kIntroSkip,
@@ -35,6 +46,35 @@ protected:
                        {"name": "stopIntroSound", "duration": 0})");
         ON_CALL(model, isDeltaDnaActive()).WillByDefault(Return(true));
         firstPlay(false);
+    }
+
+    void TearDown() override {
+        SceneTest::TearDown();
+        resetServices();
+    }
+
+    // The process-wide services the cover's helpers reach, as a new process finds them.
+    static void resetServices() {
+        CloudHelper::resetInstance();
+        KZS::StorageService::getSharedInstance()->reset();
+        qxServices::LocationMgrHandler::instance()->reset();
+        KZS::ZORBLocationMgrWrapper::reset();
+        qxServices::CWebViewService::instance()->clear();
+        KZS::InAppPurchaseService::instance()->reset();
+        KZS::GameCenter::reset();
+    }
+
+    static void moreAppsReady() {
+        KZS::ZORBLocationMgrWrapper::setReadiness("moreApps", 1);
+        KZS::ZORBLocationMgrWrapper::setShowResult("moreApps", 1);
+    }
+    static int moreAppsShows() {
+        int shows = 0;
+        for (const std::string& call : KZS::ZORBLocationMgrWrapper::calls()) shows += call == "show(moreApps)";
+        return shows;
+    }
+    static engine::Node* child(NuzzlepodCoverViewController* cover, int index) {
+        return cover->getView()->getChildren().at(index);
     }
 
     void writeCover(const std::string& appName) {
@@ -48,7 +88,8 @@ protected:
                        {"class": "KZNode", "member": {"name": "_store"}},
                        {"class": "KZNode", "member": {"name": "_touchBlocker"},
                         "properties": [{"name": "scale", "type": "scale", "value": [0, 0]}]},
-                       {"class": "KZNode", "member": {"name": "_debugManager"}})");
+                       {"class": "KZNode", "member": {"name": "_debugManager"}},
+                       {"class": "KZNode", "member": {"name": "_moreApps"}})");
     }
 
     void firstPlay(bool first) { ON_CALL(model, getScoreValue("FirstPlay")).WillByDefault(Return(first ? 1 : 0)); }
@@ -166,7 +207,7 @@ TEST_F(NuzzlepodCoverViewControllerTest, AFirstPlayHidesTheStoreAndIntroButtonsA
         firstPlay(c.firstPlay);
         Recorder recorder{"logComplexAnalyticsEvent"};
         NuzzlepodCoverViewController* cover = showCover();
-        const auto& children = cover->getView()->getChildren();  // start, intro, store, blocker, debug
+        const auto& children = cover->getView()->getChildren();  // start, intro, store, blocker, debug, more apps
         EXPECT_EQ(children[1]->getScaleX(), c.firstPlay ? 0 : 1) << "first play " << c.firstPlay;
         EXPECT_EQ(children[2]->isVisible(), !c.firstPlay) << "first play " << c.firstPlay;
         EXPECT_EQ(children[4]->isVisible(), c.debugMode) << "debug " << c.debugMode;
@@ -289,6 +330,110 @@ TEST_F(NuzzlepodCoverViewControllerTest, EnteringTheCoverTellsAnalyticsAndTheBac
     ASSERT_EQ(recorder.names(), (std::vector<std::string>{"sendAnalyticsView", "setAppLocationContext"}));
     EXPECT_EQ(recorder.posts()[0].value("screenName"), "coverPage");
     EXPECT_EQ(recorder.posts()[1].value("context"), "coverPage");
+}
+
+TEST_F(NuzzlepodCoverViewControllerTest, TheButtonsBesideStartOpenTheInfoPageMoreAppsTheStoreAndTheCloud) {
+    writeAsset("info/game_info.html", "<html/>");
+    writeLayout("ccb/CCBs/UI/dialogs/InApp/store.ccbi", R"({"name": "$name", "type": "string", "value": "store"})");
+    moreAppsReady();
+    const auto inDialog = [](KZNode* button) {
+        KZSubLayer* dialog = KZSubLayer::create();
+        dialog->setProperty("dialogId", engine::String::create("storeDialog"));
+        dialog->addChild(button);
+        return button;
+    };
+    const auto withAction = [](const char* action) {
+        KZNode* button = KZNode::create();
+        button->setProperty("action", engine::String::create(action));
+        return button;
+    };
+    struct Case {
+        const char* selector;
+        std::function<engine::Node*()> button;
+        std::function<bool(NuzzlepodCoverViewController*)> effect;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"infoPressed", [] { return engine::Node::create(); },
+         [](NuzzlepodCoverViewController* cover) {
+             const auto& opened = qxServices::CWebViewService::instance()->opened();
+             return opened.size() == 1 && opened[0].path == "info/game_info.html" && child(cover, 3)->getScale() == 1;
+         },
+         "the info page opens behind the touch blocker"},
+        {"moreAppsPressed", [] { return engine::Node::create(); },
+         [](NuzzlepodCoverViewController*) { return moreAppsShows() == 1; }, "the more-apps page shows"},
+        {"storePressed", [] { return engine::Node::create(); },
+         [](NuzzlepodCoverViewController* cover) {
+             return cover->getView()->getChildByTag(NuzzlepodCoverViewController::DIALOG_LAYER_TAG) != nullptr;
+         },
+         "the coin store opens as the dialog layer"},
+        {"InAppButtonPressed", [&] { return inDialog(withAction("restore")); },
+         [](NuzzlepodCoverViewController*) { return KZS::InAppPurchaseService::instance()->restoreCount() == 1; },
+         "a store button acts"},
+        {"cloudSyncPressed", [&] { return withAction("enable"); },
+         [](NuzzlepodCoverViewController*) {
+             return KZS::StorageService::getSharedInstance()->useCloud() &&
+                    KZS::StorageService::getSharedInstance()->isConnected();
+         },
+         "the cloud answer switches cloud use on"},
+        {"cloudSyncPressed", [] { return engine::Node::create(); },
+         [](NuzzlepodCoverViewController*) { return !KZS::StorageService::getSharedInstance()->useCloud(); },
+         "a button without properties does nothing"},
+    };
+    for (const Case& c : cases) {
+        KZS::StorageService::getSharedInstance()->reset();
+        NuzzlepodCoverViewController* cover = showCover();
+        Recorder recorder{"openInAppDialogInCoverPage"};
+        cover->callMenuHandlerNamed(c.selector, c.button());
+        steps(1);
+        EXPECT_TRUE(c.effect(cover)) << c.selector << ": " << c.what;
+        EXPECT_EQ(recorder.count("openInAppDialogInCoverPage"), std::string(c.selector) == "storePressed" ? 1u : 0u)
+            << c.selector;
+    }
+}
+
+TEST_F(NuzzlepodCoverViewControllerTest, EnteringConnectsTheServicesAndRevealsMoreAppsOnceReady) {
+    KZS::StorageService* storage = KZS::StorageService::getSharedInstance();
+    NuzzlepodCoverViewController* cover = showCover();
+    engine::Node* moreApps = child(cover, 5);
+    EXPECT_EQ(KZS::GameCenter::requests(), std::vector<std::string>{"silentConnect"});
+    EXPECT_FALSE(moreApps->isVisible()) << "the more-apps page is not ready";
+    wait(2.8);
+    EXPECT_FALSE(storage->isConnected());
+    wait(0.2);
+    EXPECT_TRUE(storage->isConnected()) << "the cloud connects 3 s after entering";
+
+    moreAppsReady();
+    qxServices::LocationMgrHandler::instance()->onLocationLoaded("moreApps", 0);
+    steps(1);
+    EXPECT_TRUE(moreApps->isVisible());
+    EXPECT_EQ(moreApps->getScale(), 1);
+    EXPECT_LT(moreApps->getOpacity(), 255) << "fading in";
+    wait(1.0);
+    EXPECT_EQ(moreApps->getOpacity(), 255);
+
+    Recorder recorder{"inAppPurchaseCompleted"};
+    KZS::NotificationCenter::sharedNotificationCenter()->post("2034", nullptr);
+    EXPECT_EQ(recorder.count("inAppPurchaseCompleted"), 1u) << "the store hears purchases while the cover is up";
+}
+
+TEST_F(NuzzlepodCoverViewControllerTest, LeavingTheCoverStopsItsHelpersAnswering) {
+    moreAppsReady();
+    showCover();
+    KZS::StorageService* storage = KZS::StorageService::getSharedInstance();
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    steps(1);
+    Recorder recorder{"inAppPurchaseCompleted"};
+    KZS::NotificationCenter::sharedNotificationCenter()->post("2034", nullptr);
+    engine::Dictionary* link = engine::Dictionary::create();
+    link->setString("moreApps", "scheme");
+    KZS::NotificationData data;
+    data.dictionary = link;
+    KZS::NotificationCenter::sharedNotificationCenter()->post("WebViewURLClicked", data, nullptr);
+    wait(3.0);
+    EXPECT_EQ(recorder.count("inAppPurchaseCompleted"), 0u);
+    EXPECT_EQ(moreAppsShows(), 0) << "the cover's info page helper is gone with it";
+    EXPECT_FALSE(storage->isConnected()) << "its cloud connect is cancelled";
 }
 
 }  // namespace
