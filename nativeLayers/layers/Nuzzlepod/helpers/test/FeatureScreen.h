@@ -9,28 +9,16 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
-#include "nativeLayers/layers/Nuzzlepod/testing/SceneTest.h"
+#include "nativeLayers/layers/Nuzzlepod/testing/ModelScreen.h"
+#include "nativeLayers/layers/Nuzzlepod/testing/ModelScreenTest.h"
 
 namespace featuretest {
 
 // A screen of the tests' own for the feature helpers: its posts go out on the framework
 // notification centre as a pet scene's do; the scene calls the helpers make are recorded
 // and answer as the test sets.
-class FeatureScreen : public NuzzlepodBaseViewController {
+class FeatureScreen : public scenetest::ModelScreen<FeatureScreen> {
 public:
-    static FeatureScreen* create(GameCharacterInterface* model) {
-        auto* screen = engine::createAutoreleased<::testing::NiceMock<FeatureScreen>>();
-        screen->m_model = model;
-        return screen;
-    }
-
-    GameCharacterInterface* getGameCharacter(bool) override { return m_model; }
-    void postNotification(const std::string& name, engine::Dictionary* dictionary) override {
-        KZS::NotificationData data;
-        data.dictionary = dictionary;
-        KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, this);
-    }
-
     MOCK_METHOD(std::string, getCurrentLocation, (), (override));
     MOCK_METHOD(float, getIdleTime, (), (override));
     MOCK_METHOD(float, getBabyWantsPeriod, (const std::string&), (override));
@@ -72,30 +60,16 @@ public:
     MOCK_METHOD(void, plimboGiftGivenBySpecialOffer, (std::string, int), (override));
     MOCK_METHOD(void, scheduleSpecialOfferTick, (), (override));
     MOCK_METHOD(void, unscheduleSpecialOfferTick, (), (override));
-
-private:
-    GameCharacterInterface* m_model = nullptr;
 };
 
-// A loaded feature screen on the stage, its model the fixture's.
-class FeatureTest : public scenetest::SceneTest {
+// A loaded FeatureScreen on the stage, its model the fixture's.
+class FeatureTest : public scenetest::ModelScreenTest<FeatureScreen> {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        writeLayout("ccb/featureScreen.ccbi", "");
-        screen = keep(FeatureScreen::create(&model));
-        EXPECT_TRUE(screen->initWithCcbNamed("ccb/featureScreen.ccbi"));
-        show(screen);
+        ModelScreenTest::SetUp();
+        showScreen("ccb/featureScreen.ccbi");
         ON_CALL(*screen, getCurrentLocation()).WillByDefault(::testing::Return("kitchen"));
     }
-
-    static void post(const std::string& name, engine::Dictionary* payload = nullptr) {
-        KZS::NotificationData data;
-        data.dictionary = payload;
-        KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, nullptr);
-    }
-
-    FeatureScreen* screen = nullptr;
 };
 
 }  // namespace featuretest

@@ -8,28 +8,16 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
-#include "nativeLayers/layers/Nuzzlepod/testing/SceneTest.h"
+#include "nativeLayers/layers/Nuzzlepod/testing/ModelScreen.h"
+#include "nativeLayers/layers/Nuzzlepod/testing/ModelScreenTest.h"
 
 namespace helpertest {
 
 // A screen of the tests' own that the helpers call back: posts go out on the framework
 // notification centre as a pet scene's do; the other calls are recorded and answer as the
 // test sets.
-class HelperScreen : public NuzzlepodBaseViewController {
+class HelperScreen : public scenetest::ModelScreen<HelperScreen> {
 public:
-    static HelperScreen* create(GameCharacterInterface* model) {
-        auto* screen = engine::createAutoreleased<::testing::NiceMock<HelperScreen>>();
-        screen->m_model = model;
-        return screen;
-    }
-
-    GameCharacterInterface* getGameCharacter(bool) override { return m_model; }
-    void postNotification(const std::string& name, engine::Dictionary* dictionary) override {
-        KZS::NotificationData data;
-        data.dictionary = dictionary;
-        KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, this);
-    }
-
     MOCK_METHOD(bool, isLevelUpDialogPostponed, (), (override));
     MOCK_METHOD(void, showMarketingPopup, (int, int), (override));
     MOCK_METHOD(void, launchLevelUpDialog, (engine::Array*), (override));
@@ -53,29 +41,15 @@ public:
     MOCK_METHOD(void, activateTouchBlocker, (), (override));
     MOCK_METHOD(void, deactivateTouchBlocker, (), (override));
     MOCK_METHOD(void, moreAppsLoaded, (), (override));
-
-private:
-    GameCharacterInterface* m_model = nullptr;
 };
 
-// A loaded helper screen on the stage, its model the fixture's.
-class HelperTest : public scenetest::SceneTest {
+// A loaded HelperScreen on the stage, its model the fixture's.
+class HelperTest : public scenetest::ModelScreenTest<HelperScreen> {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        writeLayout("ccb/helperScreen.ccbi", "");
-        screen = keep(HelperScreen::create(&model));
-        EXPECT_TRUE(screen->initWithCcbNamed("ccb/helperScreen.ccbi"));
-        show(screen);
+        ModelScreenTest::SetUp();
+        showScreen("ccb/helperScreen.ccbi");
     }
-
-    static void post(const std::string& name, engine::Dictionary* payload = nullptr) {
-        KZS::NotificationData data;
-        data.dictionary = payload;
-        KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, nullptr);
-    }
-
-    HelperScreen* screen = nullptr;
 };
 
 }  // namespace helpertest
