@@ -608,6 +608,9 @@ public:
     void setMarketReady(bool ready);
     void onEnterMarketDelayed(float dt);
     void updateMarketButtons(const std::string& location);
+    // The award button's state for the award items the edition builds.
+    void updateRewardButton(engine::Dictionary* awardItems);
+    static bool hasRewardWaiting(engine::Dictionary* awardItems);
 
 protected:
     // An edition with observers of its own takes them up again here too.
