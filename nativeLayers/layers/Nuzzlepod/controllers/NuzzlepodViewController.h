@@ -660,6 +660,9 @@ public:
     // The help animation last started (garden hints and the scene's help), stopped on dialogs.
     void stopCurrentHelpAnimation();
     const std::string& getCurrentHelpAnimation() const;
+    // The award button's state for the award items the edition builds.
+    void updateRewardButton(engine::Dictionary* awardItems);
+    static bool hasRewardWaiting(engine::Dictionary* awardItems);
 
 protected:
     // An edition with observers of its own takes them up again here too.
