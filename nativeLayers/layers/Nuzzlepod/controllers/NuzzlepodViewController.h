@@ -563,6 +563,51 @@ public:
     void setLevelUpDialogShowing(bool showing);
     void grantLevelUpReward();
 
+    // Mini-games: the start (NuzzlepodViewControllerMiniGames.cpp), the finish dialogs, closing,
+    // retry and the score's payment (...MiniGameEnd.cpp) and playing on (...PlayOn.cpp).
+    static void setContentControllerInTransition(bool inTransition);
+    void refuseMiniGame(const std::string& id);
+    void startMiniGameDelayed(float dt);
+    bool isMiniGameStartPending() const;
+    void moveToMiniGame(const std::string& previousLocation);
+    void loadMiniGameHeader(float dt);
+    void startMiniGameInline(const std::string& id);
+    void unloadCharacter();
+    void loadCharacter();
+    void cleanUnusedCache(float dt);
+    bool getIsWatchingRVInMinigame() const;
+    int calculateCurrencyFromMiniGame(float score, const std::string& id, float factor);
+    int miniGameCoins(const std::string& id, float score);
+    void showGameOverDialog();
+    bool isMiniGamePopupClosing() const;
+    void onClosingGameOverPopup(bool toScene);
+    void raiseTutorialScore(int minimum);
+    int payMiniGameScore();
+    void consumeMiniGame(const std::string& id, int score);
+    float getMiniGameScore() const;
+    bool shouldShowPlayOnDialog();
+    bool shouldShowPlayOnRV();
+    void loadPlayOnDialog();
+    void updatePlayOnPriceLabel();
+    void animatePlayOnDialogProgress();
+    void closePlayOnDialog();
+    void onPlayOnDialogClosed();
+    void checkPlayOnConditions(engine::Node* node, bool fromStore);
+    void onDialogGemsStoreClosed();
+    void onPlayOnResult(bool ok) override;
+    void onPlayOnLastMiniGame(float dt);
+    int getPlayOnCount() const;
+    GamesManager& getGamesManager();
+
+    // Store, market and reward buttons (NuzzlepodViewControllerStore.cpp).
+    void launchInAppDialog(engine::Node* node, const std::string& kind) override;
+    void onInAppDialogLoaded(KZLayer* layer);
+    void launchGoEarnCoinsDialog();
+    void launchGoToPlayDialog();
+    void notifyStoreIcons();
+    void setMarketReady(bool ready);
+    void onEnterMarketDelayed(float dt);
+    void updateMarketButtons(const std::string& location);
     // Missions and daily tasks (NuzzlepodViewControllerMissions.cpp).
     void notifyMissionUpdate(const std::string& toolId);
     void updateDailyTask(const std::string& toolId);
@@ -709,6 +754,21 @@ private:
     void applyTesterExperience(int experience);
     bool m_levelUpPostponed = false;
     bool m_levelUpDialogShowing = false;
+
+    // Mini-games.
+    std::string m_miniGameToStart;
+    std::string m_refusedMiniGameId;
+    std::string m_overMiniGameId;
+    bool m_miniGameStartPending = false;
+    int m_playOnCount = 0;
+    // Set by the play-on button: the play-on dialog's close then leaves the game over to the
+    // play-on's result. Cleared by the next offer.
+    bool m_skipGameOverOnce = false;
+    bool m_miniGameResumed = false;
+    float m_miniGameScore = 0;
+
+    // Store, market and reward buttons.
+    bool m_marketReady = false;
 
     // Missions and daily tasks.
     void showDailyTasksRewards();

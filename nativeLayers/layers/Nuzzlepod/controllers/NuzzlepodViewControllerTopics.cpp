@@ -7,39 +7,16 @@
 // They are bound by name from the start, so every layout and notification of a pet scene
 // reaches the scene; each takes its body with its topic.
 
-void NuzzlepodViewController::startMiniGamePressed(engine::Node*) {}
-void NuzzlepodViewController::playOnPressed(engine::Node*) {}
 void NuzzlepodViewController::gameCenterPressed(engine::Node*) {}
-void NuzzlepodViewController::moveToPlaygroundPressed(engine::Node*) {}
 void NuzzlepodViewController::babyWantsPressed(engine::Node*) {}
 void NuzzlepodViewController::characterBodyPressed(engine::Node*) {}
-void NuzzlepodViewController::generateGemsPressed(engine::Node*) {}
 void NuzzlepodViewController::helpPressed(engine::Node*) {}
-void NuzzlepodViewController::freeCoinsPressed(engine::Node*) {}
 void NuzzlepodViewController::cloudSyncPressed(engine::Node*) {}
-void NuzzlepodViewController::currencyHeaderPressed(engine::Node*) {}
-void NuzzlepodViewController::gemsHeaderPressed(engine::Node*) {}
-void NuzzlepodViewController::miniGamesFinishDialogLayerUnloaded(engine::Node*) {}
-void NuzzlepodViewController::retryLastMiniGamePressed(engine::Node*) {}
-void NuzzlepodViewController::headerForMiniGameLayerUnloaded(engine::Node*) {}
 void NuzzlepodViewController::toggleAnimationHolder(engine::Node*) {}
-void NuzzlepodViewController::loadMiniGameDialog(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onMiniGameOver(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onMiniGameStart(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onClosingGameOverPopup(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onResumeLastMiniGame(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onHideInfluenceTooltip(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onClosingGameOverPopup_Step2(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCharacterBodyRubbed() {}
-void NuzzlepodViewController::onMiniGameCreated(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onHygieneFull() {}
-void NuzzlepodViewController::onEnterMarket(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCoinsInfluenceArived(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onMinigameInlineStart(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onMinigameInlineStop(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onMinigameInlinePause(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onMinigameInlineResume(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onMoodRVRefused(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCloudDialogClosed(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onRestroomFromBabyWant(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onRestroomPhase1Started(const KZS::NotificationData&) {}
@@ -55,8 +32,6 @@ void NuzzlepodViewController::cancelSinkSmallHelpAnimation(const KZS::Notificati
 void NuzzlepodViewController::unloadWantsLayer() {}
 void NuzzlepodViewController::launchAutoHelp(float) {}
 void NuzzlepodViewController::connectToCloud() {}
-void NuzzlepodViewController::onPauseMiniGamePressed(float) {}
 void NuzzlepodViewController::refreshCloudButtonDelayed(float) {}
 void NuzzlepodViewController::showCloudUseDialogDelayed(float) {}
-void NuzzlepodViewController::initiateMiniGameConsume() {}
 void NuzzlepodViewController::updateRewardButton(float) {}

@@ -48,6 +48,7 @@ public:
     bool moveToLocation(const std::string& location, bool flag1, bool flag2, bool flag3) override {
         moves.push_back({location, flag1, flag2, flag3});
         if (isNextLocationTheSame(location) || !initNewLocation(location, flag1)) return false;
+        if (flag1) moveToMiniGame(getLocationsHelper().getPreviousLocation());
         if (!holdMoves) setLocationChanging(false);
         return true;
     }
@@ -80,9 +81,9 @@ public:
     void updateCurrencyInDialogs() override {}
     std::string getVisualStateFileName(int) override { return {}; }
     void setInventoryCcbi(engine::Dictionary*) override {}
-    void openKitchenMarket() override {}
-    void fixMiniGameInfluence(int) override {}
-    void setEnteringMiniGame() override {}
+    void openKitchenMarket() override { ++marketOpenings; }
+    void fixMiniGameInfluence(int influence) override { miniGameInfluenceFixes.push_back(influence); }
+    void setEnteringMiniGame() override { ++miniGameEntries; }
 
     void setGiftNode(GiftNode* node) { _giftNode = node; }
 
@@ -110,6 +111,9 @@ public:
     int playgroundTutorialRuns = 0;
     int helps = 0;
     int autoHelps = 0;
+    int marketOpenings = 0;
+    int miniGameEntries = 0;
+    std::vector<int> miniGameInfluenceFixes;
 
 protected:
     void dispatchMenuHandler(const MenuBinding& binding, engine::Node* node) override {
