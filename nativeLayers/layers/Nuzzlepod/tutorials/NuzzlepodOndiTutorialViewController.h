@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Scheduler.h"
 #include "kzs/NotificationData.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
@@ -209,6 +210,13 @@ public:
     void notifyNodeEnterTransitionDidFinish(engine::Node* node) override;
     void notifyNodeExit(engine::Node* node) override;
     KZSprite* getInfluenceSprite(const std::string& influenceeId);
+    engine::Node* getToolActiveTarget(const std::string& toolId);
+    // retry runs 1 s after the tool bar scrolled right to bring the tool in.
+    void runHelpAnimationOnTool(const std::string& helpTimeline, engine::Node* tool, engine::Node* target,
+                                engine::SEL_SCHEDULE retry);
+    void runHelpAnimationByToolPriority(const std::string& helpTimeline, const std::vector<std::string>& toolIds,
+                                        const std::string& fallbackToolId);
+    void runBathRoomHelpAnimation(float dt);
 
     // Outlets (...Bindings.cpp), null until a loaded layout binds them.
     engine::Node* _background = nullptr;
@@ -371,6 +379,8 @@ private:
     bool isUndressedRoom() const;
     void scaleSizeNodes(float scale);
     engine::Node* inventoryPicture(const std::string& itemId);
+    engine::Node* toolNode(const std::string& toolId);
+    static std::vector<std::string> toolTargetIds(engine::Node* tool);
 
     // Helpers, in construction order.
     GamesManager m_gamesManager;

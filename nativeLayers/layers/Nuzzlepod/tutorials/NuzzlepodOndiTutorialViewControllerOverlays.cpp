@@ -1,11 +1,16 @@
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "engine/nodes/Label.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialCommon.h"
+#include "nodes/HelperUtils.h"
+#include "nodes/KZDynamicPositionNode.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZSprite.h"
 
@@ -114,4 +119,74 @@ KZSprite* Tutorial::getInfluenceSprite(const std::string& influenceeId) {
     if (influenceeId.find("xp") != std::string::npos) return _xpInfluence;
     if (influenceeId.find("Coins") != std::string::npos) return _currencyInfluence;
     return nullptr;
+}
+
+// Tool help: a pointing hand from a tool to one of its targets on screen
+
+engine::Node* Tutorial::toolNode(const std::string& toolId) {
+    return KZLayer::getChildByProperty(_tools, "toolId", toolId);
+}
+
+std::vector<std::string> Tutorial::toolTargetIds(engine::Node* tool) {
+    std::vector<std::string> ids;
+    CCBDynamicProperties* properties = propertiesOf(tool);
+    if (properties && properties->hasProperty("toolTargetIds")) {
+        HelperUtils::convertStringToList(properties->getStringProperty("toolTargetIds"), ids, ',');
+    }
+    return ids;
+}
+
+engine::Node* Tutorial::getToolActiveTarget(const std::string& toolId) {
+    for (const std::string& id : toolTargetIds(toolNode(toolId))) {
+        engine::Node* target = KZLayer::getChildByProperty(getView(), "targetId", id);
+        if (target && isNodeSeen(target)) return target;
+    }
+    return nullptr;
+}
+
+// A tool off the screen scrolls the tool bar first; the help comes again 1 s later.
+void Tutorial::runHelpAnimationOnTool(const std::string& helpTimeline, engine::Node* tool, engine::Node* target,
+                                      engine::SEL_SCHEDULE retry) {
+    if (!tool || !target || !getView()) return;
+    const engine::Vec2 from = TutorialCommon::getAnchorPointWorldPosition1(tool);
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (_toolButtonsShiftedBack && from.x > getView()->getContentSize().width) {
+        runAnimation("toolButtonsShift", nullptr, false);
+        _toolButtonsShiftedBack = false;
+        scheduler->schedule(static_cast<engine::SEL_SCHEDULE>(&Tutorial::runBathRoomHelpAnimation), this, 0, 0, 1.0f,
+                            false);
+        return;
+    }
+    if (!_toolButtonsShiftedBack && from.x < 0) {
+        runAnimation("toolButtonsShiftBack", nullptr, false);
+        _toolButtonsShiftedBack = true;
+        scheduler->schedule(retry, this, 0, 0, 1.0f, false);
+        return;
+    }
+    if (auto* pointer = KZLayer::getFirstChildOfType<KZDynamicPositionNode>(_help)) {
+        pointer->setWorldPoints({from, TutorialCommon::getAnchorPointWorldPosition1(target)});
+    }
+    runAnimation(helpTimeline, nullptr, true);
+}
+
+void Tutorial::runHelpAnimationByToolPriority(const std::string& helpTimeline, const std::vector<std::string>& toolIds,
+                                              const std::string& fallbackToolId) {
+    if (helpTimeline.empty() || toolIds.empty()) return;
+    const auto retry = static_cast<engine::SEL_SCHEDULE>(&Tutorial::runBathRoomHelpAnimation);
+    for (const std::string& id : toolIds) {
+        if (_myCharacter.getToolCount(id) == 0) continue;
+        if (engine::Node* target = getToolActiveTarget(id)) {
+            runHelpAnimationOnTool(helpTimeline, toolNode(id), target, retry);
+            return;
+        }
+    }
+    engine::Node* fallback = toolNode(fallbackToolId);
+    const std::vector<std::string> targets = toolTargetIds(fallback);
+    if (targets.empty()) return;
+    runHelpAnimationOnTool(helpTimeline, fallback, KZLayer::getChildByProperty(getView(), "targetId", targets.front()),
+                           retry);
+}
+
+void Tutorial::runBathRoomHelpAnimation(float) {
+    runHelpAnimationByToolPriority("bathroomHelp", {"Sponge", "WaterTap", "Towel"}, "Sponge");
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Array.h"
 #include "engine/base/Director.h"
+#include "engine/base/String.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
 #include "kzs/UserDataCloudAdapter.h"
@@ -14,6 +16,7 @@
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/ExpectedAssertions.h"
 #include "kzs/testing/NotificationRecorder.h"
+#include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
@@ -504,6 +507,182 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheBathroomBubbleBeforeTheExitSt
     EXPECT_EQ(tutorial->getCurrentLocation(), "playground");
     EXPECT_EQ(tutorial->statuses, std::vector<std::string>({"ExtendedTutorialStatus", "PlaygroundTutorialStatus"}));
     EXPECT_TRUE(tutorial->petSceneModes.empty());
+}
+
+// A tool button with its four overlays, each with its number label.
+std::string toolButton(const char* toolId) {
+    std::string overlays;
+    for (const char* overlay : {"lock", "currency", "quantity", "level"}) {
+        if (!overlays.empty()) overlays += ",";
+        overlays += std::string(R"({"class": "KZNode", "properties": [{"name": "$overlayId", "type": "string", "value": ")") +
+                    overlay + R"("}], "children": [{"class": "KZLabelTTF", "properties": [
+                        {"name": "tag", "type": "int", "value": 1}, {"name": "string", "type": "text", "value": ""}]}]})";
+    }
+    return std::string(R"({"class": "KZNode", "properties": [{"name": "$toolButtonId", "type": "string", "value": ")") +
+           toolId + R"("}], "children": [)" + overlays + "]}";
+}
+
+TEST_F(NuzzlepodOndiTutorialViewControllerTest, OverlaysShowTheFixedCountsAndTheRequiredLevel) {
+    writeStages({"food"});
+    writeLayout("ccb/tutorial.ccbi", R"({"name": "contentSize", "type": "size", "value": [768, 1024]})",
+                R"({"class": "KZNode", "member": {"name": "_tools"}, "children": [)" + toolButton("button") + "]}");
+    ON_CALL(model, getToolRequiredLevel(::testing::_)).WillByDefault(Return(3));
+    TestTutorial* tutorial = createTutorial();
+    engine::Node* button = tutorial->_tools->getChildren()[0];
+    auto shown = [&](const char* overlay) { return tutorial->getOverlay(button, overlay)->isVisible(); };
+    auto label = [&](const char* overlay) {
+        return static_cast<engine::Label*>(tutorial->getOverlay(button, overlay)->getChildByTag(1))->getString();
+    };
+    struct Case {
+        const char* toolId;
+        bool category;
+        bool currency, quantity, level;
+        const char* quantityText;  // written also when hidden
+    };
+    const Case cases[] = {
+        {"veg4", false, true, false, true, "0"},
+        {"veg1", false, false, true, true, "100"},
+        {"vs1shirt2", false, false, false, true, "-1"},
+        {"Sponge", true, false, true, false, "1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(tutorial->updateOverlays(button, c.toolId, c.category)) << c.toolId;
+        EXPECT_FALSE(shown("lock")) << c.toolId;
+        EXPECT_EQ(shown("currency"), c.currency) << c.toolId;
+        EXPECT_EQ(shown("quantity"), c.quantity) << c.toolId;
+        EXPECT_EQ(label("quantity"), c.quantityText) << c.toolId;
+        EXPECT_EQ(shown("level"), c.level) << c.toolId;
+        EXPECT_EQ(label("level"), c.category ? "1" : "3") << c.toolId;
+    }
+    EXPECT_EQ(tutorial->getOverlay(tutorial->_tools, "lock"), nullptr) << "a node outside a tool button has none";
+}
+
+TEST_F(NuzzlepodOndiTutorialViewControllerTest, ThePacifierOpensTheMarketOnce) {
+    writeStages({"food"});
+    writeLayout("ccb/CCBs/tutorial/market.ccbi", R"({"name": "$name", "type": "string", "value": "market"})");
+    TestTutorial* tutorial = createTutorial();
+    EXPECT_TRUE(tutorial->notifyToolTouched(nullptr, "Sponge", false));
+    EXPECT_FALSE(tutorial->_marketShown);
+    tutorial->notifyToolTouched(nullptr, "Pacifier", false);
+    tutorial->notifyToolTouched(nullptr, "Pacifier", false);
+    steps(1);
+    EXPECT_TRUE(tutorial->_marketShown);
+    EXPECT_NE(tutorial->_marketLayer, nullptr);
+    EXPECT_EQ(tutorial->_tutorialInstructions->getChildrenCount(), 1u);
+}
+
+TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheBathroomHelpPointsAtTheFirstToolWithATargetOnScreen) {
+    writeStages({"food"});
+    auto tool = [](const char* id, const char* targets, int x) {
+        return std::string(R"({"class": "KZNode", "properties": [{"name": "$toolId", "type": "string", "value": ")") + id +
+               R"("}, {"name": "$toolTargetIds", "type": "string", "value": ")" + targets +
+               R"("}, {"name": "position", "type": "position", "value": [)" + std::to_string(x) + R"(, 50]}]})";
+    };
+    auto target = [](const char* id, bool visible) {
+        return std::string(R"({"class": "KZNode", "properties": [{"name": "$targetId", "type": "string", "value": ")") + id +
+               R"("}, {"name": "visible", "type": "check", "value": )" + (visible ? "true" : "false") +
+               R"(}, {"name": "contentSize", "type": "size", "value": [10, 10]}]})";
+    };
+    writeLayout("ccb/tutorial.ccbi", R"({"name": "contentSize", "type": "size", "value": [768, 1024]})",
+                R"({"class": "KZNode", "member": {"name": "_tools"}, "children": [)" + tool("Sponge", "dirtBody", 100) +
+                    "," + tool("WaterTap", "tap", 900) + "," + tool("Towel", "towel", 200) + "]}," +
+                    target("dirtBody", false) + "," + target("tap", true) + "," + target("towel", true) +
+                    R"(, {"class": "KZNode", "member": {"name": "_help"}, "children": [{"class": "KZDynamicPositionNode"}]})");
+    TestTutorial* tutorial = createTutorial();
+    EXPECT_EQ(tutorial->getToolActiveTarget("Sponge"), nullptr);
+    ASSERT_NE(tutorial->getToolActiveTarget("WaterTap"), nullptr);
+    KZS::DiagnosticsRecord::instance().setLogRecording(true);
+    tutorial->_toolButtonsShiftedBack = true;
+    tutorial->runBathRoomHelpAnimation(0);
+    EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("ANIMATION toolButtonsShift"))
+        << "the water tap is off the screen: the bar scrolls first";
+    EXPECT_FALSE(KZS::DiagnosticsRecord::instance().hasLogContaining("ANIMATION bathroomHelp"));
+    EXPECT_FALSE(tutorial->_toolButtonsShiftedBack);
+    wait(1.1);
+    EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("ANIMATION bathroomHelp")) << "and it comes again";
+    KZS::DiagnosticsRecord::instance().setLogRecording(false);
+}
+
+TEST_F(NuzzlepodOndiTutorialViewControllerTest, AVisualStateChangeFromAStateWaitsForItsTimeline) {
+    writeStages({"food"});
+    for (int state : {1, 2}) {
+        writeAsset("ccb/CCBs/babyTimelines/baby_timelines_" + std::to_string(state) + ".ccbi",
+                   R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "characterState)" +
+                       std::to_string(state) + R"("}]}})");
+    }
+    TestTutorial* tutorial = createTutorial();
+    ASSERT_EQ(tutorial->_character->getChildrenCount(), 1u) << "from state 0 the layout is attached at once";
+    EXPECT_EQ(tutorial->_visualState, 1);
+    EXPECT_FALSE(tutorial->_visualStateChanging);
+
+    Recorder posts{"character.anystate.enter", "character.state1.exit", "character.state2.enter",
+                   "character.anystate.kitchen.changed", "character.anystate.changed", "kitchen.visualStateChanged"};
+    tutorial->changeVisualState(2);
+    tutorial->changeVisualState(3);
+    EXPECT_EQ(posts.names(), std::vector<std::string>({"character.anystate.enter", "character.state1.exit",
+                                                       "character.state2.enter", "character.anystate.kitchen.changed"}));
+    EXPECT_TRUE(tutorial->_visualStateChanging);
+    posts.clear();
+    tutorial->setNotificationForAnimation("babyGrows", "character.anystate.enter");
+    tutorial->animationDidComplete("babyGrows");
+    EXPECT_EQ(posts.names(), std::vector<std::string>({"kitchen.visualStateChanged", "character.anystate.changed"}));
+    ASSERT_EQ(tutorial->_character->getChildrenCount(), 1u);
+    EXPECT_EQ(dynamic_cast<CCBDynamicProperties*>(tutorial->_character->getChildren()[0])->getStringProperty("name"),
+              "characterState2");
+    EXPECT_FALSE(tutorial->_visualStateChanging);
+}
+
+TEST_F(NuzzlepodOndiTutorialViewControllerTest, AMissingVisualStateLayoutDoesNotHoldLaterChangesBack) {
+    writeStages({"food"});
+    TestTutorial* tutorial = createTutorial();
+    EXPECT_EQ(tutorial->_visualState, 1);
+    EXPECT_FALSE(tutorial->_visualStateChanging);
+}
+
+TEST_F(NuzzlepodOndiTutorialViewControllerTest, EachWayOfClosingTheGameOverPopupEndsInThePlayground) {
+    writeStages({"food"});
+    for (const char* name : {"closeMiniGameOverDialog.pressed", "homeMiniGameOverDialog.pressed", "homeButtonSqueeze.end",
+                             "homeMiniGamePause.pressed"}) {
+        TestTutorial* tutorial = createTutorial();
+        tutorial->_miniGameActive = true;
+        Recorder posts{"minigameClosing", "miniGame.exit", "playground.tutorialEnter", "playground.enter"};
+        KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr);
+        EXPECT_EQ(posts.names(), std::vector<std::string>({"minigameClosing", "miniGame.exit", "playground.tutorialEnter",
+                                                           "playground.enter"}))
+            << name;
+        EXPECT_FALSE(tutorial->_miniGameActive) << name;
+        EXPECT_EQ(tutorial->getCurrentLocation(), "playground") << name;
+        KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(tutorial);
+    }
+}
+
+TEST_F(NuzzlepodOndiTutorialViewControllerTest, AnInfluenceWithoutALookIsStillReported) {
+    writeStages({"food"});
+    createTutorial();
+    Recorder analytics{"logAnalyticsEvent"};
+    engine::Dictionary* payload = engine::Dictionary::create();
+    payload->setString("hearts", "influenceeId");
+    payload->setString("12", "influenceValue");
+    KZS::NotificationData data;
+    data.dictionary = payload;
+    KZS::NotificationCenter::sharedNotificationCenter()->post("AutoInfluence", data, nullptr);
+    ASSERT_EQ(analytics.posts().size(), 1u);
+    EXPECT_EQ(analytics.posts()[0].value("eventName"), "Influence_Created");
+    EXPECT_EQ(analytics.posts()[0].value("Influencee_ID"), "hearts");
+    EXPECT_EQ(analytics.posts()[0].value("Influence_Value"), "12");
+}
+
+TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheLevelUpDialogNeedsItems) {
+    writeStages({"food"});
+    TestTutorial* tutorial = createTutorial();
+    Recorder posts{"levelUp.items"};
+    tutorial->launchLevelUpDialog(engine::Array::create());
+    EXPECT_TRUE(posts.posts().empty());
+    engine::Array* items = engine::Array::create();
+    items->addObject(engine::String::create("Sponge"));
+    tutorial->launchLevelUpDialog(items);
+    ASSERT_EQ(posts.posts().size(), 1u);
+    EXPECT_EQ(posts.posts()[0].value("ccbi"), "ccb/CCBs/UI/dialogs/levelUp/levelUpInventory.ccbi");
 }
 
 }  // namespace
