@@ -503,7 +503,7 @@ public:
 
     // The pet's look: visual states and layout-driven variants (...VisualState.cpp).
     void loadCharacterVisualState();
-    void attachCharacterVisualState(bool reloadSpots);
+    virtual void attachCharacterVisualState(bool reloadSpots);
     void rescaleCharacter();
     void pauseRecursiveAllChildren(engine::Node* node);
     void resumeRecursiveAllChildren(engine::Node* node);
@@ -569,6 +569,8 @@ protected:
     // Where every bound name arrives; an edition may look on before handing it on.
     virtual void dispatchMenuHandler(const MenuBinding& binding, engine::Node* node);
     virtual void dispatchObserver(const ObserverBinding& binding, const KZS::NotificationData& data);
+    // Edition node hooks: a button the edition's own rules register.
+    void registerButton(const std::string& key, engine::Node* node);
 
     GameCharacterInterface& m_model;
 
