@@ -156,6 +156,8 @@ public:
     void setVisualStateChanging(bool changing);
     bool isVisualStateChanging() const;
     void setRestroomWants(bool wants);
+    // Mini-game finish dialog: a close, retry or resume is under way.
+    bool isMiniGamePopupClosing() const;
 
     // Rooms (NuzzlepodViewControllerLocations.cpp).
     std::string getCurrentLocation() override;
@@ -460,10 +462,13 @@ public:
     void tintColorDressupCategory(engine::Node* node);
     bool notifyDressupItemBecomeVisible(const std::string& toolId);
     const std::map<std::string, std::vector<std::string>>& getShownDressupItems() const;
+    // Tool targets: the first of the tool's "toolTargetIds" with something left to do (an
+    // active spot, else a target on screen); null when none has.
+    engine::Node* getToolActiveTarget(engine::Node* toolNode) const;
 
     // Idle animations and tool reactions (...Idle.cpp).
     bool runIdleAnimation() override;
-    void runIdleAnimationAfterDelay(float dt);
+    virtual void runIdleAnimationAfterDelay(float dt);
     void runToolReaction(const std::string& toolId);
     void forceIdleAnimation(float dt);
     int nonInterruptableAnimationsRunningCount(engine::Node* layer);
@@ -503,7 +508,7 @@ public:
 
     // The pet's look: visual states and layout-driven variants (...VisualState.cpp).
     void loadCharacterVisualState();
-    void attachCharacterVisualState(bool reloadSpots);
+    virtual void attachCharacterVisualState(bool reloadSpots);
     void rescaleCharacter();
     void pauseRecursiveAllChildren(engine::Node* node);
     void resumeRecursiveAllChildren(engine::Node* node);
@@ -660,6 +665,9 @@ public:
     // The help animation last started (garden hints and the scene's help), stopped on dialogs.
     void stopCurrentHelpAnimation();
     const std::string& getCurrentHelpAnimation() const;
+    // The award button's state for the award items the edition builds.
+    void updateRewardButton(engine::Dictionary* awardItems);
+    static bool hasRewardWaiting(engine::Dictionary* awardItems);
 
 protected:
     // An edition with observers of its own takes them up again here too.

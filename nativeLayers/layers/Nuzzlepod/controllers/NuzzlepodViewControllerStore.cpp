@@ -1,6 +1,8 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 #include "code/pebblimoor/GameCharacterInterface.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/services/ConfigurationService.h"
 #include "kzs/view/CCBDynamicProperties.h"
@@ -110,4 +112,29 @@ void NuzzlepodViewController::updateMarketButtons(const std::string& location) {
         if (arrow) arrow->setScale(enabled ? 1.0f : 0.0f);
     }
     if (_gotoMarketBag) _gotoMarketBag->setVisible(enabled);
+}
+
+// The header's award button: lit while an award has a reward waiting and the button is
+// not already on screen to show it.
+void NuzzlepodViewController::updateRewardButton(engine::Dictionary* awardItems) {
+    engine::Node* button = _header ? KZLayer::getChildByProperty(_header, "name", "rewardButton") : nullptr;
+    if (!button) button = KZLayer::getChildByProperty(getView(), "name", "rewardButton");
+    if (!button) return;
+    const bool onScreen = button->isVisible() && getView() &&
+                          getView()->getBoundingBox().containsPoint(button->convertToWorldSpace({0, 0}));
+    if (!hasRewardWaiting(awardItems)) notify("Award.noreward");
+    else if (!onScreen) notify("Award.anyreward");
+}
+
+bool NuzzlepodViewController::hasRewardWaiting(engine::Dictionary* awardItems) {
+    auto* items = awardItems ? dynamic_cast<engine::Array*>(awardItems->objectForKey("items")) : nullptr;
+    for (std::size_t index = 0; items && index < items->count(); ++index) {
+        auto* award = dynamic_cast<engine::Dictionary*>(items->objectAtIndex(index));
+        auto* notifications = award ? dynamic_cast<engine::Dictionary*>(award->objectForKey("notifications")) : nullptr;
+        if (!notifications) continue;
+        for (const char* key : {"Award.reward1", "Award.reward2", "Award.reward3"}) {
+            if (notifications->objectForKey(key)) return true;
+        }
+    }
+    return false;
 }

@@ -133,6 +133,18 @@ TEST_F(NuzzlepodViewControllerMissionsTest, ARewardedCardGoesToTheBottomAndTheCa
     EXPECT_EQ(cards[1]->getPosition(), engine::Vec2(40, 100));
 }
 
+TEST_F(NuzzlepodViewControllerMissionsTest, TheDailyTasksButtonShowsItsStateOnlyAfterThePlaygroundTutorial) {
+    ON_CALL(model, gotDailyTasksRequiredLevel()).WillByDefault(Return(true));
+    TestEdition* scene = showScene();
+    Recorder states{"regularDailyTasksSession"};
+    NuzzlepodViewController::setPlaygroundTutorialStarted();
+    scene->updateDailyTasksButton(0);
+    EXPECT_TRUE(states.posts().empty());
+    scene->setPlaygroundTutorialCompleted();
+    scene->updateDailyTasksButton(0);
+    EXPECT_EQ(states.posts().size(), 1u);
+}
+
 TEST_F(NuzzlepodViewControllerMissionsTest, ANewSetOfMissionsForgetsTheCountedDressUpItems) {
     TestEdition* scene = showScene();
     scene->getCountedDressupItems().insert("hat1");

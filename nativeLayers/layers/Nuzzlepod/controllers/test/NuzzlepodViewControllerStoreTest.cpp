@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/UserDataCloudAdapter.h"
@@ -159,6 +161,40 @@ TEST_F(NuzzlepodViewControllerStoreTest, TheKitchenMarketOpensOnceReadyAfterASho
     EXPECT_EQ(scene->marketOpenings, 0);
     wait(0.2);
     EXPECT_EQ(scene->marketOpenings, 1);
+}
+
+// Award items as the edition builds them: one dictionary per award, its waiting
+// notifications under "notifications".
+engine::Dictionary* awards(const std::vector<std::vector<std::string>>& notificationsPerAward) {
+    engine::Array* items = engine::Array::create();
+    for (const auto& names : notificationsPerAward) {
+        engine::Dictionary* notifications = engine::Dictionary::create();
+        for (const auto& name : names) notifications->setObject(engine::String::create("1"), name);
+        engine::Dictionary* award = engine::Dictionary::create();
+        award->setObject(notifications, "notifications");
+        items->addObject(award);
+    }
+    engine::Dictionary* result = engine::Dictionary::create();
+    result->setObject(items, "items");
+    return result;
+}
+
+TEST_F(NuzzlepodViewControllerStoreTest, TheAwardButtonLightsForAWaitingRewardUnlessItIsOnScreen) {
+    TestEdition* scene = showScene();
+    Recorder recorder{"Award.noreward", "Award.anyreward"};
+    scene->updateRewardButton(awards({{"Award.reward2"}}));
+    EXPECT_TRUE(recorder.posts().empty()) << "no award button, nothing to light";
+
+    KZSubLayer* button = nodeWith("name", "rewardButton");
+    button->setPosition({100, 100});
+    scene->getOutlet("_header")->addChild(button);
+    scene->updateRewardButton(awards({{"Award.progress"}, {"Award.reward2"}}));
+    EXPECT_TRUE(recorder.posts().empty()) << "on screen already";
+    button->setVisible(false);
+    scene->updateRewardButton(awards({{"Award.progress"}, {"Award.reward2"}}));
+    scene->updateRewardButton(awards({{"Award.progress"}, {}}));
+    scene->updateRewardButton(nullptr);
+    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"Award.anyreward", "Award.noreward", "Award.noreward"}));
 }
 
 }  // namespace
