@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -19,6 +20,7 @@
 #include "kzs/SystemTime.h"
 #include "kzs/UserDataService.h"
 #include "kzs/view/CCBDynamicProperties.h"
+#include "kzs/view/KZProgressBar.h"
 #include <boost/date_time/posix_time/conversion.hpp>
 #include "host/SceneDump.h"
 
@@ -29,6 +31,16 @@ enum TouchPhase { Began, Moved, Ended };
 bool named(engine::Node* node, const std::string& name) {
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
     return properties && (properties->getStringProperty("name") == name || properties->getStringProperty("toolId") == name);
+}
+
+KZProgressBar* needBar(engine::Node* root, const std::string& need) {
+    if (!root) return nullptr;
+    auto* bar = dynamic_cast<KZProgressBar*>(root);
+    if (bar && bar->hasProperty("needId") && bar->getStringProperty("needId") == need) return bar;
+    for (engine::Node* child : root->getChildren()) {
+        if (KZProgressBar* found = needBar(child, need)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -186,6 +198,9 @@ bool HostRunner::expect(const HostStep& step) {
     }
     if (what == "userdata") {
         found = KZS::UserDataService::instance()->get(step.words[1]);
+    } else if (what == "bar") {
+        KZProgressBar* bar = needBar(engine::Director::getInstance()->getRunningScene(), step.words[1]);
+        found = bar ? std::to_string(std::lround(bar->getPercentage())) : "(no bar)";
     } else {
         KZS::ScoreInterface* score = KZS::GameDataManager::sharedGameDataManager()->scores().getScore(step.words[1]);
         found = score ? std::to_string(score->getValue()) : "(no score)";

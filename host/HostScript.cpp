@@ -41,7 +41,7 @@ std::string checkStep(HostStep& step) {
     }
     if (step.command == "expect") {
         const std::string& what = step.words[0];
-        if (what != "node" && what != "absent" && what != "userdata" && what != "score") {
+        if (what != "node" && what != "absent" && what != "userdata" && what != "score" && what != "bar") {
             return "nothing to expect of \"" + what + "\"";
         }
         if ((what == "node" || what == "absent") != (count == 2)) return "wrong number of arguments for expect " + what;

@@ -17,6 +17,7 @@
 //   expect absent NAME               the running scene has no node named so
 //   expect userdata KEY VALUE        local user data holds the value
 //   expect score NAME VALUE          the framework's score has the value
+//   expect bar NEED VALUE            the need bar of NEED ("needId") was set to VALUE percent, rounded
 //
 // Points are in design points, (0, 0) at the bottom left.
 struct HostStep {

@@ -9,6 +9,8 @@
 
 #include "engine/nodes/Node.h"
 #include "kzs/view/CCBDynamicProperties.h"
+#include "kzs/view/KZProgressBar.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
@@ -19,15 +21,31 @@ std::string className(const engine::Node* node) {
     return status == 0 && readable ? readable.get() : mangled;
 }
 
+std::string indent(int depth) { return std::string(static_cast<std::size_t>(depth) * 2, ' '); }
+
+// The outlets a pet scene bound, in binding order, each with the class of the node it holds.
+void writeOutlets(std::ostream& out, const NuzzlepodViewController& scene, int depth) {
+    for (const std::string& name : scene.boundOutlets()) {
+        engine::Node* node = scene.getOutlet(name);
+        out << indent(depth) << "outlet " << name << " = " << (node ? className(node) : std::string("(none)")) << "\n";
+    }
+}
+
 void writeNode(std::ostream& out, engine::Node* node, int depth) {
-    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << className(node);
+    out << indent(depth) << className(node);
     if (node->getTag() != engine::Node::INVALID_TAG) out << " tag=" << node->getTag();
     if (auto* properties = dynamic_cast<CCBDynamicProperties*>(node)) {
         const std::string text = properties->toString();
         if (!text.empty()) out << " $[" << text << "]";
     }
+    if (auto* bar = dynamic_cast<KZProgressBar*>(node)) {
+        out << " percent=" << bar->getDisplayedPercentage() << " (to " << bar->getPercentage() << ")";
+    }
     out << " at (" << node->getPositionX() << ", " << node->getPositionY() << ")"
         << (node->isVisible() ? " visible" : " hidden") << "\n";
+    if (auto* scene = dynamic_cast<const NuzzlepodViewController*>(node->getUserObject())) {
+        writeOutlets(out, *scene, depth + 1);
+    }
     for (engine::Node* child : node->getChildren()) writeNode(out, child, depth + 1);
 }
 

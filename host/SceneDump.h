@@ -7,7 +7,8 @@ class Node;
 }
 
 // The scene tree as text: one node a line, indented by depth, with its class, tag, '$'
-// properties, position and visibility.
+// properties, a bar's percentage, position and visibility; under the node that carries a
+// pet scene, the outlets the scene bound and what each holds.
 class SceneDump {
 public:
     static void write(std::ostream& out, engine::Node* root);

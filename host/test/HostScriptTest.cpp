@@ -11,16 +11,18 @@ TEST(HostScriptTest, StepsAreReadWithTheirLinesAndCommentsAndBlankLinesAreSkippe
     std::vector<HostStep> steps;
     std::string error;
     ASSERT_TRUE(HostScript::parse("# a script\nwait 0.5\n\ntouch startApp  # the button\ntouch 10 20\n"
-                                  "drag 1 2 3 4\nexpect userdata numOfSessions 2\nexpect absent debugPlayer\nrestart\n",
+                                  "drag 1 2 3 4\nexpect userdata numOfSessions 2\nexpect absent debugPlayer\nrestart\n"
+                                  "expect bar Hunger 42\n",
                                   steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 7u);
+    ASSERT_EQ(steps.size(), 8u);
     EXPECT_EQ(steps[0].line, 2);
     EXPECT_FLOAT_EQ(steps[0].numbers[0], 0.5f);
     EXPECT_EQ(steps[1].words, std::vector<std::string>{"startApp"});
     EXPECT_FLOAT_EQ(steps[2].numbers[1], 20);
     EXPECT_EQ(steps[5].words, (std::vector<std::string>{"absent", "debugPlayer"}));
     EXPECT_EQ(steps[6].command, "restart");
+    EXPECT_EQ(steps[7].words, (std::vector<std::string>{"bar", "Hunger", "42"}));
 }
 
 TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {

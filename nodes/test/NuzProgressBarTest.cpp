@@ -20,4 +20,13 @@ TEST_F(ProgressBarTest, OnlyAnAnimatedChangeAnnouncesItsStart) {
     EXPECT_EQ(recorder.count("self.progressStart"), 1u);
 }
 
+TEST_F(ProgressBarTest, TheSceneControllerHearsTheBarEnterAndLeave) {
+    showEmptyView();
+    NuzProgressBar* bar = place(NuzProgressBar::create(), controller->getView());
+    steps(1);
+    EXPECT_EQ(controller->entered, std::vector<engine::Node*>{bar});
+    bar->removeFromParent();
+    EXPECT_EQ(controller->exited, std::vector<engine::Node*>{bar});
+}
+
 }  // namespace

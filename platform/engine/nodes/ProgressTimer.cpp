@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/geometry/AffineTransform.h"
+#include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/textures/Image.h"
+#include "engine/textures/Texture2D.h"
 
 namespace engine {
 
@@ -42,5 +46,31 @@ void ProgressTimer::setBarChangeRate(const Vec2& rate) { m_barChangeRate = rate;
 const Vec2& ProgressTimer::getBarChangeRate() const { return m_barChangeRate; }
 void ProgressTimer::setReverseDirection(bool reverse) { m_reverse = reverse; }
 bool ProgressTimer::isReverseDirection() const { return m_reverse; }
+
+// The bar's part of the sprite, as fractions of its size from the lower left: the full extent
+// across the axes that do not change, the shown share around the midpoint along those that do.
+void ProgressTimer::draw(RenderTexture& target) {
+    Texture2D* texture = m_sprite ? m_sprite->getTexture() : nullptr;
+    const Image* pixels = texture ? texture->getImage() : nullptr;
+    const Size points = texture ? texture->getContentSize() : Size();
+    if (m_type != Type::BAR || !pixels || points.width <= 0 || points.height <= 0) return;
+    const float shown = m_percentage / 100.0f;
+    const Vec2 share(1 - m_barChangeRate.x + shown * m_barChangeRate.x, 1 - m_barChangeRate.y + shown * m_barChangeRate.y);
+    const Vec2 low(m_midpoint.x * (1 - share.x), m_midpoint.y * (1 - share.y));
+    const Size area(share.x * getContentSize().width, share.y * getContentSize().height);
+    if (area.width <= 0 || area.height <= 0) return;
+    const Rect& rect = m_sprite->getTextureRect();
+    const float toPixelsX = texture->getPixelsWide() / points.width;
+    const float toPixelsY = texture->getPixelsHigh() / points.height;
+    // Image rows run from the top.
+    const Rect part((rect.origin.x + low.x * rect.size.width) * toPixelsX,
+                    (rect.origin.y + (1 - low.y - share.y) * rect.size.height) * toPixelsY,
+                    share.x * rect.size.width * toPixelsX, share.y * rect.size.height * toPixelsY);
+    target.pushTransform(AffineTransformTranslate(AffineTransform::IDENTITY, low.x * getContentSize().width,
+                                                  low.y * getContentSize().height));
+    target.drawImage(*pixels, part, area, false, false, m_sprite->getDisplayedColor(), m_sprite->getDisplayedOpacity(),
+                     m_sprite->getBlendFunc());
+    target.popTransform();
+}
 
 }  // namespace engine

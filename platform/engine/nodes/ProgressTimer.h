@@ -31,6 +31,9 @@ public:
     void setReverseDirection(bool reverse);
     bool isReverseDirection() const;
 
+    // A bar draws the shown part of its sprite's image; a radial sweep is not drawn.
+    void draw(RenderTexture& target) override;
+
 private:
     Sprite* m_sprite = nullptr;
     Type m_type = Type::RADIAL;

@@ -4,6 +4,7 @@
 #include "EngineTest.h"
 #include "engine/base/BlendFunc.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/Image.h"
@@ -182,6 +183,30 @@ TEST_F(RenderTextureTest, BlendFactorsDecideWhatStaysOfTheTarget) {
         Image* drawn = render(sprite, 2, 1, kRed);
         EXPECT_EQ(drawn->getPixel(0, 0), c.left) << c.blend.src << "/" << c.blend.dst;
         EXPECT_EQ(drawn->getPixel(1, 0), c.right) << c.blend.src << "/" << c.blend.dst;
+        drawn->release();
+    }
+}
+
+TEST_F(RenderTextureTest, ABarDrawsTheShownShareOfItsSpriteFromTheMidpoint) {
+    struct Case {
+        float midpointX, percentage;
+        int firstShown, lastShown;  // columns of the 8 that show red
+    };
+    for (const Case& c : {Case{0, 50, 0, 3}, Case{1, 25, 6, 7}, Case{0, 100, 0, 7}, Case{0, 0, 8, -1}}) {
+        Sprite* sprite = spriteOf(8, 2, [](int, int) { return kRed; });
+        ProgressTimer* bar = ProgressTimer::create(sprite);
+        bar->setType(ProgressTimer::Type::BAR);
+        bar->setMidpoint(Vec2(c.midpointX, 0.5f));
+        bar->setBarChangeRate(Vec2(1, 0));
+        bar->setPercentage(c.percentage);
+        bar->setPosition(4, 1);
+        Image* drawn = render(bar, 8, 2);
+        for (int x = 0; x < 8; ++x) {
+            const bool shown = x >= c.firstShown && x <= c.lastShown;
+            for (int y = 0; y < 2; ++y) {
+                EXPECT_EQ(drawn->getPixel(x, y), shown ? kRed : kClear) << c.percentage << "% at " << x << "," << y;
+            }
+        }
         drawn->release();
     }
 }

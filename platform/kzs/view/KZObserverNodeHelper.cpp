@@ -29,6 +29,16 @@ KZViewController* controllerOf(engine::Node* node) {
     return root ? root->getViewController() : nullptr;
 }
 
+// A dialog's loader node: the layout becomes a layer under the node.
+void loadLayerBelow(engine::Node* node, const std::string& file) {
+    if (KZViewController* controller = controllerOf(node)) controller->tryLoadLayer(node, file, 0, false, false);
+}
+
+// A dialog closing itself; its controller hears the layer's unload.
+void unloadSelf(engine::Node* node) {
+    if (KZViewController* controller = controllerOf(node)) controller->unloadLayer(node);
+}
+
 int playEffect(const std::string& path, bool loop) {
     if (CCBDynamicProperties::m_audioEngine)
         return CCBDynamicProperties::m_audioEngine->playEffect(path.c_str(), loop ? 1000 : 1, 0);
@@ -48,8 +58,12 @@ void KZObserverNodeHelper::onNotification(const KZS::NotificationData& data) {
     if (!properties || !data.dictionary) return;
     const std::string notification = data.dictionary->valueForKey("notificationId");
     if (notification.empty()) return;
+    // An item may unload the node: it stays alive until its list has run.
+    engine::Node* node = getObserverNode();
+    if (node) node->retain();
     for (const std::string& item : properties->getStringsProperty(kObserverPrefix + notification, ','))
         runAction(item, data.dictionary);
+    if (node) node->release();
 }
 
 void KZObserverNodeHelper::RunNotifyAction(const std::string& text) {
@@ -156,6 +170,8 @@ void KZObserverNodeHelper::runAction(const std::string& item, const engine::Dict
     if (endsWith(item, loopSuffix)) return RunSoundAction(withoutSuffix(item, ".loop"), true);
     if (endsWith(item, ".mp3")) return RunSoundAction(item, false);
     if (endsWith(item, ".plist")) return RunParticlesAction(item);
+    if (endsWith(item, ".ccbi")) return loadLayerBelow(getObserverNode(), item);
+    if (item == "self.unload") return unloadSelf(getObserverNode());
     RunAnimationAction(payload->valueForKey("notificationId"), item, getObserverNode());
 }
 

@@ -5,6 +5,17 @@
 #include "engine/actions/ProgressFromTo.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
+#include "kzs/view/KZLayer.h"
+#include "kzs/view/KZViewController.h"
+
+namespace {
+
+KZViewController* controllerOf(engine::Node* node) {
+    KZLayer* root = KZLayer::getRootView(node);
+    return root ? root->getViewController() : nullptr;
+}
+
+}  // namespace
 
 KZProgressBar* KZProgressBar::create() { return engine::createInitialised<KZProgressBar>(); }
 
@@ -53,4 +64,10 @@ engine::ProgressTimer* KZProgressBar::getTimer() {
 void KZProgressBar::onEnterTransitionDidFinish() {
     engine::Node::onEnterTransitionDidFinish();
     getTimer();
+    if (KZViewController* controller = controllerOf(this)) controller->notifyNodeEnterTransitionDidFinish(this);
+}
+
+void KZProgressBar::onExit() {
+    if (KZViewController* controller = controllerOf(this)) controller->notifyNodeExit(this);
+    engine::Node::onExit();
 }

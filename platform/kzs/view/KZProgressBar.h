@@ -8,7 +8,8 @@ class ProgressTimer;
 }
 
 // A layout bar showing a percentage (0 to 100). Its first sprite child is the image shown
-// in part, growing from the left; a change with a duration moves there over that time.
+// in part, growing from the left; a change with a duration moves there over that time. Like
+// the touchable nodes it tells its layout's view controller when it enters and leaves the stage.
 class KZProgressBar : public engine::Node, public CCBDynamicProperties {
 public:
     static constexpr int PROGRESS_ACTION_TAG = 0x4b5c;
@@ -25,6 +26,7 @@ public:
     engine::ProgressTimer* getTimer();
 
     void onEnterTransitionDidFinish() override;
+    void onExit() override;
 
 private:
     engine::ProgressTimer* m_timer = nullptr;

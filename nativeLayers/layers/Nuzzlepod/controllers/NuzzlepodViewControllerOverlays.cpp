@@ -42,7 +42,8 @@ void setVisible(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
-bool isNeedBar(engine::Node* node) { return dynamic_cast<KZProgressBar*>(node) && has(node, "needId"); }
+// A bar that names no need (the experience bar) is no need bar.
+bool isNeedBar(engine::Node* node) { return dynamic_cast<KZProgressBar*>(node) && !text(node, "needId").empty(); }
 
 }  // namespace
 

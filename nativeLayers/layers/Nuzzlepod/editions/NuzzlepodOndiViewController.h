@@ -280,11 +280,12 @@ public:
 
 protected:
     void addStageObservers() override;
+    // Every Ondi observer row runs through here: the row's handler, when it has one.
+    virtual void dispatchOndi(const OndiObserverBinding& binding, const KZS::NotificationData& data);
 
 private:
     void bindOndiTables();
     void observeOndi();
-    void dispatchOndi(const OndiObserverBinding& binding, const KZS::NotificationData& data);
     void stepRoom(int step);
     void clearToolPlaceholders();
     void setHomeDialogNode(engine::Node* node);

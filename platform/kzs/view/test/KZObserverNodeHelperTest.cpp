@@ -152,4 +152,21 @@ TEST_F(GlowTest, PayloadTextTurnsBackOnlyIntoLiveLayoutNodes) {
     EXPECT_EQ(KZGlow::atollnode(text), nullptr) << "a freed node is no node";
 }
 
+// A loader node opens a dialog on its name; the dialog closes itself after its last word.
+TEST_F(ObserverTest, ALoaderNodeOpensADialogThatUnloadsItself) {
+    writeAsset("ccb/dialog.ccbi", R"({"root": {"class": "KZSubLayer", "properties": [
+        {"name": "$name", "type": "string", "value": "map"},
+        {"name": "$oncloseMap", "type": "string", "value": "mapClosed.notification,self.unload"}]}})");
+    auto* loader = dynamic_cast<CCBDynamicProperties*>(bystander);
+    loader->setProperty("onmap.dialog", engine::String::create("ccb/dialog.ccbi"));
+    dynamic_cast<KZObserverNodeHelper*>(bystander)->onEnterTransitionDidFinish();
+    KZLayer::notify("map.dialog", nullptr);
+    ASSERT_EQ(bystander->getChildrenCount(), 1u);
+    steps(1);
+    KZS::testing::NotificationRecorder recorder{"mapClosed"};
+    KZLayer::notify("closeMap", nullptr);
+    EXPECT_EQ(recorder.count("mapClosed"), 1u);
+    EXPECT_EQ(bystander->getChildrenCount(), 0u);
+}
+
 }  // namespace

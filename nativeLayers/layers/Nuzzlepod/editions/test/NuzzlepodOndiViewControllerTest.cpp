@@ -11,79 +11,16 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
-#include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiEditionTest.h"
 
 namespace {
 
 using ::testing::_;
 using ::testing::Return;
+using ondiscenetest::NuzzlepodOndiViewControllerTest;
+using ondiscenetest::Ondi;
+using ondiscenetest::post;
 using Recorder = KZS::testing::NotificationRecorder;
-using Ondi = NuzzlepodOndiViewController;
-
-const char* const kSamples[] = {
-    "ccb/main.ccbi",
-    "ccb/CCBs/Scenes/kitchenBackground.ccbi",
-    "ccb/CCBs/Scenes/kitchenForeground.ccbi",
-    "ccb/CCBs/Scenes/bathroomBackground.ccbi",
-    "ccb/CCBs/Scenes/bathroomForeground.ccbi",
-    "ccb/CCBs/Scenes/bathBackground.ccbi",
-    "ccb/CCBs/Scenes/bathForeground.ccbi",
-    "ccb/CCBs/Scenes/playgroundBackground.ccbi",
-    "ccb/CCBs/Scenes/playgroundForeground.ccbi",
-    "ccb/CCBs/Scenes/gardenBackground.ccbi",
-    "ccb/CCBs/Scenes/gardenForeground.ccbi",
-    "ccb/CCBs/Scenes/celebrateBackground.ccbi",
-    "ccb/CCBs/Scenes/celebrateForeground.ccbi",
-    "ccb/CCBs/UI/dialogs/home/home.ccbi",
-};
-
-void post(const std::string& name, std::initializer_list<std::pair<const char*, std::string>> fields = {}) {
-    KZS::NotificationData data;
-    if (fields.size() > 0) {
-        data.dictionary = engine::Dictionary::create();
-        for (const auto& field : fields) data.dictionary->setString(field.second, field.first);
-    }
-    KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, nullptr);
-}
-
-class NuzzlepodOndiViewControllerTest : public scenetest::PetSceneTest {
-protected:
-    void SetUp() override {
-        PetSceneTest::SetUp();
-        for (const char* file : kSamples) copySample(file);
-        ON_CALL(model, getCurrentLevel()).WillByDefault(Return(2));
-    }
-
-    Ondi* showOndi(int firstLocationIndex = 0) {
-        Ondi* scene = Ondi::create(model, firstLocationIndex);
-        EXPECT_NE(scene, nullptr);
-        engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) director->replaceScene(NuzzlepodSceneManager::sceneFor(scene));
-        else director->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
-        steps(1);
-        return scene;
-    }
-
-    // A move that has run through its stages.
-    static void settle() { wait(1.5); }
-
-    static std::string roomLoaded(Ondi* scene) {
-        engine::Node* background = scene->getOutlet("_background");
-        if (!background || background->getChildrenCount() == 0) return {};
-        auto* layer = dynamic_cast<CCBDynamicProperties*>(background->getChildren()[0]);
-        return layer ? layer->getStringProperty("name") : std::string();
-    }
-
-    // The map opened as the home button opens it.
-    static KZLayer* openMap(Ondi* scene) {
-        scene->homePressed(nullptr);
-        return scene->tryLoadLayer(scene->getOutlet("_dialogs"), "ccb/CCBs/UI/dialogs/home/home.ccbi", 0, false, false);
-    }
-
-    static engine::Node* homeScroll(Ondi* scene) {
-        return KZLayer::getChildByProperty(scene->getView(), "name", "homeScroll");
-    }
-};
 
 TEST_F(NuzzlepodOndiViewControllerTest, TheSceneSwitcherBuildsTheOndiSceneInTheKitchen) {
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
@@ -258,7 +195,7 @@ TEST_F(NuzzlepodOndiViewControllerTest, TheMapZoomsOutOntoTheRoomsPlace) {
         const char* room;
         float finalX;
     };
-    for (const Case& c : {Case{"kitchen", -616}, Case{"bathroom", -(1116 + 40)}, Case{"bath", -(1116 + 40)},
+    for (const Case& c : {Case{"kitchen", 184}, Case{"bathroom", -(216 + 40)}, Case{"bath", -(216 + 40)},
                           Case{"playground", 84}, Case{"garden", 0}}) {
         Ondi* scene = showOndi();
         if (std::string(c.room) != "kitchen") scene->moveToLocation(c.room, false, true, true);

@@ -66,6 +66,7 @@ protected:
             copySample(std::string("ccb/CCBs/Scenes/") + room + "Foreground.ccbi");
         }
         copySample("ccb/main.ccbi");
+        copySample("ccb/CCBs/UI/UI_header.ccbi");
         ON_CALL(model, getCurrentLevel()).WillByDefault(::testing::Return(2));
     }
 

@@ -1,0 +1,119 @@
+// One director step of the Ondi scene in the kitchen, in the host's own process (the game
+// library booted from Java as on the device): idle, and while a finger drags the bottle.
+// The target is under 1 ms a frame.
+//
+//   build/bench/ondi_scene_bench
+//
+// The scene is entered straight from the cover page through the scene switcher, so no
+// tutorial runs; the documents folder is a fresh one under TMPDIR.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "code/pebblimoor/GameCharacter.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/nodes/Scene.h"
+#include "host/HostJvm.h"
+#include "host/HostRunner.h"
+#include "kzs/CMService.h"
+#include "kzs/FileSystem.h"
+#include "kzs/SystemTime.h"
+#include "kzs/services/ConfigurationService.h"
+#include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
+
+namespace {
+
+NuzzlepodOndiViewController* ondiScene() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* layer = scene ? scene->getChildByTag(NuzzlepodSceneManager::SCENE_LAYER_TAG) : nullptr;
+    return layer ? dynamic_cast<NuzzlepodOndiViewController*>(layer->getUserObject()) : nullptr;
+}
+
+void frame() {
+    KZS::SystemTime::advance(boost::posix_time::microseconds(static_cast<long>(HostRunner::FRAME * 1e6)));
+    engine::Director::getInstance()->step(HostRunner::FRAME);
+}
+
+void frames(int count) {
+    for (int index = 0; index < count; ++index) frame();
+}
+
+// A touch of finger 1 at a design point, as the host sends it.
+void touch(int phase, float x, float y) {
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const int ids[] = {1};
+    const float xs[] = {x * view->getScaleX()};
+    const float ys[] = {(HostRunner::SCREEN_HEIGHT - y) * view->getScaleY()};
+    if (phase == 0) view->handleTouchesBegin(1, ids, xs, ys);
+    else if (phase == 1) view->handleTouchesMove(1, ids, xs, ys);
+    else view->handleTouchesEnd(1, ids, xs, ys);
+}
+
+// The library booted, the cover page shown, then the Ondi scene in the kitchen with its room
+// settled; false with a message when any of it did not come.
+bool enterKitchen() {
+    std::string documents = (std::filesystem::temp_directory_path() / "ondi-scene-bench-XXXXXX").string();
+    if (!mkdtemp(documents.data())) return false;
+    KZS::FileSystem::setDocumentsDir(documents);
+    KZS::CMService::setResourcePath(ONDI_SAMPLE_ASSETS);
+    KZS::ConfigurationService::instance()->setString("logEnable", "no");
+    static HostJvm jvm;
+    std::string error;
+    if (!jvm.start(ONDI_SAMPLE_ASSETS, error) ||
+        !jvm.createSurface(HostRunner::SCREEN_WIDTH, HostRunner::SCREEN_HEIGHT, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    frames(15);
+    NuzzlepodSceneManager().replaceScene("Ondi", *GameCharacter::instance());
+    frames(60);
+    NuzzlepodOndiViewController* scene = ondiScene();
+    if (!scene || scene->getCurrentLocation() != "kitchen") {
+        std::fprintf(stderr, "the Ondi scene did not show the kitchen\n");
+        return false;
+    }
+    return true;
+}
+
+void BM_OndiStepIdle(benchmark::State& state) {
+    for (auto _ : state) frame();
+}
+BENCHMARK(BM_OndiStepIdle)->Unit(benchmark::kMicrosecond);
+
+// The bottle held and moved to and fro above the table, away from the pet's mouth.
+void BM_OndiStepDragging(benchmark::State& state) {
+    const float x = 150, y = 200;
+    engine::Node* bottle = KZLayer::getChildByProperty(ondiScene()->getView(), "name", "bottle");
+    if (!bottle) return state.SkipWithError("no bottle in the kitchen");
+    const engine::Vec2 start = bottle->getPosition();
+    touch(0, x, y);
+    frame();
+    int count = 0;
+    for (auto _ : state) {
+        touch(1, x + 60 * std::sin(0.2f * static_cast<float>(++count)), y + 20);
+        frame();
+    }
+    const bool moved = bottle->getPosition() != start;
+    touch(2, x, y + 20);
+    frames(30);
+    if (!moved) state.SkipWithError("the bottle did not follow the finger");
+}
+BENCHMARK(BM_OndiStepDragging)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!enterKitchen()) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
