@@ -156,8 +156,6 @@ public:
     void setVisualStateChanging(bool changing);
     bool isVisualStateChanging() const;
     void setRestroomWants(bool wants);
-    // Mini-game finish dialog: a close, retry or resume is under way.
-    bool isMiniGamePopupClosing() const;
 
     // Rooms (NuzzlepodViewControllerLocations.cpp).
     std::string getCurrentLocation() override;

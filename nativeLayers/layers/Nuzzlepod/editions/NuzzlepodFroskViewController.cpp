@@ -247,8 +247,10 @@ void NuzzlepodFroskViewController::CloseDialogPressed(engine::Node* node) {
     if (dialog && dialog->isScreen()) notify("setAppPopupContext", HelperPosts::dictionary({{"context", "null"}}));
 }
 
-// The awards dialog is not there yet; it lists awardItems().
-void NuzzlepodFroskViewController::showMilestonesPressed(engine::Node*) { stopCurrentAnimation(); }
+void NuzzlepodFroskViewController::showMilestonesPressed(engine::Node*) {
+    stopCurrentAnimation();
+    showAwardsDialog();
+}
 
 // The scene switcher opens the tester screen only in tester mode.
 void NuzzlepodFroskViewController::debugPlayerPressed(engine::Node*) {
@@ -308,9 +310,7 @@ void NuzzlepodFroskViewController::profilePressed(engine::Node* node) {
     notify("Profile." + getCurrentLocation());
 }
 
-void NuzzlepodFroskViewController::buildAwardItems() {}
-
-engine::Dictionary* NuzzlepodFroskViewController::awardItems() {
+engine::Dictionary* NuzzlepodFroskViewController::buildAwardItems() {
     engine::Array* items = engine::Array::create();
     for (const char* award : {"GrowingUp", "YummyMommy", "BabyStylist", "BestAtSleeping", "FunTimeMommy",
                               "RoomDesigner", "Shopaholy", "TidyBaby", "GoodListener"}) {

@@ -72,8 +72,7 @@ public:
     void runIdleAnimationAfterDelay(float dt);
     void handleBackPressed(const std::string& operation) override;
     void giftPressedAddition(engine::Node* node) override;
-    void buildAwardItems() override;
-    engine::Dictionary* awardItems();
+    engine::Dictionary* buildAwardItems() override;
     void currencyHeaderPressed(engine::Node* node) override;
     void profilePressed(engine::Node* node) override;
     void allNonInterruptableAnimationsDidComplete();
@@ -219,7 +218,6 @@ private:
     engine::Node* m_levelUpInventory = nullptr;  // retained
 
     bool m_layoutLoaded = false;
-    bool m_observing = false;
     std::vector<const std::vector<FroskObserverBinding>*> m_observedTables;
     int m_tutorialCoins = -1;  // the coins when the tutorial's mini-game began
     bool m_locationChangeFinished = false;
