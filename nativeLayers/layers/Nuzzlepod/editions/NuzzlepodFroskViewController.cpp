@@ -247,8 +247,10 @@ void NuzzlepodFroskViewController::CloseDialogPressed(engine::Node* node) {
     if (dialog && dialog->isScreen()) notify("setAppPopupContext", HelperPosts::dictionary({{"context", "null"}}));
 }
 
-// The awards dialog is not there yet; it lists buildAwardItems().
-void NuzzlepodFroskViewController::showMilestonesPressed(engine::Node*) { stopCurrentAnimation(); }
+void NuzzlepodFroskViewController::showMilestonesPressed(engine::Node*) {
+    stopCurrentAnimation();
+    showAwardsDialog();
+}
 
 // The scene switcher opens the tester screen only in tester mode.
 void NuzzlepodFroskViewController::debugPlayerPressed(engine::Node*) {

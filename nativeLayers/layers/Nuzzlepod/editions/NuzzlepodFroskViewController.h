@@ -218,7 +218,6 @@ private:
     engine::Node* m_levelUpInventory = nullptr;  // retained
 
     bool m_layoutLoaded = false;
-    bool m_observing = false;
     std::vector<const std::vector<FroskObserverBinding>*> m_observedTables;
     int m_tutorialCoins = -1;  // the coins when the tutorial's mini-game began
     bool m_locationChangeFinished = false;

@@ -191,6 +191,7 @@ bool NuzzlepodFroskViewController::handleOverlays(engine::Node* node, const std:
         label += " - Buy";
         m_model.incrementAwardScore("Shopaholy");
     } else {
+        launchGoToPlayDialog();
         label += " - NotEnoughCash";
     }
     logItemClickedAnalytics(label, name, false);

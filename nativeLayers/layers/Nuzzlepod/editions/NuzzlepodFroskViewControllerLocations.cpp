@@ -32,6 +32,7 @@ constexpr int kOnDemandPerTick = 2;
 constexpr float kDecorationsAfterFirstRoom = 2.0f;
 constexpr float kInventoryPreloadDelay = 5.0f;
 constexpr float kPlaygroundTutorialDelay = 0.5f;
+constexpr float kCleanCacheDelay = 0.01f;
 
 std::string lookUp(const std::map<std::string, std::string>& table, const std::string& key) {
     const auto found = table.find(key);
@@ -104,7 +105,8 @@ bool NuzzlepodFroskViewController::moveToLocation(const std::string& room, bool 
     m_roomLayers[0] = m_roomLayers[1] = nullptr;
     delayedCancelAllTouches(0);
     notify(previous + ".willExit");
-    if (!isMiniGame) enterRoom(room, previous, clap, noPopup);
+    if (isMiniGame) moveToMiniGame(previous);
+    else enterRoom(room, previous, clap, noPopup);
     if (!previous.empty()) {
         initRoomBlocker(room);
         notify("location.changeStarted");
@@ -154,10 +156,12 @@ void NuzzlepodFroskViewController::enterRoom(const std::string& room, const std:
     }
     setBlorit("");
     if (room == "dressup" || room == "playground") loadTools(0);
+    if (popupClosing) cleanUnusedCache(0);
     if (!async) finishLocationChange();
     if (clap && hasAnimation("reactionVeryExcitedClaps")) runAnimation("reactionVeryExcitedClaps", nullptr, false);
     if (!noPopup && !popupClosing) showMarketingPopup(helper.getCurrentLocationIndex() + 1, 0);
     setLastRoomNeedValue(100);
+    updateMarketButtons(room);
 }
 
 // The room's layers are in: once per move.
@@ -250,6 +254,7 @@ void NuzzlepodFroskViewController::animationDidComplete(const std::string& name)
         if (!tryUnloadLayer(_background, left)) return;
         initRoomBlocker(room);
         tryUnloadLayer(_foreground, left);
+        scheduleOnce(&NuzzlepodViewController::cleanUnusedCache, kCleanCacheDelay);
         notify("location.changeEnded");
         setLocationChanging(false);
         notify("locationChanged");

@@ -84,7 +84,7 @@ void NuzzlepodFroskViewController::onToolConsumed(const KZS::NotificationData& d
         if (!getToolActiveTarget(sponge)) {
             m_model.refillNeed("Hygiene", ConsumeNeedImmediateXpDeferred, false);
             m_model.incrementAwardScore("TidyBaby");
-            m_rateUsHelper.arm();
+            armRateUs();
         }
     }
     if (getCurrentLocation() == "kitchen" && _foreground) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Array.h"
 #include "engine/base/Director.h"
 #include "engine/base/String.h"
 #include "kzs/testing/NotificationRecorder.h"
@@ -85,6 +86,19 @@ TEST_F(NuzzlepodFroskViewControllerTest, TheProfileCountsTheDaysUntilChristmas) 
             EXPECT_EQ(recorder.posts()[1].value("daysCount"), c.text);
         }
     }
+}
+
+TEST_F(NuzzlepodFroskViewControllerTest, TheAwardsListTheChristmasAwardsInOrder) {
+    Frosk* scene = showFrosk();
+    Recorder recorder{"Awards.items"};
+    scene->showMilestonesPressed(nullptr);
+    ASSERT_EQ(recorder.count("Awards.items"), 1u);
+    auto* items = dynamic_cast<engine::Array*>(recorder.posts()[0].dictionary->objectForKey("items"));
+    ASSERT_NE(items, nullptr);
+    Names awards;
+    for (engine::Ref* item : items->objects()) awards.push_back(static_cast<engine::Dictionary*>(item)->valueForKey("name"));
+    EXPECT_EQ(awards, (Names{"GrowingUp", "YummyMommy", "BabyStylist", "BestAtSleeping", "FunTimeMommy", "RoomDesigner",
+                             "Shopaholy", "TidyBaby", "GoodListener"}));
 }
 
 TEST_F(NuzzlepodFroskViewControllerTest, TheBackButtonClosesOpenSlidersBeforeLeaving) {
