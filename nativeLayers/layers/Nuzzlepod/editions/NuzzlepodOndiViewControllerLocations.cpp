@@ -87,6 +87,7 @@ bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool i
         notify(previous + ".sidePanelExit");
     }
     dropDownPressed(nullptr);
+    if (isMiniGame) moveToMiniGame(previous);
     if (!isMiniGame) {
         if (room != kCelebrate) {
             KZS::UserDataService* local = KZS::UserDataService::instance();
@@ -103,6 +104,7 @@ bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool i
             m_marketingPopupPending = true;
             touchBlocker(false);
         }
+        updateMarketButtons(room);
         if (room == "garden" && _dirtyDiaperParticles) _dirtyDiaperParticles->setScale(0);
         if (room == "sink" || room == "bathroom" || room == "restroom") {
             engine::Director::getInstance()->getScheduler()->unschedule(
