@@ -675,6 +675,8 @@ protected:
     virtual void dispatchObserver(const ObserverBinding& binding, const KZS::NotificationData& data);
     // Edition node hooks: a button the edition's own rules register.
     void registerButton(const std::string& key, engine::Node* node);
+    // Edition help: the help animation the edition starts.
+    void setCurrentHelpAnimation(const std::string& name);
 
     GameCharacterInterface& m_model;
 

@@ -85,6 +85,7 @@ void NuzzlepodViewController::notifyNodeExit(engine::Node* node) {
 }
 
 void NuzzlepodViewController::registerButton(const std::string& key, engine::Node* node) { m_buttons.emplace(key, node); }
+void NuzzlepodViewController::setCurrentHelpAnimation(const std::string& name) { m_currentHelpAnimation = name; }
 
 engine::Node* NuzzlepodViewController::getRegisteredButton(const std::string& key) const {
     auto it = m_buttons.find(key);

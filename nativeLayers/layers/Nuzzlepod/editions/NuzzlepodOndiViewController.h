@@ -190,8 +190,6 @@ public:
     void onCapeEntered();
     void onBathHelpAnimationCompleted();
     void onBathroomToolBackInPlace(const KZS::NotificationData& data);
-    void stopHelpAnimation();
-    const std::string& getCurrentHelpAnimation() const { return m_currentHelpAnimation; }
     bool isToolHelpFinished() const { return m_toolHelpFinished; }
 
     // Diaper, cape, shower cap and wash states (NuzzlepodOndiViewControllerDiaper.cpp).
@@ -270,7 +268,7 @@ public:
     void closeSidePanel(float dt);
     void showCategory(const std::string& category);
     void showCategoryPanel(std::string category);
-    void closeCategory();
+    void closeCategory() override;
     void sendPanelShowNotification(engine::Node* node);
     std::string getPanelCategoryStringProp(const std::string& key);
     bool getPanelCategoryBoolProp(const std::string& key);
@@ -365,9 +363,6 @@ private:
     float m_landingY = 0;
     std::string m_movePrevious;  // the room the running move left
     KZLayer* m_roomLayers[2] = {nullptr, nullptr};  // the room's layers still to attach
-
-    // Help animations.
-    std::string m_currentHelpAnimation;
 
     // Node hooks: the room whose layers stay until its leave timeline ends.
     void onRoomLeft(const std::string& room);

@@ -88,14 +88,15 @@ void NuzzlepodOndiViewController::updateDiaperNode() {
                                                    HelperUtils::intToStr(m_dirtyDiaperCount, "0"), true);
         if (m_dirtyDiaperCount <= kReachedHints) notify("dirtyDiaperReach");
     }
+    // A dirt not yet told (the map is open) stays hidden, so it is told once the map closes.
     const bool bare = isBareDiaperVisible();
     _diaper->setVisible(bare);
-    _dirtyDiaper->setVisible(dirty && bare);
+    _dirtyDiaper->setVisible(dirty && bare && m_diaperDirtNotified);
     show(_dirtyDiaperParticles, dirty);
 }
 
 void NuzzlepodOndiViewController::diaperPressed(engine::Node*) {
-    stopHelpAnimation();
+    stopCurrentHelpAnimation();
     if (!shouldChangeDiaper()) return;
     setLocationChangeSource("DiaperTap");
     moveToLocation("diaper", false, true, false);

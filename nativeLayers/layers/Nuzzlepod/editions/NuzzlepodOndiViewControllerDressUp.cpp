@@ -66,7 +66,7 @@ void NuzzlepodOndiViewController::dressupItemPressed(engine::Node* node) {
     const std::string room = getCurrentLocation();
     const bool previewRoom = m_model.getDressupPreviewRoom(room);
     DressupHelper::instance()->setUsingDressupNotificationLimiter(previewRoom);
-    stopHelpAnimation();
+    stopCurrentHelpAnimation();
     const std::string toolId = toolIdOf(node);
     const std::string category = categoryOf(node);
     const std::string inPlace = inPlaceName(category);
@@ -77,6 +77,7 @@ void NuzzlepodOndiViewController::dressupItemPressed(engine::Node* node) {
     }
     setDressupItemToolId(toolId);
     notify(inPlace, payload);
+    if (room == "dressup") updateDailyTask(toolId);
     m_model.saveCloudInstance();
     if (previewRoom) {
         notify("DressupPreviewPurchaseButtonHide");
@@ -93,7 +94,7 @@ std::string NuzzlepodOndiViewController::dressupPriceText(int price, const std::
 
 void NuzzlepodOndiViewController::dressupItemPreviewPressed(engine::Node* node) {
     setDressupPreviewNode(node);
-    stopHelpAnimation();
+    stopCurrentHelpAnimation();
     const std::string toolId = toolIdOf(node);
     const std::string category = categoryOf(node);
     engine::Dictionary* payload = dressupPayload(node, "previewDressCharacter", category);
@@ -135,7 +136,7 @@ void NuzzlepodOndiViewController::setDressupItem(engine::Node* node) {
     DressupHelper* helper = DressupHelper::instance();
     helper->setUsingDressupNotificationLimiter(true);
     helper->setDressupNotificationLimiter(true);
-    stopHelpAnimation();
+    stopCurrentHelpAnimation();
     const std::string toolId = toolIdOf(node);
     const std::string category = categoryOf(node);
     const std::string inPlace = inPlaceName(category);
@@ -144,6 +145,7 @@ void NuzzlepodOndiViewController::setDressupItem(engine::Node* node) {
     payload->setString(toolId, "toolId");
     notify(inPlace, payload);
     setDressupItemToolId(toolId);
+    if (getCurrentLocation() == "dressup") updateDailyTask(toolId);
     notify("DressupPreviewPurchaseButtonHide");
     m_model.saveCloudInstance();
     handleDressupSwitch(category);

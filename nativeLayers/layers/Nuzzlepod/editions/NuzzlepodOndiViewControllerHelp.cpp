@@ -49,13 +49,9 @@ KZDynamicPositionNode* findHand(engine::Node* root) {
 }  // namespace
 
 void NuzzlepodOndiViewController::runHelpAnimation(const std::string& name, engine::Node* node, bool flag) {
-    m_currentHelpAnimation = name;
+    setCurrentHelpAnimation(name);
     loadHelp();
     runAnimation(name, node, flag);
-}
-
-void NuzzlepodOndiViewController::stopHelpAnimation() {
-    if (!m_currentHelpAnimation.empty()) stopAnimationIfRunning(m_currentHelpAnimation);
 }
 
 void NuzzlepodOndiViewController::loadHelp() {
@@ -215,7 +211,7 @@ void NuzzlepodOndiViewController::runHelpAnimationOnTool(const std::string& help
         return;
     }
     hand->setWorldPoints({p, getAnchorPointWorldPosition(target)});
-    m_currentHelpAnimation = help;
+    setCurrentHelpAnimation(help);
     runAnimation(help, nullptr, true);
 }
 

@@ -66,7 +66,10 @@ void NuzzlepodOndiViewController::animationDidComplete(const std::string& name) 
     qxLog(3, "QX", "%s %s", "animationDidComplete", name.c_str());
     NuzzlepodViewController::animationDidComplete(name);
     const std::string notification = notificationForAnimation(name);
-    if (notification == "marketDialogClose") m_marketLaunching = false;
+    if (notification == "marketDialogClose") {
+        m_marketLaunching = false;
+        setMarketReady(true);
+    }
     if (notification == "takePhotoFlash") {
         takePhotoDidFinish();
         return;

@@ -152,7 +152,7 @@ void NuzzlepodOndiViewController::onSidePanelLayerTouchedOut() {
 // out, and the end of the exit shows the new category.
 void NuzzlepodOndiViewController::categoryPressed(const std::string& category) {
     if (isAnimationRunning(kEnter) || isAnimationRunning(kExit)) return;
-    stopHelpAnimation();
+    stopCurrentHelpAnimation();
     m_pendingCategory = category == m_currentCategory ? std::string() : category;
     if (isCategoryOpen()) {
         if (isAnimationRunning("drinking")) return;

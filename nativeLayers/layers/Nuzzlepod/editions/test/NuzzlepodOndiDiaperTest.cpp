@@ -88,6 +88,20 @@ TEST_F(OndiDiaperTest, DirtyDiapersAreCountedAndTheFirstTwoGetAHint) {
               (std::vector<std::string>{"diaperBecomeDirty", "dirtyDiaperReach", "diaperBecomeDirty"}));
 }
 
+TEST_F(OndiDiaperTest, WhileTheMapIsOpenADirtyDiaperWaitsToBeCounted) {
+    scene = showOndi();
+    Recorder recorder{"diaperBecomeDirty"};
+    scene->dirtDiaper(0);
+    scene->homePressed(nullptr);
+    ASSERT_TRUE(scene->isHomeDialogOpen());
+    scene->updateDiaperNode();
+    EXPECT_EQ(recorder.count("diaperBecomeDirty"), 0u);
+    scene->homeLayerUnloaded(nullptr);
+    scene->updateDiaperNode();
+    EXPECT_EQ(recorder.count("diaperBecomeDirty"), 1u);
+    EXPECT_EQ(scene->getDirtyDiaperCount(), 1);
+}
+
 TEST_F(OndiDiaperTest, TheDebugSwitchDirtiesAtOnceAndWithoutAPeriodNever) {
     KZS::UserDataService::instance()->put("debugDirtyPants", "yes");
     scene = showOndi();

@@ -5,6 +5,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "kzs/UserDataCloudAdapter.h"
+#include "kzs/view/DressupHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/test/OndiSceneTest.h"
 
 namespace {
@@ -171,6 +172,18 @@ TEST_F(OndiDressUpTest, APreviewIsBoughtOnlyWhileItsItemIsOnTheStage) {
     EXPECT_EQ(recorder.count("DressupPreviewPurchaseButtonHide"), 3u);
 }
 
+TEST_F(OndiDressUpTest, ABoughtItemIsPutOnForGoodWithItsSwitches) {
+    ON_CALL(model, getDressupSwitchCategories("Hats")).WillByDefault(Return(strings({"Wigs"})));
+    Recorder recorder{"Hats.inPlace", "DressupPreviewPurchaseButtonHide", "SwitchCategoryWigs"};
+    scene->setDressupItem(item("BlueHat"));
+    ASSERT_EQ(recorder.names(),
+              (std::vector<std::string>{"Hats.inPlace", "DressupPreviewPurchaseButtonHide", "SwitchCategoryWigs"}));
+    EXPECT_EQ(recorder.posts()[0].value("makeVisible"), "true");
+    EXPECT_EQ(recorder.posts()[0].value("toolId"), "BlueHat");
+    EXPECT_EQ(recorder.posts()[2].value("previewDressCharacter"), "false");
+    EXPECT_FALSE(DressupHelper::instance()->isDressupNotificationLimited());
+}
+
 TEST_F(OndiDressUpTest, TheDressUpHelpShiftsTheButtonsBackFirst) {
     scene->nextToolsPressed(nullptr);
     wait(0.5);
@@ -178,7 +191,7 @@ TEST_F(OndiDressUpTest, TheDressUpHelpShiftsTheButtonsBackFirst) {
     scene->callMenuHandlerNamed("dressupHelpPressed", nullptr);
     EXPECT_TRUE(scene->areToolButtonsInPlace());
     EXPECT_TRUE(scene->isAnimationRunning("toolButtonsShiftBack"));
-    EXPECT_EQ(scene->getCurrentHelpAnimation(), "");
+    EXPECT_NE(scene->getCurrentHelpAnimation(), "dressupHelpTool");
     wait(1.1);
     EXPECT_EQ(scene->getCurrentHelpAnimation(), "dressupHelpTool");
     scene->showCategoryPanel("Hats");

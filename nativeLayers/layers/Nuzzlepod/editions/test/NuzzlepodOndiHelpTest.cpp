@@ -212,10 +212,11 @@ TEST_F(OndiHelpTest, TheSliderHintNamesTheInnerSlotWithAFoodForTheTable) {
 }
 
 TEST_F(OndiHelpTest, RoomsWithoutHelpDoNothingAndTheBathHelpRepeats) {
+    const std::string before = scene->getCurrentHelpAnimation();
     for (const char* handler : {"restroomHelpPressed", "sinkSmallHelpPressed", "danceroomHelpPressed"}) {
         EXPECT_TRUE(scene->callMenuHandlerNamed(handler, nullptr));
     }
-    EXPECT_EQ(scene->getCurrentHelpAnimation(), "");
+    EXPECT_EQ(scene->getCurrentHelpAnimation(), before);
     // Too young for the bath help at level 2; its end brings it back 4 s later.
     scene->runBathHelpAnimation(0);
     EXPECT_EQ(scene->getCurrentHelpAnimation(), "bathHelpTooYoung");
