@@ -248,7 +248,7 @@ public:
     virtual std::string getNeedFromLocation(const std::string& location) = 0;
     virtual bool moveToLocation(const std::string& location, bool flag1, bool flag2, bool flag3) = 0;
     virtual void giftPressedAddition(engine::Node* node) = 0;
-    virtual void buildAwardItems() = 0;
+    virtual engine::Dictionary* buildAwardItems() = 0;
     virtual void unschedulePetCounters() = 0;
     virtual void onLocationChangeEnded() = 0;
     virtual bool shouldPreventAlternativeBabyWants() = 0;
@@ -609,8 +609,61 @@ public:
     void onEnterMarketDelayed(float dt);
     void updateMarketButtons(const std::string& location);
     // The award button's state for the award items the edition builds.
-    void updateRewardButton(engine::Dictionary* awardItems);
+    void showRewardButtonState(engine::Dictionary* awardItems);
     static bool hasRewardWaiting(engine::Dictionary* awardItems);
+
+    // Missions and daily tasks (NuzzlepodViewControllerMissions.cpp).
+    void notifyMissionUpdate(const std::string& toolId);
+    void updateDailyTask(const std::string& toolId);
+    virtual bool shouldShowMissionStackButton() const;
+    virtual bool shouldShowDailyTasksButton() const;
+    void updateMissionStack();
+    virtual void closeCategory();
+    engine::Node* getMissionNodeByProperty(const std::string& id) override;
+    void onNewDailyMissions() override;
+    void animateMissions(const std::string& id) override;
+    void createMissionElement(engine::Node* container, engine::Node* element, const std::string& id, float y);
+    // The dress-up items already counted as "Consume" mission events in this room visit.
+    std::set<std::string>& getCountedDressupItems();
+
+    // Awards, milestones and profile (NuzzlepodViewControllerAwards.cpp).
+    void showAwardsDialog();
+    void closeAwardsDialogIfOpen();
+    void notifyAwardAchieved(const std::string& name);
+    void closeProfileDialogIfOpen();
+    bool isProfileOpen() const;
+
+    // Announcements, rate-us, marketing popups and notification taps
+    // (NuzzlepodViewControllerAnnouncements.cpp).
+    void markAnnouncementsDone();
+    void markAnnouncementDone(engine::Node* node);
+    bool isMovingToLocationByAnnoncement(engine::Node* node);
+    void armRateUs();
+    void showRateUs(float dt);
+    void showMarketingPopup(int sceneIndex, int location) override;
+    void onPromotion();
+    virtual void showPushNotificationDialog();
+    virtual void onPromotionFinished();
+    void setPromotionName(const std::string& name);
+    const std::string& getPromotionName() const;
+
+    // Garden (NuzzlepodViewControllerGarden.cpp).
+    PlotNodes loadPlots() override;
+    void setAnimatedPlotState(engine::Ref* plot, const std::string& product, const std::string& stage,
+                              bool reset) override;
+    void autoAnimatePlot(const std::string& plot) override;
+    void flowerDrop(engine::Node* node, const std::string& plot);
+    bool isPlotDraggable(engine::Ref* plot) override;
+    bool isDecayDraggable(engine::Ref* plot) override;
+    engine::Node* getToolsById(const std::string& id) override;
+    void runGardenTutorialAnimation(const std::string& name) override;
+    void setBoostDialog(engine::Ref* node) override;
+    void setBoostProgressBar(float percent, bool rvTooShort) override;
+    bool checkIfBoostDialog() override;
+    void createTools(ToolCounts tools) override;
+    // The help animation last started (garden hints and the scene's help), stopped on dialogs.
+    void stopCurrentHelpAnimation();
+    const std::string& getCurrentHelpAnimation() const;
 
 protected:
     // An edition with observers of its own takes them up again here too.
@@ -720,6 +773,20 @@ private:
 
     // Store, market and reward buttons.
     bool m_marketReady = false;
+
+    // Missions and daily tasks.
+    void showDailyTasksRewards();
+
+    // Awards, milestones and profile.
+    bool m_profileOpen = false;
+
+    // Announcements and promotions.
+    std::string m_promotionName;
+
+    // Garden.
+    engine::Node* productNode(const std::string& role, engine::Ref* plotNode) const;
+    void fillProductPicture(engine::Node* holder, const std::string& key);
+    std::string m_currentHelpAnimation;
 
     void bindMenuHandlers();
     void bindOutlets();

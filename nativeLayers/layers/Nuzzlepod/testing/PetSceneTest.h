@@ -70,11 +70,12 @@ public:
     bool isRewardedAdReady() override { return videoReady; }
     bool isCurrencyAvailable() override { return currencyAvailable; }
 
-    void createPlotProduct(ToolCounts) override {}
+    void createPlotProduct(ToolCounts products) override { plotProducts.push_back(products); }
+    void closeCategory() override { ++categoryCloses; }
     std::string getLocationFromNeed(const std::string&) override { return {}; }
     std::string getNeedFromLocation(const std::string& location) override { return location + "Need"; }
     void giftPressedAddition(engine::Node*) override {}
-    void buildAwardItems() override {}
+    engine::Dictionary* buildAwardItems() override { return awardItems; }
     bool shouldPreventAlternativeBabyWants() override { return true; }
     void activateInGameTutorials() override {}
     void updateCurrencyInDialogs() override {}
@@ -85,6 +86,12 @@ public:
     void setEnteringMiniGame() override { ++miniGameEntries; }
 
     void setGiftNode(GiftNode* node) { _giftNode = node; }
+
+    // Missions, awards, announcements and garden: the awards the edition builds, the
+    // garden products it was asked to create and the categories it closed.
+    engine::Dictionary* awardItems = nullptr;
+    std::vector<ToolCounts> plotProducts;
+    int categoryCloses = 0;
 
     // Handlers reached, by name; with recordOnly they are only recorded.
     std::vector<std::string> reachedHandlers;
