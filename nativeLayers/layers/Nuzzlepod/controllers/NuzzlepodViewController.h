@@ -611,6 +611,10 @@ public:
     void setMarketReady(bool ready);
     void onEnterMarketDelayed(float dt);
     void updateMarketButtons(const std::string& location);
+    // The award button's state for the award items the edition builds.
+    void showRewardButtonState(engine::Dictionary* awardItems);
+    static bool hasRewardWaiting(engine::Dictionary* awardItems);
+
     // Missions and daily tasks (NuzzlepodViewControllerMissions.cpp).
     void notifyMissionUpdate(const std::string& toolId);
     void updateDailyTask(const std::string& toolId);
@@ -663,9 +667,6 @@ public:
     // The help animation last started (garden hints and the scene's help), stopped on dialogs.
     void stopCurrentHelpAnimation();
     const std::string& getCurrentHelpAnimation() const;
-    // The award button's state for the award items the edition builds.
-    void updateRewardButton(engine::Dictionary* awardItems);
-    static bool hasRewardWaiting(engine::Dictionary* awardItems);
 
 protected:
     // An edition with observers of its own takes them up again here too.

@@ -189,7 +189,7 @@ void NuzzlepodViewController::consumeMiniGame(const std::string& id, int score) 
     m_model.setToolInfluenceOnNeed(id, "Fun", effect);
     consumeTool(id, 1);
     fixMiniGameInfluence(value + effect > capacity ? value - capacity : -effect);
-    if (score > 0) m_dailyTasksHelper.updateTasks(getCurrentLocation(), id);
+    if (score > 0) updateDailyTask(id);
 }
 
 float NuzzlepodViewController::getMiniGameScore() const { return m_miniGameScore; }

@@ -28,6 +28,7 @@ std::string toolIdOf(engine::Node* node) {
 // The store
 
 void NuzzlepodViewController::launchInAppDialog(engine::Node* node, const std::string& kind) {
+    stopCurrentHelpAnimation();
     m_inAppHelper.launchInAppDialog(node, kind);
     if (!isPlaygroundTutorialCompleted()) notify("openInAppDialogBeforePlaygroundTutorial");
     if (m_dropDownOn) {
@@ -44,7 +45,10 @@ void NuzzlepodViewController::gemsHeaderPressed(engine::Node* node) { launchInAp
 
 // Free coins: a video when one is ready, else a trip to the playground to earn them.
 
-void NuzzlepodViewController::freeCoinsPressed(engine::Node*) { launchGoEarnCoinsDialog(); }
+void NuzzlepodViewController::freeCoinsPressed(engine::Node*) {
+    stopCurrentHelpAnimation();
+    launchGoEarnCoinsDialog();
+}
 
 void NuzzlepodViewController::launchGoEarnCoinsDialog() {
     if (isRewardedAdReady()) {
@@ -116,7 +120,9 @@ void NuzzlepodViewController::updateMarketButtons(const std::string& location) {
 
 // The header's award button: lit while an award has a reward waiting and the button is
 // not already on screen to show it.
-void NuzzlepodViewController::updateRewardButton(engine::Dictionary* awardItems) {
+void NuzzlepodViewController::updateRewardButton(float) { showRewardButtonState(buildAwardItems()); }
+
+void NuzzlepodViewController::showRewardButtonState(engine::Dictionary* awardItems) {
     engine::Node* button = _header ? KZLayer::getChildByProperty(_header, "name", "rewardButton") : nullptr;
     if (!button) button = KZLayer::getChildByProperty(getView(), "name", "rewardButton");
     if (!button) return;

@@ -34,4 +34,3 @@ void NuzzlepodViewController::launchAutoHelp(float) {}
 void NuzzlepodViewController::connectToCloud() {}
 void NuzzlepodViewController::refreshCloudButtonDelayed(float) {}
 void NuzzlepodViewController::showCloudUseDialogDelayed(float) {}
-void NuzzlepodViewController::updateRewardButton(float) {}

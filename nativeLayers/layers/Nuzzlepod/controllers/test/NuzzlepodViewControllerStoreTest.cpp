@@ -182,19 +182,24 @@ engine::Dictionary* awards(const std::vector<std::vector<std::string>>& notifica
 TEST_F(NuzzlepodViewControllerStoreTest, TheAwardButtonLightsForAWaitingRewardUnlessItIsOnScreen) {
     TestEdition* scene = showScene();
     Recorder recorder{"Award.noreward", "Award.anyreward"};
-    scene->updateRewardButton(awards({{"Award.reward2"}}));
+    scene->showRewardButtonState(awards({{"Award.reward2"}}));
     EXPECT_TRUE(recorder.posts().empty()) << "no award button, nothing to light";
 
     KZSubLayer* button = nodeWith("name", "rewardButton");
     button->setPosition({100, 100});
     scene->getOutlet("_header")->addChild(button);
-    scene->updateRewardButton(awards({{"Award.progress"}, {"Award.reward2"}}));
+    scene->showRewardButtonState(awards({{"Award.progress"}, {"Award.reward2"}}));
     EXPECT_TRUE(recorder.posts().empty()) << "on screen already";
     button->setVisible(false);
-    scene->updateRewardButton(awards({{"Award.progress"}, {"Award.reward2"}}));
-    scene->updateRewardButton(awards({{"Award.progress"}, {}}));
-    scene->updateRewardButton(nullptr);
+    scene->showRewardButtonState(awards({{"Award.progress"}, {"Award.reward2"}}));
+    scene->showRewardButtonState(awards({{"Award.progress"}, {}}));
+    scene->showRewardButtonState(nullptr);
     EXPECT_EQ(recorder.names(), (std::vector<std::string>{"Award.anyreward", "Award.noreward", "Award.noreward"}));
+
+    recorder.clear();
+    scene->awardItems = keep(awards({{"Award.reward1"}}));
+    wait(1.6);  // the header's entry ends at 0.5 s
+    EXPECT_EQ(recorder.names(), std::vector<std::string>{"Award.anyreward"}) << "a second after the header entered";
 }
 
 }  // namespace
