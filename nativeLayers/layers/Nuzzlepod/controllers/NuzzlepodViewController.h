@@ -463,7 +463,7 @@ public:
 
     // Idle animations and tool reactions (...Idle.cpp).
     bool runIdleAnimation() override;
-    void runIdleAnimationAfterDelay(float dt);
+    virtual void runIdleAnimationAfterDelay(float dt);
     void runToolReaction(const std::string& toolId);
     void forceIdleAnimation(float dt);
     int nonInterruptableAnimationsRunningCount(engine::Node* layer);
@@ -562,6 +562,12 @@ public:
     bool isLevelUpDialogShowing() const;
     void setLevelUpDialogShowing(bool showing);
     void grantLevelUpReward();
+
+    // The edition's market and profile (the tool a video is obtaining, the drop-down menu).
+    const std::string& getRewardedVideoToolId() const { return m_rvToolId; }
+    void clearRewardedVideoToolId() { m_rvToolId.clear(); }
+    bool isDropDownOpen() const { return m_dropDownOn; }
+    bool isRestroomWantsPending() const { return m_restroomWants; }
 
 protected:
     // An edition with observers of its own takes them up again here too.

@@ -82,6 +82,7 @@ bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool i
             local->put("debugNextLocation", room);
             local->save();
         }
+        if (room != kCelebrate || getTapFirstTutorialState() == 4) moveToNextTapFirstTutorialState();
         const bool async = !previous.empty();
         loadRoomLayers(room, async);
         loadTools(0);
@@ -94,6 +95,8 @@ bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool i
         }
         if (room == "garden" && _dirtyDiaperParticles) _dirtyDiaperParticles->setScale(0);
         notify("character.state" + std::to_string(m_model.getVisualState()) + "." + getCurrentLocation() + ".changed");
+    } else {
+        onMiniGameMoveTutorials(previous);
     }
     if (!previous.empty()) {
         notify("location.changeStarted");
@@ -124,6 +127,8 @@ void NuzzlepodOndiViewController::finishLocationChange() {
     if (m_alternateCharacterEnabled) notifyLocationAlternateCharacter(m_model.getVisualState(), current);
     checkForLocationBackgroundMusic();
     setLocationChanging(false);
+    if (isBathroomTutorialCompleted()) scheduleOnce(&NuzzlepodOndiViewController::checkBabyWantsOnToolsUsed, 1.0f);
+    onRoomChangeTutorials();
 }
 
 engine::Vec2 NuzzlepodOndiViewController::getInfluenceLandingPoint() const { return {m_landingX, m_landingY}; }
