@@ -144,7 +144,7 @@ public:
     // The rest of the edition contract, in its first, plain form.
     void createPlotProduct(ToolCounts products) override;
     void giftPressedAddition(engine::Node* node) override;
-    void buildAwardItems() override;
+    engine::Dictionary* buildAwardItems() override;
     void unschedulePetCounters() override;
     bool shouldPreventAlternativeBabyWants() override;
     void activateInGameTutorials() override;
@@ -175,7 +175,6 @@ public:
     void buildMarketItemsUpdateOnly();
     void updateCurrencyInMarket();
     void buyMarketItemPressed(engine::Node* node);
-    void buyPreviewMarketItemPressed(engine::Node* node, std::string toolId);
     void profilePressed(engine::Node* node) override;
     void onCloseProfileDialogPressed(const KZS::NotificationData& data) override;
     void onCloseInAppDialog(engine::Node* node) override;
@@ -187,7 +186,6 @@ public:
     void onInAppRestoreCompleted();
     void setSelectedMarketItem(const std::string& toolId) { m_selectedMarketItem = toolId; }
     bool isMarketLaunching() const { return m_marketLaunching; }
-    bool isProfileOpen() const { return m_profileOpen; }
 
     // ---- Baby wants and extra energy (...BabyWants.cpp).
     std::string selectNeedForWants() override;
@@ -268,7 +266,6 @@ public:
     void showMilestonesPressed(engine::Node* node);
     void hideAwardButton(float dt);
     void showAwardButton(float dt);
-    engine::Dictionary* buildOndiAwardItems();
     engine::Node* getInventoryNode() const { return m_inventoryNode; }
     PlimboGiftHelper& getPlimboGiftHelper() { return m_plimboGiftHelper; }
 
@@ -290,7 +287,7 @@ public:
     void doNothingPressed(engine::Node*) {}
     void runIdleAnimationAfterDelay(float dt) override;
     void goToPlayGround() override;
-    bool shouldShowDailyTasksButton();
+    bool shouldShowDailyTasksButton() const override;
     void characterBodyPressed(engine::Node* node) override;
     bool isGardenTooltipState() override;
     void setCharacterVisibilityAndFunction(bool visible);
@@ -317,6 +314,124 @@ public:
     void showBedroomSkipSleepPointer(float dt);
     void onHideBedroomRushButtonPointer();
     void onHideBedroomSkipSleepPointer();
+
+    // Help animations (NuzzlepodOndiViewControllerHelp.cpp).
+    using HelpRetry = void (NuzzlepodOndiViewController::*)(float);
+    void runHelpAnimation(const std::string& name, engine::Node* node, bool flag);
+    void loadHelp() override;
+    void launchAutoHelp(float dt) override;
+    void kitchenHelpPressed(engine::Node* node);
+    void playgroundHelpPressed(engine::Node* node);
+    void bathroomHelpPressed(engine::Node* node);
+    void clinicHelpPressed(engine::Node* node);
+    void salonHelpPressed(engine::Node* node);
+    void gardenHelpPressed(engine::Node* node);
+    void bedroomHelpPressed(engine::Node* node);
+    void diaperHelpPressed(engine::Node* node);
+    void noHelpPressed(engine::Node* node);
+    void salonToolBlocker(engine::Node* node);
+    void runBathHelpAnimation(float dt);
+    void _bathroomHelpPressed(float dt);
+    void _kitchenHelpPressed(float dt);
+    void runBathRoomHelpAnimation(float dt);
+    void runClinicHelpAnimation(float dt);
+    void runHelpAnimationByToolPriority(const std::string& help, const std::vector<std::string>& tools,
+                                        const std::string& fallbackTool, HelpRetry retry, bool useFallback);
+    void runHelpAnimationOnTool(const std::string& help, engine::Node* tool, engine::Node* target, HelpRetry retry);
+    bool isToolHelpLimiter(const std::string& toolId) const;
+    void runSalonHelpAnimation(bool capeOnly);
+    void runSalonCapeHelpAnimation();
+    void showToolSliderHint();
+    void onEnergyFull();
+    void onCapeEntered();
+    void onBathHelpAnimationCompleted();
+    void onBathroomToolBackInPlace(const KZS::NotificationData& data);
+    void stopHelpAnimation();
+    const std::string& getCurrentHelpAnimation() const { return m_currentHelpAnimation; }
+    bool isToolHelpFinished() const { return m_toolHelpFinished; }
+
+    // Diaper, cape, shower cap and wash states (NuzzlepodOndiViewControllerDiaper.cpp).
+    void diaperPressed(engine::Node* node);
+    void onChangeDiaper(const KZS::NotificationData& data);
+    void onCapeOn();
+    void onBathroomEnter(const KZS::NotificationData& data);
+    void onSpongeFull();
+    void onTowelAllVisited(const KZS::NotificationData& data);
+    void pantsAreVisible();
+    void pantsAreNotVisible();
+    void dirtDiaper(float dt);
+    void diaperDone(float dt);
+    void showDirtyDiaperParticles(float dt);
+    bool isDiaperMode() const;
+    bool isDiaperDirty();
+    bool shouldChangeDiaper();
+    bool isBareDiaperVisible();
+    bool isBareDiaper() const;
+    bool isYoungMode();
+    bool isCapeOn() const { return m_capeOn; }
+    void scheduleDiaper();
+    void updateDiaperNode();
+    void setIsBareDiaper(const std::string& value);
+    void setCapeOn(bool on) { m_capeOn = on; }
+    void handleShowerCap(const std::string& room);
+    void updateWipeAndBottle();
+
+    // Node hooks, timeline ends and special nodes (NuzzlepodOndiViewControllerHooks.cpp).
+    void animationDidComplete(const std::string& name) override;
+    void notifyNodeEnterTransitionDidFinish(engine::Node* node) override;
+    void headerLayerUnloaded(engine::Node* node) override;
+    void loadGardenWarnings();
+    bool tryLoadSpritesheet(const std::string& name);
+    static bool isTrayEntered();
+    // The node an Ondi outlet holds (null while unbound or for an unknown name).
+    engine::Node* getOndiOutlet(const std::string& name) const;
+
+    // Dress-up and the character's look (NuzzlepodOndiViewControllerDressUp.cpp).
+    void dressupItemPressed(engine::Node* node);
+    void dressupItemPreviewPressed(engine::Node* node);
+    void dressupPreviewPressed(const KZS::NotificationData& data);
+    void hideDressupPreviewButton();
+    void setDressupItem(engine::Node* node);
+    void handleDressupSwitch(const std::string& category);
+    void handleDressupPreviewSwitch(const std::string& category);
+    void handleLocationDress(const std::string& location);
+    void handleDressUp(const std::string& location);
+    void handleDressUpShirtsNode(const std::string& location);
+    int getAccessoriesCount();
+    int getBearDressUpCount();
+    void registerDressUpNotification();
+    void dressupHelpPressed(engine::Node* node);
+    void _dressupHelpPressed(float dt);
+    void changeVisualState(float dt) override;
+    void attachCharacterVisualState(bool reloadSpots) override;
+    void visualChangeEnded();
+    void onSpaVisualStateChanged();
+    void onHairSalonVisualStateChanged();
+    static std::string dressupPriceText(int price, const std::string& currency);
+    engine::Node* getDressupPreviewNode() const;
+    // The previewed item's purchase; the market's preview purchase takes it over.
+    virtual void buyPreviewMarketItemPressed(engine::Node* node, const std::string& toolId);
+
+    // Side panel and categories (NuzzlepodOndiViewControllerSidePanel.cpp).
+    void genericSidePanelTabPressed(engine::Node* node);
+    void genericSidePanelLayerLoaded(engine::Node* node);
+    void onCloseSidePanel(const KZS::NotificationData& data);
+    void onSidePanelLayerTouched();
+    void onSidePanelLayerTouchedOut();
+    void onSidePanelOpened();
+    void onSidePanelClosed();
+    void loadSidePanel();
+    void openSidePanel(float dt);
+    void closeSidePanel(float dt);
+    void showCategory(const std::string& category);
+    void showCategoryPanel(std::string category);
+    void closeCategory();
+    void sendPanelShowNotification(engine::Node* node);
+    std::string getPanelCategoryStringProp(const std::string& key);
+    bool getPanelCategoryBoolProp(const std::string& key);
+    float getPanelCategoryFloatProp(const std::string& key);
+    bool isSidePanelOpen() const { return m_sidePanelOpen; }
+    bool isSidePanelReloadPending() const { return m_reloadSidePanel; }
 
 protected:
     void addStageObservers() override;
@@ -418,7 +533,6 @@ private:
 
     // ---- Baby wants.
     std::string forcedWant();
-    bool wantsDiaperChange();
     bool wantsRestroomTrip();
 
     // ---- Tutorials.
@@ -430,8 +544,6 @@ private:
     // ---- Gifts.
     void onGiftNodePressed(const KZS::NotificationData& data, bool doubleBox, bool taskReward);
     void openedRewardLabel(const KZS::NotificationData& data, const std::string& quantityKey, bool& instant);
-    void flyInventoryItem(const std::string& item, int quantity, bool flipped, bool autoCollect,
-                          engine::Node* slot);
     void loadInventoryNode();
     void notifyItemSlot(const std::string& middle, const KZS::NotificationData& data);
     void releaseInventoryNode();
@@ -449,4 +561,17 @@ private:
     int m_tutorialStages = 0;
     int m_tutorialEndStage = 6;
     std::map<std::string, int> m_stageAnalyticsNumbers;
+
+    // Help animations.
+    std::string m_currentHelpAnimation;
+
+    // Node hooks: the room whose layers stay until its leave timeline ends.
+    void onRoomLeft(const std::string& room);
+    std::string m_leavingRoom;
+
+    // Dress-up: the previewed item, retained while held and let go when its panel goes.
+    void setDressupPreviewNode(engine::Node* node);
+    engine::Dictionary* dressupPayload(engine::Node* node, const std::string& notificationId,
+                                       const std::string& category);
+    void postDressupSwitch(const std::string& category, bool preview);
 };

@@ -20,14 +20,12 @@ void excludeAboveLevel(GameCharacterInterface& model, std::set<std::string>& exc
 
 }  // namespace
 
-// The diaper and restroom behaviours answer these once they are in the scene; until then
-// neither forces a want.
-bool NuzzlepodOndiViewController::wantsDiaperChange() { return false; }
+// The restroom behaviour answers this once it is in the scene; until then no trip is forced.
 bool NuzzlepodOndiViewController::wantsRestroomTrip() { return false; }
 
 // A forced answer comes first: a dirty diaper, then a restroom trip.
 std::string NuzzlepodOndiViewController::forcedWant() {
-    if (wantsDiaperChange()) return "diaper";
+    if (shouldChangeDiaper()) return "diaper";
     if (wantsRestroomTrip()) return "restroom";
     return {};
 }

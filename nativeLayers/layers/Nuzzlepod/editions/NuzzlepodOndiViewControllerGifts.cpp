@@ -210,6 +210,7 @@ void NuzzlepodOndiViewController::onPlimboGiftFinish() {
     m_babyWantsHelper.launchBabyWants(true, true, "");
     const std::string back = m_roomBeforeCelebrate.empty() ? std::string("kitchen") : m_roomBeforeCelebrate;
     moveToLocation(back, false, true, false);
+    loadCharacter();
     if (_character) _character->setVisible(true);
     updateNeeds(true);
 }
@@ -239,6 +240,7 @@ void NuzzlepodOndiViewController::onCelebrateEnter(const KZS::NotificationData&)
     plimboGiftUpdateLabel();
     playCcbBackgroundMusic(_background, "giftBackground");
     scheduleOnce(&NuzzlepodOndiViewController::hideAwardButton, 0.1f);
+    unloadCharacter();
     if (_character) _character->setVisible(false);
     deactivateTouchBlocker();
 }
@@ -281,7 +283,7 @@ void NuzzlepodOndiViewController::giftDialogLayerUnloaded(engine::Node*) {
 
 // Awards
 
-engine::Dictionary* NuzzlepodOndiViewController::buildOndiAwardItems() {
+engine::Dictionary* NuzzlepodOndiViewController::buildAwardItems() {
     static const char* const awards[] = {"GrowingUp",   "YummyMommy", "BabyStylist",     "BestAtSleeping", "FunTimeMommy",
                                          "TushWiper",   "QualifiedDoctor", "TidyBaby", "GoodListener"};
     engine::Array* items = engine::Array::create();
@@ -293,7 +295,9 @@ engine::Dictionary* NuzzlepodOndiViewController::buildOndiAwardItems() {
 }
 
 void NuzzlepodOndiViewController::showMilestonesPressed(engine::Node*) {
+    stopCurrentHelpAnimation();
     if (isCategoryOpen()) notify("closeSidePanel");
+    showAwardsDialog();
 }
 
 void NuzzlepodOndiViewController::hideAwardButton(float) {

@@ -106,6 +106,7 @@ void NuzzlepodOndiViewController::furtherDelayedBuildMarketItems(float) {
     }
     m_marketId.clear();
     m_marketLaunching = false;
+    setMarketReady(true);
 }
 
 void NuzzlepodOndiViewController::updateMarketPeriodically(float) { buildMarketItems(getCurrentLocation(), ""); }
@@ -311,7 +312,7 @@ void NuzzlepodOndiViewController::buyMarketItemPressed(engine::Node* node) {
     bool viaVideo = false;
     if (!buyCommonSteps(toolId, label, viaVideo)) {
         if (m_model.buyTool(toolId, 0)) {
-            postPurchaseMissionUpdate(toolId);
+            notifyMissionUpdate(toolId);
             notifyMarketItem(toolId, "marketItem.quantityPressed");
             // The market's room is forgotten once its list is built; whether it was the global
             // market is kept from that build.
@@ -342,7 +343,7 @@ void NuzzlepodOndiViewController::buyMarketItemPressed(engine::Node* node) {
     notifySpecificNode(node, toolId + ".bought", static_cast<engine::Dictionary*>(nullptr));
 }
 
-void NuzzlepodOndiViewController::buyPreviewMarketItemPressed(engine::Node* node, std::string toolId) {
+void NuzzlepodOndiViewController::buyPreviewMarketItemPressed(engine::Node* node, const std::string& toolId) {
     if (toolId.empty()) return;
     std::string label = "Market_Item_Clicked";
     bool viaVideo = false;
@@ -350,6 +351,7 @@ void NuzzlepodOndiViewController::buyPreviewMarketItemPressed(engine::Node* node
     if (m_model.buyTool(toolId, 0)) {
         postPurchaseMissionUpdate(toolId);
         notifyMarketItem(toolId, "marketItem.quantityPressed");
+        setDressupItem(getDressupPreviewNode());
         updateCurrency();
         updateOverlays(node, toolId, OVERLAY_TYPE_TOOL);
         if (engine::Node* category = KZLayer::getNodeForInheritedProperty(node, "categoryId")) {
@@ -394,6 +396,7 @@ void NuzzlepodOndiViewController::onCloseInAppDialog(engine::Node*) { CloseDialo
 bool NuzzlepodOndiViewController::isCurrencyAvailable() { return isPlaygroundTutorialCompleted(); }
 
 void NuzzlepodOndiViewController::InAppButtonPressed(engine::Node* node) {
+    stopCurrentHelpAnimation();
     m_inAppHelper.InAppButtonPressed(node, getCurrentLocation());
 }
 

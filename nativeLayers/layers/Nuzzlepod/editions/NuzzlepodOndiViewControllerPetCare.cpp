@@ -113,10 +113,13 @@ void NuzzlepodOndiViewController::validateXpSound() {
 
 void NuzzlepodOndiViewController::alternateCharacterLayerLoaded(engine::Node*) {
     if (_character) _character->setVisible(false);
+    unloadCharacter();
 }
 
 void NuzzlepodOndiViewController::alternateCharacterLayerUnloaded(engine::Node*) {
-    if (getCurrentLocation() != "celebrate" && _character) _character->setVisible(true);
+    if (getCurrentLocation() == "celebrate") return;
+    if (_character) _character->setVisible(true);
+    loadCharacter();
 }
 
 void NuzzlepodOndiViewController::useSpritesheetsPressed(engine::Node* node) {
@@ -130,7 +133,7 @@ void NuzzlepodOndiViewController::goToPlayGround() {
     moveToLocation("playground", false, true, false);
 }
 
-bool NuzzlepodOndiViewController::shouldShowDailyTasksButton() {
+bool NuzzlepodOndiViewController::shouldShowDailyTasksButton() const {
     return isPlaygroundTutorialCompleted() || m_playgroundTutorialState > 10;
 }
 
@@ -146,6 +149,8 @@ bool NuzzlepodOndiViewController::isGardenTooltipState() {
 
 void NuzzlepodOndiViewController::setCharacterVisibilityAndFunction(bool visible) {
     if (_character) _character->setVisible(visible);
+    if (visible) loadCharacter();
+    else unloadCharacter();
 }
 
 void NuzzlepodOndiViewController::setMouthIdle(bool regular) {

@@ -80,9 +80,8 @@ void NuzzlepodOndiViewController::setPlaygroundTutorialState(int state) {
 }
 
 void NuzzlepodOndiViewController::closeProfileAndAwards() {
-    if (!_dialogs) return;
-    if (m_profileOpen) tryUnloadLayer(_dialogs, "profile");
-    tryUnloadLayer(_dialogs, "awards");
+    closeProfileDialogIfOpen();
+    closeAwardsDialogIfOpen();
 }
 
 void NuzzlepodOndiViewController::playgroundTutorialStart() {

@@ -3,7 +3,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
-#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiSceneTest.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiTopicSceneTest.h"
 #include "nodes/KZNode.h"
 
 namespace {
@@ -13,7 +13,7 @@ using ::testing::_;
 using ::testing::Return;
 using Rooms = std::set<std::string>;
 
-class OndiBabyWantsTest : public OndiSceneTest {};
+class OndiBabyWantsTest : public OndiTopicSceneTest {};
 
 TEST_F(OndiBabyWantsTest, TheWantLeavesOutTheRoomsThePetCannotUseNow) {
     struct Case {

@@ -3,7 +3,7 @@
 
 #include "kzs/view/KZGlow.h"
 #include "kzs/view/KZLayer.h"
-#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiSceneTest.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiTopicSceneTest.h"
 #include "nodes/KZNode.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using namespace ondiscene;
 using ::testing::Return;
 
-class OndiGiftsTest : public OndiSceneTest {
+class OndiGiftsTest : public OndiTopicSceneTest {
 protected:
     // A gift node on the scene's view, as the header's gift is.
     KZNode* giftNode(Ondi* scene, const std::string& box, int boxCount = 0) {
@@ -127,7 +127,7 @@ TEST_F(OndiGiftsTest, TheFinishedBoxGoesBackToTheRoomBeforeTheCelebration) {
 
 TEST_F(OndiGiftsTest, TheAwardsListHasTheNineAwardsInOrder) {
     Ondi* scene = showOndi();
-    engine::Dictionary* awards = scene->buildOndiAwardItems();
+    engine::Dictionary* awards = scene->buildAwardItems();
     auto* items = dynamic_cast<engine::Array*>(awards->objectForKey("items"));
     ASSERT_NE(items, nullptr);
     ASSERT_EQ(items->count(), 9u);

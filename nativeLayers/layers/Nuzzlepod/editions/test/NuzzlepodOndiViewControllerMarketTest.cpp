@@ -4,7 +4,7 @@
 
 #include "engine/base/Array.h"
 #include "kzs/view/KZLayer.h"
-#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiSceneTest.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiTopicSceneTest.h"
 #include "nodes/KZNode.h"
 
 namespace {
@@ -47,10 +47,10 @@ std::vector<Item> itemsOf(const engine::Dictionary* payload) {
     return result;
 }
 
-class OndiMarketTest : public OndiSceneTest {
+class OndiMarketTest : public OndiTopicSceneTest {
 protected:
     void SetUp() override {
-        OndiSceneTest::SetUp();
+        OndiTopicSceneTest::SetUp();
         ON_CALL(model, getToolsForLocation("kitchen"))
             .WillByDefault(Return(std::list<std::string>{"Bottle", "Soap", "Cream", "Apple"}));
         category("Bottle", "Food", 12000, "Coins", 0);
@@ -164,7 +164,7 @@ TEST_F(OndiMarketTest, BuyingAnItemEndsByItsOutcome) {
     const Case cases[] = {
         {"Soap", false, "Market_Item_Clicked - Already Available", {"Market.items", "Soap.bought"}},
         {"Bottle", true, "Market_Item_Clicked - Buy",
-         {"missionUpdate", "Market.items", "Market.items", "marketItem.baught", "Bottle.bought"}},
+         {"missionUpdate", "missionUpdate", "Market.items", "Market.items", "marketItem.baught", "Bottle.bought"}},
         {"Cream", false, "Market_Item_Clicked - Store", {"Cream.bought"}},
     };
     Ondi* scene = showOndi();
@@ -190,8 +190,8 @@ TEST_F(OndiMarketTest, BuyingAnItemEndsByItsOutcome) {
             EXPECT_EQ(recorder.posts()[0].value("type"), "Purchase");
             EXPECT_EQ(recorder.posts()[0].value("category"), "Food");
             // The room market refreshes the bought tool in its group.
-            EXPECT_EQ(itemsOf(recorder.posts()[2].dictionary.get())[0].index, "0");
-            EXPECT_EQ(recorder.posts()[2].value("updateOnly"), "1");
+            EXPECT_EQ(itemsOf(recorder.posts()[3].dictionary.get())[0].index, "0");
+            EXPECT_EQ(recorder.posts()[3].value("updateOnly"), "1");
         }
     }
 }

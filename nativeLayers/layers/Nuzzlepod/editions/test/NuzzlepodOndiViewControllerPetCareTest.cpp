@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "kzs/view/KZGlow.h"
-#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiSceneTest.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiTopicSceneTest.h"
 #include "nodes/KZNode.h"
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using namespace ondiscene;
 using ::testing::Return;
 
-class OndiPetCareTest : public OndiSceneTest {
+class OndiPetCareTest : public OndiTopicSceneTest {
 protected:
     // The times, from now, at which the pet timers post, over the next seconds.
     static std::vector<std::pair<std::string, int>> timeline(Recorder& recorder, int seconds) {

@@ -4,7 +4,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "kzs/UserDataCloudAdapter.h"
-#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiSceneTest.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiTopicSceneTest.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ std::string stageFile(int stages, const std::string& more) {
     return text + "</array>" + more + "</dict></plist>";
 }
 
-class OndiTutorialStatusTest : public OndiSceneTest {
+class OndiTutorialStatusTest : public OndiTopicSceneTest {
 protected:
     void SetUp() override {
-        OndiSceneTest::SetUp();
+        OndiTopicSceneTest::SetUp();
         ON_CALL(model, isDeltaDnaActive()).WillByDefault(Return(true));
         NuzzlepodViewController::setPlaygroundTutorialActive();
     }

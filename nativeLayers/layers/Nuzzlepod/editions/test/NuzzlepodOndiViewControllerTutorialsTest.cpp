@@ -4,7 +4,7 @@
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/view/KZLayer.h"
-#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiSceneTest.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiTopicSceneTest.h"
 #include "nodes/KZNode.h"
 
 namespace {
@@ -12,10 +12,10 @@ namespace {
 using namespace ondiscene;
 using ::testing::Return;
 
-class OndiTutorialsTest : public OndiSceneTest {
+class OndiTutorialsTest : public OndiTopicSceneTest {
 protected:
     void SetUp() override {
-        OndiSceneTest::SetUp();
+        OndiTopicSceneTest::SetUp();
         ON_CALL(model, getCurrencyAmount("Coins")).WillByDefault(Return(500));
         ON_CALL(model, getCurrencyAmount("Gems")).WillByDefault(Return(7));
     }
