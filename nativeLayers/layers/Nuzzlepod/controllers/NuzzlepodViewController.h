@@ -566,6 +566,12 @@ public:
     void setLevelUpDialogShowing(bool showing);
     void grantLevelUpReward();
 
+    // The edition's market and profile (the tool a video is obtaining, the drop-down menu).
+    const std::string& getRewardedVideoToolId() const { return m_rvToolId; }
+    void clearRewardedVideoToolId() { m_rvToolId.clear(); }
+    bool isDropDownOpen() const { return m_dropDownOn; }
+    bool isRestroomWantsPending() const { return m_restroomWants; }
+
     // Mini-games: the start (NuzzlepodViewControllerMiniGames.cpp), the finish dialogs, closing,
     // retry and the score's payment (...MiniGameEnd.cpp) and playing on (...PlayOn.cpp).
     static void setContentControllerInTransition(bool inTransition);

@@ -39,6 +39,8 @@ NuzzlepodOndiViewController::~NuzzlepodOndiViewController() {
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     clearToolPlaceholders();
+    unschedulePetCounters();
+    releaseInventoryNode();
     setMapZoomTarget(nullptr);
     setHomeDialogNode(nullptr);
     setDressupPreviewNode(nullptr);
@@ -62,7 +64,7 @@ const std::vector<NuzzlepodOndiViewController::OndiMenuBinding>& NuzzlepodOndiVi
         ONDI_MENU("diaperPressed", diaperPressed),
         ONDI_LATER_MENU("takePhotoPressed"),
         ONDI_MENU("debugPlayerPressed", debugPlayerPressed),
-        ONDI_LATER_MENU("InAppButtonPressed"),
+        ONDI_MENU("InAppButtonPressed", InAppButtonPressed),
         ONDI_MENU("kitchenHelpPressed", kitchenHelpPressed),
         ONDI_MENU("dressupHelpPressed", dressupHelpPressed),
         ONDI_MENU("playgroundHelpPressed", playgroundHelpPressed),
@@ -78,27 +80,27 @@ const std::vector<NuzzlepodOndiViewController::OndiMenuBinding>& NuzzlepodOndiVi
         ONDI_MENU("diaperHelpPressed", diaperHelpPressed),
         ONDI_MENU("sinkSmallHelpPressed", noHelpPressed),
         ONDI_MENU("danceroomHelpPressed", noHelpPressed),
-        ONDI_LATER_MENU("buyMarketItemPressed"),
-        ONDI_LATER_MENU("showMilestonesPressed"),
+        ONDI_MENU("buyMarketItemPressed", buyMarketItemPressed),
+        ONDI_MENU("showMilestonesPressed", showMilestonesPressed),
         ONDI_MENU("genericSidePanelTabPressed", genericSidePanelTabPressed),
-        ONDI_LATER_MENU("useSpritesheetsPressed"),
+        ONDI_MENU("useSpritesheetsPressed", useSpritesheetsPressed),
         ONDI_LATER_MENU("coinThrower"),
         ONDI_MENU("salonToolBlocker", salonToolBlocker),
         ONDI_MENU("dressupItemPressed", dressupItemPressed),
         ONDI_MENU("homeLayerLoaded", homeLayerLoaded),
-        ONDI_LATER_MENU("extraEnergyLayerLoaded"),
-        ONDI_LATER_MENU("characterLayerLoaded"),
-        ONDI_LATER_MENU("characterLayerUnloaded"),
-        ONDI_LATER_MENU("alternateCharacterLayerUnloaded"),
-        ONDI_LATER_MENU("alternateCharacterLayerLoaded"),
+        ONDI_MENU("extraEnergyLayerLoaded", extraEnergyLayerLoaded),
+        ONDI_MENU("characterLayerLoaded", doNothingPressed),
+        ONDI_MENU("characterLayerUnloaded", doNothingPressed),
+        ONDI_MENU("alternateCharacterLayerUnloaded", alternateCharacterLayerUnloaded),
+        ONDI_MENU("alternateCharacterLayerLoaded", alternateCharacterLayerLoaded),
         ONDI_MENU("genericSidePanelLayerLoaded", genericSidePanelLayerLoaded),
-        ONDI_LATER_MENU("levelUpLayerUnloaded"),
-        ONDI_LATER_MENU("InAppStoreLayerUnloaded"),
-        ONDI_LATER_MENU("giftDialogLayerUnloaded"),
+        ONDI_MENU("levelUpLayerUnloaded", levelUpLayerUnloaded),
+        ONDI_MENU("InAppStoreLayerUnloaded", InAppStoreLayerUnloaded),
+        ONDI_MENU("giftDialogLayerUnloaded", giftDialogLayerUnloaded),
         ONDI_LATER_MENU("savedPhotoDialogLayerUnloaded"),
-        ONDI_LATER_MENU("plimboGiftPressed"),
-        ONDI_LATER_MENU("celebrateHelpPressed"),
-        ONDI_LATER_MENU("petCareHelpPressed"),
+        ONDI_MENU("plimboGiftPressed", plimboGiftPressed),
+        ONDI_MENU("celebrateHelpPressed", doNothingPressed),
+        ONDI_MENU("petCareHelpPressed", doNothingPressed),
         ONDI_MENU("CloseHomeDialogPressed", CloseHomeDialogPressed),
     };
     return bindings;
@@ -126,75 +128,75 @@ NuzzlepodOndiViewController::ondiObserverBindings() {
         ONDI_OBSERVE_PLAIN("barberCapeEntered", onCapeEntered),
         ONDI_OBSERVE_PLAIN("spaTowelEntered", onCapeEntered),
         ONDI_OBSERVE_PLAIN("refreshToolSlider", refreshToolSlider),
-        ONDI_LATER("inAppPurchaseCompleted"),
-        ONDI_LATER("inAppPurchaseFailed"),
-        ONDI_LATER("validateXpSound"),
+        ONDI_OBSERVE("inAppPurchaseCompleted", onInAppPurchaseCompleted),
+        ONDI_OBSERVE("inAppPurchaseFailed", onInAppPurchaseFailed),
+        ONDI_OBSERVE_PLAIN("validateXpSound", validateXpSound),
         ONDI_OBSERVE("bathroom.enter", onBathroomEnter),
-        ONDI_LATER("celebrate.enter"),
-        ONDI_LATER("celebrate.exit"),
+        ONDI_OBSERVE("celebrate.enter", onCelebrateEnter),
+        ONDI_OBSERVE("celebrate.exit", onCelebrateExit),
         ONDI_OBSERVE_PLAIN("moveToCelebrate", moveToCelebrateLocation),
         ONDI_OBSERVE_PLAIN("moveMeToRestroom", moveToRestroomLocation),
         ONDI_OBSERVE_PLAIN("moveMeToSink", moveToSinkLocation),
         ONDI_OBSERVE_PLAIN("restroom.exited", onRestroomExit),
         ONDI_OBSERVE_PLAIN("sinkSmall.exited", onSinkSmallExit),
         ONDI_OBSERVE_PLAIN("washingHandsSinkEnd1.end", onSinkSmallHandWashCompleted),
-        ONDI_LATER("playgroundHandAnimation"),
-        ONDI_LATER("PlimboConsumableOpen"),
-        ONDI_LATER("ShowPlimboGiftReward"),
-        ONDI_LATER("PlimboCurrencyOpen"),
-        ONDI_LATER("PlimboExperienceOpen"),
-        ONDI_LATER("PlimboGiftFinish"),
-        ONDI_LATER("PlimboGiftUpdateLabel"),
-        ONDI_LATER("LastConsumableCollected"),
-        ONDI_LATER("PlimboGiftOpen"),
-        ONDI_LATER("RvPlimboGiftFinished"),
-        ONDI_LATER("DoubleGiftNodePressed"),
-        ONDI_LATER("TaskGiftNodePressed"),
-        ONDI_LATER("TaskDoubleGiftNodePressed"),
-        ONDI_LATER("GiftNodePressed"),
+        ONDI_OBSERVE_PLAIN("playgroundHandAnimation", createPlaygroundSequence),
+        ONDI_OBSERVE("PlimboConsumableOpen", onPlimboConsumableOpen),
+        ONDI_OBSERVE_PLAIN("ShowPlimboGiftReward", onShowPlimboGiftReward),
+        ONDI_OBSERVE("PlimboCurrencyOpen", onPlimboCurrencyOpen),
+        ONDI_OBSERVE("PlimboExperienceOpen", onPlimboExperienceOpen),
+        ONDI_OBSERVE_PLAIN("PlimboGiftFinish", onPlimboGiftFinish),
+        ONDI_OBSERVE_PLAIN("PlimboGiftUpdateLabel", plimboGiftUpdateLabel),
+        ONDI_OBSERVE_PLAIN("LastConsumableCollected", onPlateLeave),
+        ONDI_OBSERVE_PLAIN("PlimboGiftOpen", onPlimboGiftOpen),
+        ONDI_OBSERVE("RvPlimboGiftFinished", onPlimboGiftPressed),
+        ONDI_OBSERVE("DoubleGiftNodePressed", onDoublePlimboGiftPressed),
+        ONDI_OBSERVE("TaskGiftNodePressed", onTaskPlimboGiftPressed),
+        ONDI_OBSERVE("TaskDoubleGiftNodePressed", onTaskDoublePlimboGiftPressed),
+        ONDI_OBSERVE("GiftNodePressed", onPlimboGiftPressed),
         ONDI_OBSERVE_PLAIN("needBarFull.Energy", onEnergyFull),
         ONDI_OBSERVE_PLAIN("Sponge.allvisited", onSpongeFull),
-        ONDI_LATER("miniGame.exit"),
-        ONDI_LATER("playgroundTutorialAutoplay.end"),
-        ONDI_LATER("playground.exit"),
-        ONDI_LATER("pgTutorialShadeOff"),
+        ONDI_OBSERVE_PLAIN("miniGame.exit", onMiniGameExit),
+        ONDI_OBSERVE_PLAIN("playgroundTutorialAutoplay.end", onPlaygroundTutorialLoaded),
+        ONDI_OBSERVE_PLAIN("playground.exit", playgroundLayerExit),
+        ONDI_OBSERVE_PLAIN("pgTutorialShadeOff", playgroundTutorialShadeOff),
         ONDI_OBSERVE_PLAIN("home.exit", homeExit),
         ONDI_OBSERVE_PLAIN("visualChange.start", visualChangeEnded),
-        ONDI_LATER("playGroundOverlaysLoaded"),
-        ONDI_LATER("consumableArived"),
+        ONDI_OBSERVE_PLAIN("playGroundOverlaysLoaded", playgroundOverlaysLoaded),
+        ONDI_OBSERVE("consumableArived", onConsumableArrived),
         ONDI_OBSERVE_PLAIN("bathHelp.end", onBathHelpAnimationCompleted),
         ONDI_OBSERVE_PLAIN("bathHelpTooYoung.end", onBathHelpAnimationCompleted),
-        ONDI_LATER(kPlaygroundTutorialCompleted),
-        ONDI_LATER("buildMarketItemsUpdateOnly"),
-        ONDI_LATER("NuzaInAppRestoreCompleted"),
+        ONDI_OBSERVE_PLAIN(kPlaygroundTutorialCompleted, onOndiPlaygroundTutorialCompleted),
+        ONDI_OBSERVE_PLAIN("buildMarketItemsUpdateOnly", buildMarketItemsUpdateOnly),
+        ONDI_OBSERVE_PLAIN("NuzaInAppRestoreCompleted", onInAppRestoreCompleted),
         ONDI_OBSERVE_PLAIN("spa.visualStateChanged", onSpaVisualStateChanged),
         ONDI_OBSERVE_PLAIN("hairSalon.visualStateChanged", onHairSalonVisualStateChanged),
-        ONDI_LATER("startShowingBabyWants"),
-        ONDI_LATER("endShowingBabyWants"),
-        ONDI_LATER("idleAnimationEnable"),
-        ONDI_LATER("idleAnimationDisable"),
-        ONDI_LATER("petCare.enter"),
-        ONDI_LATER("petCare.exit"),
-        ONDI_LATER("petCounterReappear"),
-        ONDI_LATER("petCounterStart"),
-        ONDI_LATER("petCounterPause"),
-        ONDI_LATER("petCounterResume"),
-        ONDI_LATER("introPetTutorialFinished"),
-        ONDI_LATER("playPetTutorialFinished"),
-        ONDI_LATER("startTapFirstTutorial"),
-        ONDI_LATER("tapFirstTutorialNext"),
+        ONDI_OBSERVE_PLAIN("startShowingBabyWants", startShowingBabyWants),
+        ONDI_OBSERVE_PLAIN("endShowingBabyWants", endShowingBabyWants),
+        ONDI_OBSERVE_PLAIN("idleAnimationEnable", onIdleEnable),
+        ONDI_OBSERVE_PLAIN("idleAnimationDisable", onIdleDisable),
+        ONDI_OBSERVE("petCare.enter", onPetEnter),
+        ONDI_OBSERVE("petCare.exit", onPetExit),
+        ONDI_OBSERVE("petCounterReappear", onPetReappear),
+        ONDI_OBSERVE("petCounterStart", onPetCounterStart),
+        ONDI_OBSERVE_PLAIN("petCounterPause", onPetCounterPause),
+        ONDI_OBSERVE_PLAIN("petCounterResume", onPetCounterResume),
+        ONDI_OBSERVE("introPetTutorialFinished", onIntroPetTutorialFinished),
+        ONDI_OBSERVE("playPetTutorialFinished", onPlayPetTutorialFinished),
+        ONDI_OBSERVE_PLAIN("startTapFirstTutorial", startTapFirstTutorial),
+        ONDI_OBSERVE_PLAIN("tapFirstTutorialNext", tapFirstTutorialNextTapped),
         ONDI_OBSERVE_PLAIN("locationRefusalRVSuccesful", onLocationRefusalRVSuccess),
         ONDI_OBSERVE_PLAIN("locationRefusalRVFail", onLocationRefusalRVFail),
         ONDI_OBSERVE_PLAIN("genericSidePanel.Layer.pressed", onSidePanelLayerTouched),
         ONDI_OBSERVE_PLAIN("genericSidePanel.Layer.Out.pressed", onSidePanelLayerTouchedOut),
         ONDI_OBSERVE_PLAIN("leftPanelEnter.end", onSidePanelOpened),
         ONDI_OBSERVE_PLAIN("leftPanelExit.end", onSidePanelClosed),
-        ONDI_LATER("showLampPointer"),
-        ONDI_LATER("mobileOnPressed"),
-        ONDI_LATER("mobileOffPressed"),
-        ONDI_LATER("showRushBtnPointer"),
-        ONDI_LATER("hideRushBtnPointer"),
-        ONDI_LATER("hideSkipSleepPointer"),
+        ONDI_OBSERVE_PLAIN("showLampPointer", onShowBedroomLampPointer),
+        ONDI_OBSERVE_PLAIN("mobileOnPressed", onMobileOnPressed),
+        ONDI_OBSERVE_PLAIN("mobileOffPressed", onMobileOffPressed),
+        ONDI_OBSERVE_PLAIN("showRushBtnPointer", onShowBedroomRushButtonPointer),
+        ONDI_OBSERVE_PLAIN("hideRushBtnPointer", onHideBedroomRushButtonPointer),
+        ONDI_OBSERVE_PLAIN("hideSkipSleepPointer", onHideBedroomSkipSleepPointer),
     };
     return bindings;
 }
@@ -239,12 +241,9 @@ void NuzzlepodOndiViewController::bindOndiTables() {
     observeOndi();
 }
 
-// The pet scene already observes the playground tutorial's end with the same handler; a
-// second binding would run it twice.
 void NuzzlepodOndiViewController::observeOndi() {
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
     for (const OndiObserverBinding& binding : ondiObserverBindings()) {
-        if (binding.name == std::string(kPlaygroundTutorialCompleted)) continue;
         centre->addObserver(binding.name, this, [this, &binding](const std::string&, const KZS::NotificationData& data) {
             dispatchOndi(binding, data);
         });
@@ -346,14 +345,5 @@ void NuzzlepodOndiViewController::debugPlayerPressed(engine::Node*) {
 }
 
 // The rest of the edition contract: the topics that fill these in have not landed yet.
-void NuzzlepodOndiViewController::createPlotProduct(ToolCounts) {}
-engine::Dictionary* NuzzlepodOndiViewController::buildAwardItems() { return nullptr; }
-void NuzzlepodOndiViewController::unschedulePetCounters() {}
-bool NuzzlepodOndiViewController::shouldPreventAlternativeBabyWants() { return false; }
-void NuzzlepodOndiViewController::activateInGameTutorials() {}
-void NuzzlepodOndiViewController::updateCurrencyInDialogs() {}
-void NuzzlepodOndiViewController::setInventoryCcbi(engine::Dictionary*) {}
-bool NuzzlepodOndiViewController::handleBackPressedOnPlaygroundTutorial() { return false; }
-void NuzzlepodOndiViewController::openKitchenMarket() {}
 void NuzzlepodOndiViewController::fixMiniGameInfluence(int) {}
 void NuzzlepodOndiViewController::setEnteringMiniGame() {}

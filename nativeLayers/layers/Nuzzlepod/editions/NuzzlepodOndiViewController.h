@@ -139,7 +139,6 @@ public:
     std::size_t heldPlaceholderCount() const { return m_toolPlaceholders.size(); }
     void setUsableRoomTools(const std::vector<std::string>& tools) { m_usableRoomTools = tools; }
     const std::vector<std::string>& getUsableRoomTools() const { return m_usableRoomTools; }
-    void setPlaygroundTutorialState(int state) { m_playgroundTutorialState = state; }
     int getPlaygroundTutorialState() const { return m_playgroundTutorialState; }
 
     // The rest of the edition contract, in its first, plain form.
@@ -158,6 +157,163 @@ public:
     void openKitchenMarket() override;
     void fixMiniGameInfluence(int influence) override;
     void setEnteringMiniGame() override;
+
+    // ---- Market, purchases, profile and store hooks (...Market.cpp).
+    static constexpr const char* kMarketItemsCcbi = "ccb/CCBs/UI/dialogs/levelUp/levelUpInventory.ccbi";
+    // The growth time of a garden tool as the market shows it ("1h ", "10m ", "59s").
+    static std::string growthTimeText(int seconds);
+    void launchMarketDialog(engine::Node* node, const std::string& source, const std::string& marketId);
+    void populateMarketDialog();
+    void delayedBuildMarketItems();
+    void furtherDelayedBuildMarketItems(float dt);
+    void updateMarketPeriodically(float dt);
+    engine::Dictionary* buildMarketItem(const std::string& toolId);
+    engine::Dictionary* buildGlobalMarketItem(const std::string& toolId);
+    void buildMarketItems(const std::string& location, const std::string& onlyToolId);
+    void buildGlobalMarketItems(std::string firstLocation, std::vector<std::string>& locations);
+    void notifyMarketItem(const std::string& toolId, const std::string& notificationName);
+    void buildMarketItemsUpdateOnly();
+    void updateCurrencyInMarket();
+    void buyMarketItemPressed(engine::Node* node);
+    void profilePressed(engine::Node* node) override;
+    void onCloseProfileDialogPressed(const KZS::NotificationData& data) override;
+    void onCloseInAppDialog(engine::Node* node) override;
+    bool isCurrencyAvailable() override;
+    void InAppButtonPressed(engine::Node* node);
+    void InAppStoreLayerUnloaded(engine::Node* node);
+    void onInAppPurchaseCompleted(const KZS::NotificationData& data);
+    void onInAppPurchaseFailed(const KZS::NotificationData& data);
+    void onInAppRestoreCompleted();
+    void setSelectedMarketItem(const std::string& toolId) { m_selectedMarketItem = toolId; }
+    bool isMarketLaunching() const { return m_marketLaunching; }
+
+    // ---- Baby wants and extra energy (...BabyWants.cpp).
+    std::string selectNeedForWants() override;
+    std::string selectNeedForExtraEnergy();
+    float getBabyWantsPeriod(const std::string& name) override;
+    bool shouldCloseBabyWants() override;
+    void unloadWantsLayer() override;
+    void startShowingBabyWants();
+    void endShowingBabyWants();
+    void extraEnergyLayerLoaded(engine::Node* node);
+    void checkBabyWantsOnToolsUsed(float dt);
+    void launchBabyWantsOnToolsUsedDelayed(float dt);
+    bool areWantsAllowed() const { return m_wantsAllowed; }
+
+    // ---- Playground and tap-first tutorials (...Tutorials.cpp).
+    static constexpr const char* kPlaygroundTutorialCcbi = "ccb/CCBs/tutorial/playgroundTutorial.ccbi";
+    static constexpr const char* kPlaygroundTutorialHandCcbi = "ccb/CCBs/tutorial/playgroundTutorialHand.ccbi";
+    static constexpr const char* kTutorialDialogsCcbi = "ccb/CCBs/tutorial/dialogs.ccbi";
+    // The step a stored tap-first state resumes at: 1 when none or unreadable, 5 from 4 on.
+    static int resumedTapFirstTutorialState(const std::string& stored);
+    void startPlaygroundTutorial() override;
+    void setPlaygroundTutorialState(int state);
+    void playgroundTutorialStart();
+    void onPlaygroundTutorialLoaded();
+    void playgroundTutorialInitialSteps(bool withBubble);
+    void playgroundTutorial1stStorkLoaded();
+    void playgroundTutorialWants();
+    void playgroundTutorialCurrency();
+    void playgroundTutorialBeforeMiniGame();
+    void playgroundTutorialAfterMiniGame();
+    void playgroundTutorialTools();
+    void playgroundTutorialDone();
+    void playgroundTutorialBubble(float dt);
+    void loadStorkAndBubble(bool withBubble);
+    void playgroundLayerExit();
+    void playgroundTutorialShadeOff();
+    void playgroundOverlaysLoaded();
+    void createPlaygroundSequence();
+    void playgroundHandNotification(engine::Node* node, int count);
+    void onOndiPlaygroundTutorialCompleted();
+    void onMiniGameExit();
+    void startTapFirstTutorial();
+    void setTapFirstTutorialState(int state);
+    void moveToNextTapFirstTutorialState();
+    void tapFirstTutorialStarted() {}
+    void tapFirstTutorialGift();
+    void tapFirstTutorialTasksBoard();
+    void tapFirstTutorialDone();
+    void tapFirstTutorialNextTapped();
+    void backPressedOnPlaygroundTutorial();
+    void onRoomChangeTutorials();
+    void onMiniGameMoveTutorials(const std::string& previous);
+    int getTapFirstTutorialState() const { return m_tapFirstTutorialState; }
+    void setCoinsBeforeTutorialMiniGame(int coins) { m_coinsBeforeTutorialMiniGame = coins; }
+
+    // ---- Gift boxes, celebration, level-up and awards (...Gifts.cpp).
+    static constexpr const char* kGiftInventoryCcbi = "ccb/CCBs/UI/dialogs/levelUp/levelUpInventory.ccbi";
+    void plimboGiftPressed(engine::Node* node);
+    void onPlimboGiftPressed(const KZS::NotificationData& data);
+    void onDoublePlimboGiftPressed(const KZS::NotificationData& data);
+    void onTaskPlimboGiftPressed(const KZS::NotificationData& data);
+    void onTaskDoublePlimboGiftPressed(const KZS::NotificationData& data);
+    void plimboGiftGivenBySpecialOffer(std::string box, int count) override;
+    void plimboGiftGivenBySpecialOfferDelayed(float dt);
+    void onPlimboGiftOpen();
+    void plimboGiftUpdateLabel();
+    void onPlimboConsumableOpen(const KZS::NotificationData& data);
+    void onPlimboCurrencyOpen(const KZS::NotificationData& data);
+    void onPlimboExperienceOpen(const KZS::NotificationData& data);
+    void onShowPlimboGiftReward();
+    void onPlateLeave();
+    void onConsumableArrived(const KZS::NotificationData& data);
+    void onPlimboGiftFinish();
+    void onCelebrateEnter(const KZS::NotificationData& data);
+    void onCelebrateExit(const KZS::NotificationData& data);
+    void levelUpLayerUnloaded(engine::Node* node);
+    void giftDialogLayerUnloaded(engine::Node* node);
+    void showMilestonesPressed(engine::Node* node);
+    void hideAwardButton(float dt);
+    void showAwardButton(float dt);
+    engine::Node* getInventoryNode() const { return m_inventoryNode; }
+    PlimboGiftHelper& getPlimboGiftHelper() { return m_plimboGiftHelper; }
+
+    // ---- Pet-care counters, idle and scene hooks (...PetCare.cpp).
+    void onPetEnter(const KZS::NotificationData& data);
+    void onPetExit(const KZS::NotificationData& data);
+    void onPetEnterDelayed(float dt);
+    void onPetEnterRegularDelayed(float dt);
+    void onPetCounterStart(const KZS::NotificationData& data);
+    void onPetReappear(const KZS::NotificationData& data);
+    void onPetCounterPause();
+    void onPetCounterResume();
+    void onIdleEnable() { m_idleDisabled = false; }
+    void onIdleDisable() { m_idleDisabled = true; }
+    void validateXpSound();
+    void alternateCharacterLayerLoaded(engine::Node* node);
+    void alternateCharacterLayerUnloaded(engine::Node* node);
+    void useSpritesheetsPressed(engine::Node* node);
+    void doNothingPressed(engine::Node*) {}
+    void runIdleAnimationAfterDelay(float dt) override;
+    void goToPlayGround() override;
+    bool shouldShowDailyTasksButton() const override;
+    void characterBodyPressed(engine::Node* node) override;
+    bool isGardenTooltipState() override;
+    void setCharacterVisibilityAndFunction(bool visible);
+    void setMouthIdle(bool regular);
+    bool isIdleDisabled() const { return m_idleDisabled; }
+    bool isUsingSpritesheets() const { return m_useSpritesheets; }
+
+    // ---- Room tutorial status, tutorial events and help pointers (...TutorialStatus.cpp).
+    void notifyPendingTutorials();
+    void notifyPendingTutorial(const std::string& room, const std::string& statusKey, const std::string& tutorialName);
+    void sendTutorialEvent(const std::string& eventName, int step, const std::string& missionName);
+    static bool isBathroomTutorialCompleted();
+    static void setBathroomTutorialCompleted();
+    static void setBathroomTutorialActive();
+    void onIntroPetTutorialFinished(const KZS::NotificationData& data);
+    void onPlayPetTutorialFinished(const KZS::NotificationData& data);
+    void onShowBedroomLampPointer();
+    void scheduleBedroomLampPointer();
+    void showBedroomLampPointer(float dt);
+    void onMobileOnPressed();
+    void onMobileOffPressed();
+    void onShowBedroomRushButtonPointer();
+    void showBedroomRushButtonPointer(float dt);
+    void showBedroomSkipSleepPointer(float dt);
+    void onHideBedroomRushButtonPointer();
+    void onHideBedroomSkipSleepPointer();
 
     // Help animations (NuzzlepodOndiViewControllerHelp.cpp).
     using HelpRetry = void (NuzzlepodOndiViewController::*)(float);
@@ -209,7 +365,6 @@ public:
     bool shouldChangeDiaper();
     bool isBareDiaperVisible();
     bool isBareDiaper() const;
-    static bool isBathroomTutorialCompleted();
     bool isYoungMode();
     bool isCapeOn() const { return m_capeOn; }
     void scheduleDiaper();
@@ -363,6 +518,48 @@ private:
     float m_landingY = 0;
     std::string m_movePrevious;  // the room the running move left
     KZLayer* m_roomLayers[2] = {nullptr, nullptr};  // the room's layers still to attach
+
+    // ---- Market.
+    engine::Dictionary* marketItem(const std::string& toolId, unsigned int mask);
+    std::vector<std::pair<std::string, std::vector<std::string>>> marketGroups(const std::string& location,
+                                                                               const std::string& onlyToolId,
+                                                                               std::string& selectedCategory);
+    void postMarketItems(engine::Array* items, bool updateOnly, bool withCcbi);
+    bool marketIsGlobal();
+    bool buyCommonSteps(const std::string& toolId, std::string& label, bool& viaVideo);
+    void postPurchaseMissionUpdate(const std::string& toolId);
+    bool m_openMarketGlobal = false;
+
+    // ---- Baby wants.
+    std::string forcedWant();
+    bool wantsRestroomTrip();
+
+    // ---- Tutorials.
+    void closeProfileAndAwards();
+    bool hasShowToolsButton();
+    int m_coinsBeforeTutorialMiniGame = -1;
+    bool m_playgroundBubbleShown = false;
+
+    // ---- Gifts.
+    void onGiftNodePressed(const KZS::NotificationData& data, bool doubleBox, bool taskReward);
+    void openedRewardLabel(const KZS::NotificationData& data, const std::string& quantityKey, bool& instant);
+    void loadInventoryNode();
+    void notifyItemSlot(const std::string& middle, const KZS::NotificationData& data);
+    void releaseInventoryNode();
+    std::string m_specialOfferBox;
+    std::string m_roomBeforeCelebrate;
+
+    // ---- Pet care.
+    void schedulePetTimer(const std::string& name, float delay);
+    bool m_idleDisabled = false;
+
+    // ---- Tutorial status.
+    void scheduleRepeating(void (NuzzlepodOndiViewController::*timer)(float), const std::string& helpId);
+    void unscheduleTimer(void (NuzzlepodOndiViewController::*timer)(float));
+    bool m_tutorialFileRead = false;
+    int m_tutorialStages = 0;
+    int m_tutorialEndStage = 6;
+    std::map<std::string, int> m_stageAnalyticsNumbers;
 
     // Node hooks: the room whose layers stay until its leave timeline ends.
     void onRoomLeft(const std::string& room);

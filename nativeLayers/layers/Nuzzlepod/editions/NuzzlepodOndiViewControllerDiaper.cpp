@@ -27,10 +27,6 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 
 }  // namespace
 
-bool NuzzlepodOndiViewController::isBathroomTutorialCompleted() {
-    return KZS::UserDataCloudAdapter::instance()->get("BathroomTutorialStatus") == "passed";
-}
-
 // The diaper's dirt
 
 void NuzzlepodOndiViewController::scheduleDiaper() {

@@ -126,8 +126,6 @@ void NuzzlepodOndiViewController::dressupPreviewPressed(const KZS::NotificationD
     notify("DressupPreviewPurchaseButtonHide");
 }
 
-void NuzzlepodOndiViewController::buyPreviewMarketItemPressed(engine::Node*, const std::string&) {}
-
 void NuzzlepodOndiViewController::hideDressupPreviewButton() { notify("DressupPreviewPurchaseButtonHide"); }
 
 // Wearing a bought item

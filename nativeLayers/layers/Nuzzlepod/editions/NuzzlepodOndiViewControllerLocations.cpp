@@ -94,6 +94,7 @@ bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool i
             local->put("debugNextLocation", room);
             local->save();
         }
+        if (room != kCelebrate || getTapFirstTutorialState() == 4) moveToNextTapFirstTutorialState();
         const bool async = !previous.empty();
         loadRoomLayers(room, async);
         loadTools(0);
@@ -111,6 +112,8 @@ bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool i
                 static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiViewController::runBathHelpAnimation), this);
         }
         notify("character.state" + std::to_string(m_model.getVisualState()) + "." + getCurrentLocation() + ".changed");
+    } else {
+        onMiniGameMoveTutorials(previous);
     }
     if (!previous.empty()) {
         notify("location.changeStarted");
@@ -143,6 +146,8 @@ void NuzzlepodOndiViewController::finishLocationChange() {
     checkForLocationBackgroundMusic();
     // A room left with a leave timeline ends the change when that timeline ends.
     if (m_leavingRoom.empty()) setLocationChanging(false);
+    if (isBathroomTutorialCompleted()) scheduleOnce(&NuzzlepodOndiViewController::checkBabyWantsOnToolsUsed, 1.0f);
+    onRoomChangeTutorials();
 }
 
 engine::Vec2 NuzzlepodOndiViewController::getInfluenceLandingPoint() const { return {m_landingX, m_landingY}; }

@@ -62,6 +62,7 @@ void NuzzlepodOndiViewController::homeLayerLoaded(engine::Node* node) {
     repositionMapIfNeeded();
     MapDialogZoomOut();
     checkForLocationBackgroundMusicChange();
+    notifyPendingTutorials();
 }
 
 void NuzzlepodOndiViewController::showHomeDialog() {

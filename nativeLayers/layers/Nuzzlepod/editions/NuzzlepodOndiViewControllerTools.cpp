@@ -155,6 +155,8 @@ void NuzzlepodOndiViewController::onToolConsumed(const KZS::NotificationData& da
     if (usable != m_usableRoomTools.end()) {
         m_usableRoomTools.erase(std::remove(m_usableRoomTools.begin(), m_usableRoomTools.end(), id),
                                 m_usableRoomTools.end());
+        if (m_usableRoomTools.empty())
+            scheduleOnce(&NuzzlepodOndiViewController::launchBabyWantsOnToolsUsedDelayed, 2.0f);
     }
     if (id == "Towel" && !getToolActiveTarget("Sponge")) {
         m_model.refillNeed("Hygiene", ConsumeNeedImmediateXpDeferred, true);

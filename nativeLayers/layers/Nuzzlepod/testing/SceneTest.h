@@ -20,6 +20,7 @@
 #include "kzs/SystemTime.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
+#include "kzs/services/RewardedAdsService.h"
 #include "kzs/testing/PngHeader.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
@@ -29,7 +30,7 @@ namespace scenetest {
 
 // A fresh director with a 768 x 1024 window, an asset folder and a documents folder of the
 // test's own (both user-data stores reloaded from it), the clock fixed, the sound engine
-// and the screens' shared music state reset, and a model that answers 0, false and empty
+// and the screens' shared music state reset, no rewarded video ready, and a model that answers 0, false and empty
 // unless told otherwise.
 class SceneTest : public ::testing::Test {
 protected:
@@ -51,6 +52,7 @@ protected:
                                                       boost::posix_time::hours(9)));
         engine::AudioEngine::getInstance()->reset();
         NuzzlepodBaseViewController::resetMusicState();
+        RewardedAdsService::instance()->reset();
     }
 
     void TearDown() override {

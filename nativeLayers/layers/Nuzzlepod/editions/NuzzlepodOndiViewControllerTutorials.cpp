@@ -1,0 +1,380 @@
+#include <cerrno>
+#include <cstdlib>
+
+#include "code/pebblimoor/GameCharacterInterface.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Dictionary.h"
+#include "kzs/UserDataCloudAdapter.h"
+#include "kzs/UserDataService.h"
+#include "kzs/diagnostics/Log.h"
+#include "kzs/services/CrashAnalyticsToolHandler.h"
+#include "kzs/view/CCBDynamicProperties.h"
+#include "kzs/view/KZLayer.h"
+#include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
+#include "nodes/GiftNode.h"
+#include "nodes/KZNode.h"
+#include "nodes/KZPressableLayerColor.h"
+#include "nodes/KZPressableNode.h"
+
+namespace {
+
+const char* const kTapFirstStateKey = "currentTapFirstTutorialState";
+const char* const kPlayground = "playground";
+
+bool isRunningState(int state) { return state >= 1 && state <= 12; }
+
+}  // namespace
+
+// Playground tutorial
+
+void NuzzlepodOndiViewController::startPlaygroundTutorial() {
+    if (m_playgroundTutorialState != 0) return;
+    setPlaygroundTutorialStarted();
+    if (m_cloudHelper) m_cloudHelper->enableCloudDialogs(false);
+    m_playgroundTutorialState = 2;
+    playgroundTutorialStart();
+}
+
+void NuzzlepodOndiViewController::setPlaygroundTutorialState(int state) {
+    m_playgroundTutorialState = state;
+    switch (state) {
+        case 1:
+            m_playgroundTutorialState = 2;
+            [[fallthrough]];
+        case 2:
+            playgroundTutorialStart();
+            break;
+        case 4:
+            playgroundTutorialInitialSteps(false);
+            m_playgroundTutorialState = 5;
+            [[fallthrough]];
+        case 5:
+            playgroundTutorialWants();
+            break;
+        case 6:
+            playgroundTutorialCurrency();
+            break;
+        case 7:
+            playgroundTutorialBeforeMiniGame();
+            break;
+        case 9:
+            playgroundTutorialAfterMiniGame();
+            sendTutorialEvent("MiniGameOverClose", 4, "none");
+            break;
+        case 11:
+            m_playgroundTutorialState = 12;
+            [[fallthrough]];
+        case 12:
+            playgroundTutorialTools();
+            break;
+        case 13:
+            playgroundTutorialDone();
+            break;
+        default:
+            break;
+    }
+}
+
+void NuzzlepodOndiViewController::closeProfileAndAwards() {
+    closeProfileDialogIfOpen();
+    closeAwardsDialogIfOpen();
+}
+
+void NuzzlepodOndiViewController::playgroundTutorialStart() {
+    playgroundTutorialInitialSteps(true);
+    m_playgroundTutorialState = 3;
+    notify("hideDailyMissions");
+}
+
+void NuzzlepodOndiViewController::onPlaygroundTutorialLoaded() {
+    if (m_playgroundTutorialState == 10) {
+        m_playgroundTutorialState = 12;
+        playgroundTutorialTools();
+    } else if (m_playgroundTutorialState == 3) {
+        m_playgroundTutorialState = 4;
+        playgroundTutorialInitialSteps(false);
+        m_playgroundTutorialState = 5;
+        playgroundTutorialWants();
+        notify("closeAllDialogs");
+    }
+}
+
+void NuzzlepodOndiViewController::playgroundTutorialInitialSteps(bool withBubble) {
+    closeProfileAndAwards();
+    activateTouchBlocker();
+    loadStorkAndBubble(withBubble);
+    if (_tutorialSkip) _tutorialSkip->setVisible(false);
+}
+
+void NuzzlepodOndiViewController::playgroundTutorial1stStorkLoaded() {
+    playgroundTutorialInitialSteps(false);
+    m_playgroundTutorialState = 5;
+    playgroundTutorialWants();
+}
+
+void NuzzlepodOndiViewController::playgroundTutorialWants() {
+    if (getCurrentLocation() != kPlayground) return;
+    sendTutorialEvent("PlaygroundBubbleTapped", 2, "none");
+    m_playgroundTutorialState = 6;
+    playgroundTutorialCurrency();
+}
+
+bool NuzzlepodOndiViewController::hasShowToolsButton() {
+    auto* button = dynamic_cast<KZPressableNode*>(
+        KZLayer::getChildByProperty(getView(), "toolId", "playgroundTutorialShowTools"));
+    return button != nullptr;
+}
+
+void NuzzlepodOndiViewController::playgroundTutorialCurrency() {
+    setRestroomWants(false);
+    notify("hideDailyMissions");
+    if (!hasShowToolsButton()) {
+        m_babyWantsHelper.closeBabyWants(0);
+        playgroundTutorialShowToolsPressed(KZS::NotificationData());
+        return;
+    }
+    activateTouchBlocker();
+    m_babyWantsHelper.closeBabyWants(0);
+    engine::Dictionary* payload = engine::Dictionary::create();
+    payload->setString(std::to_string(m_model.getCurrencyAmount("Gems")), "gems");
+    payload->setString(std::to_string(m_model.getCurrencyAmount("Coins")), "currency");
+    notify("playgroundTutorial.currency", payload);
+}
+
+void NuzzlepodOndiViewController::playgroundTutorialBeforeMiniGame() {
+    m_coinsBeforeTutorialMiniGame = m_model.getCurrencyAmount("Coins");
+    notify("playgroundTutorial.miniGame");
+    m_playgroundTutorialState = 8;
+    notify("hideDailyMissions");
+}
+
+void NuzzlepodOndiViewController::playgroundTutorialAfterMiniGame() {
+    if (!hasShowToolsButton()) initiateMiniGameConsume();
+    activateTouchBlocker();
+    loadStorkAndBubble(false);
+    if (_tutorialSkip) _tutorialSkip->setVisible(false);
+    m_playgroundTutorialState = 10;
+}
+
+void NuzzlepodOndiViewController::playgroundTutorialTools() {
+    if (_currencyParent) _currencyParent->setVisible(true);
+    notify("playgroundTutorial.start");
+    notify("playgroundTutorial.final");
+    sendTutorialEvent("PlaygroundOndiClose", 5, "none");
+    notify("hideDailyMissions");
+    m_playgroundTutorialState = 13;
+    playgroundTutorialDone();
+}
+
+void NuzzlepodOndiViewController::playgroundTutorialDone() {
+    notify("playgroundTutorial.done");
+    notify("StartTapFirstTutorialReady");
+}
+
+void NuzzlepodOndiViewController::playgroundTutorialBubble(float) { m_playgroundBubbleShown = true; }
+
+void NuzzlepodOndiViewController::loadStorkAndBubble(bool withBubble) {
+    if (withBubble && _babyWants) tryUnloadLayer(_babyWants, "BabyWants");
+    engine::Node* blocker = _touchBlocker;
+    if (blocker) tryLoadLayer(blocker, kPlaygroundTutorialCcbi, 1, false, false);
+    if (withBubble) {
+        setRestroomWants(true);
+        showBabyWants(kPlayground, true);
+        auto* wants = dynamic_cast<KZSubLayer*>(KZLayer::getChildByProperty(getView(), "name", "BabyWants"));
+        auto* bubble = wants ? dynamic_cast<KZPressableNode*>(KZLayer::getChildByProperty(wants, "location", kPlayground))
+                             : nullptr;
+        auto* properties = dynamic_cast<CCBDynamicProperties*>(bubble);
+        KZS::CrashAnalyticsToolHandler::leaveBreadcrumb(
+            std::string("loadStorkAndBubble: bubbleForPlayground ") + (bubble ? "not null" : "is null") +
+                ", bubbleForPlaygroundProps " + (properties ? "not null" : "is null"),
+            "CrashSearch");
+        if (properties) properties->setProperty("executionDelay", 0.0f);
+    }
+    if (blocker) tryLoadLayer(blocker, kPlaygroundTutorialHandCcbi, 4, false, false);
+}
+
+void NuzzlepodOndiViewController::playgroundLayerExit() { notify("stopPlaygroundHintAnimation"); }
+
+void NuzzlepodOndiViewController::playgroundTutorialShadeOff() { activateTouchBlocker(); }
+
+void NuzzlepodOndiViewController::playgroundOverlaysLoaded() { createPlaygroundSequence(); }
+
+// The hint counts the room's tools the pet is old enough for.
+void NuzzlepodOndiViewController::createPlaygroundSequence() {
+    if (!isPlaygroundTutorialCompleted()) return;
+    updateOverlays();
+    int count = 0;
+    engine::Array* tools = _tools ? KZLayer::getChildrenWithProperty(_tools, "toolId") : nullptr;
+    const int level = m_model.getCurrentLevel();
+    for (std::size_t i = 0; tools && i < tools->count(); ++i) {
+        auto* tool = dynamic_cast<CCBDynamicProperties*>(tools->objectAtIndex(i));
+        if (tool && getRequiredLevel(tool->getStringProperty("toolId"), OVERLAY_TYPE_TOOL, true) <= level) ++count;
+    }
+    if (count == 0 || !getView()) return;
+    engine::Node* view = getView();
+    view->runAction(engine::Sequence::create(
+        engine::DelayTime::create(1.0f),
+        engine::CallFunc::create([this, view, count] { playgroundHandNotification(view, count); })));
+}
+
+void NuzzlepodOndiViewController::playgroundHandNotification(engine::Node*, int count) {
+    notify(std::string(isRewardedAdReady() ? "RV" : "") + "PlaygroundHint" + std::to_string(count));
+}
+
+void NuzzlepodOndiViewController::onOndiPlaygroundTutorialCompleted() {
+    sendTutorialEvent("PlaygroundOndiClose", 5, "none");
+}
+
+void NuzzlepodOndiViewController::onMiniGameExit() {
+    if (isRunningState(m_playgroundTutorialState)) setPlaygroundTutorialState(9);
+}
+
+// Back button
+
+bool NuzzlepodOndiViewController::handleBackPressedOnPlaygroundTutorial() {
+    auto* stork = dynamic_cast<KZNode*>(KZLayer::getChildByProperty(getView(), "name", "allStork"));
+    bool inView = false;
+    if (stork && getView()) {
+        const engine::Vec2 origin = stork->convertToWorldSpace(engine::Vec2(0, 0));
+        inView = getView()->getBoundingBox().containsPoint(origin) && isPlaygroundTutorialRunning();
+    }
+    qxLog(3, "QX", "tutorialPopupInView=%s", inView ? "true" : "false");
+    if (inView) backPressedOnPlaygroundTutorial();
+    return inView;
+}
+
+void NuzzlepodOndiViewController::backPressedOnPlaygroundTutorial() {
+    if (getCurrentLocation() != kPlayground) {
+        notify("playgroundTutorial.start.back");
+        return;
+    }
+    if (m_coinsBeforeTutorialMiniGame >= 0) {
+        notify("playgroundTutorialFinal.pressed");
+        return;
+    }
+    engine::Node* text = KZLayer::getChildByProperty(getView(), "name", "playText2");
+    if (text && KZLayer::isVisibleIncludingParents(text) && text->getScaleX() != 0) {
+        notify("playgroundTutorial.currency.back");
+        m_backPressedOnce = true;
+        return;
+    }
+    if (!m_backPressedOnce) {
+        notify("playgroundTutorialShowTools.pressed");
+        m_backPressedOnce = true;
+    } else {
+        moveToCoverPage();
+    }
+}
+
+// Tap-first tutorial
+
+// A stored value that is not a whole number in range starts the tutorial over.
+int NuzzlepodOndiViewController::resumedTapFirstTutorialState(const std::string& stored) {
+    if (stored.empty()) return 1;
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(stored.c_str(), &end, 10);
+    if (errno != 0 || end == stored.c_str() || *end != '\0' || value < 0) return 1;
+    return value >= 4 ? 5 : static_cast<int>(value) + 1;
+}
+
+void NuzzlepodOndiViewController::startTapFirstTutorial() {
+    const int state = resumedTapFirstTutorialState(KZS::UserDataCloudAdapter::instance()->get(kTapFirstStateKey));
+    setTapFirstTutorialActive();
+    setTapFirstTutorialState(state);
+}
+
+void NuzzlepodOndiViewController::setTapFirstTutorialState(int state) {
+    m_tapFirstTutorialState = state;
+    KZS::UserDataCloudAdapter::instance()->put(kTapFirstStateKey, std::to_string(state), true);
+    if (state == 2) tapFirstTutorialGift();
+    else if (state == 4) tapFirstTutorialTasksBoard();
+    else if (state == 5) tapFirstTutorialDone();
+}
+
+void NuzzlepodOndiViewController::moveToNextTapFirstTutorialState() {
+    const std::string current = getCurrentLocation();
+    if (current == "diaper" || m_movePrevious == "diaper") return;
+    switch (m_tapFirstTutorialState) {
+        case 0:
+        case 5:
+            break;
+        case 1:
+            if (current != "garden") m_tapFirstTutorialState = 2;
+            break;
+        case 2:
+            m_tapFirstTutorialState = m_movePrevious == "celebrate" ? 3 : 4;
+            break;
+        case 3:
+            m_tapFirstTutorialState = 4;
+            break;
+        case 4:
+            setTapFirstTutorialState(5);
+            break;
+        default:
+            qxLog(6, "QX",
+                  "Possible ERROR: m_tapFirstTutorialState not in the range of the enum TapFirstTutorialStateEnum");
+            break;
+    }
+}
+
+void NuzzlepodOndiViewController::tapFirstTutorialGift() {
+    if (std::string(KZS::UserDataService::instance()->get("TapFirstTutorialStateGift")) == "yes") return;
+    // The tutorials keep this status in the cloud-backed store.
+    if (KZS::UserDataCloudAdapter::instance()->get("ExtendedTutorialStatus") == "passed") {
+        if (_giftNode) _giftNode->setStartCounting(true);
+        return;
+    }
+    if (_help) tryLoadLayer(_help, kTutorialDialogsCcbi, 1, false, false);
+    if (_giftNode) _giftNode->forceFinish();
+    notify("tapFirstTutorialGift");
+    sendTutorialEvent("TapFirstGift", 6, "none");
+}
+
+void NuzzlepodOndiViewController::tapFirstTutorialTasksBoard() {
+    KZS::UserDataService* local = KZS::UserDataService::instance();
+    if (std::string(local->get("TapFirstTutorialStateTasks")) == "yes") return;
+    local->put("TapFirstTutorialStateTasks", "yes");
+    local->save();
+    if (_help) tryLoadLayer(_help, kTutorialDialogsCcbi, 1, false, false);
+    notify("tapFirstTutorialTasks");
+    notify("regularDailyTasksSession");
+    sendTutorialEvent("TapFirstTasksBoard", 7, "none");
+}
+
+void NuzzlepodOndiViewController::tapFirstTutorialDone() {
+    notify("tapFirstTutorialDone");
+    setTapFirstTutorialCompleted();
+}
+
+void NuzzlepodOndiViewController::tapFirstTutorialNextTapped() {
+    engine::Array* popups = KZLayer::getChildrenWithProperty(getView(), "isPopupDialog");
+    if (popups && popups->count() > 0) return;
+    if (m_tapFirstTutorialState == 4 || m_tapFirstTutorialState == 5) notify("tapFirstTutorialTasksClose");
+    else if (m_tapFirstTutorialState == 2 || m_tapFirstTutorialState == 3) notify("tapFirstTutorialGiftClose");
+    else return;
+    if (_help) tryUnloadLayer(_help, "dialogs");
+}
+
+// A move into a mini-game during the playground tutorial is its mini-game step.
+void NuzzlepodOndiViewController::onMiniGameMoveTutorials(const std::string& previous) {
+    sendTutorialEvent("MiniGameTapped", 3, previous);
+    if (!isRunningState(m_playgroundTutorialState)) return;
+    m_playgroundTutorialState = 7;
+    playgroundTutorialBeforeMiniGame();
+}
+
+// A finished room move runs the tutorials' step again in the new room.
+void NuzzlepodOndiViewController::onRoomChangeTutorials() {
+    const std::string current = getCurrentLocation();
+    if (isRunningState(m_playgroundTutorialState)) {
+        setPlaygroundTutorialState(m_playgroundTutorialState);
+    } else if (m_tapFirstTutorialState >= 1 && m_tapFirstTutorialState <= 4 && current != "celebrate" &&
+               current != "diaper") {
+        setTapFirstTutorialState(m_tapFirstTutorialState);
+    }
+}
