@@ -11,12 +11,8 @@ void NuzzlepodViewController::startMiniGamePressed(engine::Node*) {}
 void NuzzlepodViewController::awardItemPressed(engine::Node*) {}
 void NuzzlepodViewController::awardRewardPressed(engine::Node*) {}
 void NuzzlepodViewController::playOnPressed(engine::Node*) {}
-void NuzzlepodViewController::gameCenterPressed(engine::Node*) {}
 void NuzzlepodViewController::moveToPlaygroundPressed(engine::Node*) {}
-void NuzzlepodViewController::babyWantsPressed(engine::Node*) {}
-void NuzzlepodViewController::characterBodyPressed(engine::Node*) {}
 void NuzzlepodViewController::generateGemsPressed(engine::Node*) {}
-void NuzzlepodViewController::helpPressed(engine::Node*) {}
 void NuzzlepodViewController::profilePressed(engine::Node*) {}
 void NuzzlepodViewController::dailyMissionsLayerLoaded(engine::Node*) {}
 void NuzzlepodViewController::announcementsLayerLoaded(engine::Node*) {}
@@ -31,7 +27,6 @@ void NuzzlepodViewController::dailyTasksButtonPressed(engine::Node*) {}
 void NuzzlepodViewController::missionStackButtonPressed(engine::Node*) {}
 void NuzzlepodViewController::collectDailyTasksRewardPressed(engine::Node*) {}
 void NuzzlepodViewController::freeCoinsPressed(engine::Node*) {}
-void NuzzlepodViewController::cloudSyncPressed(engine::Node*) {}
 void NuzzlepodViewController::showOptionsPressed(engine::Node*) {}
 void NuzzlepodViewController::currencyHeaderPressed(engine::Node*) {}
 void NuzzlepodViewController::gemsHeaderPressed(engine::Node*) {}
@@ -53,19 +48,15 @@ void NuzzlepodViewController::onMiniGameOver(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMiniGameStart(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onClosingGameOverPopup(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onResumeLastMiniGame(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onHideInfluenceTooltip(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onClosingGameOverPopup_Step2(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMilestoneAchieved(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onAwardAchieved(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onLocalNotification(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onCharacterBodyRubbed() {}
 void NuzzlepodViewController::onCharacterNameEditingDidEnd(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMiniGameCreated(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onCloseProfileDialogPressed(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onShowRateUs(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onHygieneFull() {}
 void NuzzlepodViewController::onEnterMarket(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onCoinsInfluenceArived(const KZS::NotificationData&) {}
 void NuzzlepodViewController::gardenSceneExit(const KZS::NotificationData&) {}
 void NuzzlepodViewController::manualCollector(const KZS::NotificationData&) {}
 void NuzzlepodViewController::missionStackShow(const KZS::NotificationData&) {}
@@ -75,27 +66,10 @@ void NuzzlepodViewController::onMinigameInlineStop(const KZS::NotificationData&)
 void NuzzlepodViewController::onMinigameInlinePause(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMinigameInlineResume(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onMoodRVRefused(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onCloudDialogClosed(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onRestroomFromBabyWant(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onRestroomPhase1Started(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onRestroomPhase1Completed(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onRestroomPhase2Started(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onRestroomPhase2Completed(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onRestroomFinished(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onRestroomFinishedManual(const KZS::NotificationData&) {}
-void NuzzlepodViewController::onRestroomHelpManual(const KZS::NotificationData&) {}
-void NuzzlepodViewController::cancelRestroomToiletHelpAnimation(const KZS::NotificationData&) {}
-void NuzzlepodViewController::cancelRestroomHelpAnimation(const KZS::NotificationData&) {}
-void NuzzlepodViewController::cancelSinkSmallHelpAnimation(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onRatePressedClose(const KZS::NotificationData&) {}
 void NuzzlepodViewController::onRatePressedLater(const KZS::NotificationData&) {}
-void NuzzlepodViewController::unloadWantsLayer() {}
-void NuzzlepodViewController::launchAutoHelp(float) {}
-void NuzzlepodViewController::connectToCloud() {}
 bool NuzzlepodViewController::showAnnouncements() { return false; }
 void NuzzlepodViewController::onPauseMiniGamePressed(float) {}
-void NuzzlepodViewController::refreshCloudButtonDelayed(float) {}
-void NuzzlepodViewController::showCloudUseDialogDelayed(float) {}
 void NuzzlepodViewController::initiateMiniGameConsume() {}
 void NuzzlepodViewController::updateRewardButton(float) {}
 void NuzzlepodViewController::updateAnnouncements(float) {}

@@ -119,15 +119,6 @@ int NuzzlepodViewController::getCurrentVisualState() const { return m_currentVis
 bool NuzzlepodViewController::hasPreparedStateLayer() const { return m_preparedStateLayer != nullptr; }
 void NuzzlepodViewController::startPlaygroundTutorial() {}
 
-// The visual-state part of a completed timeline.
-void NuzzlepodViewController::visualStateAnimationDidComplete(const std::string& name) {
-    if (notificationForAnimation(name) != "character.anystate.enter") return;
-    attachCharacterVisualState(true);
-    if (!m_visualChangeAnnounced) return;
-    m_visualChangeAnnounced = false;
-    notify("character.anystate.changed");
-}
-
 void NuzzlepodViewController::onInvokeRandom(const KZS::NotificationData& data) {
     engine::Node* node = data.dictionary ? KZGlow::atollnode(data.dictionary->valueForKey("node")) : nullptr;
     if (!node) return;
