@@ -9,6 +9,7 @@
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodDebugPlayerViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 
 namespace {
 
@@ -32,6 +33,12 @@ KZViewController* createOndi(GameCharacterInterface& model) {
     return scene && scene->getView() ? scene : nullptr;
 }
 
+// A tutorial whose layout did not load is no scene either.
+KZViewController* createOndiTutorial(GameCharacterInterface& model) {
+    NuzzlepodOndiTutorialViewController* tutorial = NuzzlepodOndiTutorialViewController::create(model);
+    return tutorial->getView() ? tutorial : nullptr;
+}
+
 struct SceneEntry {
     const char* name;
     Creator create;  // null while the screen is not part of the build
@@ -40,7 +47,7 @@ struct SceneEntry {
 // The screens by name; a screen joins with its creator.
 const SceneEntry kScenes[] = {
     {"Ondi", createOndi},
-    {"OndiTutorial", nullptr},
+    {"OndiTutorial", createOndiTutorial},
     {"DebugPlayer", createDebugPlayer},
     {"Cover", createCover},
 };
@@ -55,7 +62,8 @@ KZViewController* NuzzlepodSceneManager::createScreen(const std::string& name, G
             return nullptr;
         }
         KZViewController* screen = entry.create(model);
-        if (!screen) qxLog(6, "QX", "NuzzlepodSceneManager: the scene %s could not be built", name.c_str());
+        if (screen) qxLog(3, "QX", "NuzzlepodSceneManager: the scene %s is built", name.c_str());
+        else qxLog(6, "QX", "NuzzlepodSceneManager: the scene %s could not be built", name.c_str());
         return screen;
     }
     KZS::qx_alert_user("Scene Manager", "Unknown Scene\n");

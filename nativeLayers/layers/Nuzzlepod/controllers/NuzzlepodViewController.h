@@ -249,7 +249,7 @@ public:
     virtual std::string getNeedFromLocation(const std::string& location) = 0;
     virtual bool moveToLocation(const std::string& location, bool flag1, bool flag2, bool flag3) = 0;
     virtual void giftPressedAddition(engine::Node* node) = 0;
-    virtual void buildAwardItems() = 0;
+    virtual engine::Dictionary* buildAwardItems() = 0;
     virtual void unschedulePetCounters() = 0;
     virtual void onLocationChangeEnded() = 0;
     virtual bool shouldPreventAlternativeBabyWants() = 0;
@@ -461,10 +461,13 @@ public:
     void tintColorDressupCategory(engine::Node* node);
     bool notifyDressupItemBecomeVisible(const std::string& toolId);
     const std::map<std::string, std::vector<std::string>>& getShownDressupItems() const;
+    // Tool targets: the first of the tool's "toolTargetIds" with something left to do (an
+    // active spot, else a target on screen); null when none has.
+    engine::Node* getToolActiveTarget(engine::Node* toolNode) const;
 
     // Idle animations and tool reactions (...Idle.cpp).
     bool runIdleAnimation() override;
-    void runIdleAnimationAfterDelay(float dt);
+    virtual void runIdleAnimationAfterDelay(float dt);
     void runToolReaction(const std::string& toolId);
     void forceIdleAnimation(float dt);
     int nonInterruptableAnimationsRunningCount(engine::Node* layer);
@@ -504,7 +507,7 @@ public:
 
     // The pet's look: visual states and layout-driven variants (...VisualState.cpp).
     void loadCharacterVisualState();
-    void attachCharacterVisualState(bool reloadSpots);
+    virtual void attachCharacterVisualState(bool reloadSpots);
     void rescaleCharacter();
     void pauseRecursiveAllChildren(engine::Node* node);
     void resumeRecursiveAllChildren(engine::Node* node);
@@ -527,9 +530,6 @@ public:
     // Help and the pet's body (...Help.cpp).
     int getDelayUntilAutoHelp() const;
     virtual void runHelpAnimation(const std::string& name, engine::Node* node, bool flag);
-    // The help animation last started (the scene's help and the garden's hints).
-    void stopCurrentHelpAnimation();
-    const std::string& getCurrentHelpAnimation() const;
 
     // Restroom trips (...Restroom.cpp).
     void scheduleRestroom();
@@ -626,6 +626,107 @@ public:
     void setLevelUpDialogShowing(bool showing);
     void grantLevelUpReward();
 
+    // Mini-games: the start (NuzzlepodViewControllerMiniGames.cpp), the finish dialogs, closing,
+    // retry and the score's payment (...MiniGameEnd.cpp) and playing on (...PlayOn.cpp).
+    static void setContentControllerInTransition(bool inTransition);
+    void refuseMiniGame(const std::string& id);
+    void startMiniGameDelayed(float dt);
+    bool isMiniGameStartPending() const;
+    void moveToMiniGame(const std::string& previousLocation);
+    void loadMiniGameHeader(float dt);
+    void startMiniGameInline(const std::string& id);
+    void unloadCharacter();
+    void loadCharacter();
+    void cleanUnusedCache(float dt);
+    bool getIsWatchingRVInMinigame() const;
+    int calculateCurrencyFromMiniGame(float score, const std::string& id, float factor);
+    int miniGameCoins(const std::string& id, float score);
+    void showGameOverDialog();
+    bool isMiniGamePopupClosing() const;
+    void onClosingGameOverPopup(bool toScene);
+    void raiseTutorialScore(int minimum);
+    int payMiniGameScore();
+    void consumeMiniGame(const std::string& id, int score);
+    float getMiniGameScore() const;
+    bool shouldShowPlayOnDialog();
+    bool shouldShowPlayOnRV();
+    void loadPlayOnDialog();
+    void updatePlayOnPriceLabel();
+    void animatePlayOnDialogProgress();
+    void closePlayOnDialog();
+    void onPlayOnDialogClosed();
+    void checkPlayOnConditions(engine::Node* node, bool fromStore);
+    void onDialogGemsStoreClosed();
+    void onPlayOnResult(bool ok) override;
+    void onPlayOnLastMiniGame(float dt);
+    int getPlayOnCount() const;
+    GamesManager& getGamesManager();
+
+    // Store, market and reward buttons (NuzzlepodViewControllerStore.cpp).
+    void launchInAppDialog(engine::Node* node, const std::string& kind) override;
+    void onInAppDialogLoaded(KZLayer* layer);
+    void launchGoEarnCoinsDialog();
+    void launchGoToPlayDialog();
+    void notifyStoreIcons();
+    void setMarketReady(bool ready);
+    void onEnterMarketDelayed(float dt);
+    void updateMarketButtons(const std::string& location);
+    // Missions and daily tasks (NuzzlepodViewControllerMissions.cpp).
+    void notifyMissionUpdate(const std::string& toolId);
+    void updateDailyTask(const std::string& toolId);
+    virtual bool shouldShowMissionStackButton() const;
+    virtual bool shouldShowDailyTasksButton() const;
+    void updateMissionStack();
+    virtual void closeCategory();
+    engine::Node* getMissionNodeByProperty(const std::string& id) override;
+    void onNewDailyMissions() override;
+    void animateMissions(const std::string& id) override;
+    void createMissionElement(engine::Node* container, engine::Node* element, const std::string& id, float y);
+    // The dress-up items already counted as "Consume" mission events in this room visit.
+    std::set<std::string>& getCountedDressupItems();
+
+    // Awards, milestones and profile (NuzzlepodViewControllerAwards.cpp).
+    void showAwardsDialog();
+    void closeAwardsDialogIfOpen();
+    void notifyAwardAchieved(const std::string& name);
+    void closeProfileDialogIfOpen();
+    bool isProfileOpen() const;
+
+    // Announcements, rate-us, marketing popups and notification taps
+    // (NuzzlepodViewControllerAnnouncements.cpp).
+    void markAnnouncementsDone();
+    void markAnnouncementDone(engine::Node* node);
+    bool isMovingToLocationByAnnoncement(engine::Node* node);
+    void armRateUs();
+    void showRateUs(float dt);
+    void showMarketingPopup(int sceneIndex, int location) override;
+    void onPromotion();
+    virtual void showPushNotificationDialog();
+    virtual void onPromotionFinished();
+    void setPromotionName(const std::string& name);
+    const std::string& getPromotionName() const;
+
+    // Garden (NuzzlepodViewControllerGarden.cpp).
+    PlotNodes loadPlots() override;
+    void setAnimatedPlotState(engine::Ref* plot, const std::string& product, const std::string& stage,
+                              bool reset) override;
+    void autoAnimatePlot(const std::string& plot) override;
+    void flowerDrop(engine::Node* node, const std::string& plot);
+    bool isPlotDraggable(engine::Ref* plot) override;
+    bool isDecayDraggable(engine::Ref* plot) override;
+    engine::Node* getToolsById(const std::string& id) override;
+    void runGardenTutorialAnimation(const std::string& name) override;
+    void setBoostDialog(engine::Ref* node) override;
+    void setBoostProgressBar(float percent, bool rvTooShort) override;
+    bool checkIfBoostDialog() override;
+    void createTools(ToolCounts tools) override;
+    // The help animation last started (garden hints and the scene's help), stopped on dialogs.
+    void stopCurrentHelpAnimation();
+    const std::string& getCurrentHelpAnimation() const;
+    // The award button's state for the award items the edition builds.
+    void updateRewardButton(engine::Dictionary* awardItems);
+    static bool hasRewardWaiting(engine::Dictionary* awardItems);
+
 protected:
     // An edition with observers of its own takes them up again here too.
     void addStageObservers() override;
@@ -719,6 +820,35 @@ private:
     void applyTesterExperience(int experience);
     bool m_levelUpPostponed = false;
     bool m_levelUpDialogShowing = false;
+
+    // Mini-games.
+    std::string m_miniGameToStart;
+    std::string m_refusedMiniGameId;
+    std::string m_overMiniGameId;
+    bool m_miniGameStartPending = false;
+    int m_playOnCount = 0;
+    // Set by the play-on button: the play-on dialog's close then leaves the game over to the
+    // play-on's result. Cleared by the next offer.
+    bool m_skipGameOverOnce = false;
+    bool m_miniGameResumed = false;
+    float m_miniGameScore = 0;
+
+    // Store, market and reward buttons.
+    bool m_marketReady = false;
+
+    // Missions and daily tasks.
+    void showDailyTasksRewards();
+
+    // Awards, milestones and profile.
+    bool m_profileOpen = false;
+
+    // Announcements and promotions.
+    std::string m_promotionName;
+
+    // Garden.
+    engine::Node* productNode(const std::string& role, engine::Ref* plotNode) const;
+    void fillProductPicture(engine::Node* holder, const std::string& key);
+    std::string m_currentHelpAnimation;
 
     void bindMenuHandlers();
     void bindOutlets();
@@ -848,7 +978,6 @@ private:
     bool isAnyScreenOpen();
     static void viewWithoutAds(bool withoutAds);
     std::multimap<std::string, AnimationCall> m_animationCallbacks;  // targets and arguments retained
-    std::string m_currentHelpAnimation;
     bool m_restroomNeeded = false;
     std::string m_restroomReturnLocation;
     // ---- end of the header views to room tools block.

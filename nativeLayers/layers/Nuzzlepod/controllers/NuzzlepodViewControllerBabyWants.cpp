@@ -29,7 +29,10 @@ bool NuzzlepodViewController::shouldPreventBabyWants(bool ignoreNeedLimit) {
         !isPlaygroundTutorialCompleted()) {
         return true;
     }
-    if ((m_restroomWants && m_babyWantsHelper.isShowing()) || m_homeDialogOpen || m_locationChanging) return true;
+    if ((m_restroomWants && m_babyWantsHelper.isShowing()) || m_homeDialogOpen || m_locationChanging ||
+        isProfileOpen()) {
+        return true;
+    }
     if (getCurrentLocation() == "kitchenMarket") return true;
     if (isWantsBubbleBlocked()) return true;
     if (nonInterruptableAnimationsRunningAnywhere() > 0) return true;

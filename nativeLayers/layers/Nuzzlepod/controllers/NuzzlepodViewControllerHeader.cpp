@@ -151,6 +151,7 @@ void NuzzlepodViewController::onHeaderEnterTransitionDidFinish() {
 void NuzzlepodViewController::animationDidComplete(const std::string& name) {
     NuzzlepodBaseViewController::animationDidComplete(name);
     if (name == "headerEnter") onHeaderEnterTransitionDidFinish();
+    else if (name == "closePlayOnDialog") onPlayOnDialogClosed();
     visualStateAnimationDidComplete(name);
 }
 

@@ -45,13 +45,6 @@ int NuzzlepodViewController::getDelayUntilAutoHelp() const {
 
 void NuzzlepodViewController::runHelpAnimation(const std::string&, engine::Node*, bool) {}
 
-// Shared with the garden's hints.
-void NuzzlepodViewController::stopCurrentHelpAnimation() {
-    if (!m_currentHelpAnimation.empty()) stopAnimationIfRunning(m_currentHelpAnimation);
-}
-
-const std::string& NuzzlepodViewController::getCurrentHelpAnimation() const { return m_currentHelpAnimation; }
-
 // A tap on the pet's body gives coins, shown as influences to collect.
 void NuzzlepodViewController::characterBodyPressed(engine::Node* node) {
     stopCurrentHelpAnimation();
@@ -64,4 +57,7 @@ void NuzzlepodViewController::characterBodyPressed(engine::Node* node) {
 
 void NuzzlepodViewController::onCharacterBodyRubbed() { characterBodyPressed(nullptr); }
 
-void NuzzlepodViewController::onHygieneFull() { notify("spongeTowelAdapter"); }
+void NuzzlepodViewController::onHygieneFull() {
+    notify("spongeTowelAdapter");
+    updateDailyTask("");
+}

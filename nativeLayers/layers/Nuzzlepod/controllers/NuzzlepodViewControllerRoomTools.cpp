@@ -96,3 +96,19 @@ bool NuzzlepodViewController::notifyDressupItemBecomeVisible(const std::string& 
 const std::map<std::string, std::vector<std::string>>& NuzzlepodViewController::getShownDressupItems() const {
     return m_shownDressupItems;
 }
+
+engine::Node* NuzzlepodViewController::getToolActiveTarget(engine::Node* toolNode) const {
+    auto* tool = dynamic_cast<CCBDynamicProperties*>(toolNode);
+    if (!tool) return nullptr;
+    engine::Node* view = const_cast<NuzzlepodViewController*>(this)->getView();
+    for (const std::string& targetId : tool->getStringsProperty("toolTargetIds", ',')) {
+        engine::Node* target = KZLayer::getChildByProperty(view, "targetId", targetId);
+        if (!target) continue;
+        if (m_model.spotExists(targetId)) {
+            if (m_model.isSpotActive(targetId)) return target;
+        } else if (isNodeSeen(target)) {
+            return target;
+        }
+    }
+    return nullptr;
+}

@@ -76,7 +76,13 @@ int NuzzlepodViewController::rewardedAdsLocationActions() {
         return _giftNode ? _giftNode->getPrize() : 0;
     }
     if (m_rvClickSource == "showRewardedAdMiniGameOver") {
-        return 0;
+        if (!hasAnimation("closeMiniGameOverDialog") || !m_gamesManager.isMiniGameRunning()) return 0;
+        runAnimation("closeMiniGameOverDialog", nullptr, false);
+        onClosingGameOverPopup(false);
+        const int score = static_cast<int>(m_miniGameScore);
+        m_miniGameScore = 0;
+        consumeMiniGame(m_analyticsMiniGameId, score);
+        return miniGameCoins(m_analyticsMiniGameId, static_cast<float>(score));
     }
     return 0;
 }
@@ -102,7 +108,8 @@ void NuzzlepodViewController::grantRVPrize(int amount, bool incentivized, bool a
     std::string missionName = "N/A";
     const bool ready = isRewardedAdReady();
     if (m_rvClickSource == "showRewardedAdMiniGameOver") {
-        missionName = m_gamesManager.getMiniGameId();
+        logMiniGameOverAnalytics(amount);
+        missionName = m_analyticsMiniGameId;
     } else if (m_rvClickSource == "showRewardedAdDailyBonus") {
         logBonusCollectedAnalytics(amount, "Coins", true, ready, "DailyBonus");
     } else if (m_rvClickSource == "showRewardedAdGift") {
@@ -239,8 +246,18 @@ std::vector<engine::Node*> NuzzlepodViewController::videoPausedNodes() const {
 
 void NuzzlepodViewController::adDebugShow() { qxServices::LocationMgrHandler::instance()->adDebugShow(); }
 
-void NuzzlepodViewController::adDebugClose() { qxServices::LocationMgrHandler::instance()->adDebugClose(); }
+// The tester's popup is off the screen: a mini-game start that waited for it goes on.
+void NuzzlepodViewController::adDebugClose() {
+    qxServices::LocationMgrHandler* handler = qxServices::LocationMgrHandler::instance();
+    handler->adDebugClose();
+    handler->setLocationInView(false);
+    if (!m_miniGameStartPending) return;
+    m_miniGameStartPending = false;
+    startMiniGameDelayed(0);
+}
 
-void NuzzlepodViewController::adDebugLayerLoaded(engine::Node*) {}
+void NuzzlepodViewController::adDebugLayerLoaded(engine::Node*) {
+    qxServices::LocationMgrHandler::instance()->setLocationInView(true);
+}
 
 void NuzzlepodViewController::RVDebugMenuLayerLoaded(engine::Node*) {}

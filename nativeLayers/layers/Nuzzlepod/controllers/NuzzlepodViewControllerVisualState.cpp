@@ -40,6 +40,7 @@ void NuzzlepodViewController::changeVisualState(float) {
     setVisualStateChanging(true);
     m_previousVisualState = m_currentVisualState;
     m_currentVisualState = state;
+    closeProfileDialogIfOpen();
     if (m_previousVisualState > 0) {
         if (auto* previous = dynamic_cast<KZSubLayer*>(characterStateLayer(m_previousVisualState))) previous->onExit();
     }

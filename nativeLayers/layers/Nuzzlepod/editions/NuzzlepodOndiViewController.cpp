@@ -341,7 +341,7 @@ void NuzzlepodOndiViewController::debugPlayerPressed(engine::Node*) {
 // The rest of the edition contract: the topics that fill these in have not landed yet.
 void NuzzlepodOndiViewController::createPlotProduct(ToolCounts) {}
 void NuzzlepodOndiViewController::giftPressedAddition(engine::Node*) {}
-void NuzzlepodOndiViewController::buildAwardItems() {}
+engine::Dictionary* NuzzlepodOndiViewController::buildAwardItems() { return nullptr; }
 void NuzzlepodOndiViewController::unschedulePetCounters() {}
 bool NuzzlepodOndiViewController::shouldPreventAlternativeBabyWants() { return false; }
 void NuzzlepodOndiViewController::activateInGameTutorials() {}

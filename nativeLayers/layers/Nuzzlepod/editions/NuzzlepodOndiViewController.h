@@ -145,7 +145,7 @@ public:
     // The rest of the edition contract, in its first, plain form.
     void createPlotProduct(ToolCounts products) override;
     void giftPressedAddition(engine::Node* node) override;
-    void buildAwardItems() override;
+    engine::Dictionary* buildAwardItems() override;
     void unschedulePetCounters() override;
     bool shouldPreventAlternativeBabyWants() override;
     void activateInGameTutorials() override;

@@ -76,6 +76,7 @@ bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool i
         notify(previous + ".sidePanelExit");
     }
     dropDownPressed(nullptr);
+    if (isMiniGame) moveToMiniGame(previous);
     if (!isMiniGame) {
         if (room != kCelebrate) {
             KZS::UserDataService* local = KZS::UserDataService::instance();
@@ -92,6 +93,7 @@ bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool i
             m_marketingPopupPending = true;
             touchBlocker(false);
         }
+        updateMarketButtons(room);
         if (room == "garden" && _dirtyDiaperParticles) _dirtyDiaperParticles->setScale(0);
         notify("character.state" + std::to_string(m_model.getVisualState()) + "." + getCurrentLocation() + ".changed");
     }

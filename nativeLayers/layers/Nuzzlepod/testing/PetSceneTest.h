@@ -48,6 +48,7 @@ public:
     bool moveToLocation(const std::string& location, bool flag1, bool flag2, bool flag3) override {
         moves.push_back({location, flag1, flag2, flag3});
         if (isNextLocationTheSame(location) || !initNewLocation(location, flag1)) return false;
+        if (flag1) moveToMiniGame(getLocationsHelper().getPreviousLocation());
         if (!holdMoves) setLocationChanging(false);
         return true;
     }
@@ -69,21 +70,28 @@ public:
     bool isRewardedAdReady() override { return videoReady; }
     bool isCurrencyAvailable() override { return currencyAvailable; }
 
-    void createPlotProduct(ToolCounts) override {}
+    void createPlotProduct(ToolCounts products) override { plotProducts.push_back(products); }
+    void closeCategory() override { ++categoryCloses; }
     std::string getLocationFromNeed(const std::string&) override { return {}; }
     std::string getNeedFromLocation(const std::string& location) override { return location + "Need"; }
     void giftPressedAddition(engine::Node*) override {}
-    void buildAwardItems() override {}
+    engine::Dictionary* buildAwardItems() override { return awardItems; }
     bool shouldPreventAlternativeBabyWants() override { return true; }
     void activateInGameTutorials() override {}
     void updateCurrencyInDialogs() override {}
     std::string getVisualStateFileName(int) override { return {}; }
     void setInventoryCcbi(engine::Dictionary*) override {}
-    void openKitchenMarket() override {}
-    void fixMiniGameInfluence(int) override {}
-    void setEnteringMiniGame() override {}
+    void openKitchenMarket() override { ++marketOpenings; }
+    void fixMiniGameInfluence(int influence) override { miniGameInfluenceFixes.push_back(influence); }
+    void setEnteringMiniGame() override { ++miniGameEntries; }
 
     void setGiftNode(GiftNode* node) { _giftNode = node; }
+
+    // Missions, awards, announcements and garden: the awards the edition builds, the
+    // garden products it was asked to create and the categories it closed.
+    engine::Dictionary* awardItems = nullptr;
+    std::vector<ToolCounts> plotProducts;
+    int categoryCloses = 0;
 
     // Handlers reached, by name; with recordOnly they are only recorded.
     std::vector<std::string> reachedHandlers;
@@ -103,6 +111,9 @@ public:
     int playgroundTutorialRuns = 0;
     int helps = 0;
     int autoHelps = 0;
+    int marketOpenings = 0;
+    int miniGameEntries = 0;
+    std::vector<int> miniGameInfluenceFixes;
 
 protected:
     void dispatchMenuHandler(const MenuBinding& binding, engine::Node* node) override {

@@ -1,0 +1,293 @@
+#include <cstdio>
+
+#include "app/bridges/BackButtonHelper.h"
+#include "app/utils/Qx2CC.h"
+#include "code/pebblimoor/GameCharacterInterface.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/TransitionCrossFade.h"
+#include "kzs/NotificationCenter.h"
+#include "kzs/UserDataCloudAdapter.h"
+#include "kzs/diagnostics/Log.h"
+#include "kzs/view/KZLayer.h"
+#include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nodes/HelperUtils.h"
+#include "nodes/KZSprite.h"
+
+using Tutorial = NuzzlepodOndiTutorialViewController;
+
+namespace {
+
+// The cover page's analytics steps come first: the tutorial's count from 3.
+constexpr int kFirstStepNumber = 3;
+
+std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
+void post(const char* name, std::initializer_list<std::pair<const char*, std::string>> values) {
+    engine::Dictionary* dictionary = engine::Dictionary::create();
+    for (const auto& value : values) dictionary->setString(value.second, value.first);
+    KZS::NotificationData data;
+    data.dictionary = dictionary;
+    KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, nullptr);
+}
+
+}  // namespace
+
+// The step table: every name the stage file may use, in the order the objects are made,
+// with the class that serves it. A class serving several names makes one object per name.
+// The step classes join the build on their own; until then their names run no step.
+const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
+    static const std::vector<StepEntry> table = {
+        {"wellcom", "TutorialStateWellcom", nullptr},
+        {"food", "TutorialStateFood", nullptr},
+        {"foodDone", "TutorialStateFoodDone", nullptr},
+        {"babyWantsDressUp", "TutorialStateBabyWantsDressUp", nullptr},
+        {"dressUp", "TutorialStateDressUp", nullptr},
+        {"collectHeartsKitchen", "TutorialStateCollectHearts", nullptr},
+        {"collectHeartsDressUp", "TutorialStateCollectHearts", nullptr},
+        {"collectHeartBedRoom", "TutorialStateCollectHearts", nullptr},
+        {"levelUp", "TutorialStateLevelUp", nullptr},
+        {"babyWantsSleep", "TutorialStateBabyWantsSleep", nullptr},
+        {"energyWellcom", "TutorialStateEnergyWellcom", nullptr},
+        {"bedLampOpen", "TutorialStateBedLampOpen", nullptr},
+        {"bedLampClose", "TutorialStateBedLampClose", nullptr},
+        {"chooseName", "TutorialStateChooseName", nullptr},
+        {"touchHeart", "TutorialStateTouchHeart", nullptr},
+        {"nameDialog", "TutorialStateNameDialog", nullptr},
+        {"showHome", "TutorialStateShowHome", nullptr},
+        {"openHomeDialog", "TutorialStateOpenHomeDialog", nullptr},
+        {"homeDialog", "TutorialStateHomeDialog", nullptr},
+        {"WelcomePopUpClosed", "TutorialStateWellcom", nullptr},
+        {"BottleDraged", "TutorialStateFood", nullptr},
+        {"BottleDrankFinish", "TutorialStateFoodDone", nullptr},
+        {"dressUpBubbleTapped", "TutorialStateBabyWantsDressUp", nullptr},
+        {"dressUpCategoryTapped", "TutorialStateDressUpCategory", nullptr},
+        {"dressUpItemTapped", "TutorialStateDressUp", nullptr},
+        {"LevelUp2Close", "TutorialStateLevelUp", nullptr},
+        {"BedRoomBubbleTapped", "TutorialStateBabyWantsSleep", nullptr},
+        {"BedRoomLampOff", "TutorialStateBedLampOpen", nullptr},
+        {"BedRoomLampOn", "TutorialStateBedLampClose", nullptr},
+        {"BedRoomLampOnSimple", "TutorialStateBedLampClose", nullptr},
+        {"ProfileTapped", "TutorialStateNameDialog", nullptr},
+        {"ProfileClosed", "TutorialStateShowHome", nullptr},
+        {"MapButtonTapped", "TutorialStateOpenHomeDialog", nullptr},
+        {"BathEntered", "TutorialStateHomeDialog", nullptr},
+        {"PlaygroundEnteredMap", "TutorialStateHomeDialog", nullptr},
+        {"SpongeDrag", "TutorialStateSpongeDrag", nullptr},
+        {"SpongeDrag3Phases", "TutorialStateSpongeDrag3Phases", nullptr},
+        {"SpongeDragMoreTargets", "TutorialStateSpongeDragMoreTargets", nullptr},
+        {"SpongeDragMoreTargets3Phases", "TutorialStateSpongeDragMoreTargets3Phases", nullptr},
+        {"SpongeFinish", "TutorialStateSpongeFinish", nullptr},
+        {"WaterDrag", "TutorialStateWaterDrag", nullptr},
+        {"WaterFinish", "TutorialStateWaterFinish", nullptr},
+        {"WaterDrag3Phases", "TutorialStateWaterDrag3Phases", nullptr},
+        {"WaterFinish3Phases", "TutorialStateWaterFinish3Phases", nullptr},
+        {"TowelDrag", "TutorialStateTowelDrag", nullptr},
+        {"TowelDragTowelTool", "TutorialStateTowelDragTowelTool", nullptr},
+        {"TowelFinish", "TutorialStateTowelFinish", nullptr},
+        {"collectHeartBath", "TutorialStateCollectHearts", nullptr},
+        {"LevelUp3Close", "TutorialStateLevelUp", nullptr},
+        {"LevelUp4Close", "TutorialStateLevelUp", nullptr},
+        {"PlaygroundBubbleTapped", "TutorialStateBabyWantsPlayground", nullptr},
+        {"currency", "TutorialStateCurrency", nullptr},
+        {"buyPacifier", "TutorialStateBuyPacifier", nullptr},
+        {"usePacifier", "TutorialStateUsePacifier", nullptr},
+        {"fullHeader", "TutorialStateFullHeader", nullptr},
+        {"help", "TutorialStateHelp", nullptr},
+        {"wantsPlayGround", "TutorialWantsPlayGround", nullptr},
+        {"playGround", "TutorialStatePlayGround", nullptr},
+        {"end", "TutorialStateEnd", nullptr},
+        {"moveToGames", "TutorialStateMoveToGame", nullptr},
+        {"goToPlay", "TutorialStateBabyWantsPlayground", nullptr},
+        {"playgroundEnter", "TutorialStatePlaygroundEnter", nullptr},
+        {"playgroundMinigame", "TutorialStatePlaygroundMinigame", nullptr},
+        {"playgroundCurrenciesLevel2", "TutorialStatePlaygroundCurrencies", nullptr},
+        {"playgroundCurrencies", "TutorialStatePlaygroundCurrencies", nullptr},
+        {"plimboGiftClick", "TutorialStatePlimboGiftClick", nullptr},
+        {"plimboGiftOpen", "TutorialStatePlimboGiftOpen", nullptr},
+        {"dailyTaskOpen", "TutorialStateDailyTaskOpen", nullptr},
+        {"dailyTaskMoveToScene", "TutorialStateDailyTaskMoveToScene", nullptr},
+        {"foodSliderFirstUse", "TutorialStateFoodSliderFirstUse", nullptr},
+        {"MapButtonTappedFinal", "TutorialStateHomeDialogToScene", nullptr},
+    };
+    return table;
+}
+
+ITutorialState* Tutorial::createStep(const StepEntry& entry) { return entry.create ? entry.create(*this) : nullptr; }
+
+void Tutorial::initStateFactory() {
+    int missing = 0;
+    for (const StepEntry& entry : stepTable()) {
+        ITutorialState* step = createStep(entry);
+        if (!step) {
+            ++missing;
+            continue;
+        }
+        ITutorialState*& slot = _stateFactory[entry.name];
+        delete slot;
+        slot = step;
+    }
+    if (missing > 0) qxLog(3, "QX", "NuzzlepodOndiTutorialViewController: %d step names have no step class", missing);
+}
+
+void Tutorial::clearStateFactory() {
+    for (auto& entry : _stateFactory) delete entry.second;
+    _stateFactory.clear();
+    _currentState = nullptr;
+}
+
+ITutorialState* Tutorial::getState(const std::string& name) const {
+    auto found = _stateFactory.find(name);
+    return found == _stateFactory.end() ? nullptr : found->second;
+}
+
+// Stages
+
+// The file is read once; every question still refreshes the values the steps read.
+Tutorial::StageConfig Tutorial::getStageConfig(int index) {
+    StageConfig stage = m_stageFile.getStageConfig(index);
+    refreshStageValues();
+    return stage;
+}
+
+void Tutorial::refreshStageValues() {
+    _tutorialEndStageNumber = m_stageFile.getTutorialEndStageNumber();
+    _tutorialFinishLocation = m_stageFile.getTutorialFinishLocation();
+    _exitStepNumber = m_stageFile.getExitStepNumber();
+    for (const auto& room : m_stageFile.getRoomExperiences()) _roomExperience[room.first] = room.second;
+    if (_stageCount == 0) _stageCount = m_stageFile.getStageCount();
+}
+
+ITutorialState* Tutorial::getNextState() {
+    ++_stageIndex;
+    const StageConfig stage = getStageConfig(_stageIndex);
+    _currentState = getState(stage.stageName);
+    if (!_currentState) {
+        for (const StepEntry& entry : stepTable()) {
+            if (stage.stageName == entry.name) {
+                qxLog(3, "QX", "getStage - %s needs %s, which is not built", entry.name, entry.className);
+            }
+        }
+        qxLog(3, "QX", "getStage - failed %d\n", _stageIndex);
+    } else {
+        qxLog(3, "QX", "getStage - %s", stage.stageName.c_str());
+        if (_stageLabel) _stageLabel->setString(std::to_string(_stageIndex + 1) + ":" + stage.stageName);
+        _currentState->prepare(this, stage);
+    }
+    const std::string stepName = twoDigits(_stageIndex + kFirstStepNumber) + "." + stage.stageName + _pressedLocation;
+    postStepAnalytics(stepName, stage.stageName);
+    return _currentState;
+}
+
+void Tutorial::postStepAnalytics(const std::string& stepName, const std::string& stageName) {
+    post("logAnalyticsEvent", {{"eventName", "Tutorial_State_Reached"}, {"Tutorial_State Name", stepName}});
+    if (!_gameCharacter.isDeltaDnaActive()) return;
+    std::string complexName = stepName;
+    if (stageName == "showHome" && _nameUnchanged) complexName += twoDigits(_stageIndex) + ".gotoMapWithoutRename";
+    post("logComplexAnalyticsEvent",
+         {{"eventName", "tutorial"},
+          {"tutorialStepsCompleted", HelperUtils::intToStr(_stageIndex + kFirstStepNumber, "0")},
+          {"tutorialStepsRequired", HelperUtils::intToStr(_stageCount + _tutorialEndStageNumber + 2, "0")},
+          {"missionName", "none"},
+          {"tutorialStepName", complexName},
+          {"tutorialID", "MainTutorial"}});
+}
+
+// The new step is current before the old one is left. After the hand-over nothing moves.
+void Tutorial::moveToNextStage() {
+    if (m_handedOver) {
+        qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::moveToNextStage after the end: ignored");
+        return;
+    }
+    ITutorialState* previous = _currentState;
+    ITutorialState* next = getNextState();
+    getStageConfig(_stageIndex);
+    if (previous) previous->onExit();
+    if (next) next->onEnter();
+    else endTutorial({"ExtendedTutorialStatus", "PlaygroundTutorialStatus"}, _tutorialFinishLocation);
+}
+
+void Tutorial::tutorialTick(float) {
+    if (_currentState) _currentState->tick();
+}
+
+bool Tutorial::consumeTool(const std::string& toolId, int amount) {
+    if (!_currentState) return false;
+    _currentState->onConsumeTool(toolId, amount);
+    return true;
+}
+
+// Ends and the hand-over
+
+void Tutorial::endTutorial(std::initializer_list<const char*> passedStatuses, int entryMode) {
+    if (m_handedOver) return;
+    for (const char* key : passedStatuses) storeTutorialStatus(key);
+    preLoadViewController(entryMode);
+    moveToViewController();
+}
+
+void Tutorial::storeTutorialStatus(const std::string& key) {
+    KZS::UserDataCloudAdapter::instance()->put(key, "passed", true);
+}
+
+KZViewController* Tutorial::createPetScene(int entryMode) {
+    NuzzlepodOndiViewController* scene = NuzzlepodOndiViewController::create(_gameCharacter, entryMode);
+    return scene && scene->getView() ? scene : nullptr;
+}
+
+void Tutorial::preLoadViewController(int location) {
+    if (m_handedOver) return;
+    if (_nextScene) _nextScene->release();
+    _nextScene = nullptr;
+    KZViewController* petScene = createPetScene(location);
+    if (!petScene) {
+        qxLog(3, "QX", "NuzzlepodOndiTutorialViewController: the pet scene (entry mode %d) cannot be built", location);
+        return;
+    }
+    _nextScene = NuzzlepodSceneManager::sceneFor(petScene);
+    _nextScene->retain();
+}
+
+// Runs once: the pet scene is built once and the scene replaced once.
+void Tutorial::moveToViewController() {
+    if (m_handedOver || !_nextScene) return;
+    m_handedOver = true;
+    notify("tutorialEnded");
+    stopAllActions();
+    engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(0, _nextScene));
+    _nextScene->release();
+    _nextScene = nullptr;
+}
+
+void Tutorial::stopAllActions() {
+    qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::stopAllActions -->");
+    engine::Array* layers = engine::Array::create();
+    KZLayer::getChildrenOfType<KZSubLayer>(layers, getView());
+    for (engine::Ref* layer : layers->objects()) static_cast<engine::Node*>(layer)->stopAllActions();
+    qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::stopAllActions <--");
+}
+
+// The running step is not left: the scene goes.
+void Tutorial::tutorialSkipPressed() {
+    m_gamesManager.removeGameNode(GamesManager::kGameEnd);
+    endTutorial({"PlaygroundTutorialStatus", "ExtendedTutorialStatus"}, _tutorialFinishLocation);
+}
+
+void Tutorial::coverPressed() { _sceneManager.replaceScene("Cover", _gameCharacter); }
+
+void Tutorial::moveToCoverPage() {
+    qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToCoverPage -->");
+    notify("moveBackToCover");
+    _sceneManager.replaceScene("Cover", _gameCharacter);
+    qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToCoverPage <--");
+}
+
+int Tutorial::getXpForCurrentLocation() { return _roomExperience[_currentLocation]; }
+
+void Tutorial::setBackButtonToSceneMode() { BackButtonHelper::getInstance()->setStateScene(); }
