@@ -733,6 +733,8 @@ protected:
     // Where every bound name arrives; an edition may look on before handing it on.
     virtual void dispatchMenuHandler(const MenuBinding& binding, engine::Node* node);
     virtual void dispatchObserver(const ObserverBinding& binding, const KZS::NotificationData& data);
+    // Edition node hooks: a button the edition's own rules register.
+    void registerButton(const std::string& key, engine::Node* node);
 
     GameCharacterInterface& m_model;
 

@@ -83,6 +83,8 @@ void NuzzlepodViewController::notifyNodeExit(engine::Node* node) {
     if (bar != m_needBars.end()) m_needBars.erase(bar);
 }
 
+void NuzzlepodViewController::registerButton(const std::string& key, engine::Node* node) { m_buttons.emplace(key, node); }
+
 engine::Node* NuzzlepodViewController::getRegisteredButton(const std::string& key) const {
     auto it = m_buttons.find(key);
     return it == m_buttons.end() ? nullptr : it->second;

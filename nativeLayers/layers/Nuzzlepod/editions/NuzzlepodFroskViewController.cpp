@@ -247,7 +247,7 @@ void NuzzlepodFroskViewController::CloseDialogPressed(engine::Node* node) {
     if (dialog && dialog->isScreen()) notify("setAppPopupContext", HelperPosts::dictionary({{"context", "null"}}));
 }
 
-// The awards dialog is not there yet; it lists awardItems().
+// The awards dialog is not there yet; it lists buildAwardItems().
 void NuzzlepodFroskViewController::showMilestonesPressed(engine::Node*) { stopCurrentAnimation(); }
 
 // The scene switcher opens the tester screen only in tester mode.
@@ -308,9 +308,7 @@ void NuzzlepodFroskViewController::profilePressed(engine::Node* node) {
     notify("Profile." + getCurrentLocation());
 }
 
-void NuzzlepodFroskViewController::buildAwardItems() {}
-
-engine::Dictionary* NuzzlepodFroskViewController::awardItems() {
+engine::Dictionary* NuzzlepodFroskViewController::buildAwardItems() {
     engine::Array* items = engine::Array::create();
     for (const char* award : {"GrowingUp", "YummyMommy", "BabyStylist", "BestAtSleeping", "FunTimeMommy",
                               "RoomDesigner", "Shopaholy", "TidyBaby", "GoodListener"}) {

@@ -72,8 +72,7 @@ public:
     void runIdleAnimationAfterDelay(float dt);
     void handleBackPressed(const std::string& operation) override;
     void giftPressedAddition(engine::Node* node) override;
-    void buildAwardItems() override;
-    engine::Dictionary* awardItems();
+    engine::Dictionary* buildAwardItems() override;
     void currencyHeaderPressed(engine::Node* node) override;
     void profilePressed(engine::Node* node) override;
     void allNonInterruptableAnimationsDidComplete();

@@ -41,6 +41,7 @@ NuzzlepodOndiViewController::~NuzzlepodOndiViewController() {
     clearToolPlaceholders();
     setMapZoomTarget(nullptr);
     setHomeDialogNode(nullptr);
+    setDressupPreviewNode(nullptr);
 }
 
 // Bindings
@@ -58,39 +59,39 @@ const std::vector<NuzzlepodOndiViewController::OndiMenuBinding>& NuzzlepodOndiVi
         ONDI_MENU("nextScenePressed", nextScenePressed),
         ONDI_MENU("categoryPressed", categoryButtonPressed),
         ONDI_MENU("CloseDialogPressed", CloseDialogPressed),
-        ONDI_LATER_MENU("diaperPressed"),
+        ONDI_MENU("diaperPressed", diaperPressed),
         ONDI_LATER_MENU("takePhotoPressed"),
         ONDI_MENU("debugPlayerPressed", debugPlayerPressed),
         ONDI_LATER_MENU("InAppButtonPressed"),
-        ONDI_LATER_MENU("kitchenHelpPressed"),
-        ONDI_LATER_MENU("dressupHelpPressed"),
-        ONDI_LATER_MENU("playgroundHelpPressed"),
-        ONDI_LATER_MENU("bathroomHelpPressed"),
-        ONDI_LATER_MENU("bathHelpPressed"),
-        ONDI_LATER_MENU("sinkHelpPressed"),
-        ONDI_LATER_MENU("restroomHelpPressed"),
-        ONDI_LATER_MENU("clinicHelpPressed"),
-        ONDI_LATER_MENU("hairSalonHelpPressed"),
-        ONDI_LATER_MENU("spaHelpPressed"),
-        ONDI_LATER_MENU("gardenHelpPressed"),
-        ONDI_LATER_MENU("bedroomHelpPressed"),
-        ONDI_LATER_MENU("diaperHelpPressed"),
-        ONDI_LATER_MENU("sinkSmallHelpPressed"),
-        ONDI_LATER_MENU("danceroomHelpPressed"),
+        ONDI_MENU("kitchenHelpPressed", kitchenHelpPressed),
+        ONDI_MENU("dressupHelpPressed", dressupHelpPressed),
+        ONDI_MENU("playgroundHelpPressed", playgroundHelpPressed),
+        ONDI_MENU("bathroomHelpPressed", bathroomHelpPressed),
+        ONDI_MENU("bathHelpPressed", salonHelpPressed),
+        ONDI_MENU("sinkHelpPressed", salonHelpPressed),
+        ONDI_MENU("restroomHelpPressed", noHelpPressed),
+        ONDI_MENU("clinicHelpPressed", clinicHelpPressed),
+        ONDI_MENU("hairSalonHelpPressed", salonHelpPressed),
+        ONDI_MENU("spaHelpPressed", salonHelpPressed),
+        ONDI_MENU("gardenHelpPressed", gardenHelpPressed),
+        ONDI_MENU("bedroomHelpPressed", bedroomHelpPressed),
+        ONDI_MENU("diaperHelpPressed", diaperHelpPressed),
+        ONDI_MENU("sinkSmallHelpPressed", noHelpPressed),
+        ONDI_MENU("danceroomHelpPressed", noHelpPressed),
         ONDI_LATER_MENU("buyMarketItemPressed"),
         ONDI_LATER_MENU("showMilestonesPressed"),
-        ONDI_LATER_MENU("genericSidePanelTabPressed"),
+        ONDI_MENU("genericSidePanelTabPressed", genericSidePanelTabPressed),
         ONDI_LATER_MENU("useSpritesheetsPressed"),
         ONDI_LATER_MENU("coinThrower"),
-        ONDI_LATER_MENU("salonToolBlocker"),
-        ONDI_LATER_MENU("dressupItemPressed"),
+        ONDI_MENU("salonToolBlocker", salonToolBlocker),
+        ONDI_MENU("dressupItemPressed", dressupItemPressed),
         ONDI_MENU("homeLayerLoaded", homeLayerLoaded),
         ONDI_LATER_MENU("extraEnergyLayerLoaded"),
         ONDI_LATER_MENU("characterLayerLoaded"),
         ONDI_LATER_MENU("characterLayerUnloaded"),
         ONDI_LATER_MENU("alternateCharacterLayerUnloaded"),
         ONDI_LATER_MENU("alternateCharacterLayerLoaded"),
-        ONDI_LATER_MENU("genericSidePanelLayerLoaded"),
+        ONDI_MENU("genericSidePanelLayerLoaded", genericSidePanelLayerLoaded),
         ONDI_LATER_MENU("levelUpLayerUnloaded"),
         ONDI_LATER_MENU("InAppStoreLayerUnloaded"),
         ONDI_LATER_MENU("giftDialogLayerUnloaded"),
@@ -107,28 +108,28 @@ const std::vector<NuzzlepodOndiViewController::OndiObserverBinding>&
 NuzzlepodOndiViewController::ondiObserverBindings() {
     static const std::vector<OndiObserverBinding> bindings = {
         ONDI_OBSERVE("tool.pressed", toolPressed),
-        ONDI_LATER("dressupPreviewTouched"),
-        ONDI_LATER("dressCharacter"),
+        ONDI_OBSERVE("dressupPreviewTouched", dressupPreviewPressed),
+        ONDI_OBSERVE_PLAIN("dressCharacter", hideDressupPreviewButton),
         ONDI_OBSERVE("tool.touchBegan", handleToolTouch),
         ONDI_OBSERVE("tool.touchEnded", handleToolTouch),
         ONDI_OBSERVE("tool.backInPlace", onToolBackInPlace),
         ONDI_OBSERVE("ConsumeTool", onToolConsumed),
         ONDI_OBSERVE("tool.visit", onToolVisited),
         ONDI_OBSERVE_PLAIN("tool.reject", onToolRejected),
-        ONDI_LATER("closeSidePanel"),
+        ONDI_OBSERVE("closeSidePanel", onCloseSidePanel),
         ONDI_OBSERVE_PLAIN("showHomeDialog", showHomeDialog),
-        ONDI_LATER("DiaperPhase1.enter"),
-        ONDI_LATER("DiaperCleaned"),
-        ONDI_LATER("barberCapeOn"),
-        ONDI_LATER("spaTowelOn"),
+        ONDI_OBSERVE("DiaperPhase1.enter", onChangeDiaper),
+        ONDI_OBSERVE("DiaperCleaned", onChangeDiaper),
+        ONDI_OBSERVE_PLAIN("barberCapeOn", onCapeOn),
+        ONDI_OBSERVE_PLAIN("spaTowelOn", onCapeOn),
         ONDI_OBSERVE_PLAIN("startTransitionToRoom", moveToLocationWithZoom),
-        ONDI_LATER("barberCapeEntered"),
-        ONDI_LATER("spaTowelEntered"),
+        ONDI_OBSERVE_PLAIN("barberCapeEntered", onCapeEntered),
+        ONDI_OBSERVE_PLAIN("spaTowelEntered", onCapeEntered),
         ONDI_OBSERVE_PLAIN("refreshToolSlider", refreshToolSlider),
         ONDI_LATER("inAppPurchaseCompleted"),
         ONDI_LATER("inAppPurchaseFailed"),
         ONDI_LATER("validateXpSound"),
-        ONDI_LATER("bathroom.enter"),
+        ONDI_OBSERVE("bathroom.enter", onBathroomEnter),
         ONDI_LATER("celebrate.enter"),
         ONDI_LATER("celebrate.exit"),
         ONDI_OBSERVE_PLAIN("moveToCelebrate", moveToCelebrateLocation),
@@ -151,23 +152,23 @@ NuzzlepodOndiViewController::ondiObserverBindings() {
         ONDI_LATER("TaskGiftNodePressed"),
         ONDI_LATER("TaskDoubleGiftNodePressed"),
         ONDI_LATER("GiftNodePressed"),
-        ONDI_LATER("needBarFull.Energy"),
-        ONDI_LATER("Sponge.allvisited"),
+        ONDI_OBSERVE_PLAIN("needBarFull.Energy", onEnergyFull),
+        ONDI_OBSERVE_PLAIN("Sponge.allvisited", onSpongeFull),
         ONDI_LATER("miniGame.exit"),
         ONDI_LATER("playgroundTutorialAutoplay.end"),
         ONDI_LATER("playground.exit"),
         ONDI_LATER("pgTutorialShadeOff"),
         ONDI_OBSERVE_PLAIN("home.exit", homeExit),
-        ONDI_LATER("visualChange.start"),
+        ONDI_OBSERVE_PLAIN("visualChange.start", visualChangeEnded),
         ONDI_LATER("playGroundOverlaysLoaded"),
         ONDI_LATER("consumableArived"),
-        ONDI_LATER("bathHelp.end"),
-        ONDI_LATER("bathHelpTooYoung.end"),
+        ONDI_OBSERVE_PLAIN("bathHelp.end", onBathHelpAnimationCompleted),
+        ONDI_OBSERVE_PLAIN("bathHelpTooYoung.end", onBathHelpAnimationCompleted),
         ONDI_LATER(kPlaygroundTutorialCompleted),
         ONDI_LATER("buildMarketItemsUpdateOnly"),
         ONDI_LATER("NuzaInAppRestoreCompleted"),
-        ONDI_LATER("spa.visualStateChanged"),
-        ONDI_LATER("hairSalon.visualStateChanged"),
+        ONDI_OBSERVE_PLAIN("spa.visualStateChanged", onSpaVisualStateChanged),
+        ONDI_OBSERVE_PLAIN("hairSalon.visualStateChanged", onHairSalonVisualStateChanged),
         ONDI_LATER("startShowingBabyWants"),
         ONDI_LATER("endShowingBabyWants"),
         ONDI_LATER("idleAnimationEnable"),
@@ -184,10 +185,10 @@ NuzzlepodOndiViewController::ondiObserverBindings() {
         ONDI_LATER("tapFirstTutorialNext"),
         ONDI_OBSERVE_PLAIN("locationRefusalRVSuccesful", onLocationRefusalRVSuccess),
         ONDI_OBSERVE_PLAIN("locationRefusalRVFail", onLocationRefusalRVFail),
-        ONDI_LATER("genericSidePanel.Layer.pressed"),
-        ONDI_LATER("genericSidePanel.Layer.Out.pressed"),
-        ONDI_LATER("leftPanelEnter.end"),
-        ONDI_LATER("leftPanelExit.end"),
+        ONDI_OBSERVE_PLAIN("genericSidePanel.Layer.pressed", onSidePanelLayerTouched),
+        ONDI_OBSERVE_PLAIN("genericSidePanel.Layer.Out.pressed", onSidePanelLayerTouchedOut),
+        ONDI_OBSERVE_PLAIN("leftPanelEnter.end", onSidePanelOpened),
+        ONDI_OBSERVE_PLAIN("leftPanelExit.end", onSidePanelClosed),
         ONDI_LATER("showLampPointer"),
         ONDI_LATER("mobileOnPressed"),
         ONDI_LATER("mobileOffPressed"),
@@ -258,7 +259,9 @@ void NuzzlepodOndiViewController::dispatchOndi(const OndiObserverBinding& bindin
 
 void NuzzlepodOndiViewController::addStageObservers() {
     NuzzlepodViewController::addStageObservers();
-    if (m_ondiObserving) observeOndi();
+    if (!m_ondiObserving) return;
+    observeOndi();
+    registerDressUpNotification();
 }
 
 // Start
@@ -272,6 +275,8 @@ bool NuzzlepodOndiViewController::initAdditions() {
     m_alternateCharacterEnabled = root && root->hasProperty("enableAlternateCharacter") &&
                                   root->getBoolProperty("enableAlternateCharacter");
     if (m_alternateCharacterEnabled) notify("idleAnimationShouldStart");
+    scheduleDiaper();
+    registerDressUpNotification();
     KZS::UserDataCloudAdapter* cloud = KZS::UserDataCloudAdapter::instance();
     const std::string diaper = cloud->get("usingDiaperVisible");
     if (diaper != "not using diaper" && diaper != "using diaper") cloud->put("usingDiaperVisible", "using diaper", true);
@@ -307,6 +312,7 @@ void NuzzlepodOndiViewController::onEnterTransitionDidFinish() {
     const bool playgroundDone = isPlaygroundTutorialCompleted();
     if (!playgroundDone) notify("needBarUp");
     m_capeOn = false;
+    handleLocationDress(getCurrentLocation());
     m_openedFromTutorial = false;
     if (_currencyParent) _currencyParent->setVisible(playgroundDone);
     if (playgroundDone) {
@@ -329,6 +335,7 @@ void NuzzlepodOndiViewController::onEnterTransitionDidFinish() {
 void NuzzlepodOndiViewController::onEnterForeground() {
     qxLog(3, "QX", "NuzzlepodOndiViewController::onEnterForeground -->");
     NuzzlepodViewController::onEnterForeground();
+    handleLocationDress(getCurrentLocation());
     qxLog(3, "QX", "NuzzlepodOndiViewController::onEnterForeground <--");
 }
 
@@ -340,17 +347,11 @@ void NuzzlepodOndiViewController::debugPlayerPressed(engine::Node*) {
 
 // The rest of the edition contract: the topics that fill these in have not landed yet.
 void NuzzlepodOndiViewController::createPlotProduct(ToolCounts) {}
-void NuzzlepodOndiViewController::giftPressedAddition(engine::Node*) {}
 engine::Dictionary* NuzzlepodOndiViewController::buildAwardItems() { return nullptr; }
 void NuzzlepodOndiViewController::unschedulePetCounters() {}
 bool NuzzlepodOndiViewController::shouldPreventAlternativeBabyWants() { return false; }
 void NuzzlepodOndiViewController::activateInGameTutorials() {}
-void NuzzlepodOndiViewController::resetDressupSprites() {}
-void NuzzlepodOndiViewController::updateSpecialNodes() {}
 void NuzzlepodOndiViewController::updateCurrencyInDialogs() {}
-std::string NuzzlepodOndiViewController::getVisualStateFileName(int state) {
-    return "ccb/CCBs/babyTimelines/baby_timelines_" + std::to_string(state) + ".ccbi";
-}
 void NuzzlepodOndiViewController::setInventoryCcbi(engine::Dictionary*) {}
 bool NuzzlepodOndiViewController::handleBackPressedOnPlaygroundTutorial() { return false; }
 void NuzzlepodOndiViewController::openKitchenMarket() {}

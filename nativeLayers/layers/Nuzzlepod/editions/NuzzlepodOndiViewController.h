@@ -159,6 +159,125 @@ public:
     void fixMiniGameInfluence(int influence) override;
     void setEnteringMiniGame() override;
 
+    // Help animations (NuzzlepodOndiViewControllerHelp.cpp).
+    using HelpRetry = void (NuzzlepodOndiViewController::*)(float);
+    void runHelpAnimation(const std::string& name, engine::Node* node, bool flag);
+    void loadHelp() override;
+    void launchAutoHelp(float dt) override;
+    void kitchenHelpPressed(engine::Node* node);
+    void playgroundHelpPressed(engine::Node* node);
+    void bathroomHelpPressed(engine::Node* node);
+    void clinicHelpPressed(engine::Node* node);
+    void salonHelpPressed(engine::Node* node);
+    void gardenHelpPressed(engine::Node* node);
+    void bedroomHelpPressed(engine::Node* node);
+    void diaperHelpPressed(engine::Node* node);
+    void noHelpPressed(engine::Node* node);
+    void salonToolBlocker(engine::Node* node);
+    void runBathHelpAnimation(float dt);
+    void _bathroomHelpPressed(float dt);
+    void _kitchenHelpPressed(float dt);
+    void runBathRoomHelpAnimation(float dt);
+    void runClinicHelpAnimation(float dt);
+    void runHelpAnimationByToolPriority(const std::string& help, const std::vector<std::string>& tools,
+                                        const std::string& fallbackTool, HelpRetry retry, bool useFallback);
+    void runHelpAnimationOnTool(const std::string& help, engine::Node* tool, engine::Node* target, HelpRetry retry);
+    bool isToolHelpLimiter(const std::string& toolId) const;
+    void runSalonHelpAnimation(bool capeOnly);
+    void runSalonCapeHelpAnimation();
+    void showToolSliderHint();
+    void onEnergyFull();
+    void onCapeEntered();
+    void onBathHelpAnimationCompleted();
+    void onBathroomToolBackInPlace(const KZS::NotificationData& data);
+    void stopHelpAnimation();
+    const std::string& getCurrentHelpAnimation() const { return m_currentHelpAnimation; }
+    bool isToolHelpFinished() const { return m_toolHelpFinished; }
+
+    // Diaper, cape, shower cap and wash states (NuzzlepodOndiViewControllerDiaper.cpp).
+    void diaperPressed(engine::Node* node);
+    void onChangeDiaper(const KZS::NotificationData& data);
+    void onCapeOn();
+    void onBathroomEnter(const KZS::NotificationData& data);
+    void onSpongeFull();
+    void onTowelAllVisited(const KZS::NotificationData& data);
+    void pantsAreVisible();
+    void pantsAreNotVisible();
+    void dirtDiaper(float dt);
+    void diaperDone(float dt);
+    void showDirtyDiaperParticles(float dt);
+    bool isDiaperMode() const;
+    bool isDiaperDirty();
+    bool shouldChangeDiaper();
+    bool isBareDiaperVisible();
+    bool isBareDiaper() const;
+    static bool isBathroomTutorialCompleted();
+    bool isYoungMode();
+    bool isCapeOn() const { return m_capeOn; }
+    void scheduleDiaper();
+    void updateDiaperNode();
+    void setIsBareDiaper(const std::string& value);
+    void setCapeOn(bool on) { m_capeOn = on; }
+    void handleShowerCap(const std::string& room);
+    void updateWipeAndBottle();
+
+    // Node hooks, timeline ends and special nodes (NuzzlepodOndiViewControllerHooks.cpp).
+    void animationDidComplete(const std::string& name) override;
+    void notifyNodeEnterTransitionDidFinish(engine::Node* node) override;
+    void headerLayerUnloaded(engine::Node* node) override;
+    void loadGardenWarnings();
+    bool tryLoadSpritesheet(const std::string& name);
+    static bool isTrayEntered();
+    // The node an Ondi outlet holds (null while unbound or for an unknown name).
+    engine::Node* getOndiOutlet(const std::string& name) const;
+
+    // Dress-up and the character's look (NuzzlepodOndiViewControllerDressUp.cpp).
+    void dressupItemPressed(engine::Node* node);
+    void dressupItemPreviewPressed(engine::Node* node);
+    void dressupPreviewPressed(const KZS::NotificationData& data);
+    void hideDressupPreviewButton();
+    void setDressupItem(engine::Node* node);
+    void handleDressupSwitch(const std::string& category);
+    void handleDressupPreviewSwitch(const std::string& category);
+    void handleLocationDress(const std::string& location);
+    void handleDressUp(const std::string& location);
+    void handleDressUpShirtsNode(const std::string& location);
+    int getAccessoriesCount();
+    int getBearDressUpCount();
+    void registerDressUpNotification();
+    void dressupHelpPressed(engine::Node* node);
+    void _dressupHelpPressed(float dt);
+    void changeVisualState(float dt) override;
+    void attachCharacterVisualState(bool reloadSpots) override;
+    void visualChangeEnded();
+    void onSpaVisualStateChanged();
+    void onHairSalonVisualStateChanged();
+    static std::string dressupPriceText(int price, const std::string& currency);
+    engine::Node* getDressupPreviewNode() const;
+    // The previewed item's purchase; the market's preview purchase takes it over.
+    virtual void buyPreviewMarketItemPressed(engine::Node* node, const std::string& toolId);
+
+    // Side panel and categories (NuzzlepodOndiViewControllerSidePanel.cpp).
+    void genericSidePanelTabPressed(engine::Node* node);
+    void genericSidePanelLayerLoaded(engine::Node* node);
+    void onCloseSidePanel(const KZS::NotificationData& data);
+    void onSidePanelLayerTouched();
+    void onSidePanelLayerTouchedOut();
+    void onSidePanelOpened();
+    void onSidePanelClosed();
+    void loadSidePanel();
+    void openSidePanel(float dt);
+    void closeSidePanel(float dt);
+    void showCategory(const std::string& category);
+    void showCategoryPanel(std::string category);
+    void closeCategory();
+    void sendPanelShowNotification(engine::Node* node);
+    std::string getPanelCategoryStringProp(const std::string& key);
+    bool getPanelCategoryBoolProp(const std::string& key);
+    float getPanelCategoryFloatProp(const std::string& key);
+    bool isSidePanelOpen() const { return m_sidePanelOpen; }
+    bool isSidePanelReloadPending() const { return m_reloadSidePanel; }
+
 protected:
     void addStageObservers() override;
 
@@ -245,4 +364,17 @@ private:
     float m_landingY = 0;
     std::string m_movePrevious;  // the room the running move left
     KZLayer* m_roomLayers[2] = {nullptr, nullptr};  // the room's layers still to attach
+
+    // Help animations.
+    std::string m_currentHelpAnimation;
+
+    // Node hooks: the room whose layers stay until its leave timeline ends.
+    void onRoomLeft(const std::string& room);
+    std::string m_leavingRoom;
+
+    // Dress-up: the previewed item, retained while held and let go when its panel goes.
+    void setDressupPreviewNode(engine::Node* node);
+    engine::Dictionary* dressupPayload(engine::Node* node, const std::string& notificationId,
+                                       const std::string& category);
+    void postDressupSwitch(const std::string& category, bool preview);
 };

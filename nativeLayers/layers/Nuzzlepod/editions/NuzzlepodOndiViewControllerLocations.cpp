@@ -5,6 +5,7 @@
 #include "app/bridges/CQXActionsInterfaces.h"
 #include "app/bridges/IContentController.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
+#include "engine/base/Array.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/geometry/Vec2.h"
@@ -21,10 +22,20 @@ const char* const kDiaper = "diaper";
 const char* const kScenes = "ccb/CCBs/Scenes/";
 constexpr int kRestroomLevel = 6;
 constexpr float kAfterFinishDelay = 1.0f;
+constexpr float kParticlesDelay = 2.0f;
+constexpr float kBathHelpDelay = 4.0f;
 
 std::string lookUp(const std::map<std::string, std::string>& table, const std::string& key) {
     const auto found = table.find(key);
     return found == table.end() ? std::string() : found->second;
+}
+
+// A room layer that answers the room's ".exit" with a timeline of its own.
+bool hasLeaveTimeline(engine::Node* layer, const std::string& room) {
+    auto* properties = dynamic_cast<CCBDynamicProperties*>(layer);
+    if (room.empty() || !properties || properties->getStringProperty("name") != room) return false;
+    engine::Array* listeners = KZLayer::getChildrenWithProperty(layer, "on" + room + ".exit");
+    return listeners && listeners->count() > 0;
 }
 
 bool hasChildWithPropertyValue(engine::Node* root, const std::string& name, const std::string& value) {
@@ -95,6 +106,10 @@ bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool i
         }
         updateMarketButtons(room);
         if (room == "garden" && _dirtyDiaperParticles) _dirtyDiaperParticles->setScale(0);
+        if (room == "sink" || room == "bathroom" || room == "restroom") {
+            engine::Director::getInstance()->getScheduler()->unschedule(
+                static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiViewController::runBathHelpAnimation), this);
+        }
         notify("character.state" + std::to_string(m_model.getVisualState()) + "." + getCurrentLocation() + ".changed");
     }
     if (!previous.empty()) {
@@ -116,6 +131,7 @@ void NuzzlepodOndiViewController::finishLocationChange() {
         notify(current + ".enter");
     }
     m_capeOn = false;
+    handleLocationDress(current);
     getLocationsHelper().clearPreviousLocation();
     scheduleOnce(&NuzzlepodOndiViewController::afterFinishLocationChange, kAfterFinishDelay);
     m_toolHelpFinished = false;
@@ -125,7 +141,8 @@ void NuzzlepodOndiViewController::finishLocationChange() {
     }
     if (m_alternateCharacterEnabled) notifyLocationAlternateCharacter(m_model.getVisualState(), current);
     checkForLocationBackgroundMusic();
-    setLocationChanging(false);
+    // A room left with a leave timeline ends the change when that timeline ends.
+    if (m_leavingRoom.empty()) setLocationChanging(false);
 }
 
 engine::Vec2 NuzzlepodOndiViewController::getInfluenceLandingPoint() const { return {m_landingX, m_landingY}; }
@@ -148,14 +165,33 @@ void NuzzlepodOndiViewController::afterFinishLocationChange(float) {
 }
 
 // The room's ".exited" went out when the move started; it is not repeated here.
-void NuzzlepodOndiViewController::onLocationChangeEnded() {}
+void NuzzlepodOndiViewController::onLocationChangeEnded() {
+    if (!_touchBlocker || !reinterpret_cast<engine::Node*>(_touchBlocker)->isRunning()) return;
+    const std::string current = getCurrentLocation();
+    if (current == "garden" && _dirtyDiaperParticles && _dirtyDiaperParticles->getScale() == 0) {
+        scheduleOnce(&NuzzlepodOndiViewController::showDirtyDiaperParticles, kParticlesDelay);
+        m_plotsHelper.reset();
+    }
+    if (current == "bath" && !isTapFirstTutorialOnScreen()) {
+        scheduleOnce(&NuzzlepodOndiViewController::runBathHelpAnimation, kBathHelpDelay);
+    }
+    if (current == "sinkSmall" && !isTapFirstTutorialOnScreen()) runHelpAnimation("sinkSmallHelp", nullptr, false);
+}
 
-// The room's layers replace the last room's; the move finishes once both are attached.
+// The room's layers replace the last room's; the move finishes once both are attached. A
+// layer of the room left that plays a leave timeline stays until that timeline ends.
 void NuzzlepodOndiViewController::loadRoomLayers(const std::string& room, bool async) {
+    m_leavingRoom.clear();
     for (engine::Node* parent : {_background, _foreground}) {
         if (!parent) continue;
         const std::vector<engine::Node*> old = parent->getChildren();
-        for (engine::Node* child : old) unloadLayer(child);
+        for (engine::Node* child : old) {
+            if (hasLeaveTimeline(child, m_movePrevious)) {
+                if (parent == _background) m_leavingRoom = m_movePrevious;
+            } else {
+                unloadLayer(child);
+            }
+        }
     }
     m_roomLayers[0] = tryLoadLayer(_background, kScenes + room + "Background.ccbi", -1, false, async);
     m_roomLayers[1] = tryLoadLayer(_foreground, kScenes + room + "Foreground.ccbi", -1, false, async);

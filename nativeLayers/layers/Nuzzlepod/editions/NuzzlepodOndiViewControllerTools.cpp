@@ -216,18 +216,6 @@ void NuzzlepodOndiViewController::nextToolsPressed(engine::Node*) {
     m_toolButtonsInPlace = !m_toolButtonsInPlace;
 }
 
-void NuzzlepodOndiViewController::categoryPressed(const std::string& category) {
-    if (isAnimationRunning("leftPanelEnter") || isAnimationRunning("leftPanelExit")) return;
-    m_pendingCategory = category == m_currentCategory ? std::string() : category;
-    if (isCategoryOpen()) {
-        if (isAnimationRunning("drinking")) return;
-        if (m_pendingCategory.empty()) m_currentCategory.clear();
-        else m_currentCategory = m_pendingCategory;
-    } else {
-        m_currentCategory = m_pendingCategory;
-    }
-}
-
 // The layout's category buttons name their category by their tool id.
 void NuzzlepodOndiViewController::categoryButtonPressed(engine::Node* node) {
     auto* tool = dynamic_cast<KZTouchableToolInterface*>(node);

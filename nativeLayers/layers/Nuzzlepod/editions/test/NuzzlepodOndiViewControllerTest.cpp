@@ -492,9 +492,13 @@ TEST_F(OndiToolsTest, TheToolButtonsShiftAndCategoriesToggle) {
     wait(0.5);
     scene->callMenuHandlerNamed("nextToolsPressed", nullptr);
     EXPECT_TRUE(scene->areToolButtonsInPlace());
+    // A category slides in; another one slides it out and comes in at the end of the exit.
     scene->categoryPressed("Hats");
     EXPECT_EQ(scene->getCurrentCategory(), "Hats");
+    wait(0.4);
     scene->categoryPressed("Shoes");
+    EXPECT_EQ(scene->getCurrentCategory(), "Hats");
+    wait(0.8);
     EXPECT_EQ(scene->getCurrentCategory(), "Shoes");
     scene->categoryPressed("Shoes");
     EXPECT_EQ(scene->getCurrentCategory(), "");
