@@ -27,4 +27,8 @@ void S3ServiceWrapper::notifyConfigurationUpdateDone() {
     for (INotification* observer : observers) observer->configurationUpdateDone();
 }
 
+bool S3ServiceWrapper::hasNetwork() { return instance()->m_networkAvailable; }
+
+void S3ServiceWrapper::setNetworkAvailable(bool available) { instance()->m_networkAvailable = available; }
+
 }  // namespace KZS

@@ -19,10 +19,16 @@ public:
     // What the downloader does when a new configuration has arrived.
     void notifyConfigurationUpdateDone();
 
+    // Whether the device reaches the network. The stand-in has no connection until the
+    // host or a test says so.
+    static bool hasNetwork();
+    static void setNetworkAvailable(bool available);
+
 private:
     S3ServiceWrapper() = default;
 
     std::vector<INotification*> m_observers;
+    bool m_networkAvailable = false;
 };
 
 }  // namespace KZS

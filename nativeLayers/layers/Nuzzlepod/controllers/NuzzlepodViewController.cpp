@@ -73,6 +73,7 @@ NuzzlepodViewController::NuzzlepodViewController(GameCharacterInterface& model, 
 NuzzlepodViewController::~NuzzlepodViewController() {
     releasePopupStack();
     releasePreparedStateLayer();
+    releaseAnimationCallbacks();
 }
 
 GameCharacterInterface* NuzzlepodViewController::getGameCharacter(bool) { return &m_model; }

@@ -36,6 +36,7 @@ class Label;
 class Sprite;
 class Touch;
 class Event;
+class Vec2;
 }  // namespace engine
 
 class CloudHelper;
@@ -502,7 +503,7 @@ public:
 
     // Baby wants in the scene (...BabyWants.cpp).
     void launchBabyWantsOnNeedFullDelayed(float dt);
-    bool getBabyWantsAnimationDisabled() const;
+    bool getBabyWantsAnimationDisabled() override;
 
     // The pet's look: visual states and layout-driven variants (...VisualState.cpp).
     void loadCharacterVisualState();
@@ -513,6 +514,65 @@ public:
     virtual void startPlaygroundTutorial();
     int getCurrentVisualState() const;
     bool hasPreparedStateLayer() const;
+
+    // Timelines of the scene: the start guard, the start and end hooks and one-shot calls
+    // on a timeline's end (...Animations.cpp).
+    using AnimationCallback = void (engine::Ref::*)(engine::Ref*);
+    void runAnimation(const std::string& name, engine::Node* node, bool tween) override;
+    void animationWillStart(const std::string& name) override;
+    void completedAnimationSequenceNamed(KZCCBAnimationManager* manager, const std::string& sequence) override;
+    void addAnimationCallback(const std::string& name, engine::Ref* target, AnimationCallback method,
+                              engine::Ref* argument);
+    virtual void allNonInterruptableAnimationsDidComplete();
+    bool isNonInterruptable(const std::string& name) const;
+    int nonInterruptableAnimationsRunningAnywhere();
+
+    // Help and the pet's body (...Help.cpp).
+    int getDelayUntilAutoHelp() const;
+    virtual void runHelpAnimation(const std::string& name, engine::Node* node, bool flag);
+
+    // Restroom trips (...Restroom.cpp).
+    void scheduleRestroom();
+    void setRestroomNeeded(float dt);
+    bool isRestroomNeeded();
+    bool shouldGoToRestroom();
+    bool shouldGoToRestroomIntensity();
+    bool shouldGoToRestroomDebug();
+    void resetRestroomDebug();
+    void runRestroomToiletHelp(float dt);
+    bool didComeFromBabyWant() const;
+    bool isRestroomMarkedNeeded() const;
+    const std::string& getRestroomReturnLocation() const;
+
+    // The wants bubble (...BabyWants.cpp).
+    bool shouldPreventBabyWants(bool ignoreNeedLimit) override;
+    void showBabyWants(const std::string& room, bool forced) override;
+    void unloadBabyWants(float dt);
+    virtual void adjustBabyWantsPosition();
+    // An edition keeps bubbles off with this (a layout flag, a tutorial).
+    virtual bool isWantsBubbleBlocked() const;
+
+    // The tooltip over waiting influences (...Influences.cpp).
+    void updateInfuenceTutorial(float dt);
+    void showInfluenceTooltip(engine::Ref* sprite, const engine::Vec2& position);
+    void hideInfluenceTooltip(engine::Ref* sprite);
+    bool isInfluenceTooltipDismissed() const;
+
+    // Cloud save, the social game service and the photo (...Cloud.cpp, ...Photo.cpp).
+    void connectToCloudDelayed(float dt);
+    void enableCloudDialogs(bool enabled);
+    bool showCloudConnectDialog(int hook);
+    bool showCloudUseDialog(bool delayed, int hook);
+    void refreshCloudButton();
+    void showGameCenterConnectDialog(const std::string& trigger);
+    bool isGpgsOffered() const;
+    void setGpgsOffered() const;
+    void takePhotoPressed(engine::Node* node);
+    void setVisibleForScreenshot(bool visible);
+    void takePhoto() override;
+    void takePhotoDidFinish() override;
+    void handlePhotoEnded(float dt);
+    void savedPhotoDialogLayerUnloaded(engine::Node* node);
     // ---- end of the header views to room tools block.
     // Rewarded videos (NuzzlepodViewControllerVideos.cpp).
     using RewardList = std::vector<std::pair<int, std::string>>;
@@ -916,5 +976,20 @@ private:
     engine::Node* m_preparedStateLayer = nullptr;  // retained
     float m_characterSize = 0;
     std::string m_currentMood;
+    // Timelines, help, restroom, cloud and photo.
+    struct AnimationCall {
+        engine::Ref* target;
+        AnimationCallback method;
+        engine::Ref* argument;
+    };
+    bool animationRunsOn(const std::string& name, engine::Node* layer);
+    void runAnimationCallbacks(const std::string& name);
+    void releaseAnimationCallbacks();
+    void releaseSceneHolds();
+    bool isAnyScreenOpen();
+    static void viewWithoutAds(bool withoutAds);
+    std::multimap<std::string, AnimationCall> m_animationCallbacks;  // targets and arguments retained
+    bool m_restroomNeeded = false;
+    std::string m_restroomReturnLocation;
     // ---- end of the header views to room tools block.
 };

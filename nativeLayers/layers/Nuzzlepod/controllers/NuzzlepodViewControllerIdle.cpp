@@ -18,13 +18,18 @@ const float kToolReactionDelay = 0.3f;
 
 }  // namespace
 
+// Timelines run in the layouts at or under the layer (the pet's look lies under _character).
+bool NuzzlepodViewController::animationRunsOn(const std::string& name, engine::Node* layer) {
+    for (engine::Node* node = KZViewController::getLayerForAnimation(name); node && layer; node = node->getParent()) {
+        if (node == layer) return true;
+    }
+    return false;
+}
+
 int NuzzlepodViewController::nonInterruptableAnimationsRunningCount(engine::Node* layer) {
     int count = 0;
     for (const std::string& name : m_nonInterruptableAnimations) {
-        if (hasAnimation(name) && KZViewController::isAnimationRunning(name) &&
-            KZViewController::getLayerForAnimation(name) == layer) {
-            ++count;
-        }
+        if (hasAnimation(name) && KZViewController::isAnimationRunning(name) && animationRunsOn(name, layer)) ++count;
     }
     return count;
 }

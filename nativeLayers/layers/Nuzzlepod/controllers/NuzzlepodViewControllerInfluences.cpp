@@ -1,11 +1,15 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZGlow.h"
@@ -26,6 +30,8 @@ const float kCoinSourceDelay = 0.5f;
 const float kDefaultDelay = 1.0f;
 const float kCelebrateDelay = 0.25f;
 const int kConsumableSize = 3;
+const float kTooltipStagger = 4.0f;
+const float kTooltipShown = 3.0f;
 
 int intOf(engine::Dictionary* payload, const std::string& key) { return std::atoi(payload->valueForKey(key).c_str()); }
 
@@ -57,16 +63,21 @@ void NuzzlepodViewController::createInfluenceSprite(const KZS::NotificationData&
     }
     const bool celebrate = getCurrentLocation() == "celebrate";
     if (celebrate) delay = kCelebrateDelay;
-    if (!look || !_influenceLendingNode || !departure) return;
-    InfluenceSprite* sprite = InfluenceSprite::create(autoCollect, look, departure, _influenceLendingNode,
-                                                      intOf(payload, "influenceId"), influencee,
-                                                      intOf(payload, "influenceValue"), intOf(payload, "influenceSize"),
-                                                      _header, delay, celebrate);
-    if (sprite && _header) {
-        _header->addChild(sprite, kCollectibleZOrder);
-        if (!celebrate) registerNodeTouchObserver(sprite);
-        else if (!autoCollect) sprite->unregisterTouchableNode();
+    // An influence no sprite carries (a need's, or one without its nodes) is applied at
+    // once: the model holds it pending until it is applied.
+    const int influenceId = intOf(payload, "influenceId");
+    InfluenceSprite* sprite = look && _influenceLendingNode && departure && _header
+                                  ? InfluenceSprite::create(autoCollect, look, departure, _influenceLendingNode,
+                                                            influenceId, influencee, intOf(payload, "influenceValue"),
+                                                            intOf(payload, "influenceSize"), _header, delay, celebrate)
+                                  : nullptr;
+    if (!sprite) {
+        m_model.applyInfluence(influenceId);
+        return;
     }
+    _header->addChild(sprite, kCollectibleZOrder);
+    if (!celebrate) registerNodeTouchObserver(sprite);
+    else if (!autoCollect) sprite->unregisterTouchableNode();
     postEvent("logAnalyticsEvent", {{"eventName", "Influence_Created"},
                                     {"Influencee_ID", influencee},
                                     {"Influence_Value", std::to_string(intOf(payload, "influenceValue"))}});
@@ -161,3 +172,42 @@ void NuzzlepodViewController::notifySpot(const std::string& spotId) {
 }
 
 void NuzzlepodViewController::onShowAllSpots(const KZS::NotificationData&) { m_model.reloadSpots(); }
+
+// The tooltip over waiting influences, for new players: shown over each in turn until
+// one of them is touched.
+
+void NuzzlepodViewController::updateInfuenceTutorial(float) {
+    if (!_header || !_helpInfluence || m_influenceTooltipDismissed) return;
+    const std::weak_ptr<KZViewController* const> scene = getHandle();
+    int turn = 0;
+    for (engine::Node* child : _header->getChildren()) {
+        if (!dynamic_cast<InfluenceSprite*>(child)) continue;
+        const float start = kTooltipStagger * static_cast<float>(turn++);
+        const engine::Vec2 position = child->getPosition();
+        child->runAction(engine::Sequence::create(engine::DelayTime::create(start), engine::CallFunc::create([this, scene, child, position] {
+            if (!scene.expired()) showInfluenceTooltip(child, position);
+        })));
+        child->runAction(engine::Sequence::create(engine::DelayTime::create(start + kTooltipShown),
+                                                  engine::CallFunc::create([this, scene, child] {
+                                                      if (!scene.expired()) hideInfluenceTooltip(child);
+                                                  })));
+    }
+}
+
+void NuzzlepodViewController::showInfluenceTooltip(engine::Ref*, const engine::Vec2& position) {
+    if (m_influenceTooltipDismissed || !_helpInfluence) return;
+    _helpInfluence->setVisible(true);
+    _helpInfluence->setPosition(position);
+    runAnimation("animateInfluenceTutorial", nullptr, false);
+}
+
+void NuzzlepodViewController::hideInfluenceTooltip(engine::Ref*) {
+    if (!m_influenceTooltipDismissed && _helpInfluence) _helpInfluence->setVisible(false);
+}
+
+void NuzzlepodViewController::onHideInfluenceTooltip(const KZS::NotificationData&) {
+    m_influenceTooltipDismissed = true;
+    if (_helpInfluence) _helpInfluence->setVisible(false);
+}
+
+bool NuzzlepodViewController::isInfluenceTooltipDismissed() const { return m_influenceTooltipDismissed; }

@@ -58,6 +58,7 @@ void NuzzlepodViewController::onEnterTransitionDidFinish() {
 void NuzzlepodViewController::onExit() {
     m_plotsHelper.collectPrizeOnDestroy();
     NuzzlepodBaseViewController::onExit();
+    releaseSceneHolds();
     m_inAppHelper.removeObservers();
 }
 

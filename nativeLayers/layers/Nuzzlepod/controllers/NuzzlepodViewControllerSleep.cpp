@@ -58,6 +58,7 @@ void NuzzlepodViewController::handleSleepingMode(const KZS::NotificationData& da
         m_babyWantsHelper.closeBabyWants(0);
         scheduleOnce(&NuzzlepodViewController::enterSleepingMode, kFallAsleepDelay);
         stopBackgroundMusic();
+        updateDailyTask("Mobile");
     } else if (id == "NotifLampOn" || id == "NotifMobileOff" || id == "lightsOn") {
         exitSleepingMode();
     } else if (id == "alarmClock.pressed") {

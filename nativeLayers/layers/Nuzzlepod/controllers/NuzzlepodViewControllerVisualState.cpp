@@ -40,6 +40,7 @@ void NuzzlepodViewController::changeVisualState(float) {
     setVisualStateChanging(true);
     m_previousVisualState = m_currentVisualState;
     m_currentVisualState = state;
+    closeProfileDialogIfOpen();
     if (m_previousVisualState > 0) {
         if (auto* previous = dynamic_cast<KZSubLayer*>(characterStateLayer(m_previousVisualState))) previous->onExit();
     }
@@ -118,15 +119,6 @@ void NuzzlepodViewController::rescaleCharacter() {
 int NuzzlepodViewController::getCurrentVisualState() const { return m_currentVisualState; }
 bool NuzzlepodViewController::hasPreparedStateLayer() const { return m_preparedStateLayer != nullptr; }
 void NuzzlepodViewController::startPlaygroundTutorial() {}
-
-// The visual-state part of a completed timeline.
-void NuzzlepodViewController::visualStateAnimationDidComplete(const std::string& name) {
-    if (notificationForAnimation(name) != "character.anystate.enter") return;
-    attachCharacterVisualState(true);
-    if (!m_visualChangeAnnounced) return;
-    m_visualChangeAnnounced = false;
-    notify("character.anystate.changed");
-}
 
 void NuzzlepodViewController::onInvokeRandom(const KZS::NotificationData& data) {
     engine::Node* node = data.dictionary ? KZGlow::atollnode(data.dictionary->valueForKey("node")) : nullptr;
