@@ -64,7 +64,7 @@ void NuzzlepodViewController::awardRewardPressed(engine::Node* node) {
     notify(name + "Collected");
 }
 
-void NuzzlepodViewController::awardsLayerUnloaded(engine::Node*) { updateRewardButton(0.f); }
+void NuzzlepodViewController::awardsLayerUnloaded(engine::Node*) { updateRewardButton(buildAwardItems()); }
 
 void NuzzlepodViewController::closeAwardsDialogIfOpen() {
     if (dynamic_cast<KZSubLayer*>(KZLayer::getChildByProperty(getView(), "name", "awards"))) {
@@ -93,7 +93,7 @@ void NuzzlepodViewController::onMilestoneAchieved(const KZS::NotificationData& d
         notify("MilestoneAchieved." + id);
         notify("MilestoneAchieved." + milestone->getBoundScore());
     }
-    updateRewardButton(0.f);
+    updateRewardButton(buildAwardItems());
     m_rateUsHelper.arm();
 }
 
@@ -118,6 +118,7 @@ void NuzzlepodViewController::profilePressed(engine::Node*) {
         static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::activateSpotsPeriodic), this);
     notify("Profile.dialog");
     initMuteButton();
+    notifyStoreIcons();
     updateDebugButtons();
 }
 

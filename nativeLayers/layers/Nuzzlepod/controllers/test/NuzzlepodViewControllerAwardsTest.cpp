@@ -5,6 +5,7 @@
 #include "kzs/FileGameDataPersistency.h"
 #include "kzs/MilestoneObject.h"
 #include "kzs/ScoresInternal.h"
+#include "kzs/services/ConfigurationService.h"
 #include "kzs/SecondResolutionClock.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZSubLayer.h"
@@ -131,10 +132,13 @@ TEST_F(NuzzlepodViewControllerAwardsTest, AnAwardIsAnnouncedOneSecondLater) {
 }
 
 TEST_F(NuzzlepodViewControllerAwardsTest, TheProfileOpensOnceAndItsCloseShowsTheRoomAgain) {
+    KZS::ConfigurationService::instance()->setString("store", "google");
     TestEdition* scene = showScene();
-    Recorder profile{"Profile.dialog", "hideAllSpots", "showAllSpots"};
+    Recorder profile{"Profile.dialog", "hideAllSpots", "showAllSpots", "useGoogleIcons"};
     scene->profilePressed(nullptr);
+    KZS::ConfigurationService::instance()->setString("store", "");
     EXPECT_TRUE(scene->isProfileOpen());
+    EXPECT_EQ(profile.count("useGoogleIcons"), 1u) << "the profile shows the store's icons";
     KZSubLayer* dialog = KZSubLayer::create();
     dialog->setProperty("name", engine::String::create("profile"));
     scene->getOutlet("_dialogs")->addChild(dialog);
