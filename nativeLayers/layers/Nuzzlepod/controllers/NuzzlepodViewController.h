@@ -584,7 +584,6 @@ public:
     int calculateCurrencyFromMiniGame(float score, const std::string& id, float factor);
     int miniGameCoins(const std::string& id, float score);
     void showGameOverDialog();
-    bool isMiniGamePopupClosing() const;
     void onClosingGameOverPopup(bool toScene);
     void raiseTutorialScore(int minimum);
     int payMiniGameScore();

@@ -205,5 +205,3 @@ void NuzzlepodViewController::setTutorialSceneName(const std::string& name) { m_
 void NuzzlepodViewController::setVisualStateChanging(bool changing) { m_visualStateChanging = changing; }
 bool NuzzlepodViewController::isVisualStateChanging() const { return m_visualStateChanging; }
 void NuzzlepodViewController::setRestroomWants(bool wants) { m_restroomWants = wants; }
-
-bool NuzzlepodViewController::isMiniGamePopupClosing() const { return m_miniGamePopupClosing; }

@@ -308,7 +308,7 @@ void NuzzlepodFroskViewController::profilePressed(engine::Node* node) {
     notify("Profile." + getCurrentLocation());
 }
 
-void NuzzlepodFroskViewController::buildAwardItems() {}
+engine::Dictionary* NuzzlepodFroskViewController::buildAwardItems() { return nullptr; }
 
 engine::Dictionary* NuzzlepodFroskViewController::awardItems() {
     engine::Array* items = engine::Array::create();

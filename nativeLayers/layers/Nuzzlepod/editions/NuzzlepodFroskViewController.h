@@ -72,7 +72,7 @@ public:
     void runIdleAnimationAfterDelay(float dt);
     void handleBackPressed(const std::string& operation) override;
     void giftPressedAddition(engine::Node* node) override;
-    void buildAwardItems() override;
+    engine::Dictionary* buildAwardItems() override;
     engine::Dictionary* awardItems();
     void currencyHeaderPressed(engine::Node* node) override;
     void profilePressed(engine::Node* node) override;

@@ -110,7 +110,7 @@ bool NuzzlepodFroskViewController::moveToLocation(const std::string& room, bool 
         notify("location.changeStarted");
     }
     if (_tools) tryUnloadLayer(_tools, previous);
-    updateRewardButton(0);
+    updateRewardButton(0.0f);
     return true;
 }
 
