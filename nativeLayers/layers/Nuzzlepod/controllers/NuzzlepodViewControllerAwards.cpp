@@ -64,7 +64,7 @@ void NuzzlepodViewController::awardRewardPressed(engine::Node* node) {
     notify(name + "Collected");
 }
 
-void NuzzlepodViewController::awardsLayerUnloaded(engine::Node*) { updateRewardButton(buildAwardItems()); }
+void NuzzlepodViewController::awardsLayerUnloaded(engine::Node*) { updateRewardButton(0.0f); }
 
 void NuzzlepodViewController::closeAwardsDialogIfOpen() {
     if (dynamic_cast<KZSubLayer*>(KZLayer::getChildByProperty(getView(), "name", "awards"))) {
@@ -93,7 +93,7 @@ void NuzzlepodViewController::onMilestoneAchieved(const KZS::NotificationData& d
         notify("MilestoneAchieved." + id);
         notify("MilestoneAchieved." + milestone->getBoundScore());
     }
-    updateRewardButton(buildAwardItems());
+    updateRewardButton(0.0f);
     m_rateUsHelper.arm();
 }
 
