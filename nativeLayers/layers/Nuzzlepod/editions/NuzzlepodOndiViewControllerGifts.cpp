@@ -155,6 +155,8 @@ void NuzzlepodOndiViewController::onPlimboConsumableOpen(const KZS::Notification
 void NuzzlepodOndiViewController::onPlimboCurrencyOpen(const KZS::NotificationData& data) {
     plimboGiftUpdateLabel();
     const std::string currency = text(data, "plimboCurrencyItem");
+    // No currency names no reward, and its follow-up post would be this very name again.
+    if (currency.empty()) return;
     const int count = quantity(data, "plimboCurrencyQuantity");
     bool instant = false;
     openedRewardLabel(data, "plimboCurrencyQuantity", instant);

@@ -180,9 +180,8 @@ TEST_F(NuzzlepodViewControllerBabyWantsTest, TappingABubbleTakesThePetToItsRoomU
 TEST_F(NuzzlepodViewControllerBabyWantsTest, AFullNeedInItsRoomForcesABubbleAndCountsForTheMissions) {
     LifeEdition* scene = showLifeScene();
     for (const char* need : {"Hunger", "Hygiene"}) {
-        KZProgressBar* bar = needBar(need, 96);
-        scene->getView()->addChild(bar);
-        scene->notifyNodeEnterTransitionDidFinish(bar);
+        // A bar on stage reports itself to its scene.
+        scene->getView()->addChild(needBar(need, 96));
     }
     ON_CALL(model, getNeedValueInPercents("Hunger")).WillByDefault(Return(96));
     ON_CALL(model, getBabyWantsUpperNeedLimit("Hunger")).WillByDefault(Return(90));

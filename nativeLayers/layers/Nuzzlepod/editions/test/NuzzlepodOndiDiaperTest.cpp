@@ -176,10 +176,11 @@ TEST_F(OndiDiaperTest, ShowerCapHairWipeAndBottleFollowTheRoomAndAge) {
 }
 
 TEST_F(OndiDiaperTest, TheTowelPassesTheBathroomTutorialAndTheSpongeHandsOver) {
+    cloud()->put("BathroomTutorialStatus", "active", true);
     scene = showOndi();
     Recorder recorder{"spongeTowelAdapter"};
     post("Towel.allvisited");
-    EXPECT_EQ(cloud()->get("BathroomTutorialStatus"), "");
+    EXPECT_EQ(cloud()->get("BathroomTutorialStatus"), "active");
     post("bathroom.enter");
     post("bathroom.enter");
     post("Sponge.allvisited");

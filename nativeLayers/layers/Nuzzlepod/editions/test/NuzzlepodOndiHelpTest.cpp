@@ -60,7 +60,7 @@ protected:
     }
 
     static void tutorial(bool done) {
-        KZS::UserDataCloudAdapter::instance()->put("BathroomTutorialStatus", done ? "passed" : "", true);
+        KZS::UserDataCloudAdapter::instance()->put("BathroomTutorialStatus", done ? "passed" : "active", true);
     }
 
     Ondi* scene = nullptr;

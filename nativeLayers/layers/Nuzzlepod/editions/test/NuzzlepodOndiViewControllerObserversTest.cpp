@@ -144,10 +144,8 @@ TEST_F(NuzzlepodOndiViewControllerTest, EachObservedNameReachesItsRowAndDoesItsP
         if (row.toolId.empty()) post(row.name, {{"notificationId", row.name}});
         else post(row.name, {{"notificationId", row.name}, {"toolId", row.toolId}});
         settle();
-        // The pet scene observes the playground tutorial's end itself; the row is not bound twice.
-        const bool own = std::string(row.name) != "playgroundTutorialCompleted";
         // A move reaches the rows of the rooms it leaves and enters as well.
-        EXPECT_EQ(std::count(scene->reached.begin(), scene->reached.end(), row.name), own ? 1 : 0) << row.name;
+        EXPECT_EQ(std::count(scene->reached.begin(), scene->reached.end(), row.name), 1) << row.name;
         if (!row.posts.empty()) {
             EXPECT_EQ(recorder.count(row.posts), 1u) << row.name;
         }

@@ -31,7 +31,7 @@ class OndiTopicSceneTest : public scenetest::PetSceneTest {
 protected:
     void SetUp() override {
         PetSceneTest::SetUp();
-        for (const char* file : {"ccb/main.ccbi", "ccb/CCBs/Scenes/kitchenBackground.ccbi",
+        for (const char* file : {"ccb/main.ccbi", "ccb/CCBs/UI/UI_header.ccbi", "ccb/CCBs/Scenes/kitchenBackground.ccbi",
                                  "ccb/CCBs/Scenes/kitchenForeground.ccbi", "ccb/CCBs/Scenes/playgroundBackground.ccbi",
                                  "ccb/CCBs/Scenes/playgroundForeground.ccbi", "ccb/CCBs/Scenes/gardenBackground.ccbi",
                                  "ccb/CCBs/Scenes/gardenForeground.ccbi", "ccb/CCBs/Scenes/celebrateBackground.ccbi",
