@@ -58,7 +58,7 @@ class KZSprite;
 // ...Lifecycle.cpp (stage, foreground, touches, blocker), ...Dialogs.cpp (dialogs, popup
 // stack, back button), ...Locations.cpp (rooms), ...Overlays.cpp (button overlays and node
 // hooks), ...Header.cpp (tutorial flags, header, scene notifications), ...Bridges.cpp (calls
-// on the game's bridges) and ...Topics.cpp (handlers whose work belongs to later topics).
+// on the game's bridges), and one source for each further topic, named after it.
 class NuzzlepodViewController : public NuzzlepodBaseViewController {
 public:
     // A row of the binding tables: the layout or notification name and the method it reaches.
@@ -265,7 +265,7 @@ public:
     virtual void fixMiniGameInfluence(int influence) = 0;
     virtual void setEnteringMiniGame() = 0;
 
-    // Handlers and steps whose work belongs to later topics (NuzzlepodViewControllerTopics.cpp).
+    // Handlers bound by name; each topic's source holds its bodies.
     void mutePressed(engine::Node*);
     void levelUpPressed(engine::Node*);
     void levelDownPressed(engine::Node*);

@@ -152,3 +152,4 @@ void NuzzlepodViewController::visualStateAnimationDidComplete(const std::string&
 }
 
 void NuzzlepodViewController::allNonInterruptableAnimationsDidComplete() {}
+void NuzzlepodViewController::toggleAnimationHolder(engine::Node*) {}
