@@ -11,7 +11,7 @@
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
-#include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiEditionTest.h"
 
 namespace onditest {
 
@@ -56,20 +56,10 @@ inline void post(const std::string& name, std::initializer_list<std::pair<const 
     KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, nullptr);
 }
 
-// The Ondi scene over the sample layouts of its rooms, shown and entered.
-class OndiSceneTest : public scenetest::PetSceneTest {
+// The Ondi scene over the sample layouts of its rooms, shown and entered; a subclass of the
+// scene may stand in for it.
+class OndiSceneTest : public ondiscenetest::NuzzlepodOndiViewControllerTest {
 protected:
-    void SetUp() override {
-        PetSceneTest::SetUp();
-        for (const char* room : {"kitchen", "bathroom", "bath", "playground", "garden", "celebrate"}) {
-            copySample(std::string("ccb/CCBs/Scenes/") + room + "Background.ccbi");
-            copySample(std::string("ccb/CCBs/Scenes/") + room + "Foreground.ccbi");
-        }
-        copySample("ccb/main.ccbi");
-        copySample("ccb/CCBs/UI/UI_header.ccbi");
-        ON_CALL(model, getCurrentLevel()).WillByDefault(::testing::Return(2));
-    }
-
     template <typename T = Ondi>
     T* showOndi() {
         auto* created = new T(model, 0);
@@ -81,9 +71,6 @@ protected:
         steps(1);
         return scene;
     }
-
-    // A move that has run through its stages.
-    static void settle() { wait(1.5); }
 
     static engine::Node* find(Ondi* scene, const std::string& property, const std::string& value) {
         return KZLayer::getChildByProperty(scene->getView(), property, value);
