@@ -532,7 +532,6 @@ private:
 
     // ---- Baby wants.
     std::string forcedWant();
-    bool wantsRestroomTrip();
 
     // ---- Tutorials.
     void closeProfileAndAwards();

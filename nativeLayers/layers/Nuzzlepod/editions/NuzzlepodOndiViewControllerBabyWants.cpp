@@ -20,13 +20,10 @@ void excludeAboveLevel(GameCharacterInterface& model, std::set<std::string>& exc
 
 }  // namespace
 
-// The restroom behaviour answers this once it is in the scene; until then no trip is forced.
-bool NuzzlepodOndiViewController::wantsRestroomTrip() { return false; }
-
 // A forced answer comes first: a dirty diaper, then a restroom trip.
 std::string NuzzlepodOndiViewController::forcedWant() {
     if (shouldChangeDiaper()) return "diaper";
-    if (wantsRestroomTrip()) return "restroom";
+    if (shouldGoToRestroom()) return "restroom";
     return {};
 }
 

@@ -48,6 +48,15 @@ TEST_F(OndiBabyWantsTest, TheWantLeavesOutTheRoomsThePetCannotUseNow) {
     EXPECT_EQ(scene->selectNeedForWants(), "dressup");
 }
 
+TEST_F(OndiBabyWantsTest, ARestroomTripThePetMustMakeIsForcedBeforeAnyRoomIsDrawn) {
+    ON_CALL(model, doesBabyWantsPeriodExists("Restroom")).WillByDefault(Return(true));
+    ON_CALL(model, getBabyWantsIntensityPercentage("Restroom")).WillByDefault(Return(100));
+    Ondi* scene = showOndi();
+    EXPECT_CALL(model, selectBabyWants(_)).Times(0);
+    scene->setRestroomNeeded(0);
+    EXPECT_EQ(scene->selectNeedForWants(), "restroom");
+}
+
 TEST_F(OndiBabyWantsTest, ExtraEnergySendsThePetToARoomWhereItCanRest) {
     ON_CALL(model, getNeedsList()).WillByDefault(Return(std::list<std::string>{"Hunger", "Fun"}));
     ON_CALL(model, isExcludeFromRefuseToPlay("Fun")).WillByDefault(Return(true));
