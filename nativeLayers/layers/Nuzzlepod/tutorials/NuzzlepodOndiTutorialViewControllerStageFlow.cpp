@@ -27,6 +27,12 @@ namespace {
 // The cover page's analytics steps come first: the tutorial's count from 3.
 constexpr int kFirstStepNumber = 3;
 
+// A row's create for a step class built with no values.
+template <class Step>
+ITutorialState* make(Tutorial&) {
+    return new Step;
+}
+
 std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
 
 void post(const char* name, std::initializer_list<std::pair<const char*, std::string>> values) {

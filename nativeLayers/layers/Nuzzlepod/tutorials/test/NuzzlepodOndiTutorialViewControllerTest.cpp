@@ -23,6 +23,7 @@
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/MyGameCharacter.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/test/OndiTutorialStepTest.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZPressableNode.h"
 #include "nodes/KZPressableSprite.h"
@@ -32,6 +33,7 @@ namespace {
 using ::testing::Return;
 using Recorder = KZS::testing::NotificationRecorder;
 using Tutorial = NuzzlepodOndiTutorialViewController;
+using ondisteptest::stageFile;
 
 // Writes each of its hooks into the shared journal.
 class RecordingStep : public ITutorialState {
@@ -83,13 +85,6 @@ protected:
 private:
     std::set<std::string> m_missing;
 };
-
-std::string stageFile(const std::vector<std::string>& names, const std::string& extra = "") {
-    std::string text = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)" + extra +
-                       "<key>stages</key><array>";
-    for (const std::string& name : names) text += "<dict><key>stageName</key><string>" + name + "</string></dict>";
-    return text + "</array></dict></plist>";
-}
 
 class NuzzlepodOndiTutorialViewControllerTest : public scenetest::PetSceneTest {
 protected:

@@ -1,0 +1,27 @@
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
+
+#include <stdexcept>
+
+#include "kzs/view/KZProgressBar.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/ITutorialState.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+
+namespace TutorialSteps {
+
+NuzzlepodOndiTutorialViewController& tutorialOf(const ITutorialState& step) {
+    auto* tutorial = dynamic_cast<NuzzlepodOndiTutorialViewController*>(step.controller);
+    if (!tutorial) throw std::logic_error("an intro tutorial step prepared outside the intro tutorial");
+    return *tutorial;
+}
+
+void fillBar(engine::Node* parent, float percent, float duration) {
+    if (!parent) return;
+    for (engine::Node* child : parent->getChildren()) {
+        if (auto* bar = dynamic_cast<KZProgressBar*>(child)) {
+            bar->setPercentage(percent, duration);
+            return;
+        }
+    }
+}
+
+}  // namespace TutorialSteps

@@ -1,0 +1,20 @@
+#pragma once
+
+class ITutorialState;
+class NuzzlepodOndiTutorialViewController;
+namespace engine {
+class Node;
+}
+
+// What the intro tutorial's steps share.
+namespace TutorialSteps {
+
+// The intro tutorial a step works for; a step is only ever prepared by it, anything else
+// is a programming error (std::logic_error).
+NuzzlepodOndiTutorialViewController& tutorialOf(const ITutorialState& step);
+
+// Sets the first progress bar among the parent's children (in child order) to percent
+// over duration seconds; no parent or no bar, nothing happens.
+void fillBar(engine::Node* parent, float percent, float duration);
+
+}  // namespace TutorialSteps

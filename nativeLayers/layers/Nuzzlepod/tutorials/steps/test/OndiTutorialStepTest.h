@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Director.h"
+#include "kzs/testing/NotificationRecorder.h"
+#include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
+#include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/ITutorialState.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+
+namespace ondisteptest {
+
+// A stage file listing the stages by name; extra goes in before the stage list.
+inline std::string stageFile(const std::vector<std::string>& names, const std::string& extra = "") {
+    std::string text = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)" + extra +
+                       "<key>stages</key><array>";
+    for (const std::string& name : names) text += "<dict><key>stageName</key><string>" + name + "</string></dict>";
+    return text + "</array></dict></plist>";
+}
+
+class PlainScreen : public NuzzlepodBaseViewController {};
+
+// The intro tutorial with its real steps; the hand-over records its entry mode and builds
+// a plain screen instead of the pet scene.
+class StepTutorial : public NuzzlepodOndiTutorialViewController {
+public:
+    using NuzzlepodOndiTutorialViewController::NuzzlepodOndiTutorialViewController;
+    std::vector<int> handOvers;
+
+protected:
+    KZViewController* createPetScene(int entryMode) override {
+        handOvers.push_back(entryMode);
+        auto* screen = new PlainScreen;
+        screen->autorelease();
+        return screen;
+    }
+};
+
+// The intro tutorial on the sample layout, on the stage at the first of the given stages.
+class OndiTutorialStepTest : public scenetest::PetSceneTest {
+protected:
+    void SetUp() override {
+        PetSceneTest::SetUp();
+        copySample("ccb/tutorial.ccbi");
+    }
+
+    StepTutorial* start(const std::vector<std::string>& stages, const std::string& extra = "") {
+        writeAsset("tutorial.plist", stageFile(stages, extra));
+        tutorial = new StepTutorial(model);
+        tutorial->init();
+        tutorial->autorelease();
+        keep(tutorial);
+        engine::Director* director = engine::Director::getInstance();
+        if (director->getRunningScene()) director->replaceScene(NuzzlepodSceneManager::sceneFor(tutorial));
+        else director->runWithScene(NuzzlepodSceneManager::sceneFor(tutorial));
+        steps(1);
+        return tutorial;
+    }
+
+    ITutorialState* current() const { return tutorial->_currentState; }
+    int stageIndex() const { return tutorial->_stageIndex; }
+    // The tutorial's own 0.1 s ticks, without the rest of the director.
+    void tick(int count = 1) {
+        for (int i = 0; i < count; ++i) tutorial->tutorialTick(0.1f);
+    }
+
+    StepTutorial* tutorial = nullptr;
+};
+
+}  // namespace ondisteptest

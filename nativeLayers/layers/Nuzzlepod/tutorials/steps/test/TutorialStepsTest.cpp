@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/nodes/Node.h"
+#include "kzs/view/KZProgressBar.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/test/OndiTutorialStepTest.h"
+
+namespace {
+
+class TutorialStepsTest : public ondisteptest::OndiTutorialStepTest {};
+
+TEST_F(TutorialStepsTest, FillBarSetsOnlyTheFirstProgressBarAmongTheChildren) {
+    engine::Node* parent = keep(engine::Node::create());
+    parent->addChild(engine::Node::create());
+    KZProgressBar* first = KZProgressBar::create();
+    KZProgressBar* second = KZProgressBar::create();
+    parent->addChild(first);
+    parent->addChild(second);
+    TutorialSteps::fillBar(parent, 40, 0);
+    EXPECT_FLOAT_EQ(first->getPercentage(), 40);
+    EXPECT_FLOAT_EQ(second->getPercentage(), 0);
+    TutorialSteps::fillBar(nullptr, 40, 0);
+    TutorialSteps::fillBar(engine::Node::create(), 40, 0);
+}
+
+class LoneStep : public ITutorialState {};
+
+TEST_F(TutorialStepsTest, AStepKnowsItsTutorialOnceTheTutorialPreparedIt) {
+    LoneStep step;
+    EXPECT_THROW(TutorialSteps::tutorialOf(step), std::logic_error);
+    start({"wellcom"});
+    step.prepare(tutorial, tutorial->getStageConfig(0));
+    EXPECT_EQ(&TutorialSteps::tutorialOf(step), tutorial);
+}
+
+}  // namespace
