@@ -14,14 +14,16 @@ NuzzlepodOndiTutorialViewController& tutorialOf(const ITutorialState& step) {
     return *tutorial;
 }
 
-void fillBar(engine::Node* parent, float percent, float duration) {
-    if (!parent) return;
+KZProgressBar* firstBar(engine::Node* parent) {
+    if (!parent) return nullptr;
     for (engine::Node* child : parent->getChildren()) {
-        if (auto* bar = dynamic_cast<KZProgressBar*>(child)) {
-            bar->setPercentage(percent, duration);
-            return;
-        }
+        if (auto* bar = dynamic_cast<KZProgressBar*>(child)) return bar;
     }
+    return nullptr;
+}
+
+void fillBar(engine::Node* parent, float percent, float duration) {
+    if (KZProgressBar* bar = firstBar(parent)) bar->setPercentage(percent, duration);
 }
 
 }  // namespace TutorialSteps
