@@ -48,6 +48,11 @@ protected:
 
     StepTutorial* start(const std::vector<std::string>& stages, const std::string& extra = "") {
         writeAsset("tutorial.plist", stageFile(stages, extra));
+        return launch();
+    }
+
+    // The tutorial on whatever stage file the assets hold.
+    StepTutorial* launch() {
         tutorial = new StepTutorial(model);
         tutorial->init();
         tutorial->autorelease();
