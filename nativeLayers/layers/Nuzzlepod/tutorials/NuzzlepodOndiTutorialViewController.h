@@ -218,13 +218,6 @@ public:
                                         const std::string& fallbackToolId);
     void runBathRoomHelpAnimation(float dt);
 
-    // Level-up steps (...LevelUp.cpp): the tutorial's staged level-ups announce "LevelUp"
-    // for the dialog's layouts; the scene's level-up helper sits them out, as the pet has
-    // not reached those levels.
-    void notifyStagedLevelUp(int level);
-    bool isLevelUpDialogPostponed() override { return _stagedLevelUp; }
-    bool _stagedLevelUp = false;
-
     // Outlets (...Bindings.cpp), null until a loaded layout binds them.
     engine::Node* _background = nullptr;
     engine::Node* _foreground = nullptr;

@@ -45,7 +45,11 @@ void TutorialStateLevelUp::showDialog() {
     const int visualState = level == 3 ? kLevel3VisualState : tutorial._visualState;
     tutorial.notify("LevelUp.characterState" + std::to_string(visualState));
     tutorial.notify("LevelUp.characterLevel" + std::to_string(level));
-    tutorial.notifyStagedLevelUp(level);
+    // The scene's level-up helper answers with the level's items for the dialog; its
+    // report and texts go through the tutorial's scene posts, which stay silent.
+    engine::Dictionary* levelUp = engine::Dictionary::create();
+    levelUp->setObject(engine::Integer::create(level), "GameCharacterLevel");
+    tutorial.notify("LevelUp", levelUp);
     engine::Dictionary* info = engine::Dictionary::create();
     info->setString(std::to_string(level), "level");
     info->setString("", "ageDescription");
