@@ -14,14 +14,15 @@ NuzzlepodOndiTutorialViewController& tutorialOf(const ITutorialState& step) {
     return *tutorial;
 }
 
-void fillBar(engine::Node* parent, float percent, float duration) {
-    if (!parent) return;
+bool fillBar(engine::Node* parent, float percent, float duration) {
+    if (!parent) return false;
     for (engine::Node* child : parent->getChildren()) {
         if (auto* bar = dynamic_cast<KZProgressBar*>(child)) {
             bar->setPercentage(percent, duration);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace TutorialSteps

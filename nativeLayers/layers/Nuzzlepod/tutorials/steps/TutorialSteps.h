@@ -14,7 +14,7 @@ namespace TutorialSteps {
 NuzzlepodOndiTutorialViewController& tutorialOf(const ITutorialState& step);
 
 // Sets the first progress bar among the parent's children (in child order) to percent
-// over duration seconds; no parent or no bar, nothing happens.
-void fillBar(engine::Node* parent, float percent, float duration);
+// over duration seconds; no parent or no bar, nothing happens. Whether there was a bar.
+bool fillBar(engine::Node* parent, float percent, float duration);
 
 }  // namespace TutorialSteps
