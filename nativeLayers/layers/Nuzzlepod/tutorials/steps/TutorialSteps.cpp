@@ -24,4 +24,12 @@ void fillBar(engine::Node* parent, float percent, float duration) {
     }
 }
 
+void setVisible(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void runOn(engine::Node* node, engine::Action* action) {
+    if (node) node->runAction(action);
+}
+
 }  // namespace TutorialSteps
