@@ -25,4 +25,12 @@ bool fillBar(engine::Node* parent, float percent, float duration) {
     return false;
 }
 
+void setVisible(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void runOn(engine::Node* node, engine::Action* action) {
+    if (node) node->runAction(action);
+}
+
 }  // namespace TutorialSteps

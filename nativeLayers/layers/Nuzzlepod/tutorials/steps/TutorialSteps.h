@@ -3,6 +3,7 @@
 class ITutorialState;
 class NuzzlepodOndiTutorialViewController;
 namespace engine {
+class Action;
 class Node;
 }
 
@@ -16,5 +17,10 @@ NuzzlepodOndiTutorialViewController& tutorialOf(const ITutorialState& step);
 // Sets the first progress bar among the parent's children (in child order) to percent
 // over duration seconds; no parent or no bar, nothing happens. Whether there was a bar.
 bool fillBar(engine::Node* parent, float percent, float duration);
+
+// Shows or hides an outlet the layout may not have; no node, nothing happens.
+void setVisible(engine::Node* node, bool visible);
+// Runs the action on an outlet the layout may not have; no node, nothing happens.
+void runOn(engine::Node* node, engine::Action* action);
 
 }  // namespace TutorialSteps
