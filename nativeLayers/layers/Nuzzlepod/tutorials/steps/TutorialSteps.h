@@ -1,6 +1,7 @@
 #pragma once
 
 class ITutorialState;
+class KZProgressBar;
 class NuzzlepodOndiTutorialViewController;
 namespace engine {
 class Action;
@@ -13,6 +14,9 @@ namespace TutorialSteps {
 // The intro tutorial a step works for; a step is only ever prepared by it, anything else
 // is a programming error (std::logic_error).
 NuzzlepodOndiTutorialViewController& tutorialOf(const ITutorialState& step);
+
+// The first progress bar among the parent's children (in child order); null without one.
+KZProgressBar* firstBar(engine::Node* parent);
 
 // Sets the first progress bar among the parent's children (in child order) to percent
 // over duration seconds; no parent or no bar, nothing happens. Whether there was a bar.
