@@ -22,8 +22,18 @@ KZProgressBar* firstBar(engine::Node* parent) {
     return nullptr;
 }
 
-void fillBar(engine::Node* parent, float percent, float duration) {
-    if (KZProgressBar* bar = firstBar(parent)) bar->setPercentage(percent, duration);
+bool fillBar(engine::Node* parent, float percent, float duration) {
+    KZProgressBar* bar = firstBar(parent);
+    if (bar) bar->setPercentage(percent, duration);
+    return bar != nullptr;
+}
+
+void setVisible(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void runOn(engine::Node* node, engine::Action* action) {
+    if (node) node->runAction(action);
 }
 
 }  // namespace TutorialSteps
