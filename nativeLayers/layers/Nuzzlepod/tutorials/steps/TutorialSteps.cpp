@@ -14,14 +14,25 @@ NuzzlepodOndiTutorialViewController& tutorialOf(const ITutorialState& step) {
     return *tutorial;
 }
 
-void fillBar(engine::Node* parent, float percent, float duration) {
-    if (!parent) return;
-    for (engine::Node* child : parent->getChildren()) {
-        if (auto* bar = dynamic_cast<KZProgressBar*>(child)) {
-            bar->setPercentage(percent, duration);
-            return;
-        }
-    }
+KZProgressBar* firstBar(engine::Node* parent) {
+    if (!parent) return nullptr;
+    for (engine::Node* child : parent->getChildren())
+        if (auto* bar = dynamic_cast<KZProgressBar*>(child)) return bar;
+    return nullptr;
+}
+
+KZProgressBar* fillBar(engine::Node* parent, float percent, float duration) {
+    KZProgressBar* bar = firstBar(parent);
+    if (bar) bar->setPercentage(percent, duration);
+    return bar;
+}
+
+void setVisible(engine::Node* outlet, bool visible) {
+    if (outlet) outlet->setVisible(visible);
+}
+
+void setVisible(std::initializer_list<engine::Node*> outlets, bool visible) {
+    for (engine::Node* outlet : outlets) setVisible(outlet, visible);
 }
 
 }  // namespace TutorialSteps
