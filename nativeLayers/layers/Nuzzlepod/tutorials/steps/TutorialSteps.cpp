@@ -16,20 +16,23 @@ NuzzlepodOndiTutorialViewController& tutorialOf(const ITutorialState& step) {
 
 KZProgressBar* firstBar(engine::Node* parent) {
     if (!parent) return nullptr;
-    for (engine::Node* child : parent->getChildren()) {
+    for (engine::Node* child : parent->getChildren())
         if (auto* bar = dynamic_cast<KZProgressBar*>(child)) return bar;
-    }
     return nullptr;
 }
 
-bool fillBar(engine::Node* parent, float percent, float duration) {
+KZProgressBar* fillBar(engine::Node* parent, float percent, float duration) {
     KZProgressBar* bar = firstBar(parent);
     if (bar) bar->setPercentage(percent, duration);
-    return bar != nullptr;
+    return bar;
 }
 
-void setVisible(engine::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
+void setVisible(engine::Node* outlet, bool visible) {
+    if (outlet) outlet->setVisible(visible);
+}
+
+void setVisible(std::initializer_list<engine::Node*> outlets, bool visible) {
+    for (engine::Node* outlet : outlets) setVisible(outlet, visible);
 }
 
 void runOn(engine::Node* node, engine::Action* action) {
