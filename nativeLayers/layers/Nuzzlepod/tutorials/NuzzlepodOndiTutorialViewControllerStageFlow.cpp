@@ -17,6 +17,16 @@
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWantsDressUp.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWantsPlayground.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWantsSleep.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateCollectHearts.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDressUp.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDressUpCategory.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFood.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFoodDone.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFoodSliderFirstUse.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWellcom.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/KZSprite.h"
 
@@ -50,16 +60,16 @@ void post(const char* name, std::initializer_list<std::pair<const char*, std::st
 // The step classes join the build on their own; until then their names run no step.
 const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
     static const std::vector<StepEntry> table = {
-        {"wellcom", "TutorialStateWellcom", nullptr},
-        {"food", "TutorialStateFood", nullptr},
-        {"foodDone", "TutorialStateFoodDone", nullptr},
-        {"babyWantsDressUp", "TutorialStateBabyWantsDressUp", nullptr},
-        {"dressUp", "TutorialStateDressUp", nullptr},
-        {"collectHeartsKitchen", "TutorialStateCollectHearts", nullptr},
-        {"collectHeartsDressUp", "TutorialStateCollectHearts", nullptr},
-        {"collectHeartBedRoom", "TutorialStateCollectHearts", nullptr},
+        {"wellcom", "TutorialStateWellcom", &make<TutorialStateWellcom>},
+        {"food", "TutorialStateFood", &make<TutorialStateFood>},
+        {"foodDone", "TutorialStateFoodDone", &make<TutorialStateFoodDone>},
+        {"babyWantsDressUp", "TutorialStateBabyWantsDressUp", &make<TutorialStateBabyWantsDressUp>},
+        {"dressUp", "TutorialStateDressUp", &make<TutorialStateDressUp>},
+        {"collectHeartsKitchen", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
+        {"collectHeartsDressUp", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
+        {"collectHeartBedRoom", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
         {"levelUp", "TutorialStateLevelUp", nullptr},
-        {"babyWantsSleep", "TutorialStateBabyWantsSleep", nullptr},
+        {"babyWantsSleep", "TutorialStateBabyWantsSleep", &make<TutorialStateBabyWantsSleep>},
         {"energyWellcom", "TutorialStateEnergyWellcom", nullptr},
         {"bedLampOpen", "TutorialStateBedLampOpen", nullptr},
         {"bedLampClose", "TutorialStateBedLampClose", nullptr},
@@ -69,14 +79,14 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"showHome", "TutorialStateShowHome", nullptr},
         {"openHomeDialog", "TutorialStateOpenHomeDialog", nullptr},
         {"homeDialog", "TutorialStateHomeDialog", nullptr},
-        {"WelcomePopUpClosed", "TutorialStateWellcom", nullptr},
-        {"BottleDraged", "TutorialStateFood", nullptr},
-        {"BottleDrankFinish", "TutorialStateFoodDone", nullptr},
-        {"dressUpBubbleTapped", "TutorialStateBabyWantsDressUp", nullptr},
-        {"dressUpCategoryTapped", "TutorialStateDressUpCategory", nullptr},
-        {"dressUpItemTapped", "TutorialStateDressUp", nullptr},
+        {"WelcomePopUpClosed", "TutorialStateWellcom", &make<TutorialStateWellcom>},
+        {"BottleDraged", "TutorialStateFood", &make<TutorialStateFood>},
+        {"BottleDrankFinish", "TutorialStateFoodDone", &make<TutorialStateFoodDone>},
+        {"dressUpBubbleTapped", "TutorialStateBabyWantsDressUp", &make<TutorialStateBabyWantsDressUp>},
+        {"dressUpCategoryTapped", "TutorialStateDressUpCategory", &make<TutorialStateDressUpCategory>},
+        {"dressUpItemTapped", "TutorialStateDressUp", &make<TutorialStateDressUp>},
         {"LevelUp2Close", "TutorialStateLevelUp", nullptr},
-        {"BedRoomBubbleTapped", "TutorialStateBabyWantsSleep", nullptr},
+        {"BedRoomBubbleTapped", "TutorialStateBabyWantsSleep", &make<TutorialStateBabyWantsSleep>},
         {"BedRoomLampOff", "TutorialStateBedLampOpen", nullptr},
         {"BedRoomLampOn", "TutorialStateBedLampClose", nullptr},
         {"BedRoomLampOnSimple", "TutorialStateBedLampClose", nullptr},
@@ -97,10 +107,10 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"TowelDrag", "TutorialStateTowelDrag", nullptr},
         {"TowelDragTowelTool", "TutorialStateTowelDragTowelTool", nullptr},
         {"TowelFinish", "TutorialStateTowelFinish", nullptr},
-        {"collectHeartBath", "TutorialStateCollectHearts", nullptr},
+        {"collectHeartBath", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
         {"LevelUp3Close", "TutorialStateLevelUp", nullptr},
         {"LevelUp4Close", "TutorialStateLevelUp", nullptr},
-        {"PlaygroundBubbleTapped", "TutorialStateBabyWantsPlayground", nullptr},
+        {"PlaygroundBubbleTapped", "TutorialStateBabyWantsPlayground", &make<TutorialStateBabyWantsPlayground>},
         {"currency", "TutorialStateCurrency", nullptr},
         {"buyPacifier", "TutorialStateBuyPacifier", nullptr},
         {"usePacifier", "TutorialStateUsePacifier", nullptr},
@@ -110,7 +120,7 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"playGround", "TutorialStatePlayGround", nullptr},
         {"end", "TutorialStateEnd", nullptr},
         {"moveToGames", "TutorialStateMoveToGame", nullptr},
-        {"goToPlay", "TutorialStateBabyWantsPlayground", nullptr},
+        {"goToPlay", "TutorialStateBabyWantsPlayground", &make<TutorialStateBabyWantsPlayground>},
         {"playgroundEnter", "TutorialStatePlaygroundEnter", nullptr},
         {"playgroundMinigame", "TutorialStatePlaygroundMinigame", nullptr},
         {"playgroundCurrenciesLevel2", "TutorialStatePlaygroundCurrencies", nullptr},
@@ -119,7 +129,7 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"plimboGiftOpen", "TutorialStatePlimboGiftOpen", nullptr},
         {"dailyTaskOpen", "TutorialStateDailyTaskOpen", nullptr},
         {"dailyTaskMoveToScene", "TutorialStateDailyTaskMoveToScene", nullptr},
-        {"foodSliderFirstUse", "TutorialStateFoodSliderFirstUse", nullptr},
+        {"foodSliderFirstUse", "TutorialStateFoodSliderFirstUse", &make<TutorialStateFoodSliderFirstUse>},
         {"MapButtonTappedFinal", "TutorialStateHomeDialogToScene", nullptr},
     };
     return table;
