@@ -51,7 +51,8 @@ void TutorialStateBathDrag::onConsumeTool(const std::string& consumedToolId, int
 
 // A tool the layout lacks has no targets: its first consumption finishes the phase.
 int TutorialStateBathDrag::countTargets() const {
-    engine::Node* tool = KZLayer::getChildByProperty(TutorialSteps::tutorialOf(*this)._tools, "toolId", toolId);
+    engine::Node* tool =
+        KZLayer::getChildByProperty(TutorialSteps::tutorialOf(*this)._tools, "toolId", toolId);
     auto* properties = dynamic_cast<CCBDynamicProperties*>(tool);
     if (!properties) {
         qxLog(3, "QX", "%s: no tool %s under the tools", stageName.c_str(), toolId.c_str());

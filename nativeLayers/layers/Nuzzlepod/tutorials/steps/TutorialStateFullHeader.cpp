@@ -13,7 +13,9 @@
 
 namespace {
 
-void moveBy(engine::Node* node, float dy) { TutorialSteps::runOn(node, engine::MoveBy::create(1.0f, engine::Vec2(0, dy))); }
+void moveBy(engine::Node* node, float dy) {
+    TutorialSteps::runOn(node, engine::MoveBy::create(1.0f, engine::Vec2(0, dy)));
+}
 
 }  // namespace
 
@@ -21,14 +23,14 @@ void TutorialStateFullHeader::onEnter() {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
     const float shift = 0.4f * Qx2CC::scrn().height;
     moveBy(tutorial._header, -shift);
-    for (engine::Node* node : std::vector<engine::Node*>{tutorial._levelProgressParent, tutorial._hungerNeedParent,
-                                                         tutorial._currencyParent, tutorial._energyProgressParent,
-                                                         tutorial._bathNeedParent, tutorial._levelLabel}) {
+    for (engine::Node* node : std::vector<engine::Node*>{
+             tutorial._levelProgressParent, tutorial._hungerNeedParent, tutorial._currencyParent,
+             tutorial._energyProgressParent, tutorial._bathNeedParent, tutorial._levelLabel}) {
         moveBy(node, shift);
     }
-    for (engine::Node* node : std::vector<engine::Node*>{tutorial._funParent, tutorial._midButtonsParent,
-                                                         tutorial._currencyParent, tutorial._currencyLabel,
-                                                         tutorial._levelProgressParent, tutorial._levelLabel}) {
+    for (engine::Node* node : std::vector<engine::Node*>{
+             tutorial._funParent, tutorial._midButtonsParent, tutorial._currencyParent,
+             tutorial._currencyLabel, tutorial._levelProgressParent, tutorial._levelLabel}) {
         TutorialCommon::dimmNode(node, 0);
     }
     runFadeInOutAnimation(tutorial._healthParent, 3);

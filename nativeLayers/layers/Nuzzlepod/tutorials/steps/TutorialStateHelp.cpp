@@ -4,7 +4,9 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialCommon.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
-void TutorialStateHelp::onEnter() { TutorialCommon::undimmNode(TutorialSteps::tutorialOf(*this)._helpParent); }
+void TutorialStateHelp::onEnter() {
+    TutorialCommon::undimmNode(TutorialSteps::tutorialOf(*this)._helpParent);
+}
 
 void TutorialStateHelp::onExit() {
     ITutorialState::onExit();

@@ -8,6 +8,7 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
+#include "engine/nodes/Label.h"
 #include "kzs/UserDataService.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/KZLayer.h"
@@ -18,7 +19,6 @@
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableSprite.h"
 #include "nodes/KZSprite.h"
-#include "engine/nodes/Label.h"
 
 namespace {
 
@@ -27,8 +27,10 @@ const char* const kDirtHead = "dirtHead";
 
 void storeLevelsTaken(const std::string& record) {
     KZS::UserDataService* userData = KZS::UserDataService::instance();
-    if (record.empty()) userData->remove(TutorialStateSpongeDrag::kLevelsTakenKey);
-    else userData->put(TutorialStateSpongeDrag::kLevelsTakenKey, record);
+    if (record.empty())
+        userData->remove(TutorialStateSpongeDrag::kLevelsTakenKey);
+    else
+        userData->put(TutorialStateSpongeDrag::kLevelsTakenKey, record);
     userData->save();
 }
 
@@ -45,10 +47,11 @@ void TutorialStateSpongeDrag::onEnter() {
     lastHelpAt = 0.5f;
     setupPending = true;
     const float height = screenHeight();
-    TutorialSteps::runOn(tutorial._tools,
-                         engine::Sequence::create(engine::Show::create(),
-                                                  engine::MoveBy::create(0, engine::Vec2(0, -0.525f * height)),
-                                                  engine::MoveBy::create(0.1f, engine::Vec2(0, 0.125f * height))));
+    TutorialSteps::runOn(
+        tutorial._tools,
+        engine::Sequence::create(engine::Show::create(),
+                                 engine::MoveBy::create(0, engine::Vec2(0, -0.525f * height)),
+                                 engine::MoveBy::create(0.1f, engine::Vec2(0, 0.125f * height))));
     tutorial.stopAnimationIfRunning("tutorialTapARoom");
 }
 
@@ -70,14 +73,16 @@ void TutorialStateSpongeDrag::setUpLesson() {
     dirtBody = KZLayer::getChildByProperty(tutorial.getView(), "targetId", kDirtBody);
     dirtHead = KZLayer::getChildByProperty(tutorial.getView(), "targetId", kDirtHead);
     if (!m_sponge) {
-        qxLog(3, "QX", "%s: no sponge under the first bath tool; the dirt spots stay as they are", stageName.c_str());
+        qxLog(3, "QX", "%s: no sponge under the first bath tool; the dirt spots stay as they are",
+              stageName.c_str());
     } else {
         GameCharacterInterface& model = tutorial._gameCharacter;
         const int bodyBefore = model.getSpotLevel(kDirtBody);
         const int headBefore = model.getSpotLevel(kDirtHead);
         bodyLevelsRemoved = emptySpot(dirtBody.get());
         headLevelsRemoved = emptySpot(dirtHead.get());
-        rememberLevelsTaken(bodyBefore - model.getSpotLevel(kDirtBody), headBefore - model.getSpotLevel(kDirtHead));
+        rememberLevelsTaken(bodyBefore - model.getSpotLevel(kDirtBody),
+                            headBefore - model.getSpotLevel(kDirtHead));
     }
     onLessonSetUp();
 }

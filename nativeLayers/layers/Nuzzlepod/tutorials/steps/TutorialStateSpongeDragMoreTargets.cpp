@@ -12,11 +12,13 @@ const char* const kTargetCured = "spongeTargetCured";
 
 void TutorialStateSpongeDragMoreTargets::onLessonSetUp() {
     auto* holder = dynamic_cast<CCBDynamicProperties*>(TutorialSteps::tutorialOf(*this)._bath1Tool);
-    if (holder && holder->hasProperty("tutorialSpongeTargets")) requiredCures = holder->getIntProperty("tutorialSpongeTargets");
+    if (holder && holder->hasProperty("tutorialSpongeTargets"))
+        requiredCures = holder->getIntProperty("tutorialSpongeTargets");
     // A stage begun again counts each cure once.
     KZS::NotificationCenter* center = KZS::NotificationCenter::sharedNotificationCenter();
     center->removeObserver(this, kTargetCured);
-    center->addObserver(kTargetCured, this, [this](const std::string&, const KZS::NotificationData&) { spongeTargetCured(); });
+    center->addObserver(kTargetCured, this,
+                        [this](const std::string&, const KZS::NotificationData&) { spongeTargetCured(); });
 }
 
 void TutorialStateSpongeDragMoreTargets::spongeTargetCured() {

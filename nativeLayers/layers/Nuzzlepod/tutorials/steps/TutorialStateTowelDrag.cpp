@@ -12,10 +12,11 @@ void TutorialStateTowelDrag::onEnter() {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
     hideCountBadge(tutorial._bath2Tool);
     const float height = screenHeight();
-    TutorialSteps::runOn(tutorial._bath2Tool,
-                         engine::Sequence::create(engine::Show::create(),
-                                                  engine::MoveBy::create(0, engine::Vec2(0, -0.125f * height)),
-                                                  engine::MoveBy::create(0.1f, engine::Vec2(0, 0.125f * height))));
+    TutorialSteps::runOn(
+        tutorial._bath2Tool,
+        engine::Sequence::create(engine::Show::create(),
+                                 engine::MoveBy::create(0, engine::Vec2(0, -0.125f * height)),
+                                 engine::MoveBy::create(0.1f, engine::Vec2(0, 0.125f * height))));
     lastHelpAt = -0.5f;
     filledAt = 0;
     filled = false;

@@ -15,5 +15,6 @@ public:
     void onExit() override;
 
 protected:
-    explicit TutorialStateTowelDrag(std::string phaseToolId) : TutorialStateBathDrag(std::move(phaseToolId), 100) {}
+    explicit TutorialStateTowelDrag(std::string phaseToolId)
+        : TutorialStateBathDrag(std::move(phaseToolId), 100) {}
 };

@@ -18,12 +18,14 @@ void TutorialStateWaterDrag::onEnter() {
         for (engine::Ref* button : buttons->objects()) static_cast<engine::Node*>(button)->setVisible(false);
     }
     const float height = screenHeight();
-    TutorialSteps::runOn(tutorial._tools, engine::Sequence::create(engine::MoveBy::create(0, engine::Vec2(0, -0.125f * height)),
-                                                                   engine::MoveBy::create(0, engine::Vec2(0, 0.525f * height))));
+    TutorialSteps::runOn(tutorial._tools, engine::Sequence::create(
+                                              engine::MoveBy::create(0, engine::Vec2(0, -0.125f * height)),
+                                              engine::MoveBy::create(0, engine::Vec2(0, 0.525f * height))));
     const float offset = tapOffset();
-    TutorialSteps::runOn(tutorial._waterTap, engine::Sequence::create(engine::MoveBy::create(0, engine::Vec2(offset, 0)),
-                                                                      engine::Show::create(),
-                                                                      engine::MoveBy::create(0.3f, engine::Vec2(-offset, 0))));
+    TutorialSteps::runOn(
+        tutorial._waterTap,
+        engine::Sequence::create(engine::MoveBy::create(0, engine::Vec2(offset, 0)), engine::Show::create(),
+                                 engine::MoveBy::create(0.3f, engine::Vec2(-offset, 0))));
     KZLayer::notify("BathroomWaterTap.enter", nullptr);
     lastHelpAt = -0.5f;
     filledAt = 0;
@@ -38,7 +40,8 @@ void TutorialStateWaterDrag::onExit() {
     engine::Node* holder = tutorial._waterTap->getParent();
     if (holder != tutorial.getView()) TutorialSteps::setVisible(holder, false);
     const float offset = tapOffset();
-    TutorialSteps::runOn(tutorial._waterTap, engine::Sequence::create(engine::MoveBy::create(0.3f, engine::Vec2(offset, 0)),
-                                                                      engine::Hide::create(),
-                                                                      engine::MoveBy::create(0, engine::Vec2(-offset, 0))));
+    TutorialSteps::runOn(tutorial._waterTap,
+                         engine::Sequence::create(engine::MoveBy::create(0.3f, engine::Vec2(offset, 0)),
+                                                  engine::Hide::create(),
+                                                  engine::MoveBy::create(0, engine::Vec2(-offset, 0))));
 }

@@ -1,8 +1,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWaterFinish.h"
 
+#include "engine/nodes/Label.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
-#include "engine/nodes/Label.h"
 #include "nodes/KZSprite.h"
 
 void TutorialStateWaterFinish::onEnter() {

@@ -33,7 +33,9 @@ class BathStepsTest : public ondisteptest::OndiTutorialStepTest {
 protected:
     void SetUp() override {
         OndiTutorialStepTest::SetUp();
-        ON_CALL(model, spotExists(_)).WillByDefault([this](const std::string& id) { return spots.count(id) > 0; });
+        ON_CALL(model, spotExists(_)).WillByDefault([this](const std::string& id) {
+            return spots.count(id) > 0;
+        });
         ON_CALL(model, getSpotLevel(_)).WillByDefault([this](const std::string& id) {
             return spots.count(id) ? spots[id] : 0;
         });
@@ -85,11 +87,14 @@ protected:
 
     static int logsContaining(const std::string& fragment) {
         const auto& logs = KZS::DiagnosticsRecord::instance().logs();
-        return static_cast<int>(std::count_if(logs.begin(), logs.end(), [&](const KZS::DiagnosticsRecord::LogLine& line) {
-            return line.text.find(fragment) != std::string::npos;
-        }));
+        return static_cast<int>(
+            std::count_if(logs.begin(), logs.end(), [&](const KZS::DiagnosticsRecord::LogLine& line) {
+                return line.text.find(fragment) != std::string::npos;
+            }));
     }
-    static std::string levelsTaken() { return KZS::UserDataService::instance()->get(TutorialStateSpongeDrag::kLevelsTakenKey); }
+    static std::string levelsTaken() {
+        return KZS::UserDataService::instance()->get(TutorialStateSpongeDrag::kLevelsTakenKey);
+    }
 
     std::map<std::string, int> spots;
     Nuzzlepod::KZRubbingToolSprite* sponge = nullptr;
@@ -106,11 +111,11 @@ struct Phase {
 // Two targets: one consumption finishing both ends the phase, even at the very first moment
 // of the stage; consumptions of another tool count for nothing.
 TEST_F(BathStepsTest, EachDragPhaseFillsTheHygieneBarWithItsOwnToolAndMovesOnASecondLater) {
-    for (const Phase& phase : {Phase{"SpongeDrag", "Sponge", "Towel", 50}, Phase{"SpongeDrag3Phases", "Sponge", "Towel", 33},
-                               Phase{"WaterDrag", "WaterTap", "Sponge", 100},
-                               Phase{"WaterDrag3Phases", "WaterTap", "Sponge", 66},
-                               Phase{"TowelDrag", "BathToys", "Towel", 100},
-                               Phase{"TowelDragTowelTool", "Towel", "BathToys", 100}}) {
+    for (const Phase& phase :
+         {Phase{"SpongeDrag", "Sponge", "Towel", 50}, Phase{"SpongeDrag3Phases", "Sponge", "Towel", 33},
+          Phase{"WaterDrag", "WaterTap", "Sponge", 100}, Phase{"WaterDrag3Phases", "WaterTap", "Sponge", 66},
+          Phase{"TowelDrag", "BathToys", "Towel", 100},
+          Phase{"TowelDragTowelTool", "Towel", "BathToys", 100}}) {
         SCOPED_TRACE(phase.stage);
         enterBath(phase.stage);
         tutorial->consumeTool(phase.otherToolId, 5);
@@ -188,7 +193,8 @@ TEST_F(BathStepsTest, TheSpotsComeBackWhenTheTutorialIsLeftDuringTheLesson) {
 // A run killed during the lesson never gave the levels back; the next tutorial does.
 TEST_F(BathStepsTest, TheLevelsALessonOfAnEndedRunTookComeBackAtTheNextStart) {
     spots = {{"dirtBody", 0}, {"dirtHead", 1}};
-    KZS::UserDataService::instance()->put(TutorialStateSpongeDrag::kLevelsTakenKey, "dirtBody:3,dirtHead:1,gone:2");
+    KZS::UserDataService::instance()->put(TutorialStateSpongeDrag::kLevelsTakenKey,
+                                          "dirtBody:3,dirtHead:1,gone:2");
     KZS::UserDataService::instance()->save();
     start({"help"});
     EXPECT_EQ(spots, (std::map<std::string, int>{{"dirtBody", 3}, {"dirtHead", 2}}));
@@ -200,7 +206,8 @@ TEST_F(BathStepsTest, TheLevelsALessonOfAnEndedRunTookComeBackAtTheNextStart) {
 TEST_F(BathStepsTest, ABathroomWithoutItsSpongeOrToolNodesStillRuns) {
     enterBath("SpongeDrag", false, false);
     tick();
-    EXPECT_EQ(spots, (std::map<std::string, int>{{"dirtBody", 3}, {"dirtHead", 2}})) << "no sponge: spots untouched";
+    EXPECT_EQ(spots, (std::map<std::string, int>{{"dirtBody", 3}, {"dirtHead", 2}}))
+        << "no sponge: spots untouched";
     EXPECT_EQ(levelsTaken(), "");
     tutorial->consumeTool("Sponge", 1);
     EXPECT_EQ(bar->getPercentage(), 50) << "a tool without targets is done at its first consumption";

@@ -40,9 +40,10 @@ protected:
     }
     static int logsContaining(const std::string& fragment) {
         const auto& logs = KZS::DiagnosticsRecord::instance().logs();
-        return static_cast<int>(std::count_if(logs.begin(), logs.end(), [&](const KZS::DiagnosticsRecord::LogLine& line) {
-            return line.text.find(fragment) != std::string::npos;
-        }));
+        return static_cast<int>(
+            std::count_if(logs.begin(), logs.end(), [&](const KZS::DiagnosticsRecord::LogLine& line) {
+                return line.text.find(fragment) != std::string::npos;
+            }));
     }
     static float screenHeight() { return Qx2CC::scrn().height; }
 };
