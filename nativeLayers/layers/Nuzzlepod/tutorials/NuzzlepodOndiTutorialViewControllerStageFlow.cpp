@@ -20,14 +20,25 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBedLampClose.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBedLampOpen.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateChooseName.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDailyTaskMoveToScene.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDailyTaskOpen.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateEnd.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateEnergyWellcom.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHomeDialog.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHomeDialogToScene.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateLevelUp.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateMoveToGame.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateNameDialog.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateOpenHomeDialog.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlayGround.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlaygroundCurrencies.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlaygroundEnter.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlaygroundMinigame.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlimboGiftClick.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlimboGiftOpen.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateShowHome.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateTouchHeart.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialWantsPlayGround.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/KZSprite.h"
 
@@ -117,19 +128,21 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"usePacifier", "TutorialStateUsePacifier", nullptr},
         {"fullHeader", "TutorialStateFullHeader", nullptr},
         {"help", "TutorialStateHelp", nullptr},
-        {"wantsPlayGround", "TutorialWantsPlayGround", nullptr},
-        {"playGround", "TutorialStatePlayGround", nullptr},
-        {"end", "TutorialStateEnd", nullptr},
-        {"moveToGames", "TutorialStateMoveToGame", nullptr},
+        {"wantsPlayGround", "TutorialWantsPlayGround", &make<TutorialWantsPlayGround>},
+        {"playGround", "TutorialStatePlayGround", &make<TutorialStatePlayGround>},
+        {"end", "TutorialStateEnd", &make<TutorialStateEnd>},
+        {"moveToGames", "TutorialStateMoveToGame", &make<TutorialStateMoveToGame>},
         {"goToPlay", "TutorialStateBabyWantsPlayground", nullptr},
-        {"playgroundEnter", "TutorialStatePlaygroundEnter", nullptr},
-        {"playgroundMinigame", "TutorialStatePlaygroundMinigame", nullptr},
-        {"playgroundCurrenciesLevel2", "TutorialStatePlaygroundCurrencies", nullptr},
-        {"playgroundCurrencies", "TutorialStatePlaygroundCurrencies", nullptr},
-        {"plimboGiftClick", "TutorialStatePlimboGiftClick", nullptr},
-        {"plimboGiftOpen", "TutorialStatePlimboGiftOpen", nullptr},
-        {"dailyTaskOpen", "TutorialStateDailyTaskOpen", nullptr},
-        {"dailyTaskMoveToScene", "TutorialStateDailyTaskMoveToScene", nullptr},
+        {"playgroundEnter", "TutorialStatePlaygroundEnter", &make<TutorialStatePlaygroundEnter>},
+        {"playgroundMinigame", "TutorialStatePlaygroundMinigame", &make<TutorialStatePlaygroundMinigame>},
+        {"playgroundCurrenciesLevel2", "TutorialStatePlaygroundCurrencies",
+         [](Tutorial&) -> ITutorialState* { return new TutorialStatePlaygroundCurrencies(2); }},
+        {"playgroundCurrencies", "TutorialStatePlaygroundCurrencies",
+         [](Tutorial&) -> ITutorialState* { return new TutorialStatePlaygroundCurrencies(3); }},
+        {"plimboGiftClick", "TutorialStatePlimboGiftClick", &make<TutorialStatePlimboGiftClick>},
+        {"plimboGiftOpen", "TutorialStatePlimboGiftOpen", &make<TutorialStatePlimboGiftOpen>},
+        {"dailyTaskOpen", "TutorialStateDailyTaskOpen", &make<TutorialStateDailyTaskOpen>},
+        {"dailyTaskMoveToScene", "TutorialStateDailyTaskMoveToScene", &make<TutorialStateDailyTaskMoveToScene>},
         {"foodSliderFirstUse", "TutorialStateFoodSliderFirstUse", nullptr},
         {"MapButtonTappedFinal", "TutorialStateHomeDialogToScene", &make<TutorialStateHomeDialogToScene>},
     };

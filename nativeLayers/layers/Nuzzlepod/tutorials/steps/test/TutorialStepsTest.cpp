@@ -18,6 +18,7 @@ TEST_F(TutorialStepsTest, FillBarSetsOnlyTheFirstProgressBarAmongTheChildren) {
     KZProgressBar* second = KZProgressBar::create();
     parent->addChild(first);
     parent->addChild(second);
+    EXPECT_EQ(TutorialSteps::firstBar(parent), first);
     EXPECT_TRUE(TutorialSteps::fillBar(parent, 40, 0));
     EXPECT_FLOAT_EQ(first->getPercentage(), 40);
     EXPECT_FLOAT_EQ(second->getPercentage(), 0);
