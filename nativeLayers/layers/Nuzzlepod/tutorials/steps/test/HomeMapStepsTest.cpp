@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Dictionary.h"
+#include "kzs/NotificationCenter.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZLayer.h"
@@ -97,6 +99,23 @@ TEST_F(HomeMapStepsTest, TheProfileOpenedTakesTheBlockerAwayAndHintsEditingThenF
     tick();
     EXPECT_EQ(stageIndex(), 2);
     EXPECT_EQ(tutorial->timelineCount("nameLeave"), 1u) << "the stage's end plays none";
+}
+
+TEST_F(HomeMapStepsTest, TheBackButtonClosesTheProfileWithoutLeavingTheNameStage) {
+    enter({"nameDialog", "showHome"});
+    tutorial->_profilePressed = true;
+    NotificationRecorder posts{"closeAllDialogs"};
+    engine::Dictionary* reaction = engine::Dictionary::create();
+    reaction->setString("closePopUps", "backButtonOperation");
+    KZS::NotificationData data;
+    data.dictionary = reaction;
+    KZS::NotificationCenter::sharedNotificationCenter()->post("backButtonReaction", data, nullptr);
+    tick();
+    EXPECT_EQ(posts.count("closeAllDialogs"), 1u);
+    EXPECT_EQ(stageIndex(), 1) << "the stage ends when the profile is gone, not on the back button";
+    tutorial->profileLayerUnloaded(nullptr);
+    tick();
+    EXPECT_EQ(stageIndex(), 2);
 }
 
 TEST_F(HomeMapStepsTest, TheHomeButtonShowsAndOnlyAPressAfterTheStageBeganEndsIt) {
