@@ -11,6 +11,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Scene.h"
 #include "kzs/CMService.h"
@@ -18,6 +19,7 @@
 #include "kzs/GameDataManager.h"
 #include "kzs/ScoreInterface.h"
 #include "kzs/SystemTime.h"
+#include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZProgressBar.h"
@@ -41,6 +43,17 @@ KZProgressBar* needBar(engine::Node* root, const std::string& need) {
         if (KZProgressBar* found = needBar(child, need)) return found;
     }
     return nullptr;
+}
+
+// A label shown on the screen (itself and every parent visible) reading the text.
+bool showsText(engine::Node* root, const std::string& text) {
+    if (!root || !root->isVisible()) return false;
+    auto* label = dynamic_cast<engine::Label*>(root);
+    if (label && label->getString() == text) return true;
+    for (engine::Node* child : root->getChildren()) {
+        if (showsText(child, text)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -196,8 +209,14 @@ bool HostRunner::expect(const HostStep& step) {
         if (shown == (what == "node")) return true;
         return fail(step, (shown ? "a node named " : "no node named ") + step.words[1]);
     }
+    if (what == "text") {
+        if (showsText(engine::Director::getInstance()->getRunningScene(), step.words[1])) return true;
+        return fail(step, "no label shows \"" + step.words[1] + "\"");
+    }
     if (what == "userdata") {
         found = KZS::UserDataService::instance()->get(step.words[1]);
+    } else if (what == "clouddata") {
+        found = KZS::UserDataCloudAdapter::instance()->get(step.words[1]);
     } else if (what == "bar") {
         KZProgressBar* bar = needBar(engine::Director::getInstance()->getRunningScene(), step.words[1]);
         found = bar ? std::to_string(std::lround(bar->getPercentage())) : "(no bar)";

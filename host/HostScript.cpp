@@ -41,10 +41,12 @@ std::string checkStep(HostStep& step) {
     }
     if (step.command == "expect") {
         const std::string& what = step.words[0];
-        if (what != "node" && what != "absent" && what != "userdata" && what != "score" && what != "bar") {
+        if (what != "node" && what != "absent" && what != "text" && what != "userdata" && what != "clouddata" &&
+            what != "score" && what != "bar") {
             return "nothing to expect of \"" + what + "\"";
         }
-        if ((what == "node" || what == "absent") != (count == 2)) return "wrong number of arguments for expect " + what;
+        const bool oneArgument = what == "node" || what == "absent" || what == "text";
+        if (oneArgument != (count == 2)) return "wrong number of arguments for expect " + what;
     }
     if ((step.command == "wait" || step.command == "background") && step.numbers[0] < 0) return "a time cannot be negative";
     return {};

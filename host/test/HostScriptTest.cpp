@@ -25,6 +25,16 @@ TEST(HostScriptTest, StepsAreReadWithTheirLinesAndCommentsAndBlankLinesAreSkippe
     EXPECT_EQ(steps[7].words, (std::vector<std::string>{"bar", "Hunger", "42"}));
 }
 
+TEST(HostScriptTest, ALabelAndTheCloudDataCanBeExpected) {
+    std::vector<HostStep> steps;
+    std::string error;
+    ASSERT_TRUE(HostScript::parse("expect text 2:food\nexpect clouddata ExtendedTutorialStatus passed\n", steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].words, (std::vector<std::string>{"text", "2:food"}));
+    EXPECT_EQ(steps[1].words, (std::vector<std::string>{"clouddata", "ExtendedTutorialStatus", "passed"}));
+}
+
 TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
     struct Case {
         const char* text;
@@ -41,6 +51,8 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"expect node a b\n", "line 1: wrong number of arguments for expect node"},
         {"expect absent a b\n", "line 1: wrong number of arguments for expect absent"},
         {"back now\n", "line 1: wrong number of arguments for back"},
+        {"expect text a b\n", "line 1: wrong number of arguments for expect text"},
+        {"expect clouddata key\n", "line 1: wrong number of arguments for expect clouddata"},
     };
     for (const Case& c : cases) {
         std::vector<HostStep> steps;
