@@ -22,6 +22,7 @@
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/view/CCBDynamicProperties.h"
+#include "kzs/view/KZEditBox.h"
 #include "kzs/view/KZProgressBar.h"
 #include <boost/date_time/posix_time/conversion.hpp>
 #include "host/SceneDump.h"
@@ -41,6 +42,16 @@ KZProgressBar* needBar(engine::Node* root, const std::string& need) {
     if (bar && bar->hasProperty("needId") && bar->getStringProperty("needId") == need) return bar;
     for (engine::Node* child : root->getChildren()) {
         if (KZProgressBar* found = needBar(child, need)) return found;
+    }
+    return nullptr;
+}
+
+KZEditBox* editedBox(engine::Node* root) {
+    if (!root) return nullptr;
+    auto* box = dynamic_cast<KZEditBox*>(root);
+    if (box && box->isEditing()) return box;
+    for (engine::Node* child : root->getChildren()) {
+        if (KZEditBox* found = editedBox(child)) return found;
     }
     return nullptr;
 }
@@ -112,6 +123,7 @@ bool HostRunner::runStep(const HostStep& step) {
     } else if (command == "dump") SceneDump::write(std::cout, engine::Director::getInstance()->getRunningScene());
     else if (command == "picture") return picture(step.words[0]) || fail(step, "the picture could not be saved");
     else if (command == "expect") return expect(step);
+    else if (command == "type") return typeText(step.words[0]) || fail(step, "no text box is being edited");
     return true;
 }
 
@@ -169,6 +181,15 @@ bool HostRunner::touchNode(const std::string& name) {
     const engine::Size size = node->getContentSize();
     const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     tapAt(centre.x, centre.y);
+    return true;
+}
+
+bool HostRunner::typeText(const std::string& text) {
+    KZEditBox* box = editedBox(engine::Director::getInstance()->getRunningScene());
+    if (!box) return false;
+    box->insertText(text);
+    box->endEditing();
+    frames(FRAME);
     return true;
 }
 

@@ -16,7 +16,7 @@ struct Shape {
 const std::map<std::string, Shape> kShapes = {
     {"wait", {1, 1, 1}},  {"touch", {1, 2, 0}},   {"drag", {4, 5, 5}},    {"background", {1, 1, 1}},
     {"back", {0, 0, 0}},  {"restart", {0, 0, 0}}, {"dump", {0, 0, 0}},    {"picture", {1, 1, 0}},
-    {"expect", {2, 3, 0}},
+    {"expect", {2, 3, 0}}, {"type", {1, 1, 0}},
 };
 
 bool readNumber(const std::string& word, float& number) {

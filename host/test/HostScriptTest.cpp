@@ -25,12 +25,14 @@ TEST(HostScriptTest, StepsAreReadWithTheirLinesAndCommentsAndBlankLinesAreSkippe
     EXPECT_EQ(steps[7].words, (std::vector<std::string>{"bar", "Hunger", "42"}));
 }
 
-TEST(HostScriptTest, ALabelAndTheCloudDataCanBeExpected) {
+TEST(HostScriptTest, ALabelAndTheCloudDataCanBeExpectedAndATextTyped) {
     std::vector<HostStep> steps;
     std::string error;
-    ASSERT_TRUE(HostScript::parse("expect text 2:food\nexpect clouddata ExtendedTutorialStatus passed\n", steps, error))
+    ASSERT_TRUE(HostScript::parse("expect text 2:food\nexpect clouddata ExtendedTutorialStatus passed\ntype Bubbles\n",
+                                  steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 2u);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[2].words, std::vector<std::string>{"Bubbles"});
     EXPECT_EQ(steps[0].words, (std::vector<std::string>{"text", "2:food"}));
     EXPECT_EQ(steps[1].words, (std::vector<std::string>{"clouddata", "ExtendedTutorialStatus", "passed"}));
 }
@@ -51,6 +53,7 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"expect node a b\n", "line 1: wrong number of arguments for expect node"},
         {"expect absent a b\n", "line 1: wrong number of arguments for expect absent"},
         {"back now\n", "line 1: wrong number of arguments for back"},
+        {"type\n", "line 1: wrong number of arguments for type"},
         {"expect text a b\n", "line 1: wrong number of arguments for expect text"},
         {"expect clouddata key\n", "line 1: wrong number of arguments for expect clouddata"},
     };
