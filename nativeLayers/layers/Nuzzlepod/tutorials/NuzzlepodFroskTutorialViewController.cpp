@@ -134,6 +134,14 @@ void Tutorial::setDialogNode(KZSubLayer* node) {
     m_dialogNode = node;
 }
 
+// The dialog's layer may have gone with its own parent before its closing timeline ends.
+void Tutorial::closeDialogNode() {
+    if (!m_dialogNode) return;
+    if (m_dialogNode->getParent()) m_dialogNode->removeFromParentAndCleanup(true);
+    unregisterAnimationManager(m_dialogNode);
+    setDialogNode(nullptr);
+}
+
 void Tutorial::setLastInfluenceSprite(engine::Node* sprite) {
     if (sprite) sprite->retain();
     if (m_lastInfluenceSprite) m_lastInfluenceSprite->release();

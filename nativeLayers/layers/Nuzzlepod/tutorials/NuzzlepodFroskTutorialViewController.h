@@ -282,6 +282,8 @@ public:
 
     // Holders of the two nodes kept past their own layers' life (retained while set).
     void setDialogNode(KZSubLayer* node);
+    // Takes the held dialog node off its parent (when it still has one) and lets it go.
+    void closeDialogNode();
     void setLastInfluenceSprite(engine::Node* sprite);
 
 protected:
