@@ -303,6 +303,7 @@ private:
     // Rooms, the map and dress-up.
     void enterRoomLayers(const std::string& room);
     void finishLocationChange(const std::string& layer);
+    void endLocationChange();
     void storeTutorialOutfit(const std::string& item);
     static int indexInParent(engine::Node* node);
 

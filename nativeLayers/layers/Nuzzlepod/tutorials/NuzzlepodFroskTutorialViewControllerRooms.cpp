@@ -78,6 +78,9 @@ bool Tutorial::moveToLocation(const std::string& room, bool miniGame) {
     notify(room + ".enter");
     notify("location.changeStarted");
     HelperPosts::post("locationChanged", nullptr);
+    // A room with no layer on the stage has no leave timeline to wait for: without this the
+    // move would never end and no room change would start again.
+    if (!subLayerNamed(_background, previous)) endLocationChange();
     return true;
 }
 
@@ -143,6 +146,10 @@ void Tutorial::finishLocationChange(const std::string& layer) {
     for (engine::Node* parent : {_foreground, _tools, _help}) {
         if (parent) tryUnloadLayer(parent, layer);
     }
+    endLocationChange();
+}
+
+void Tutorial::endLocationChange() {
     notify("location.changeEnded");
     m_locationChangeInProgress = false;
     if (m_currentTutorialStage) m_currentTutorialStage->onEnterLocation(m_currentLocation);

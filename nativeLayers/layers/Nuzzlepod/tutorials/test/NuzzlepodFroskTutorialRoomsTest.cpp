@@ -104,6 +104,22 @@ TEST_F(NuzzlepodFroskTutorialRoomsTest, AMoveEndsWithTheOldRoomsLeaveTimeline) {
     EXPECT_EQ(recorder.names()[0], "kitchen.tools1exit") << "the buttons were shifted back on entering the kitchen";
 }
 
+// A room with nothing on the stage (no layer of it was loaded) has no leave timeline: its
+// move ends at once, and the next one can start.
+TEST_F(NuzzlepodFroskTutorialRoomsTest, AMoveFromARoomWithoutLayersEndsAtOnce) {
+    writeGuide(stage("toKitchen", "<key>stageEndLocation</key><string>kitchen</string>", "enterLocation") +
+               stage("next"));
+    Tutorial* tutorial = showTutorial();
+    NotificationRecorder recorder{"location.changeEnded"};
+    EXPECT_TRUE(tutorial->moveToLocation("kitchen", false));
+    EXPECT_EQ(recorder.count("location.changeEnded"), 1u);
+    EXPECT_EQ(currentName(tutorial), "next");
+    EXPECT_TRUE(tutorial->moveToLocation("bathroom", false)) << "the kitchen's layers are on the stage";
+    EXPECT_FALSE(tutorial->moveToLocation("bedroom", false));
+    settle();
+    EXPECT_EQ(recorder.count("location.changeEnded"), 2u);
+}
+
 // What each room does on entry besides its layers.
 TEST_F(NuzzlepodFroskTutorialRoomsTest, RoomsKeepTheHouseRoomTheFooterAndTheirToolsAsTheyNeed) {
     struct Case {
