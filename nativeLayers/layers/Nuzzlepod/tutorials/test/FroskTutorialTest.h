@@ -152,7 +152,7 @@ private:
     }
 
     static std::string outlets() {
-        const std::string bar = node("NuzProgressBar", "");
+        const std::string bar = node("NuzProgressBar", "", node("KZSprite", ""));
         const std::vector<std::pair<std::string, std::string>> plain = {
             {"KZNode", "_foreground"}, {"KZNode", "_help"}, {"KZPressableNode", "_miniGame"},
             {"KZNode", "_header"}, {"KZNode", "_footer"}, {"KZNode", "_headerForMiniGame"},
