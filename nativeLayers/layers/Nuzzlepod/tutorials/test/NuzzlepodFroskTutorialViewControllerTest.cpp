@@ -73,6 +73,22 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, SkipButtonFromTheSecondRunAndDe
     EXPECT_TRUE(second->isCheatMode());
 }
 
+// Entering the stage hides the pet until the scene has appeared, then shows it after 0.1 s;
+// the loading screen goes and the look is undressed.
+TEST_F(NuzzlepodFroskTutorialViewControllerTest, EnteringTheStageShowsThePetAndHidesTheLoadingScreen) {
+    writeGuide(stage("s1"));
+    Tutorial* tutorial = createTutorial();
+    Recorder recorder{"undressCharacter"};
+    tutorial->onEnter();
+    EXPECT_FALSE(tutorial->_character->isVisible());
+    show(tutorial);
+    steps(1);
+    EXPECT_EQ(recorder.count("undressCharacter"), 1u);
+    EXPECT_FALSE(tutorial->_loadingScreen->isVisible());
+    steps(2);
+    EXPECT_TRUE(tutorial->_character->isVisible());
+}
+
 // Without its layout the controller is made all the same, with no stage and no tick.
 TEST_F(NuzzlepodFroskTutorialViewControllerTest, WithoutTheLayoutInitFailsAndNothingRuns) {
     writeGuide(stage("s1"));
