@@ -21,6 +21,8 @@
 #include "kzs/UserDataService.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZProgressBar.h"
+#include "code/pebblimoor/GameCharacter.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/FroskSceneHandOver.h"
 #include <boost/date_time/posix_time/conversion.hpp>
 #include "host/SceneDump.h"
 
@@ -99,6 +101,7 @@ bool HostRunner::runStep(const HostStep& step) {
     } else if (command == "dump") SceneDump::write(std::cout, engine::Director::getInstance()->getRunningScene());
     else if (command == "picture") return picture(step.words[0]) || fail(step, "the picture could not be saved");
     else if (command == "expect") return expect(step);
+    else if (command == "start") return start(step);
     return true;
 }
 
@@ -207,6 +210,16 @@ bool HostRunner::expect(const HostStep& step) {
     }
     if (found == step.words[2]) return true;
     return fail(step, what + " " + step.words[1] + " is \"" + found + "\", not \"" + step.words[2] + "\"");
+}
+
+// Host-only ways into scenes no scene name leads to, built as the game builds them.
+bool HostRunner::start(const HostStep& step) {
+    GameCharacter* model = GameCharacter::instance();
+    FroskSceneHandOver handOver;
+    const int room = step.words.size() == 2 ? static_cast<int>(step.numbers[1]) : 0;
+    if (!handOver.prepare(*model, room) || !handOver.moveTo()) return fail(step, "the scene could not be built");
+    frames(FRAME);
+    return true;
 }
 
 void HostRunner::restart(std::size_t nextStep) {

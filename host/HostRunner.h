@@ -45,6 +45,7 @@ private:
     void background(float seconds);
     bool picture(const std::string& name);
     bool expect(const HostStep& step);
+    bool start(const HostStep& step);
     void restart(std::size_t nextStep);
     bool fail(const HostStep& step, const std::string& reason);
     int finish(int status);
