@@ -157,7 +157,7 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, BackWalkRestartsOrGoesBackAndSt
         EXPECT_EQ(currentName(tutorial), c.landing);
         EXPECT_EQ(tutorial->getCurrentStage()->isAfterBack(), c.afterBack);
         EXPECT_EQ(tutorial->getCurrentStage()->getElapsed(), 0.0f);
-        steps(1);
+        steps(5);
         EXPECT_EQ(runs(c.landing, c.afterBack ? "_mouthNode" : "_camera"), 1);
         const std::vector<std::string> messages = reported();
         EXPECT_EQ(std::count(messages.begin(), messages.end(),
@@ -166,14 +166,20 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, BackWalkRestartsOrGoesBackAndSt
     }
 }
 
-// After a back walk the tutorial goes forward again from where it landed.
+// After a back walk the tutorial goes forward again from where it landed; leaving the stage
+// it landed on takes its help away as any stage's leaving does.
 TEST_F(NuzzlepodFroskTutorialViewControllerTest, AfterABackWalkTheStagesGoForwardAgain) {
-    writeGuide(marked("s1") + marked("s2", kGoPrev) + marked("s3"));
+    writeGuide(stage("s1", afterBack(action("stageHelp"))) + marked("s2", kGoPrev) + marked("s3"));
     Tutorial* tutorial = showTutorial();
     tutorial->moveToNextStage();
     tutorial->moveToPrevStage();
     EXPECT_EQ(currentName(tutorial), "s1");
+    steps(1);
+    FroskTutorialStage* first = tutorial->getCurrentStage();
+    ASSERT_TRUE(first->isHelpShown());
     tutorial->moveToNextStage();
+    EXPECT_FALSE(first->isHelpShown());
+    EXPECT_TRUE(tutorial->isAnimationRunning("GuideHelpOut.s1"));
     tutorial->moveToNextStage();
     EXPECT_EQ(currentName(tutorial), "s3");
     tutorial->moveToNextStage();
