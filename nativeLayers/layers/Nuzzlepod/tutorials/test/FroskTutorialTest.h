@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +133,22 @@ protected:
         else director->runWithScene(NuzzlepodSceneManager::sceneFor(tutorial));
         steps(1);
         return tutorial;
+    }
+
+    // The Christmas edition's own sample files over the shared ones, as its asset folder is
+    // made; the tutorial's layout and guide of the test stay.
+    void layEditionAssets() {
+        const char* samples = std::getenv("ONDI_ASSETS_DIR");
+        ASSERT_NE(samples, nullptr);
+        const std::filesystem::path edition = std::filesystem::path(samples).parent_path() / "assets-frosk";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(edition)) {
+            const std::string name = std::filesystem::relative(entry.path(), edition).string();
+            if (!entry.is_regular_file() || name == Tutorial::kLayout || name == Tutorial::kGuide) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream content;
+            content << in.rdbuf();
+            writeAsset(name, content.str());
+        }
     }
 
     static std::string currentName(const Tutorial* tutorial) {

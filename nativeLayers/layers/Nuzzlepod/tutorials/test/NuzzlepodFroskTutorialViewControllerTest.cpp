@@ -10,6 +10,7 @@
 #include "kzs/view/CVarsContainer.h"
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodFroskViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/test/FroskTutorialTest.h"
 #include "nodes/KZPressableSprite.h"
@@ -324,6 +325,21 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, HandOverWithoutThePetSceneRepor
     EXPECT_EQ(KZS::CVarsContainer::instance()->get("tutorialModeFrosk"), 0.0f);
     EXPECT_EQ(KZS::CVarsContainer::instance()->get("closingTutorialFrosk"), 0.0f);
     EXPECT_FALSE(tutorial->moveToViewController());
+}
+
+// With the edition's files the pet scene is built ahead, then replaces the tutorial.
+TEST_F(NuzzlepodFroskTutorialViewControllerTest, HandOverBuildsThePetSceneAndThenShowsIt) {
+    layEditionAssets();
+    writeGuide(stage("s1"));
+    Tutorial* tutorial = showTutorial();
+    ASSERT_TRUE(tutorial->preLoadViewController(0));
+    EXPECT_EQ(KZS::CVarsContainer::instance()->get("tutorialModeFrosk"), 0.0f);
+    EXPECT_EQ(KZS::CVarsContainer::instance()->get("closingTutorialFrosk"), 1.0f);
+    EXPECT_EQ(runningScreen(), tutorial);
+    EXPECT_TRUE(tutorial->moveToViewController());
+    EXPECT_EQ(KZS::CVarsContainer::instance()->get("closingTutorialFrosk"), 0.0f);
+    steps(2);
+    EXPECT_NE(dynamic_cast<NuzzlepodFroskViewController*>(runningScreen()), nullptr);
 }
 
 }  // namespace
