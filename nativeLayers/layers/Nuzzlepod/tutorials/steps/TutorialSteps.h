@@ -1,6 +1,7 @@
 #pragma once
 
 class ITutorialState;
+class KZProgressBar;
 class NuzzlepodOndiTutorialViewController;
 namespace engine {
 class Action;
@@ -14,9 +15,12 @@ namespace TutorialSteps {
 // is a programming error (std::logic_error).
 NuzzlepodOndiTutorialViewController& tutorialOf(const ITutorialState& step);
 
+// The first progress bar among the parent's children (in child order); null without one.
+KZProgressBar* firstBar(engine::Node* parent);
+
 // Sets the first progress bar among the parent's children (in child order) to percent
-// over duration seconds; no parent or no bar, nothing happens.
-void fillBar(engine::Node* parent, float percent, float duration);
+// over duration seconds; no parent or no bar, nothing happens. Whether there was a bar.
+bool fillBar(engine::Node* parent, float percent, float duration);
 
 // Shows or hides an outlet the layout may not have; no node, nothing happens.
 void setVisible(engine::Node* node, bool visible);
