@@ -14,7 +14,7 @@ void TutorialStateEnergyWellcom::onTick() {
                                static_cast<engine::Node*>(tutorial._teddyBtn),
                                static_cast<engine::Node*>(tutorial._sheetsPressable),
                                static_cast<engine::Node*>(tutorial._teddyPressable)}) {
-        if (node) node->setVisible(false);
+        TutorialSteps::setVisible(node, false);
     }
     tutorial.moveToNextStage();
 }

@@ -6,7 +6,7 @@
 
 void TutorialStateShowHome::onEnter() {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    if (tutorial._homeButton) tutorial._homeButton->setVisible(true);
+    TutorialSteps::setVisible(tutorial._homeButton, true);
     tutorial._homePressed = false;
     runFadeInOutAnimation(tutorial._homeButton, 0);
 }
