@@ -22,7 +22,7 @@ const std::map<std::string, Shape> kShapes = {
 };
 
 // The scenes "start" knows.
-const char* const kStartable[] = {"froskScene"};
+const char* const kStartable[] = {"froskScene", "froskTutorial", "froskHandOver"};
 
 bool readNumber(const std::string& word, float& number) {
     char* end = nullptr;
@@ -46,10 +46,12 @@ std::string checkStep(HostStep& step) {
     }
     if (step.command == "expect") {
         const std::string& what = step.words[0];
-        if (what != "node" && what != "absent" && what != "userdata" && what != "score" && what != "bar") {
+        if (what != "node" && what != "absent" && what != "userdata" && what != "score" && what != "bar" &&
+            what != "stage") {
             return "nothing to expect of \"" + what + "\"";
         }
-        if ((what == "node" || what == "absent") != (count == 2)) return "wrong number of arguments for expect " + what;
+        const bool oneArgument = what == "node" || what == "absent" || what == "stage";
+        if (oneArgument != (count == 2)) return "wrong number of arguments for expect " + what;
     }
     if (step.command == "start") {
         if (std::find(std::begin(kStartable), std::end(kStartable), step.words[0]) == std::end(kStartable)) {

@@ -41,6 +41,7 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"expect colour red\n", "line 1: nothing to expect of \"colour\""},
         {"expect node a b\n", "line 1: wrong number of arguments for expect node"},
         {"expect absent a b\n", "line 1: wrong number of arguments for expect absent"},
+        {"expect stage a b\n", "line 1: wrong number of arguments for expect stage"},
         {"back now\n", "line 1: wrong number of arguments for back"},
         {"start ondiScene\n", "line 1: no scene \"ondiScene\" to start"},
         {"start froskScene kitchen\n", "line 1: \"kitchen\" is not a number"},
