@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "app/utils/Qx2CC.h"
 #include "engine/base/String.h"
 #include "engine/nodes/Sprite.h"
 #include "kzs/UserDataService.h"
@@ -263,6 +264,23 @@ TEST_F(BathStepsTest, TheRinseBringsTheWaterTapInPlaceOfTheToolButtonsAndTakesIt
     steps(4);
     EXPECT_FALSE(tutorial->_waterTap->isVisible());
     EXPECT_EQ(tutorial->_waterTap->getPosition(), tapPlace);
+}
+
+TEST_F(BathStepsTest, TheDryingBringsUpTheSecondBathToolWithoutItsBadgeAndSendsItDownAfter) {
+    buildBath("TowelDrag");
+    KZSprite* badge = KZSprite::create();
+    badge->setProperty("overlayId", text("quantity"));
+    tutorial->_bath2Tool->addChild(badge);
+    tutorial->_bath2Tool->setVisible(false);
+    const engine::Vec2 place = tutorial->_bath2Tool->getPosition();
+    tutorial->moveToNextStage();
+    EXPECT_FALSE(badge->isVisible());
+    steps(3);
+    EXPECT_TRUE(tutorial->_bath2Tool->isVisible());
+    EXPECT_EQ(tutorial->_bath2Tool->getPosition(), place);
+    tutorial->moveToNextStage();
+    steps(3);
+    EXPECT_EQ(tutorial->_bath2Tool->getPosition(), engine::Vec2(0, -0.4f * Qx2CC::scrn().height));
 }
 
 struct Finish {
