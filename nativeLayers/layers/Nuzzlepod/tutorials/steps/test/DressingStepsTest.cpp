@@ -29,7 +29,8 @@ protected:
         for (const char* room : {"dressup", "bedroom", "playground"}) {
             writeLayout(std::string("ccb/CCBs/babyWants/") + room + "Wants.ccbi",
                         R"({"name": "$name", "type": "string", "value": "BabyWants"},)"
-                        R"({"name": "$room", "type": "string", "value": ")" + std::string(room) + "\"}");
+                        R"({"name": "$room", "type": "string", "value": ")" +
+                            std::string(room) + "\"}");
         }
     }
 
@@ -67,9 +68,12 @@ TEST_F(DressingStepsTest, EachBabyWantsStageShowsItsBubbleHalfASecondIn) {
         int againAt;
     };
     const Case cases[] = {
-        {"babyWantsDressUp", "dressup", 0},      {"dressUpBubbleTapped", "dressup", 0},
-        {"babyWantsSleep", "bedroom", 6},        {"BedRoomBubbleTapped", "bedroom", 6},
-        {"PlaygroundBubbleTapped", "playground", 0}, {"goToPlay", "playground", 0},
+        {"babyWantsDressUp", "dressup", 0},
+        {"dressUpBubbleTapped", "dressup", 0},
+        {"babyWantsSleep", "bedroom", 6},
+        {"BedRoomBubbleTapped", "bedroom", 6},
+        {"PlaygroundBubbleTapped", "playground", 0},
+        {"goToPlay", "playground", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -93,8 +97,9 @@ TEST_F(DressingStepsTest, TheCategoryStageBringsTheToolBarUpAndEndsOnceACategory
     const float below = tutorial->_tools->getPosition().y;
     steps(2);
     EXPECT_FLOAT_EQ(tutorial->_tools->getPosition().y, below + 0.4f * Qx2CC::scrn().height);
-    for (engine::Node* button : std::vector<engine::Node*>{tutorial->_dressupTool2, tutorial->_dressupTool3,
-                                                             tutorial->_dressupTool4, tutorial->_dressupToolNext}) {
+    for (engine::Node* button :
+         std::vector<engine::Node*>{tutorial->_dressupTool2, tutorial->_dressupTool3, tutorial->_dressupTool4,
+                                    tutorial->_dressupToolNext}) {
         EXPECT_FALSE(button->isVisible());
     }
     EXPECT_EQ(run(20).advancedAt, -1);
@@ -117,7 +122,11 @@ TEST_F(DressingStepsTest, TheFirstItemPutOnFillsTheLoveBarAndEndsTheStageThreeSe
         {"bottle only", {{0, "MilkBottleKitchen"}, {10, "MilkBottleKitchen"}}, {0, 10}, -1, -1},
         {"at the very start", {{0, "Shirt1"}, {10, "Shirt2"}}, {100, 10}, 7, 31},
         {"item seen on the character", {{5, "becomeVisible"}}, {100}, 11, 36},
-        {"bottle first", {{2, "MilkBottleKitchen"}, {5, "Shirt1"}, {20, "becomeVisible"}}, {0, 100, 10}, 11, 36},
+        {"bottle first",
+         {{2, "MilkBottleKitchen"}, {5, "Shirt1"}, {20, "becomeVisible"}},
+         {0, 100, 10},
+         11,
+         36},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +139,8 @@ TEST_F(DressingStepsTest, TheFirstItemPutOnFillsTheLoveBarAndEndsTheStageThreeSe
                 if (item.first != tickNumber) continue;
                 if (std::string(item.second) == "becomeVisible")
                     KZS::NotificationCenter::sharedNotificationCenter()->post("becomeVisible", nullptr);
-                else tutorial->consumeTool(item.second, 1);
+                else
+                    tutorial->consumeTool(item.second, 1);
                 fills.push_back(bar->getPercentage());
                 bar->setPercentage(10, 0);
             }

@@ -30,7 +30,8 @@ public:
             const std::string& text = logs[index].text;
             if (text.compare(0, prefix.size(), prefix) != 0) continue;
             const std::size_t end = text.find_first_of(" \n", prefix.size());
-            result.push_back(text.substr(prefix.size(), end == std::string::npos ? end : end - prefix.size()));
+            result.push_back(
+                text.substr(prefix.size(), end == std::string::npos ? end : end - prefix.size()));
         }
         return result;
     }
