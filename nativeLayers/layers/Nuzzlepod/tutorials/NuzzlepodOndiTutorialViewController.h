@@ -365,7 +365,6 @@ private:
     void replaceWithCover();
     void refreshStageValues();
     void postStepAnalytics(const std::string& stepName, const std::string& stageName);
-    std::string currentStepClass();
     void onBackToCover(bool storkInView);
     void playSleepingMusic();
     bool advancesStage(const std::string& room) const;

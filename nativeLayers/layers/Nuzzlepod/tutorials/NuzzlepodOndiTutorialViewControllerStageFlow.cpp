@@ -20,13 +20,35 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWantsDressUp.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWantsPlayground.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWantsSleep.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBedLampClose.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBedLampOpen.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateChooseName.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateCollectHearts.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDailyTaskMoveToScene.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDailyTaskOpen.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDressUp.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDressUpCategory.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateEnd.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateEnergyWellcom.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFood.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFoodDone.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFoodSliderFirstUse.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHomeDialog.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHomeDialogToScene.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateLevelUp.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateMoveToGame.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateNameDialog.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateOpenHomeDialog.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlayGround.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlaygroundCurrencies.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlaygroundEnter.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlaygroundMinigame.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlimboGiftClick.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlimboGiftOpen.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateShowHome.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateTouchHeart.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWellcom.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialWantsPlayGround.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/KZSprite.h"
 
@@ -68,33 +90,33 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"collectHeartsKitchen", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
         {"collectHeartsDressUp", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
         {"collectHeartBedRoom", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
-        {"levelUp", "TutorialStateLevelUp", nullptr},
+        {"levelUp", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(2); }},
         {"babyWantsSleep", "TutorialStateBabyWantsSleep", &make<TutorialStateBabyWantsSleep>},
-        {"energyWellcom", "TutorialStateEnergyWellcom", nullptr},
-        {"bedLampOpen", "TutorialStateBedLampOpen", nullptr},
-        {"bedLampClose", "TutorialStateBedLampClose", nullptr},
-        {"chooseName", "TutorialStateChooseName", nullptr},
-        {"touchHeart", "TutorialStateTouchHeart", nullptr},
-        {"nameDialog", "TutorialStateNameDialog", nullptr},
-        {"showHome", "TutorialStateShowHome", nullptr},
-        {"openHomeDialog", "TutorialStateOpenHomeDialog", nullptr},
-        {"homeDialog", "TutorialStateHomeDialog", nullptr},
+        {"energyWellcom", "TutorialStateEnergyWellcom", &make<TutorialStateEnergyWellcom>},
+        {"bedLampOpen", "TutorialStateBedLampOpen", &make<TutorialStateBedLampOpen>},
+        {"bedLampClose", "TutorialStateBedLampClose", [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(true); }},
+        {"chooseName", "TutorialStateChooseName", &make<TutorialStateChooseName>},
+        {"touchHeart", "TutorialStateTouchHeart", &make<TutorialStateTouchHeart>},
+        {"nameDialog", "TutorialStateNameDialog", &make<TutorialStateNameDialog>},
+        {"showHome", "TutorialStateShowHome", &make<TutorialStateShowHome>},
+        {"openHomeDialog", "TutorialStateOpenHomeDialog", &make<TutorialStateOpenHomeDialog>},
+        {"homeDialog", "TutorialStateHomeDialog", [](Tutorial& t) -> ITutorialState* { return new TutorialStateHomeDialog(t.getView(), "bathroom", true); }},
         {"WelcomePopUpClosed", "TutorialStateWellcom", &make<TutorialStateWellcom>},
         {"BottleDraged", "TutorialStateFood", &make<TutorialStateFood>},
         {"BottleDrankFinish", "TutorialStateFoodDone", &make<TutorialStateFoodDone>},
         {"dressUpBubbleTapped", "TutorialStateBabyWantsDressUp", &make<TutorialStateBabyWantsDressUp>},
         {"dressUpCategoryTapped", "TutorialStateDressUpCategory", &make<TutorialStateDressUpCategory>},
         {"dressUpItemTapped", "TutorialStateDressUp", &make<TutorialStateDressUp>},
-        {"LevelUp2Close", "TutorialStateLevelUp", nullptr},
+        {"LevelUp2Close", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(2); }},
         {"BedRoomBubbleTapped", "TutorialStateBabyWantsSleep", &make<TutorialStateBabyWantsSleep>},
-        {"BedRoomLampOff", "TutorialStateBedLampOpen", nullptr},
-        {"BedRoomLampOn", "TutorialStateBedLampClose", nullptr},
-        {"BedRoomLampOnSimple", "TutorialStateBedLampClose", nullptr},
-        {"ProfileTapped", "TutorialStateNameDialog", nullptr},
-        {"ProfileClosed", "TutorialStateShowHome", nullptr},
-        {"MapButtonTapped", "TutorialStateOpenHomeDialog", nullptr},
-        {"BathEntered", "TutorialStateHomeDialog", nullptr},
-        {"PlaygroundEnteredMap", "TutorialStateHomeDialog", nullptr},
+        {"BedRoomLampOff", "TutorialStateBedLampOpen", &make<TutorialStateBedLampOpen>},
+        {"BedRoomLampOn", "TutorialStateBedLampClose", [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(true); }},
+        {"BedRoomLampOnSimple", "TutorialStateBedLampClose", [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(false); }},
+        {"ProfileTapped", "TutorialStateNameDialog", &make<TutorialStateNameDialog>},
+        {"ProfileClosed", "TutorialStateShowHome", &make<TutorialStateShowHome>},
+        {"MapButtonTapped", "TutorialStateOpenHomeDialog", &make<TutorialStateOpenHomeDialog>},
+        {"BathEntered", "TutorialStateHomeDialog", [](Tutorial& t) -> ITutorialState* { return new TutorialStateHomeDialog(t.getView(), "bathroom", false); }},
+        {"PlaygroundEnteredMap", "TutorialStateHomeDialog", [](Tutorial& t) -> ITutorialState* { return new TutorialStateHomeDialog(t.getView(), "playground", false); }},
         {"SpongeDrag", "TutorialStateSpongeDrag", nullptr},
         {"SpongeDrag3Phases", "TutorialStateSpongeDrag3Phases", nullptr},
         {"SpongeDragMoreTargets", "TutorialStateSpongeDragMoreTargets", nullptr},
@@ -108,29 +130,31 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"TowelDragTowelTool", "TutorialStateTowelDragTowelTool", nullptr},
         {"TowelFinish", "TutorialStateTowelFinish", nullptr},
         {"collectHeartBath", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
-        {"LevelUp3Close", "TutorialStateLevelUp", nullptr},
-        {"LevelUp4Close", "TutorialStateLevelUp", nullptr},
+        {"LevelUp3Close", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(3); }},
+        {"LevelUp4Close", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(4); }},
         {"PlaygroundBubbleTapped", "TutorialStateBabyWantsPlayground", &make<TutorialStateBabyWantsPlayground>},
         {"currency", "TutorialStateCurrency", nullptr},
         {"buyPacifier", "TutorialStateBuyPacifier", nullptr},
         {"usePacifier", "TutorialStateUsePacifier", nullptr},
         {"fullHeader", "TutorialStateFullHeader", nullptr},
         {"help", "TutorialStateHelp", nullptr},
-        {"wantsPlayGround", "TutorialWantsPlayGround", nullptr},
-        {"playGround", "TutorialStatePlayGround", nullptr},
-        {"end", "TutorialStateEnd", nullptr},
-        {"moveToGames", "TutorialStateMoveToGame", nullptr},
+        {"wantsPlayGround", "TutorialWantsPlayGround", &make<TutorialWantsPlayGround>},
+        {"playGround", "TutorialStatePlayGround", &make<TutorialStatePlayGround>},
+        {"end", "TutorialStateEnd", &make<TutorialStateEnd>},
+        {"moveToGames", "TutorialStateMoveToGame", &make<TutorialStateMoveToGame>},
         {"goToPlay", "TutorialStateBabyWantsPlayground", &make<TutorialStateBabyWantsPlayground>},
-        {"playgroundEnter", "TutorialStatePlaygroundEnter", nullptr},
-        {"playgroundMinigame", "TutorialStatePlaygroundMinigame", nullptr},
-        {"playgroundCurrenciesLevel2", "TutorialStatePlaygroundCurrencies", nullptr},
-        {"playgroundCurrencies", "TutorialStatePlaygroundCurrencies", nullptr},
-        {"plimboGiftClick", "TutorialStatePlimboGiftClick", nullptr},
-        {"plimboGiftOpen", "TutorialStatePlimboGiftOpen", nullptr},
-        {"dailyTaskOpen", "TutorialStateDailyTaskOpen", nullptr},
-        {"dailyTaskMoveToScene", "TutorialStateDailyTaskMoveToScene", nullptr},
+        {"playgroundEnter", "TutorialStatePlaygroundEnter", &make<TutorialStatePlaygroundEnter>},
+        {"playgroundMinigame", "TutorialStatePlaygroundMinigame", &make<TutorialStatePlaygroundMinigame>},
+        {"playgroundCurrenciesLevel2", "TutorialStatePlaygroundCurrencies",
+         [](Tutorial&) -> ITutorialState* { return new TutorialStatePlaygroundCurrencies(2); }},
+        {"playgroundCurrencies", "TutorialStatePlaygroundCurrencies",
+         [](Tutorial&) -> ITutorialState* { return new TutorialStatePlaygroundCurrencies(3); }},
+        {"plimboGiftClick", "TutorialStatePlimboGiftClick", &make<TutorialStatePlimboGiftClick>},
+        {"plimboGiftOpen", "TutorialStatePlimboGiftOpen", &make<TutorialStatePlimboGiftOpen>},
+        {"dailyTaskOpen", "TutorialStateDailyTaskOpen", &make<TutorialStateDailyTaskOpen>},
+        {"dailyTaskMoveToScene", "TutorialStateDailyTaskMoveToScene", &make<TutorialStateDailyTaskMoveToScene>},
         {"foodSliderFirstUse", "TutorialStateFoodSliderFirstUse", &make<TutorialStateFoodSliderFirstUse>},
-        {"MapButtonTappedFinal", "TutorialStateHomeDialogToScene", nullptr},
+        {"MapButtonTappedFinal", "TutorialStateHomeDialogToScene", &make<TutorialStateHomeDialogToScene>},
     };
     return table;
 }

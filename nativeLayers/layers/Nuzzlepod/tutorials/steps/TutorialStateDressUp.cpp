@@ -54,7 +54,8 @@ void TutorialStateDressUp::onConsumeTool(const std::string& toolId, int) {
     categoryHintActive = false;
     if (consumedAt >= 0) return;  // only the first item counts
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    if (KZProgressBar* bar = TutorialSteps::fillBar(tutorial._loveParent, 100, kLoveFill)) {
+    if (KZProgressBar* bar = TutorialSteps::firstBar(tutorial._loveParent)) {
+        bar->setPercentage(100, kLoveFill);
         bar->runAction(engine::Sequence::create(engine::DelayTime::create(kLoveFill),
                                                 engine::CallFunc::create(notifyDressupFilled(tutorial))));
         barSoundPending = true;
