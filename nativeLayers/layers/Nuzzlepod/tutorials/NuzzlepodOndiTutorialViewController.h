@@ -218,6 +218,10 @@ public:
                                         const std::string& fallbackToolId);
     void runBathRoomHelpAnimation(float dt);
 
+    // Bath lesson (...Bath.cpp): gives the dirt spots back what a sponge lesson took, the
+    // running lesson's levels and those an earlier run left taken.
+    void restoreSpongeLevels();
+
     // Outlets (...Bindings.cpp), null until a loaded layout binds them.
     engine::Node* _background = nullptr;
     engine::Node* _foreground = nullptr;

@@ -22,8 +22,10 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWantsSleep.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBedLampClose.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBedLampOpen.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBuyPacifier.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateChooseName.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateCollectHearts.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateCurrency.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDailyTaskMoveToScene.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDailyTaskOpen.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDressUp.h"
@@ -33,6 +35,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFood.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFoodDone.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFoodSliderFirstUse.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFullHeader.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHelp.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHomeDialog.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHomeDialogToScene.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateLevelUp.h"
@@ -46,7 +50,20 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlimboGiftClick.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlimboGiftOpen.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateShowHome.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateSpongeDrag.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateSpongeDrag3Phases.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateSpongeDragMoreTargets.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateSpongeDragMoreTargets3Phases.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateSpongeFinish.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateTouchHeart.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateTowelDrag.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateTowelDragTowelTool.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateTowelFinish.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateUsePacifier.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWaterDrag.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWaterDrag3Phases.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWaterFinish.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWaterFinish3Phases.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWellcom.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialWantsPlayGround.h"
 #include "nodes/HelperUtils.h"
@@ -117,27 +134,28 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"MapButtonTapped", "TutorialStateOpenHomeDialog", &make<TutorialStateOpenHomeDialog>},
         {"BathEntered", "TutorialStateHomeDialog", [](Tutorial& t) -> ITutorialState* { return new TutorialStateHomeDialog(t.getView(), "bathroom", false); }},
         {"PlaygroundEnteredMap", "TutorialStateHomeDialog", [](Tutorial& t) -> ITutorialState* { return new TutorialStateHomeDialog(t.getView(), "playground", false); }},
-        {"SpongeDrag", "TutorialStateSpongeDrag", nullptr},
-        {"SpongeDrag3Phases", "TutorialStateSpongeDrag3Phases", nullptr},
-        {"SpongeDragMoreTargets", "TutorialStateSpongeDragMoreTargets", nullptr},
-        {"SpongeDragMoreTargets3Phases", "TutorialStateSpongeDragMoreTargets3Phases", nullptr},
-        {"SpongeFinish", "TutorialStateSpongeFinish", nullptr},
-        {"WaterDrag", "TutorialStateWaterDrag", nullptr},
-        {"WaterFinish", "TutorialStateWaterFinish", nullptr},
-        {"WaterDrag3Phases", "TutorialStateWaterDrag3Phases", nullptr},
-        {"WaterFinish3Phases", "TutorialStateWaterFinish3Phases", nullptr},
-        {"TowelDrag", "TutorialStateTowelDrag", nullptr},
-        {"TowelDragTowelTool", "TutorialStateTowelDragTowelTool", nullptr},
-        {"TowelFinish", "TutorialStateTowelFinish", nullptr},
+        {"SpongeDrag", "TutorialStateSpongeDrag", &make<TutorialStateSpongeDrag>},
+        {"SpongeDrag3Phases", "TutorialStateSpongeDrag3Phases", &make<TutorialStateSpongeDrag3Phases>},
+        {"SpongeDragMoreTargets", "TutorialStateSpongeDragMoreTargets", &make<TutorialStateSpongeDragMoreTargets>},
+        {"SpongeDragMoreTargets3Phases", "TutorialStateSpongeDragMoreTargets3Phases",
+         &make<TutorialStateSpongeDragMoreTargets3Phases>},
+        {"SpongeFinish", "TutorialStateSpongeFinish", &make<TutorialStateSpongeFinish>},
+        {"WaterDrag", "TutorialStateWaterDrag", &make<TutorialStateWaterDrag>},
+        {"WaterFinish", "TutorialStateWaterFinish", &make<TutorialStateWaterFinish>},
+        {"WaterDrag3Phases", "TutorialStateWaterDrag3Phases", &make<TutorialStateWaterDrag3Phases>},
+        {"WaterFinish3Phases", "TutorialStateWaterFinish3Phases", &make<TutorialStateWaterFinish3Phases>},
+        {"TowelDrag", "TutorialStateTowelDrag", &make<TutorialStateTowelDrag>},
+        {"TowelDragTowelTool", "TutorialStateTowelDragTowelTool", &make<TutorialStateTowelDragTowelTool>},
+        {"TowelFinish", "TutorialStateTowelFinish", &make<TutorialStateTowelFinish>},
         {"collectHeartBath", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
         {"LevelUp3Close", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(3); }},
         {"LevelUp4Close", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(4); }},
         {"PlaygroundBubbleTapped", "TutorialStateBabyWantsPlayground", &make<TutorialStateBabyWantsPlayground>},
-        {"currency", "TutorialStateCurrency", nullptr},
-        {"buyPacifier", "TutorialStateBuyPacifier", nullptr},
-        {"usePacifier", "TutorialStateUsePacifier", nullptr},
-        {"fullHeader", "TutorialStateFullHeader", nullptr},
-        {"help", "TutorialStateHelp", nullptr},
+        {"currency", "TutorialStateCurrency", &make<TutorialStateCurrency>},
+        {"buyPacifier", "TutorialStateBuyPacifier", &make<TutorialStateBuyPacifier>},
+        {"usePacifier", "TutorialStateUsePacifier", &make<TutorialStateUsePacifier>},
+        {"fullHeader", "TutorialStateFullHeader", &make<TutorialStateFullHeader>},
+        {"help", "TutorialStateHelp", &make<TutorialStateHelp>},
         {"wantsPlayGround", "TutorialWantsPlayGround", &make<TutorialWantsPlayGround>},
         {"playGround", "TutorialStatePlayGround", &make<TutorialStatePlayGround>},
         {"end", "TutorialStateEnd", &make<TutorialStateEnd>},
@@ -315,6 +333,7 @@ void Tutorial::stopAllActions() {
 
 // The running step is not left: the scene goes.
 void Tutorial::tutorialSkipPressed() {
+    restoreSpongeLevels();
     m_gamesManager.removeGameNode(GamesManager::kGameEnd);
     endTutorial({"PlaygroundTutorialStatus", "ExtendedTutorialStatus"}, _tutorialFinishLocation);
 }
