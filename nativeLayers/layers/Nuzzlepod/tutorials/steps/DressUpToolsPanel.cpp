@@ -13,11 +13,13 @@ namespace DressUpToolsPanel {
 void moveAway(NuzzlepodOndiTutorialViewController& tutorial) {
     if (tutorial._tools) {
         const float up = NuzzlepodOndiTutorialViewController::kToolsDrop * Qx2CC::scrn().height;
-        tutorial._tools->runAction(
-            engine::Sequence::create(engine::DelayTime::create(0), engine::MoveBy::create(0, engine::Vec2(0, up))));
+        tutorial._tools->runAction(engine::Sequence::create(engine::DelayTime::create(0),
+                                                            engine::MoveBy::create(0, engine::Vec2(0, up))));
     }
-    TutorialSteps::setVisible(
-        {tutorial._dressupTool2, tutorial._dressupTool3, tutorial._dressupTool4, tutorial._dressupToolNext}, false);
+    for (engine::Node* button :
+         std::initializer_list<engine::Node*>{tutorial._dressupTool2, tutorial._dressupTool3,
+                                              tutorial._dressupTool4, tutorial._dressupToolNext})
+        TutorialSteps::setVisible(button, false);
 }
 
 }  // namespace DressUpToolsPanel

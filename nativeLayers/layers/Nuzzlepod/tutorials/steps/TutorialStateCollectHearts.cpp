@@ -33,7 +33,8 @@ void TutorialStateCollectHearts::onEnter() {
 void TutorialStateCollectHearts::heartCollected() {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
     const std::string room = tutorial.getCurrentLocation();
-    if (auto* hand = dynamic_cast<KZSprite*>(KZLayer::getChildByProperty(tutorial.getView(), "heartHelpingHand", room))) {
+    if (auto* hand = dynamic_cast<KZSprite*>(
+            KZLayer::getChildByProperty(tutorial.getView(), "heartHelpingHand", room))) {
         hand->setScale(0);
         hand->setVisible(false);
         hand->setOpacity(0);
@@ -42,8 +43,9 @@ void TutorialStateCollectHearts::heartCollected() {
     if (KZProgressBar* bar = TutorialSteps::firstBar(tutorial._levelProgressParent)) {
         const bool kitchenAtThree =
             room == "kitchen" && tutorial._levelLabel && tutorial._levelLabel->getString() == "3";
-        bar->setPercentage(kitchenAtThree ? 2 * experienceOf(tutorial, "kitchen") : bar->getPercentage() + experienceGain,
-                           kBarRise);
+        bar->setPercentage(
+            kitchenAtThree ? 2 * experienceOf(tutorial, "kitchen") : bar->getPercentage() + experienceGain,
+            kBarRise);
     }
     arrivedAt = elapsed;
     heartArrived = true;

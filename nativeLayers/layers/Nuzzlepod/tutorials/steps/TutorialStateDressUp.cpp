@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDressUp.h"
 
+#include <functional>
 #include <memory>
 
 #include "engine/actions/CallFunc.h"
@@ -19,6 +20,15 @@ const char* const kHelpLayer = "dressupHelp";
 const char* const kCategoryHint = "dressupHelpCategoryBaby1";
 const char* const kToolHint = "dressupHelpTool";
 
+// The love bar's call-back when it is full. The bar may outlive the tutorial by a frame,
+// so it holds the tutorial's handle, not the tutorial.
+std::function<void()> notifyDressupFilled(NuzzlepodOndiTutorialViewController& tutorial) {
+    std::weak_ptr<KZViewController* const> handle = tutorial.getHandle();
+    return [handle] {
+        if (auto controller = handle.lock()) (*controller)->notify("dressupFilled");
+    };
+}
+
 }  // namespace
 
 void TutorialStateDressUp::onEnter() {
@@ -32,8 +42,9 @@ void TutorialStateDressUp::onEnter() {
     DressupHelper::instance()->setDressupNotificationLimiter(false);
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
     centre->removeObserver(this);  // a stage entered again listens once
-    centre->addObserver("becomeVisible", this,
-                        [this](const std::string&, const KZS::NotificationData&) { onDressUpItemBecomeVisible(); });
+    centre->addObserver("becomeVisible", this, [this](const std::string&, const KZS::NotificationData&) {
+        onDressUpItemBecomeVisible();
+    });
 }
 
 void TutorialStateDressUp::onDressUpItemBecomeVisible() { onConsumeTool("Shirt1", 1); }
@@ -43,12 +54,10 @@ void TutorialStateDressUp::onConsumeTool(const std::string& toolId, int) {
     categoryHintActive = false;
     if (consumedAt >= 0) return;  // only the first item counts
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    if (KZProgressBar* bar = TutorialSteps::fillBar(tutorial._loveParent, 100, kLoveFill)) {
-        // The bar may outlive the tutorial by a frame; the post needs the tutorial.
-        std::weak_ptr<KZViewController* const> handle = tutorial.getHandle();
-        bar->runAction(engine::Sequence::create(engine::DelayTime::create(kLoveFill), engine::CallFunc::create([handle] {
-            if (auto controller = handle.lock()) (*controller)->notify("dressupFilled");
-        })));
+    if (KZProgressBar* bar = TutorialSteps::firstBar(tutorial._loveParent)) {
+        bar->setPercentage(100, kLoveFill);
+        bar->runAction(engine::Sequence::create(engine::DelayTime::create(kLoveFill),
+                                                engine::CallFunc::create(notifyDressupFilled(tutorial))));
         barSoundPending = true;
     }
     consumedAt = elapsed;
@@ -95,4 +104,6 @@ void TutorialStateDressUp::onTick() {
     }
 }
 
-void TutorialStateDressUp::onExit() { KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this); }
+void TutorialStateDressUp::onExit() {
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+}

@@ -12,8 +12,9 @@ void TutorialStateFoodSliderFirstUse::onEnter() {
     filledAt = -1;
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
     centre->removeObserver(this);  // a stage entered again listens once
-    centre->addObserver("sidePanelTutorial", this,
-                        [this](const std::string&, const KZS::NotificationData&) { foodCategoryTutorialPressed(); });
+    centre->addObserver("sidePanelTutorial", this, [this](const std::string&, const KZS::NotificationData&) {
+        foodCategoryTutorialPressed();
+    });
 }
 
 void TutorialStateFoodSliderFirstUse::foodCategoryTutorialPressed() {

@@ -10,8 +10,8 @@
 
 void TutorialStateWellcom::onEnter() {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    TutorialSteps::setVisible({tutorial._levelProgressParent, tutorial._levelLabel, tutorial._currencyParent,
-                               tutorial._homeButton, tutorial._dailyMissions, tutorial._dailyFake, tutorial._dailyLabel,
-                               tutorial._giftNode},
-                              false);
+    const std::initializer_list<engine::Node*> header = {
+        tutorial._levelProgressParent, tutorial._levelLabel, tutorial._currencyParent, tutorial._homeButton,
+        tutorial._dailyMissions,       tutorial._dailyFake,  tutorial._dailyLabel,     tutorial._giftNode};
+    for (engine::Node* node : header) TutorialSteps::setVisible(node, false);
 }

@@ -16,23 +16,20 @@ NuzzlepodOndiTutorialViewController& tutorialOf(const ITutorialState& step) {
 
 KZProgressBar* firstBar(engine::Node* parent) {
     if (!parent) return nullptr;
-    for (engine::Node* child : parent->getChildren())
+    for (engine::Node* child : parent->getChildren()) {
         if (auto* bar = dynamic_cast<KZProgressBar*>(child)) return bar;
+    }
     return nullptr;
 }
 
-KZProgressBar* fillBar(engine::Node* parent, float percent, float duration) {
+bool fillBar(engine::Node* parent, float percent, float duration) {
     KZProgressBar* bar = firstBar(parent);
     if (bar) bar->setPercentage(percent, duration);
-    return bar;
+    return bar != nullptr;
 }
 
-void setVisible(engine::Node* outlet, bool visible) {
-    if (outlet) outlet->setVisible(visible);
-}
-
-void setVisible(std::initializer_list<engine::Node*> outlets, bool visible) {
-    for (engine::Node* outlet : outlets) setVisible(outlet, visible);
+void setVisible(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
 }
 
 void runOn(engine::Node* node, engine::Action* action) {

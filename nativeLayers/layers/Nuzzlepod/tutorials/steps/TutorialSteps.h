@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 class ITutorialState;
 class KZProgressBar;
 class NuzzlepodOndiTutorialViewController;
@@ -17,16 +15,15 @@ namespace TutorialSteps {
 // is a programming error (std::logic_error).
 NuzzlepodOndiTutorialViewController& tutorialOf(const ITutorialState& step);
 
-// The first progress bar among the parent's children, in child order; null without either.
+// The first progress bar among the parent's children (in child order); null without one.
 KZProgressBar* firstBar(engine::Node* parent);
 
 // Sets the first progress bar among the parent's children (in child order) to percent
-// over duration seconds and answers it; no parent or no bar, nothing happens (null).
-KZProgressBar* fillBar(engine::Node* parent, float percent, float duration);
+// over duration seconds; no parent or no bar, nothing happens. Whether there was a bar.
+bool fillBar(engine::Node* parent, float percent, float duration);
 
-// Shows or hides outlets that may not be bound in the loaded layout.
-void setVisible(engine::Node* outlet, bool visible);
-void setVisible(std::initializer_list<engine::Node*> outlets, bool visible);
+// Shows or hides an outlet the layout may not have; no node, nothing happens.
+void setVisible(engine::Node* node, bool visible);
 // Runs the action on an outlet the layout may not have; no node, nothing happens.
 void runOn(engine::Node* node, engine::Action* action);
 

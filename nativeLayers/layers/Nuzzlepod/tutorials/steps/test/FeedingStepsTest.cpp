@@ -51,18 +51,22 @@ protected:
 
     int xpInfluencesFlying() {
         int count = 0;
-        for (engine::Node* child : tutorial->_header->getChildren()) count += dynamic_cast<InfluenceSprite*>(child) != nullptr;
+        for (engine::Node* child : tutorial->_header->getChildren())
+            count += dynamic_cast<InfluenceSprite*>(child) != nullptr;
         return count;
     }
 
-    static void heartLands() { KZS::NotificationCenter::sharedNotificationCenter()->post("xpInfluenceArived", nullptr); }
+    static void heartLands() {
+        KZS::NotificationCenter::sharedNotificationCenter()->post("xpInfluenceArived", nullptr);
+    }
 };
 
 TEST_F(FeedingStepsTest, TheWelcomeHidesTheHeaderNodesEvenOfALayoutWithoutSome) {
     start({"wellcom", "WelcomePopUpClosed"});
-    std::vector<engine::Node*> hidden = {tutorial->_levelProgressParent, tutorial->_levelLabel, tutorial->_currencyParent,
-                                         tutorial->_homeButton, tutorial->_dailyMissions, tutorial->_dailyFake,
-                                         tutorial->_dailyLabel, tutorial->_giftNode};
+    std::vector<engine::Node*> hidden = {tutorial->_levelProgressParent, tutorial->_levelLabel,
+                                         tutorial->_currencyParent,      tutorial->_homeButton,
+                                         tutorial->_dailyMissions,       tutorial->_dailyFake,
+                                         tutorial->_dailyLabel,          tutorial->_giftNode};
     for (engine::Node* node : hidden) EXPECT_FALSE(node->isVisible());
 
     tutorial->_levelProgressParent = nullptr;
@@ -71,7 +75,8 @@ TEST_F(FeedingStepsTest, TheWelcomeHidesTheHeaderNodesEvenOfALayoutWithoutSome) 
     tutorial->_homeButton = nullptr;
     tutorial->_giftNode = nullptr;
     tutorial->moveToNextStage();
-    EXPECT_NE(dynamic_cast<TutorialStateWellcom*>(current()), nullptr) << "a layout without them still welcomes";
+    EXPECT_NE(dynamic_cast<TutorialStateWellcom*>(current()), nullptr)
+        << "a layout without them still welcomes";
     tick(30);
     EXPECT_EQ(stageIndex(), 1) << "the welcome waits for the player";
 }
@@ -110,7 +115,8 @@ TEST_F(FeedingStepsTest, FeedingFillsTheHungerBarAndEndsTheStageOneSecondAfterTh
         SCOPED_TRACE(c.feedAt.back());
         auto* food = enter<TutorialStateFood>({"food", "foodDone"});
         KZProgressBar* bar = c.bar ? addBar(tutorial->_hungerNeedParent) : nullptr;
-        const Run fed = run(c.advanceAt + 1, at(c.feedAt, [&] { tutorial->consumeTool("MilkBottleKitchen", 1); }));
+        const Run fed =
+            run(c.advanceAt + 1, at(c.feedAt, [&] { tutorial->consumeTool("MilkBottleKitchen", 1); }));
         EXPECT_EQ(fed.advancedAt, c.advanceAt);
         EXPECT_EQ(fed.at("hungerFull"), std::vector<int>({c.advanceAt}));
         EXPECT_EQ(fed.at("needBarSound"), c.soundAt);
@@ -212,12 +218,12 @@ TEST_F(FeedingStepsTest, TheFoodSliderFillsTheBarInHalvesAndEndsOneSecondAfterTh
         KZProgressBar* bar = addBar(tutorial->_hungerNeedParent);
         std::vector<float> fills;
         const Run fed = run(30, at(c.feedAt, [&] {
-            tutorial->consumeTool("veg1", 1);
-            fills.push_back(bar->getPercentage());
-            if (fills.size() == 1) {
-                EXPECT_EQ(tutorial->_dailyLabel->getString(), "");
-            }
-        }));
+                                tutorial->consumeTool("veg1", 1);
+                                fills.push_back(bar->getPercentage());
+                                if (fills.size() == 1) {
+                                    EXPECT_EQ(tutorial->_dailyLabel->getString(), "");
+                                }
+                            }));
         EXPECT_EQ(fills[0], 50);
         EXPECT_EQ(fills[1], 100);
         EXPECT_EQ(tutorial->_dailyLabel->getString(), "1/2");

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/test/OndiTutorialStepTest.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/test/StepTimelines.h"
 
 namespace ondisteptest {
 
@@ -51,15 +50,14 @@ protected:
         const int stage = stageIndex();
         for (int index = 0; index < ticks; ++index) {
             if (beforeTick) beforeTick(index);
-            timelines.clear();
+            const std::size_t seen = tutorial->timelines.size();
             tick();
-            for (const std::string& name : timelines.names()) result.timelines[name].push_back(index);
+            for (std::size_t ran = seen; ran < tutorial->timelines.size(); ++ran)
+                result.timelines[tutorial->timelines[ran]].push_back(index);
             if (result.advancedAt < 0 && stageIndex() != stage) result.advancedAt = index;
         }
         return result;
     }
-
-    StepTimelines timelines;
 };
 
 }  // namespace ondisteptest

@@ -19,11 +19,11 @@ TEST_F(TutorialStepsTest, FillBarSetsOnlyTheFirstProgressBarAmongTheChildren) {
     parent->addChild(first);
     parent->addChild(second);
     EXPECT_EQ(TutorialSteps::firstBar(parent), first);
-    EXPECT_EQ(TutorialSteps::fillBar(parent, 40, 0), first);
+    EXPECT_TRUE(TutorialSteps::fillBar(parent, 40, 0));
     EXPECT_FLOAT_EQ(first->getPercentage(), 40);
     EXPECT_FLOAT_EQ(second->getPercentage(), 0);
-    EXPECT_EQ(TutorialSteps::fillBar(nullptr, 40, 0), nullptr);
-    EXPECT_EQ(TutorialSteps::fillBar(engine::Node::create(), 40, 0), nullptr);
+    EXPECT_FALSE(TutorialSteps::fillBar(nullptr, 40, 0));
+    EXPECT_FALSE(TutorialSteps::fillBar(engine::Node::create(), 40, 0));
 }
 
 class LoneStep : public ITutorialState {};
