@@ -120,6 +120,21 @@ TEST_F(NuzzlepodFroskTutorialRoomsTest, AMoveFromARoomWithoutLayersEndsAtOnce) {
     EXPECT_EQ(recorder.count("location.changeEnded"), 2u);
 }
 
+// A mini game takes the place of a room's layers; the old room still leaves as for a room.
+TEST_F(NuzzlepodFroskTutorialRoomsTest, AMiniGameStartsInItsHostInsteadOfARoom) {
+    Tutorial* tutorial = inTheLivingRoom();
+    tutorial->_miniGame->setVisible(false);
+    NotificationRecorder recorder{"miniGame.enter", "bubbles.enter", "undressCharacter"};
+    EXPECT_TRUE(tutorial->moveToLocation("bubbles", true));
+    EXPECT_EQ(recorder.names(), (Names{"miniGame.enter", "bubbles.enter"}));
+    EXPECT_TRUE(tutorial->_miniGame->isVisible());
+    EXPECT_EQ(layersIn(tutorial->_background), Names{"livingroom"});
+    EXPECT_EQ(tutorial->m_enterHouseRoom, "");
+    settle();
+    EXPECT_TRUE(layersIn(tutorial->_background).empty());
+    EXPECT_FALSE(tutorial->m_locationChangeInProgress);
+}
+
 // What each room does on entry besides its layers.
 TEST_F(NuzzlepodFroskTutorialRoomsTest, RoomsKeepTheHouseRoomTheFooterAndTheirToolsAsTheyNeed) {
     struct Case {
