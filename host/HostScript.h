@@ -18,7 +18,13 @@
 //   expect userdata KEY VALUE        local user data holds the value
 //   expect score NAME VALUE          the framework's score has the value
 //   expect bar NEED VALUE            the need bar of NEED ("needId") was set to VALUE percent, rounded
+//   expect stage NAME                the running Christmas tutorial is in that stage ("(none)" past the last)
+//   start froskScene [ROOM]          the Christmas pet scene, built and shown as the Christmas tutorial
+//                                    hands over to it, in its room of that index (0 unless set)
+//   start froskTutorial              the Christmas tutorial
+//   start froskHandOver [ROOM]       the running Christmas tutorial hands over to its pet scene
 //
+// "start" is the host's own way in: nothing in the game leads to these scenes.
 // Points are in design points, (0, 0) at the bottom left.
 struct HostStep {
     int line = 0;
