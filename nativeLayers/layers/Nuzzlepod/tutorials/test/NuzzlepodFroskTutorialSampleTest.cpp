@@ -34,10 +34,11 @@ TEST_F(NuzzlepodFroskTutorialSampleTest, TheEditionsGuideAndLayoutsPlayIntoTheKi
     Tutorial* tutorial = showTutorial();
     EXPECT_EQ(current(tutorial), "welcome");
     for (const std::string& name : Tutorial::nodeNames()) {
-        if (name != "_tempXpNode") EXPECT_NE(tutorial->getNode(name), nullptr) << name;
+        if (name == "_tempXpNode") continue;
+        EXPECT_NE(tutorial->getNode(name), nullptr) << name;
     }
     EXPECT_NE(tutorial->getStage("goodbye"), nullptr);
-    EXPECT_TRUE(tutorial->hasAnimation("frosk" "Help.welcome"));
+    EXPECT_TRUE(tutorial->hasAnimation("froskHelp.welcome"));
     EXPECT_NE(KZLayer::getChildByProperty(tutorial->_character, "name", "characterState1"), nullptr);
 
     tutorial->tutorialNextPressed(nullptr);

@@ -12,9 +12,10 @@ protected:
     // A help layer of the room, loaded into the help outlet, with one long timeline.
     void loadHelp(const std::string& layer, const std::string& timeline) {
         const std::string file = "ccb/test/" + layer + ".ccbi";
-        writeAsset(file, R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", )"
-                         R"("value": ")" + layer + R"("}]}, "sequences": [{"name": ")" + timeline +
-                             R"(", "duration": 10.0}]})");
+        writeAsset(file,
+                   R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", )"
+                   R"("value": ")" +
+                       layer + R"("}]}, "sequences": [{"name": ")" + timeline + R"(", "duration": 10.0}]})");
         ASSERT_NE(tutorial->tryLoadLayer(tutorial->_help, file, 0, false, false), nullptr);
     }
 };
