@@ -18,6 +18,7 @@
 #include "kzs/GameDataManager.h"
 #include "kzs/ScoreInterface.h"
 #include "kzs/SystemTime.h"
+#include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZProgressBar.h"
@@ -202,6 +203,14 @@ bool HostRunner::expect(const HostStep& step) {
         if (shown == (what == "node")) return true;
         return fail(step, (shown ? "a node named " : "no node named ") + step.words[1]);
     }
+    if (what == "shown" || what == "hidden") {
+        engine::Node* node = findNode(engine::Director::getInstance()->getRunningScene(), step.words[1]);
+        if (!node) return fail(step, "no node named " + step.words[1]);
+        bool visible = true;
+        for (engine::Node* shown = node; shown && visible; shown = shown->getParent()) visible = shown->isVisible();
+        if (visible == (what == "shown")) return true;
+        return fail(step, step.words[1] + (visible ? " is shown" : " is hidden"));
+    }
     if (what == "stage") {
         auto* tutorial = dynamic_cast<NuzzlepodFroskTutorialViewController*>(runningScreen());
         FroskTutorialStage* stage = tutorial ? tutorial->getCurrentStage() : nullptr;
@@ -211,6 +220,8 @@ bool HostRunner::expect(const HostStep& step) {
     }
     if (what == "userdata") {
         found = KZS::UserDataService::instance()->get(step.words[1]);
+    } else if (what == "clouddata") {
+        found = KZS::UserDataCloudAdapter::instance()->get(step.words[1]);
     } else if (what == "bar") {
         KZProgressBar* bar = needBar(engine::Director::getInstance()->getRunningScene(), step.words[1]);
         found = bar ? std::to_string(std::lround(bar->getPercentage())) : "(no bar)";

@@ -15,7 +15,10 @@
 //   picture NAME                     the screen as NAME.png in the output folder
 //   expect node NAME                 the running scene shows a node named so, else the run fails
 //   expect absent NAME               the running scene has no node named so
+//   expect shown NAME                a node named so is visible, and every node above it
+//   expect hidden NAME               a node named so is there but not shown
 //   expect userdata KEY VALUE        local user data holds the value
+//   expect clouddata KEY VALUE       the cloud-backed user data holds the value
 //   expect score NAME VALUE          the framework's score has the value
 //   expect bar NEED VALUE            the need bar of NEED ("needId") was set to VALUE percent, rounded
 //   expect stage NAME                the running Christmas tutorial is in that stage ("(none)" past the last)

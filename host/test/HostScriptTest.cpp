@@ -42,6 +42,8 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"expect node a b\n", "line 1: wrong number of arguments for expect node"},
         {"expect absent a b\n", "line 1: wrong number of arguments for expect absent"},
         {"expect stage a b\n", "line 1: wrong number of arguments for expect stage"},
+        {"expect hidden a b\n", "line 1: wrong number of arguments for expect hidden"},
+        {"expect clouddata key\n", "line 1: wrong number of arguments for expect clouddata"},
         {"back now\n", "line 1: wrong number of arguments for back"},
         {"start ondiScene\n", "line 1: no scene \"ondiScene\" to start"},
         {"start froskScene kitchen\n", "line 1: \"kitchen\" is not a number"},
