@@ -240,7 +240,10 @@ bool HostRunner::expect(const HostStep& step) {
         engine::Node* node = findNode(engine::Director::getInstance()->getRunningScene(), step.words[1]);
         if (!node) return fail(step, "no node named " + step.words[1]);
         bool visible = true;
-        for (engine::Node* shown = node; shown && visible; shown = shown->getParent()) visible = shown->isVisible();
+        // A node scaled to nothing (a list's slot before its item is revealed) is not shown either.
+        for (engine::Node* shown = node; shown && visible; shown = shown->getParent()) {
+            visible = shown->isVisible() && shown->getScaleX() != 0 && shown->getScaleY() != 0;
+        }
         if (visible == (what == "shown")) return true;
         return fail(step, step.words[1] + (visible ? " is shown" : " is hidden"));
     }
