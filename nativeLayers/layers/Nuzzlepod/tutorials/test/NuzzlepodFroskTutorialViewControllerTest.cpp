@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/Label.h"
 #include "kzs/testing/ExpectedAssertions.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/CVarsContainer.h"
@@ -33,6 +34,15 @@ int runs(const std::string& stageName, const std::string& node = "_camera") {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
+// The back button's own trace lines.
+std::vector<std::string> backPressTraces() {
+    std::vector<std::string> lines;
+    for (const std::string& line : traces())
+        if (line.rfind("NuzzlepodFroskTutorialViewController::onBackPressed", 0) == 0 || line.rfind("elfInView=", 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
 class NuzzlepodFroskTutorialViewControllerTest : public FroskTutorialTest {};
 
 // Every outlet is bound by its name, and the guide's first stage is current.
@@ -57,6 +67,8 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, InitBindsTheLayoutAndEntersTheF
     EXPECT_EQ(tutorial->getGameCharacter(true), &model);
     EXPECT_EQ(tutorial->getGameCharacter(false), &tutorial->m_tutorialCharacter);
     EXPECT_EQ(tutorial->getCurrentLocation(), "livingroom");
+    // The level is written before its label binds, so the label keeps the layout's text.
+    EXPECT_EQ(tutorial->_levelLabel->getString(), "");
 }
 
 // The skip button shows from the second run on; the debug manager only in debug mode.
@@ -213,19 +225,23 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, BackButtonTable) {
         bool dialogOpen;
         bool skipShown;
         const char* operation;
+        const char* decision;  // the trace line of the case taken, if any
         std::vector<std::string> posts;
         std::string stageAfter;
         bool cover;
     };
     const Case cases[] = {
-        {"skip dialog open", true, true, true, true, "closePopUps", {"skipTutorialClose"}, "s2", false},
-        {"help in", false, true, true, true, "closePopUps", {}, "s2", false},
-        {"map open", false, false, true, false, "closePopUps", {"closeAllDialogs"}, "s1", false},
-        {"nothing open", false, false, false, true, "closePopUps", {}, "s2", false},
-        {"skip offered", false, false, false, true, "moveToCoverPage", {"skipTutorialOpen"}, "s2", false},
-        {"skip offered, other", false, false, false, true, "somethingElse", {"skipTutorialOpen"}, "s2", false},
-        {"first run", false, false, false, false, "moveToCoverPage", {}, "s2", true},
-        {"first run, other", false, false, false, false, "somethingElse", {}, "s2", false},
+        {"skip dialog open", true, true, true, true, "closePopUps", "closeSkipDialog", {"skipTutorialClose"}, "s2",
+         false},
+        {"help in", false, true, true, true, "closePopUps", "removeHelp", {}, "s2", false},
+        {"map open", false, false, true, false, "closePopUps", "closeMapDialog", {"closeAllDialogs"}, "s1", false},
+        {"nothing open", false, false, false, true, "closePopUps", nullptr, {}, "s2", false},
+        {"skip offered", false, false, false, true, "moveToCoverPage", "openSkipDialog", {"skipTutorialOpen"}, "s2",
+         false},
+        {"skip offered, other", false, false, false, true, "somethingElse", "openSkipDialog", {"skipTutorialOpen"},
+         "s2", false},
+        {"first run", false, false, false, false, "moveToCoverPage", "moveToCover", {}, "s2", true},
+        {"first run, other", false, false, false, false, "somethingElse", nullptr, {}, "s2", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -239,8 +255,15 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, BackButtonTable) {
         tutorial->m_dialogOpen = c.dialogOpen;
         tutorial->_tutorialSkip->setScaleX(c.skipShown ? 1.0f : 0.0f);
         Recorder recorder{"skipTutorialClose", "closeAllDialogs", "skipTutorialOpen"};
+        clearDiagnostics();
         post("backButtonReaction", {{"backButtonOperation", c.operation}});
         EXPECT_EQ(recorder.names(), c.posts);
+        const std::string prefix = "NuzzlepodFroskTutorialViewController::onBackPressed";
+        std::vector<std::string> expectedTraces = {prefix + " -->", prefix + " operation=" + c.operation,
+                                                   std::string("elfInView=") + (c.help ? "true" : "false")};
+        if (c.decision) expectedTraces.push_back(prefix + " " + c.decision);
+        expectedTraces.push_back(prefix + " <--");
+        EXPECT_EQ(backPressTraces(), expectedTraces);
         EXPECT_EQ(currentName(tutorial), c.stageAfter);
         // Every press suspends; a walk back clears it again.
         EXPECT_EQ(tutorial->isSuspended(), c.stageAfter == "s2");
