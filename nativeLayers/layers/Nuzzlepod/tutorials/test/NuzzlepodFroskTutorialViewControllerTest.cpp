@@ -273,6 +273,17 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, BackButtonTable) {
     }
 }
 
+// The skip takes the darker and then the blocker away (the root runs one timeline at a
+// time, so the blocker's is the one left running) and moves to the bathroom.
+TEST_F(NuzzlepodFroskTutorialViewControllerTest, SkipMovesToTheBathroom) {
+    writeGuide(stage("s1"));
+    Tutorial* tutorial = showTutorial();
+    tutorial->tutorialSkip();
+    EXPECT_TRUE(tutorial->isAnimationRunning("hideBlocker"));
+    EXPECT_EQ(tutorial->getCurrentLocation(), "bathroom");
+    EXPECT_FALSE(tutorial->m_locationChangeInProgress);
+}
+
 // A back press without a payload or a stage is reported and still decided.
 TEST_F(NuzzlepodFroskTutorialViewControllerTest, BackButtonWithoutPayloadOrStageIsReported) {
     KZS::testing::ExpectedAssertions expected;
