@@ -115,6 +115,19 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, WithoutTheLayoutInitFailsAndNot
     EXPECT_TRUE(reported().empty());
 }
 
+// A layout that binds none of the outlets still loads: the skip button and the debug
+// manager are only set when the layout has them.
+TEST_F(NuzzlepodFroskTutorialViewControllerTest, ALayoutWithoutTheOutletsStillRuns) {
+    writeGuide(stage("s1", "<key>stageEndTime</key><real>0.5</real>", "automatic") + stage("s2"));
+    writeLayout(Tutorial::kLayout, "");
+    debugMode(true);
+    Tutorial* tutorial = showTutorial();
+    EXPECT_EQ(tutorial->_debugManager, nullptr);
+    EXPECT_EQ(tutorial->_tutorialSkip, nullptr);
+    steps(10);
+    EXPECT_EQ(currentName(tutorial), "s2");
+}
+
 // The stages run in guide order; once the last has ended the next button, the notification
 // and the tick do nothing but run "hideSkip" again.
 TEST_F(NuzzlepodFroskTutorialViewControllerTest, StagesRunInOrderAndTheEndOnlyHidesTheSkip) {
