@@ -17,6 +17,7 @@
 
 class GameCharacterInterface;
 class GiftNode;
+class InfluenceSprite;
 class KZNode;
 class KZPressableNode;
 class KZPressableSprite;
@@ -298,6 +299,16 @@ private:
     void addTutorialObservers();
     void dispatch(const ObserverBinding& binding, const KZS::NotificationData& data);
     void enterStage(FroskTutorialStage* stage);
+
+    // Rooms, the map and dress-up.
+    void enterRoomLayers(const std::string& room);
+    void finishLocationChange(const std::string& layer);
+    void endLocationChange();
+    void storeTutorialOutfit(const std::string& item);
+    static int indexInParent(engine::Node* node);
+
+    // The pet's look and influences.
+    void showInfluence(InfluenceSprite* sprite);
 
     // Helpers, in construction order.
     GamesManager m_gamesManager;

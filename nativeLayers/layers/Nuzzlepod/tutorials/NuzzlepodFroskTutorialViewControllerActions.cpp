@@ -329,8 +329,10 @@ void Tutorial::turotialActionXpInfluence(std::string stage, int value, int size)
 
 // Sound, tools, dress-up and the house room
 
+// A sound that is not among the assets plays nothing.
 void Tutorial::tutorialActionPlaySound(std::string, std::string sound) {
     const std::string path = KZS::CMService::lookForFile(sound);
+    if (path.empty()) return;
     qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine()->playEffect(path, 1, "-1");
 }
 

@@ -17,15 +17,24 @@
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWantsDressUp.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWantsPlayground.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWantsSleep.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBedLampClose.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBedLampOpen.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBuyPacifier.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateChooseName.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateCollectHearts.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateCurrency.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDailyTaskMoveToScene.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDailyTaskOpen.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDressUp.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDressUpCategory.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateEnd.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateEnergyWellcom.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFood.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFoodDone.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFoodSliderFirstUse.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFullHeader.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHelp.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHomeDialog.h"
@@ -55,6 +64,7 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWaterDrag3Phases.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWaterFinish.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWaterFinish3Phases.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWellcom.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialWantsPlayGround.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/KZSprite.h"
@@ -89,16 +99,16 @@ void post(const char* name, std::initializer_list<std::pair<const char*, std::st
 // The step classes join the build on their own; until then their names run no step.
 const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
     static const std::vector<StepEntry> table = {
-        {"wellcom", "TutorialStateWellcom", nullptr},
-        {"food", "TutorialStateFood", nullptr},
-        {"foodDone", "TutorialStateFoodDone", nullptr},
-        {"babyWantsDressUp", "TutorialStateBabyWantsDressUp", nullptr},
-        {"dressUp", "TutorialStateDressUp", nullptr},
-        {"collectHeartsKitchen", "TutorialStateCollectHearts", nullptr},
-        {"collectHeartsDressUp", "TutorialStateCollectHearts", nullptr},
-        {"collectHeartBedRoom", "TutorialStateCollectHearts", nullptr},
+        {"wellcom", "TutorialStateWellcom", &make<TutorialStateWellcom>},
+        {"food", "TutorialStateFood", &make<TutorialStateFood>},
+        {"foodDone", "TutorialStateFoodDone", &make<TutorialStateFoodDone>},
+        {"babyWantsDressUp", "TutorialStateBabyWantsDressUp", &make<TutorialStateBabyWantsDressUp>},
+        {"dressUp", "TutorialStateDressUp", &make<TutorialStateDressUp>},
+        {"collectHeartsKitchen", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
+        {"collectHeartsDressUp", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
+        {"collectHeartBedRoom", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
         {"levelUp", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(2); }},
-        {"babyWantsSleep", "TutorialStateBabyWantsSleep", nullptr},
+        {"babyWantsSleep", "TutorialStateBabyWantsSleep", &make<TutorialStateBabyWantsSleep>},
         {"energyWellcom", "TutorialStateEnergyWellcom", &make<TutorialStateEnergyWellcom>},
         {"bedLampOpen", "TutorialStateBedLampOpen", &make<TutorialStateBedLampOpen>},
         {"bedLampClose", "TutorialStateBedLampClose", [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(true); }},
@@ -108,14 +118,14 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"showHome", "TutorialStateShowHome", &make<TutorialStateShowHome>},
         {"openHomeDialog", "TutorialStateOpenHomeDialog", &make<TutorialStateOpenHomeDialog>},
         {"homeDialog", "TutorialStateHomeDialog", [](Tutorial& t) -> ITutorialState* { return new TutorialStateHomeDialog(t.getView(), "bathroom", true); }},
-        {"WelcomePopUpClosed", "TutorialStateWellcom", nullptr},
-        {"BottleDraged", "TutorialStateFood", nullptr},
-        {"BottleDrankFinish", "TutorialStateFoodDone", nullptr},
-        {"dressUpBubbleTapped", "TutorialStateBabyWantsDressUp", nullptr},
-        {"dressUpCategoryTapped", "TutorialStateDressUpCategory", nullptr},
-        {"dressUpItemTapped", "TutorialStateDressUp", nullptr},
+        {"WelcomePopUpClosed", "TutorialStateWellcom", &make<TutorialStateWellcom>},
+        {"BottleDraged", "TutorialStateFood", &make<TutorialStateFood>},
+        {"BottleDrankFinish", "TutorialStateFoodDone", &make<TutorialStateFoodDone>},
+        {"dressUpBubbleTapped", "TutorialStateBabyWantsDressUp", &make<TutorialStateBabyWantsDressUp>},
+        {"dressUpCategoryTapped", "TutorialStateDressUpCategory", &make<TutorialStateDressUpCategory>},
+        {"dressUpItemTapped", "TutorialStateDressUp", &make<TutorialStateDressUp>},
         {"LevelUp2Close", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(2); }},
-        {"BedRoomBubbleTapped", "TutorialStateBabyWantsSleep", nullptr},
+        {"BedRoomBubbleTapped", "TutorialStateBabyWantsSleep", &make<TutorialStateBabyWantsSleep>},
         {"BedRoomLampOff", "TutorialStateBedLampOpen", &make<TutorialStateBedLampOpen>},
         {"BedRoomLampOn", "TutorialStateBedLampClose", [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(true); }},
         {"BedRoomLampOnSimple", "TutorialStateBedLampClose", [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(false); }},
@@ -137,10 +147,10 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"TowelDrag", "TutorialStateTowelDrag", &make<TutorialStateTowelDrag>},
         {"TowelDragTowelTool", "TutorialStateTowelDragTowelTool", &make<TutorialStateTowelDragTowelTool>},
         {"TowelFinish", "TutorialStateTowelFinish", &make<TutorialStateTowelFinish>},
-        {"collectHeartBath", "TutorialStateCollectHearts", nullptr},
+        {"collectHeartBath", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
         {"LevelUp3Close", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(3); }},
         {"LevelUp4Close", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(4); }},
-        {"PlaygroundBubbleTapped", "TutorialStateBabyWantsPlayground", nullptr},
+        {"PlaygroundBubbleTapped", "TutorialStateBabyWantsPlayground", &make<TutorialStateBabyWantsPlayground>},
         {"currency", "TutorialStateCurrency", &make<TutorialStateCurrency>},
         {"buyPacifier", "TutorialStateBuyPacifier", &make<TutorialStateBuyPacifier>},
         {"usePacifier", "TutorialStateUsePacifier", &make<TutorialStateUsePacifier>},
@@ -150,7 +160,7 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"playGround", "TutorialStatePlayGround", &make<TutorialStatePlayGround>},
         {"end", "TutorialStateEnd", &make<TutorialStateEnd>},
         {"moveToGames", "TutorialStateMoveToGame", &make<TutorialStateMoveToGame>},
-        {"goToPlay", "TutorialStateBabyWantsPlayground", nullptr},
+        {"goToPlay", "TutorialStateBabyWantsPlayground", &make<TutorialStateBabyWantsPlayground>},
         {"playgroundEnter", "TutorialStatePlaygroundEnter", &make<TutorialStatePlaygroundEnter>},
         {"playgroundMinigame", "TutorialStatePlaygroundMinigame", &make<TutorialStatePlaygroundMinigame>},
         {"playgroundCurrenciesLevel2", "TutorialStatePlaygroundCurrencies",
@@ -161,7 +171,7 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"plimboGiftOpen", "TutorialStatePlimboGiftOpen", &make<TutorialStatePlimboGiftOpen>},
         {"dailyTaskOpen", "TutorialStateDailyTaskOpen", &make<TutorialStateDailyTaskOpen>},
         {"dailyTaskMoveToScene", "TutorialStateDailyTaskMoveToScene", &make<TutorialStateDailyTaskMoveToScene>},
-        {"foodSliderFirstUse", "TutorialStateFoodSliderFirstUse", nullptr},
+        {"foodSliderFirstUse", "TutorialStateFoodSliderFirstUse", &make<TutorialStateFoodSliderFirstUse>},
         {"MapButtonTappedFinal", "TutorialStateHomeDialogToScene", &make<TutorialStateHomeDialogToScene>},
     };
     return table;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +135,22 @@ protected:
         return tutorial;
     }
 
+    // The Christmas edition's own sample files over the shared ones, as its asset folder is
+    // made; the tutorial's layout and guide of the test stay.
+    void layEditionAssets() {
+        const char* samples = std::getenv("ONDI_ASSETS_DIR");
+        ASSERT_NE(samples, nullptr);
+        const std::filesystem::path edition = std::filesystem::path(samples).parent_path() / "assets-frosk";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(edition)) {
+            const std::string name = std::filesystem::relative(entry.path(), edition).string();
+            if (!entry.is_regular_file() || name == Tutorial::kLayout || name == Tutorial::kGuide) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream content;
+            content << in.rdbuf();
+            writeAsset(name, content.str());
+        }
+    }
+
     static std::string currentName(const Tutorial* tutorial) {
         return tutorial->getCurrentStage() ? tutorial->getCurrentStage()->getStageName() : "(none)";
     }
@@ -152,7 +172,7 @@ private:
     }
 
     static std::string outlets() {
-        const std::string bar = node("NuzProgressBar", "");
+        const std::string bar = node("NuzProgressBar", "", node("KZSprite", ""));
         const std::vector<std::pair<std::string, std::string>> plain = {
             {"KZNode", "_foreground"}, {"KZNode", "_help"}, {"KZPressableNode", "_miniGame"},
             {"KZNode", "_header"}, {"KZNode", "_footer"}, {"KZNode", "_headerForMiniGame"},

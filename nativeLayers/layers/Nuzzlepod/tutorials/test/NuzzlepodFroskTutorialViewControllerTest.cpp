@@ -10,6 +10,7 @@
 #include "kzs/view/CVarsContainer.h"
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodFroskViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/test/FroskTutorialTest.h"
 #include "nodes/KZPressableSprite.h"
@@ -71,6 +72,22 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, SkipButtonFromTheSecondRunAndDe
     EXPECT_EQ(second->_tutorialSkip->getScaleX(), 1.0f);
     EXPECT_TRUE(second->_debugManager->isVisible());
     EXPECT_TRUE(second->isCheatMode());
+}
+
+// Entering the stage hides the pet until the scene has appeared, then shows it after 0.1 s;
+// the loading screen goes and the look is undressed.
+TEST_F(NuzzlepodFroskTutorialViewControllerTest, EnteringTheStageShowsThePetAndHidesTheLoadingScreen) {
+    writeGuide(stage("s1"));
+    Tutorial* tutorial = createTutorial();
+    Recorder recorder{"undressCharacter"};
+    tutorial->onEnter();
+    EXPECT_FALSE(tutorial->_character->isVisible());
+    show(tutorial);
+    steps(1);
+    EXPECT_EQ(recorder.count("undressCharacter"), 1u);
+    EXPECT_FALSE(tutorial->_loadingScreen->isVisible());
+    steps(2);
+    EXPECT_TRUE(tutorial->_character->isVisible());
 }
 
 // Without its layout the controller is made all the same, with no stage and no tick.
@@ -141,7 +158,7 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, BackWalkRestartsOrGoesBackAndSt
         EXPECT_EQ(currentName(tutorial), c.landing);
         EXPECT_EQ(tutorial->getCurrentStage()->isAfterBack(), c.afterBack);
         EXPECT_EQ(tutorial->getCurrentStage()->getElapsed(), 0.0f);
-        steps(1);
+        steps(5);
         EXPECT_EQ(runs(c.landing, c.afterBack ? "_mouthNode" : "_camera"), 1);
         const std::vector<std::string> messages = reported();
         EXPECT_EQ(std::count(messages.begin(), messages.end(),
@@ -150,14 +167,20 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, BackWalkRestartsOrGoesBackAndSt
     }
 }
 
-// After a back walk the tutorial goes forward again from where it landed.
+// After a back walk the tutorial goes forward again from where it landed; leaving the stage
+// it landed on takes its help away as any stage's leaving does.
 TEST_F(NuzzlepodFroskTutorialViewControllerTest, AfterABackWalkTheStagesGoForwardAgain) {
-    writeGuide(marked("s1") + marked("s2", kGoPrev) + marked("s3"));
+    writeGuide(stage("s1", afterBack(action("stageHelp"))) + marked("s2", kGoPrev) + marked("s3"));
     Tutorial* tutorial = showTutorial();
     tutorial->moveToNextStage();
     tutorial->moveToPrevStage();
     EXPECT_EQ(currentName(tutorial), "s1");
+    steps(1);
+    FroskTutorialStage* first = tutorial->getCurrentStage();
+    ASSERT_TRUE(first->isHelpShown());
     tutorial->moveToNextStage();
+    EXPECT_FALSE(first->isHelpShown());
+    EXPECT_TRUE(tutorial->isAnimationRunning("GuideHelpOut.s1"));
     tutorial->moveToNextStage();
     EXPECT_EQ(currentName(tutorial), "s3");
     tutorial->moveToNextStage();
@@ -302,6 +325,21 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, HandOverWithoutThePetSceneRepor
     EXPECT_EQ(KZS::CVarsContainer::instance()->get("tutorialModeFrosk"), 0.0f);
     EXPECT_EQ(KZS::CVarsContainer::instance()->get("closingTutorialFrosk"), 0.0f);
     EXPECT_FALSE(tutorial->moveToViewController());
+}
+
+// With the edition's files the pet scene is built ahead, then replaces the tutorial.
+TEST_F(NuzzlepodFroskTutorialViewControllerTest, HandOverBuildsThePetSceneAndThenShowsIt) {
+    layEditionAssets();
+    writeGuide(stage("s1"));
+    Tutorial* tutorial = showTutorial();
+    ASSERT_TRUE(tutorial->preLoadViewController(0));
+    EXPECT_EQ(KZS::CVarsContainer::instance()->get("tutorialModeFrosk"), 0.0f);
+    EXPECT_EQ(KZS::CVarsContainer::instance()->get("closingTutorialFrosk"), 1.0f);
+    EXPECT_EQ(runningScreen(), tutorial);
+    EXPECT_TRUE(tutorial->moveToViewController());
+    EXPECT_EQ(KZS::CVarsContainer::instance()->get("closingTutorialFrosk"), 0.0f);
+    steps(2);
+    EXPECT_NE(dynamic_cast<NuzzlepodFroskViewController*>(runningScreen()), nullptr);
 }
 
 }  // namespace
