@@ -92,6 +92,20 @@ TEST_F(DressingStepsTest, EachBabyWantsStageShowsItsBubbleHalfASecondIn) {
     }
 }
 
+// A bubble still shown when a baby-wants stage loads its own (the same stage entered
+// again, or the next wish) is replaced, never doubled.
+TEST_F(DressingStepsTest, ABubbleStillShownIsReplacedNotDoubled) {
+    enter<TutorialStateBabyWants>({"babyWantsDressUp", "babyWantsSleep", "WelcomePopUpClosed", "babyWantsDressUp"});
+    EXPECT_EQ(ticksUntilBubble(), 6);
+    tutorial->moveToNextStage();
+    tick(10);
+    EXPECT_EQ(bubbleShown(), "bedroom");
+    tutorial->moveToNextStage();
+    tutorial->moveToNextStage();
+    tick(2);
+    EXPECT_EQ(bubbleShown(), "dressup");
+}
+
 TEST_F(DressingStepsTest, TheCategoryStageBringsTheToolBarUpAndEndsOnceACategoryIsPressed) {
     enter<TutorialStateDressUpCategory>({"dressUpCategoryTapped", "WelcomePopUpClosed"});
     const float below = tutorial->_tools->getPosition().y;
