@@ -169,7 +169,7 @@ TEST_F(DressingStepsTest, TheFirstItemPutOnFillsTheLoveBarAndEndsTheStageThreeSe
 
 // Before the first item: with nothing pressed the tool hint at most once a second; with a
 // category open the category hint on every tick; while a tool is held, the tool hint and
-// no category hint. After it, no hint at all.
+// no category hint. After it, no hint at all, and no end while a tool is held.
 TEST_F(DressingStepsTest, HintsLeadToACategoryAndAToolUntilTheFirstItem) {
     struct Case {
         const char* name;
@@ -193,9 +193,10 @@ TEST_F(DressingStepsTest, HintsLeadToACategoryAndAToolUntilTheFirstItem) {
         EXPECT_EQ(distinct(before.at("dressupHelpCategoryBaby1")), c.categoryHints);
 
         tutorial->consumeTool("Shirt1", 1);
-        const Run after = run(20);
+        const Run after = run(40);
         EXPECT_TRUE(after.at("dressupHelpTool").empty());
         EXPECT_TRUE(after.at("dressupHelpCategoryBaby1").empty());
+        EXPECT_EQ(after.advancedAt < 0, c.toolHeld) << "a held tool holds the end back";
     }
 }
 
