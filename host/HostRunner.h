@@ -45,6 +45,8 @@ private:
     void drag(float x1, float y1, float x2, float y2, float seconds);
     void touch(int phase, float x, float y);
     bool touchNode(const std::string& name);
+    // Into the text box being edited, which then ends its editing; false without one.
+    bool typeText(const std::string& text);
     void background(float seconds);
     bool picture(const std::string& name);
     bool expect(const HostStep& step);

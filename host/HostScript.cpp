@@ -18,7 +18,7 @@ struct Shape {
 const std::map<std::string, Shape> kShapes = {
     {"wait", {1, 1, 1}},  {"touch", {1, 2, 0}},   {"drag", {4, 5, 5}},    {"background", {1, 1, 1}},
     {"back", {0, 0, 0}},  {"restart", {0, 0, 0}}, {"dump", {0, 0, 0}},    {"picture", {1, 1, 0}},
-    {"expect", {2, 3, 0}}, {"start", {1, 2, 0}},
+    {"expect", {2, 3, 0}}, {"type", {1, 1, 0}}, {"start", {1, 2, 0}},
 };
 
 // The scenes "start" knows.
@@ -46,11 +46,11 @@ std::string checkStep(HostStep& step) {
     }
     if (step.command == "expect") {
         const std::string& what = step.words[0];
-        if (what != "node" && what != "absent" && what != "userdata" && what != "score" && what != "bar" &&
-            what != "stage") {
+        if (what != "node" && what != "absent" && what != "text" && what != "userdata" && what != "clouddata" &&
+            what != "score" && what != "bar" && what != "stage") {
             return "nothing to expect of \"" + what + "\"";
         }
-        const bool oneArgument = what == "node" || what == "absent" || what == "stage";
+        const bool oneArgument = what == "node" || what == "absent" || what == "text" || what == "stage";
         if (oneArgument != (count == 2)) return "wrong number of arguments for expect " + what;
     }
     if (step.command == "start") {

@@ -26,6 +26,18 @@ TEST(HostScriptTest, StepsAreReadWithTheirLinesAndCommentsAndBlankLinesAreSkippe
     EXPECT_FLOAT_EQ(steps[8].numbers[1], 4);
 }
 
+TEST(HostScriptTest, ALabelAndTheCloudDataCanBeExpectedAndATextTyped) {
+    std::vector<HostStep> steps;
+    std::string error;
+    ASSERT_TRUE(HostScript::parse("expect text 2:food\nexpect clouddata ExtendedTutorialStatus passed\ntype Bubbles\n",
+                                  steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[2].words, std::vector<std::string>{"Bubbles"});
+    EXPECT_EQ(steps[0].words, (std::vector<std::string>{"text", "2:food"}));
+    EXPECT_EQ(steps[1].words, (std::vector<std::string>{"clouddata", "ExtendedTutorialStatus", "passed"}));
+}
+
 TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
     struct Case {
         const char* text;
@@ -43,6 +55,9 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"expect absent a b\n", "line 1: wrong number of arguments for expect absent"},
         {"expect stage a b\n", "line 1: wrong number of arguments for expect stage"},
         {"back now\n", "line 1: wrong number of arguments for back"},
+        {"type\n", "line 1: wrong number of arguments for type"},
+        {"expect text a b\n", "line 1: wrong number of arguments for expect text"},
+        {"expect clouddata key\n", "line 1: wrong number of arguments for expect clouddata"},
         {"start ondiScene\n", "line 1: no scene \"ondiScene\" to start"},
         {"start froskScene kitchen\n", "line 1: \"kitchen\" is not a number"},
     };

@@ -17,6 +17,7 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/ITutorialState.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/MyGameCharacter.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/OndiTutorialStageFile.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialBindings.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStateController.h"
 #include "nodes/NuzzlepodTutorialInterface.h"
 
@@ -61,15 +62,8 @@ public:
         const char* className;
         ITutorialState* (*create)(NuzzlepodOndiTutorialViewController& controller);
     };
-    struct MenuBinding {
-        const char* name;
-        void (NuzzlepodOndiTutorialViewController::*member)(engine::Node*);
-    };
-    struct ObserverBinding {
-        const char* name;
-        void (NuzzlepodOndiTutorialViewController::*withData)(const KZS::NotificationData&);
-        void (NuzzlepodOndiTutorialViewController::*plain)();  // one of the two is set
-    };
+    using MenuBinding = TutorialBindings<NuzzlepodOndiTutorialViewController>::Menu;
+    using ObserverBinding = TutorialBindings<NuzzlepodOndiTutorialViewController>::Observer;
 
     static constexpr const char* kLayout = "ccb/tutorial.ccbi";
     // How far the tool bar sits below its laid-out place at start, of the screen height.
@@ -358,9 +352,6 @@ protected:
 private:
     void bindFirstGroup();
     void bindSecondGroup();
-    void bindMenuHandlers(const std::vector<MenuBinding>& bindings);
-    void addTutorialObservers();
-    void dispatch(const ObserverBinding& binding, const KZS::NotificationData& data);
     void storeDiaperChoice();
     void hideStartNodes();
     void enterFirstStep();

@@ -120,6 +120,21 @@ TEST_F(NuzzlepodFroskTutorialRoomsTest, AMoveFromARoomWithoutLayersEndsAtOnce) {
     EXPECT_EQ(recorder.count("location.changeEnded"), 2u);
 }
 
+// A mini game takes the place of a room's layers; the old room still leaves as for a room.
+TEST_F(NuzzlepodFroskTutorialRoomsTest, AMiniGameStartsInItsHostInsteadOfARoom) {
+    Tutorial* tutorial = inTheLivingRoom();
+    tutorial->_miniGame->setVisible(false);
+    NotificationRecorder recorder{"miniGame.enter", "bubbles.enter", "undressCharacter"};
+    EXPECT_TRUE(tutorial->moveToLocation("bubbles", true));
+    EXPECT_EQ(recorder.names(), (Names{"miniGame.enter", "bubbles.enter"}));
+    EXPECT_TRUE(tutorial->_miniGame->isVisible());
+    EXPECT_EQ(layersIn(tutorial->_background), Names{"livingroom"});
+    EXPECT_EQ(tutorial->m_enterHouseRoom, "");
+    settle();
+    EXPECT_TRUE(layersIn(tutorial->_background).empty());
+    EXPECT_FALSE(tutorial->m_locationChangeInProgress);
+}
+
 // What each room does on entry besides its layers.
 TEST_F(NuzzlepodFroskTutorialRoomsTest, RoomsKeepTheHouseRoomTheFooterAndTheirToolsAsTheyNeed) {
     struct Case {
@@ -327,6 +342,35 @@ TEST_F(NuzzlepodFroskTutorialRoomsTest, AnOwnedItemIsPutOnAndTellsTheStage) {
     EXPECT_TRUE(tutorial->m_pendingReactionTool.empty());
     tutorial->loadTools();
     EXPECT_EQ(layersIn(tutorial->_tools), Names{"dressup"}) << "tools load once per room";
+}
+
+// A category press shows only the "Shirts" group and turns off each item's quantity and lock
+// overlays; an overlay is looked for under the nearest tool button above a node.
+TEST_F(NuzzlepodFroskTutorialRoomsTest, ACategoryPressShowsTheShirtsWithoutTheirBadges) {
+    Tutorial* tutorial = inTheLivingRoom();
+    struct Group {
+        const char* category;
+        KZNode* node = nullptr;
+        KZNode* quantity = nullptr;
+    };
+    Group groups[] = {{"Shirts"}, {"Hats"}};
+    for (Group& group : groups) {
+        group.node = KZNode::create();
+        group.node->setProperty("categoryId", engine::String::create(group.category));
+        KZNode* item = KZNode::create();
+        item->setProperty("toolButtonId", engine::String::create(std::string(group.category) + "1"));
+        group.quantity = KZNode::create();
+        group.quantity->setProperty("overlayId", engine::String::create("quantity"));
+        item->addChild(group.quantity);
+        group.node->addChild(item);
+        tutorial->_categories->addChild(group.node);
+    }
+    tutorial->categoryPressed(nullptr);
+    EXPECT_TRUE(groups[0].node->isVisible());
+    EXPECT_FALSE(groups[1].node->isVisible());
+    for (const Group& group : groups) EXPECT_FALSE(group.quantity->isVisible()) << group.category;
+    EXPECT_EQ(tutorial->getOverlay(groups[0].quantity, "quantity"), groups[0].quantity);
+    EXPECT_EQ(tutorial->getOverlay(groups[0].node, "quantity"), nullptr) << "no tool button at or above it";
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ protected:
     // The same from a whole stage file.
     StepTutorial* startWith(const std::string& stageFileText) {
         writeAsset("tutorial.plist", stageFileText);
+        return launch();
+    }
+    // The tutorial on whatever stage file the assets hold.
+    StepTutorial* launch() {
         tutorial = new StepTutorial(model);
         tutorial->init();
         tutorial->autorelease();
