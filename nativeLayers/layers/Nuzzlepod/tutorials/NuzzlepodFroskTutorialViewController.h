@@ -12,6 +12,7 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/NuzzlepodToolOverlayHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/FroskTutorialGuide.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/FroskTutorialStageController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialBindings.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialGameCharacter.h"
 #include "nodes/NuzzlepodTutorialInterface.h"
 
@@ -46,15 +47,8 @@ class NuzzlepodFroskTutorialViewController : public NuzzlepodBaseViewController,
                                              public NuzzlepodTutorialInterface,
                                              public FroskTutorialStageController {
 public:
-    struct MenuBinding {
-        const char* name;
-        void (NuzzlepodFroskTutorialViewController::*member)(engine::Node*);
-    };
-    struct ObserverBinding {
-        const char* name;
-        void (NuzzlepodFroskTutorialViewController::*withData)(const KZS::NotificationData&);
-        void (NuzzlepodFroskTutorialViewController::*plain)();  // one of the two is set
-    };
+    using MenuBinding = TutorialBindings<NuzzlepodFroskTutorialViewController>::Menu;
+    using ObserverBinding = TutorialBindings<NuzzlepodFroskTutorialViewController>::Observer;
 
     static constexpr const char* kLayout = "ccb/tutorial.ccbi";
     static constexpr const char* kGuide = "tutorial.plist";
@@ -295,9 +289,6 @@ protected:
 private:
     void bindFirstGroup();
     void bindSecondGroup();
-    void bindMenuHandlers(const std::vector<MenuBinding>& bindings);
-    void addTutorialObservers();
-    void dispatch(const ObserverBinding& binding, const KZS::NotificationData& data);
     void enterStage(FroskTutorialStage* stage);
 
     // Rooms, the map and dress-up.

@@ -165,7 +165,7 @@ void Tutorial::tutorialActionUndimm(std::string stage, std::string node) {
 // Blockers: the layout node whose "toolId" is the node's name + "Blocker".
 
 void Tutorial::tutorialActionBlock(std::string stage, std::string node) {
-    if (node.empty()) return report(failed(stage) + " action=block missing node name");
+    if (node.empty()) report(failed(stage) + " action=block missing node name");
     if (!getNode(node)) return report(failed(stage) + " action=block illegal node=" + node);
     engine::Node* blocker = findBlocker(node, {_background, _foreground, _footer, _header, _tools, _dialogs});
     if (!blocker) return report(failed(stage) + " action=block node=" + node + " blocker node not found");
@@ -176,7 +176,7 @@ void Tutorial::tutorialActionBlock(std::string stage, std::string node) {
 
 // Looks where the block looks, the tool bars included, so a blocker on the tools can go.
 void Tutorial::tutorialActionUnblock(std::string stage, std::string node) {
-    if (node.empty()) return report(failed(stage) + " action=unblock missing node name");
+    if (node.empty()) report(failed(stage) + " action=unblock missing node name");
     if (!getNode(node)) return report(failed(stage) + " action=unblock illegal node=" + node);
     engine::Node* blocker = findBlocker(node, {_foreground, _background, _footer, _header, _tools, _dialogs});
     if (!blocker) return report(failed(stage) + " action=unblock node=" + node + " blocker node not found");
@@ -244,7 +244,8 @@ void Tutorial::tutorialActionHelpOut(std::string stage) {
     qxLog(3, "QX", "Tutorial action: Stage= %s action=helpOut\n", stage.c_str());
 }
 
-// Need bars, level and experience: a value out of its range is reported and not applied.
+// Need bars, level and experience: every failed check is reported (the guide's "no value" is
+// also out of range); a value out of its range is not applied.
 
 void Tutorial::tutorialActionSetNeed(std::string stage, std::string name, int value, float duration) {
     bool valid = true;
@@ -254,7 +255,8 @@ void Tutorial::tutorialActionSetNeed(std::string stage, std::string name, int va
     if (value == kNoValue) {
         report(failed(stage) + " action=setNeed name=" + name + " no value");
         valid = false;
-    } else if (value < 0 || value > 100) {
+    }
+    if (value < 0 || value > 100) {
         report(failed(stage) + " action=setNeed name=" + name + " illegal value=" + number(value));
         valid = false;
     }
@@ -277,8 +279,10 @@ void Tutorial::tutorialActionSetNeed(std::string stage, std::string name, int va
 }
 
 void Tutorial::tutorialActionSetLevel(std::string stage, int value) {
-    if (value == kNoValue) return report(failed(stage) + " action=setLevel name with no value");
-    if (value < 0 || value > kHighestLevel) return report(failed(stage) + " action=setLevel illegal value=" + number(value));
+    if (value == kNoValue) report(failed(stage) + " action=setLevel name with no value");
+    if (value < 0 || value > kHighestLevel) {
+        return report(failed(stage) + " action=setLevel illegal value=" + number(value));
+    }
     m_tutorialCharacter.level = value;
     m_tutorialCharacter.xp = 0;
     const char* label = "";
@@ -296,12 +300,13 @@ void Tutorial::tutorialActionSetLevel(std::string stage, int value) {
 }
 
 void Tutorial::tutorialActionSetXp(std::string stage, int value, float duration) {
-    if (value == kNoValue) return report(failed(stage) + " action=setXp with no value");
-    if (value < 0 || value > 100) return report(failed(stage) + " action=setXp illegal value=" + number(value));
+    if (value == kNoValue) report(failed(stage) + " action=setXp with no value");
+    const bool valueInRange = value >= 0 && value <= 100;
+    if (!valueInRange) report(failed(stage) + " action=setXp illegal value=" + number(value));
     if (duration < 0) {
-        return report(failed(stage) + " action=setXp value=" + number(value) + " illegal duration=" +
-                      seconds(duration));
+        report(failed(stage) + " action=setXp value=" + number(value) + " illegal duration=" + seconds(duration));
     }
+    if (!valueInRange || duration < 0) return;
     m_tutorialCharacter.xp = value;
     const char* progress = "";
     if (KZProgressBar* bar = firstBar(_levelProgressParent)) {
@@ -313,7 +318,7 @@ void Tutorial::tutorialActionSetXp(std::string stage, int value, float duration)
 }
 
 void Tutorial::turotialActionXpInfluence(std::string stage, int value, int size) {
-    if (value == kNoValue) return report(failed(stage) + " action=xpInfluence with no value");
+    if (value == kNoValue) report(failed(stage) + " action=xpInfluence with no value");
     if (value <= 0) return report(failed(stage) + " action=xpInfluence illegal value=" + number(value));
     m_influenceSize = (size >= 0 && size <= 2) ? size : 1;
     KZS::NotificationData data;
@@ -350,13 +355,13 @@ void Tutorial::tutorialActionOpenDressupCategory(std::string stage, std::string 
 
 void Tutorial::tutorialActionSetEnterHouseRoom(std::string stage, std::string room) {
     static const std::vector<std::string> houseRooms = {"kitchen", "bedroom", "bathroom", "livingroom"};
-    if (room.empty()) {
-        report(failed(stage) + " action=setEnterHouseRoom with missing location name");
-    } else if (room == m_enterHouseRoom) {
+    if (room.empty()) report(failed(stage) + " action=setEnterHouseRoom with missing location name");
+    if (room == m_enterHouseRoom) {
         report(failed(stage) +
                " action=setEnterHouseRoom with location name equal to current location (before entering map) name=" +
                room);
-    } else if (std::find(houseRooms.begin(), houseRooms.end(), room) == houseRooms.end()) {
+    }
+    if (std::find(houseRooms.begin(), houseRooms.end(), room) == houseRooms.end()) {
         report(failed(stage) + " action=setEnterHouseRoom with illegal location name=" + room);
     }
     m_enterHouseRoom = room;

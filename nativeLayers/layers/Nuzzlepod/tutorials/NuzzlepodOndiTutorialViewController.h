@@ -7,6 +7,7 @@
 
 #include "engine/base/Scheduler.h"
 #include "kzs/NotificationData.h"
+#include "nativeLayers/kzView/NodeRef.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
@@ -17,6 +18,7 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/ITutorialState.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/MyGameCharacter.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/OndiTutorialStageFile.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialBindings.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStateController.h"
 #include "nodes/NuzzlepodTutorialInterface.h"
 
@@ -61,15 +63,8 @@ public:
         const char* className;
         ITutorialState* (*create)(NuzzlepodOndiTutorialViewController& controller);
     };
-    struct MenuBinding {
-        const char* name;
-        void (NuzzlepodOndiTutorialViewController::*member)(engine::Node*);
-    };
-    struct ObserverBinding {
-        const char* name;
-        void (NuzzlepodOndiTutorialViewController::*withData)(const KZS::NotificationData&);
-        void (NuzzlepodOndiTutorialViewController::*plain)();  // one of the two is set
-    };
+    using MenuBinding = TutorialBindings<NuzzlepodOndiTutorialViewController>::Menu;
+    using ObserverBinding = TutorialBindings<NuzzlepodOndiTutorialViewController>::Observer;
 
     static constexpr const char* kLayout = "ccb/tutorial.ccbi";
     // How far the tool bar sits below its laid-out place at start, of the screen height.
@@ -318,7 +313,7 @@ public:
     int _visualState = 0;
     int _previousVisualState = 0;
     float _characterScale = -1.0f;
-    KZLayer* _marketLayer = nullptr;
+    Nuzzlepod::NodeRef _marketLayer;  // held: the market may close itself before the buy ends
     KZLayer* _visualStateLayer = nullptr;      // retained while it waits to be attached
     engine::Node* _celebrateInventory = nullptr;  // retained while in the "celebrate" room
     std::vector<engine::Node*> _dimmedNodes;
@@ -358,9 +353,6 @@ protected:
 private:
     void bindFirstGroup();
     void bindSecondGroup();
-    void bindMenuHandlers(const std::vector<MenuBinding>& bindings);
-    void addTutorialObservers();
-    void dispatch(const ObserverBinding& binding, const KZS::NotificationData& data);
     void storeDiaperChoice();
     void hideStartNodes();
     void enterFirstStep();

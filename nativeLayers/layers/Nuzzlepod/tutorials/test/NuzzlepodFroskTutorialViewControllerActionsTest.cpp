@@ -173,13 +173,13 @@ TEST_F(NuzzlepodFroskTutorialViewControllerActionsTest, BlockAndUnblock) {
          [](Tutorial& t) { EXPECT_FALSE(blocker(t, "_character")->isVisible()); },
          {traced("unblock node=_character")}},
         {"block, empty", nullptr, [](Tutorial& t) { t.tutorialActionBlock("st", ""); },
-         {kFailed + " action=block missing node name"}, nullptr, {}},
+         {kFailed + " action=block missing node name", kFailed + " action=block illegal node="}, nullptr, {}},
         {"block, unknown", nullptr, [](Tutorial& t) { t.tutorialActionBlock("st", "_nope"); },
          {kFailed + " action=block illegal node=_nope"}, nullptr, {}},
         {"block, no blocker", nullptr, [](Tutorial& t) { t.tutorialActionBlock("st", "_camera"); },
          {kFailed + " action=block node=_camera blocker node not found"}, nullptr, {}},
         {"unblock, empty", nullptr, [](Tutorial& t) { t.tutorialActionUnblock("st", ""); },
-         {kFailed + " action=unblock missing node name"}, nullptr, {}},
+         {kFailed + " action=unblock missing node name", kFailed + " action=unblock illegal node="}, nullptr, {}},
         {"unblock, no blocker", nullptr, [](Tutorial& t) { t.tutorialActionUnblock("st", "_camera"); },
          {kFailed + " action=unblock node=_camera blocker node not found"}, nullptr, {}},
     });
@@ -314,7 +314,8 @@ TEST_F(NuzzlepodFroskTutorialViewControllerActionsTest, NeedLevelAndExperience) 
          {traced("setNeed name=Fun value=50 duration=3.700000")}},
         {"need, no value", nullptr,
          [](Tutorial& t) { t.tutorialActionSetNeed("st", "Fun", TutorialAction::kNoValue, 3.7f); },
-         {kFailed + " action=setNeed name=Fun no value"}, funUntouched, {}},
+         {kFailed + " action=setNeed name=Fun no value", kFailed + " action=setNeed name=Fun illegal value=-9,999"},
+         funUntouched, {}},
         {"need, above 100", nullptr, [](Tutorial& t) { t.tutorialActionSetNeed("st", "Fun", 120, 3.7f); },
          {kFailed + " action=setNeed name=Fun illegal value=120"}, funUntouched, {}},
         {"need, negative duration", nullptr, [](Tutorial& t) { t.tutorialActionSetNeed("st", "Fun", 50, -2.5f); },
@@ -344,7 +345,8 @@ TEST_F(NuzzlepodFroskTutorialViewControllerActionsTest, NeedLevelAndExperience) 
         {"level 60", nullptr, [](Tutorial& t) { t.tutorialActionSetLevel("st", 60); },
          {kFailed + " action=setLevel illegal value=60"}, levelUntouched, {}},
         {"level, no value", nullptr, [](Tutorial& t) { t.tutorialActionSetLevel("st", TutorialAction::kNoValue); },
-         {kFailed + " action=setLevel name with no value"}, levelUntouched, {}},
+         {kFailed + " action=setLevel name with no value", kFailed + " action=setLevel illegal value=-9,999"},
+         levelUntouched, {}},
         {"xp", nullptr, [](Tutorial& t) { t.tutorialActionSetXp("st", 40, 2); }, {},
          [](Tutorial& t) {
              EXPECT_EQ(t.m_tutorialCharacter.xp, 40);
@@ -355,8 +357,11 @@ TEST_F(NuzzlepodFroskTutorialViewControllerActionsTest, NeedLevelAndExperience) 
          {kFailed + " action=setXp illegal value=101"}, xpUntouched, {}},
         {"xp, negative duration", nullptr, [](Tutorial& t) { t.tutorialActionSetXp("st", 40, -1); },
          {kFailed + " action=setXp value=40 illegal duration=-1"}, xpUntouched, {}},
+        {"xp 101, negative duration", nullptr, [](Tutorial& t) { t.tutorialActionSetXp("st", 101, -1); },
+         {kFailed + " action=setXp illegal value=101", kFailed + " action=setXp value=101 illegal duration=-1"},
+         xpUntouched, {}},
         {"xp, no value", nullptr, [](Tutorial& t) { t.tutorialActionSetXp("st", TutorialAction::kNoValue, 2); },
-         {kFailed + " action=setXp with no value"}, xpUntouched, {}},
+         {kFailed + " action=setXp with no value", kFailed + " action=setXp illegal value=-9,999"}, xpUntouched, {}},
     });
 }
 
@@ -373,7 +378,8 @@ TEST_F(NuzzlepodFroskTutorialViewControllerActionsTest, XpInfluenceSizeAndValue)
         {"value 0", nullptr, [](Tutorial& t) { t.turotialActionXpInfluence("st", 0, 0); },
          {kFailed + " action=xpInfluence illegal value=0"}, sizeIs(2), {}},
         {"no value", nullptr, [](Tutorial& t) { t.turotialActionXpInfluence("st", TutorialAction::kNoValue, 0); },
-         {kFailed + " action=xpInfluence with no value"}, sizeIs(2), {}},
+         {kFailed + " action=xpInfluence with no value", kFailed + " action=xpInfluence illegal value=-9,999"},
+         sizeIs(2), {}},
     });
 }
 
@@ -406,7 +412,15 @@ TEST_F(NuzzlepodFroskTutorialViewControllerActionsTest, SoundDressUpCategoryAndH
          houseRoomIs("bedroom"), {}},
         {"house room, empty", [](Tutorial& t) { t.m_enterHouseRoom = "kitchen"; },
          [](Tutorial& t) { t.tutorialActionSetEnterHouseRoom("st", ""); },
-         {kFailed + " action=setEnterHouseRoom with missing location name"}, houseRoomIs(""), {}},
+         {kFailed + " action=setEnterHouseRoom with missing location name",
+          kFailed + " action=setEnterHouseRoom with illegal location name="},
+         houseRoomIs(""), {}},
+        {"house room, empty at the start", nullptr, [](Tutorial& t) { t.tutorialActionSetEnterHouseRoom("st", ""); },
+         {kFailed + " action=setEnterHouseRoom with missing location name",
+          kFailed + " action=setEnterHouseRoom with location name equal to current location (before entering map) "
+                    "name=",
+          kFailed + " action=setEnterHouseRoom with illegal location name="},
+         houseRoomIs(""), {}},
         {"house room, the same", [](Tutorial& t) { t.m_enterHouseRoom = "kitchen"; },
          [](Tutorial& t) { t.tutorialActionSetEnterHouseRoom("st", "kitchen"); },
          {kFailed + " action=setEnterHouseRoom with location name equal to current location (before entering map) "

@@ -8,6 +8,7 @@
 #include "kzs/testing/ExpectedAssertions.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
+#include "nodes/KZNode.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/test/FroskTutorialTest.h"
 
 namespace {
@@ -74,6 +75,30 @@ TEST_F(NuzzlepodFroskTutorialViewControllerHandlersTest, ToolTouchSuspendsUntilB
         post(release, {{"notificationId", release}});
         EXPECT_FALSE(tutorial->isSuspended());
     }
+}
+
+// Only a pressed tool that says it is a category opens the categories.
+TEST_F(NuzzlepodFroskTutorialViewControllerHandlersTest, APressedCategoryToolOpensTheCategories) {
+    writeTutorialLayout({"leftPanelEnter"});
+    Tutorial* tutorial = showTutorial();
+    const auto press = [](engine::Node* tool) {
+        KZS::NotificationData data;
+        data.dictionary = engine::Dictionary::create();
+        if (tool) data.dictionary->setObject(tool, "toolObj");
+        KZS::NotificationCenter::sharedNotificationCenter()->post("tool.pressed", data, nullptr);
+    };
+    KZNode* plain = KZNode::create();
+    KZNode* notCategory = KZNode::create();
+    notCategory->setProperty("isCategory", false);
+    for (engine::Node* tool : {static_cast<engine::Node*>(nullptr), static_cast<engine::Node*>(plain),
+                               static_cast<engine::Node*>(notCategory)}) {
+        press(tool);
+        EXPECT_FALSE(tutorial->isAnimationRunning("leftPanelEnter"));
+    }
+    KZNode* category = KZNode::create();
+    category->setProperty("isCategory", true);
+    press(category);
+    EXPECT_TRUE(tutorial->isAnimationRunning("leftPanelEnter"));
 }
 
 // A visit without a payload is reported and one without a tool id ignored; the stage hears

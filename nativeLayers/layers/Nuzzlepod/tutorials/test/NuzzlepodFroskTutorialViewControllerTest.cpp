@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/Label.h"
 #include "kzs/testing/ExpectedAssertions.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/CVarsContainer.h"
@@ -33,6 +34,15 @@ int runs(const std::string& stageName, const std::string& node = "_camera") {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
+// The back button's own trace lines.
+std::vector<std::string> backPressTraces() {
+    std::vector<std::string> lines;
+    for (const std::string& line : traces())
+        if (line.rfind("NuzzlepodFroskTutorialViewController::onBackPressed", 0) == 0 || line.rfind("elfInView=", 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
 class NuzzlepodFroskTutorialViewControllerTest : public FroskTutorialTest {};
 
 // Every outlet is bound by its name, and the guide's first stage is current.
@@ -57,6 +67,8 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, InitBindsTheLayoutAndEntersTheF
     EXPECT_EQ(tutorial->getGameCharacter(true), &model);
     EXPECT_EQ(tutorial->getGameCharacter(false), &tutorial->m_tutorialCharacter);
     EXPECT_EQ(tutorial->getCurrentLocation(), "livingroom");
+    // The level is written before its label binds, so the label keeps the layout's text.
+    EXPECT_EQ(tutorial->_levelLabel->getString(), "");
 }
 
 // The skip button shows from the second run on; the debug manager only in debug mode.
@@ -101,6 +113,19 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, WithoutTheLayoutInitFailsAndNot
     tutorial->tutorialNextPressed(nullptr);
     tutorial->tutorialTick(0.1f);
     EXPECT_TRUE(reported().empty());
+}
+
+// A layout that binds none of the outlets still loads: the skip button and the debug
+// manager are only set when the layout has them.
+TEST_F(NuzzlepodFroskTutorialViewControllerTest, ALayoutWithoutTheOutletsStillRuns) {
+    writeGuide(stage("s1", "<key>stageEndTime</key><real>0.5</real>", "automatic") + stage("s2"));
+    writeLayout(Tutorial::kLayout, "");
+    debugMode(true);
+    Tutorial* tutorial = showTutorial();
+    EXPECT_EQ(tutorial->_debugManager, nullptr);
+    EXPECT_EQ(tutorial->_tutorialSkip, nullptr);
+    steps(10);
+    EXPECT_EQ(currentName(tutorial), "s2");
 }
 
 // The stages run in guide order; once the last has ended the next button, the notification
@@ -213,19 +238,23 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, BackButtonTable) {
         bool dialogOpen;
         bool skipShown;
         const char* operation;
+        const char* decision;  // the trace line of the case taken, if any
         std::vector<std::string> posts;
         std::string stageAfter;
         bool cover;
     };
     const Case cases[] = {
-        {"skip dialog open", true, true, true, true, "closePopUps", {"skipTutorialClose"}, "s2", false},
-        {"help in", false, true, true, true, "closePopUps", {}, "s2", false},
-        {"map open", false, false, true, false, "closePopUps", {"closeAllDialogs"}, "s1", false},
-        {"nothing open", false, false, false, true, "closePopUps", {}, "s2", false},
-        {"skip offered", false, false, false, true, "moveToCoverPage", {"skipTutorialOpen"}, "s2", false},
-        {"skip offered, other", false, false, false, true, "somethingElse", {"skipTutorialOpen"}, "s2", false},
-        {"first run", false, false, false, false, "moveToCoverPage", {}, "s2", true},
-        {"first run, other", false, false, false, false, "somethingElse", {}, "s2", false},
+        {"skip dialog open", true, true, true, true, "closePopUps", "closeSkipDialog", {"skipTutorialClose"}, "s2",
+         false},
+        {"help in", false, true, true, true, "closePopUps", "removeHelp", {}, "s2", false},
+        {"map open", false, false, true, false, "closePopUps", "closeMapDialog", {"closeAllDialogs"}, "s1", false},
+        {"nothing open", false, false, false, true, "closePopUps", nullptr, {}, "s2", false},
+        {"skip offered", false, false, false, true, "moveToCoverPage", "openSkipDialog", {"skipTutorialOpen"}, "s2",
+         false},
+        {"skip offered, other", false, false, false, true, "somethingElse", "openSkipDialog", {"skipTutorialOpen"},
+         "s2", false},
+        {"first run", false, false, false, false, "moveToCoverPage", "moveToCover", {}, "s2", true},
+        {"first run, other", false, false, false, false, "somethingElse", nullptr, {}, "s2", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -239,8 +268,15 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, BackButtonTable) {
         tutorial->m_dialogOpen = c.dialogOpen;
         tutorial->_tutorialSkip->setScaleX(c.skipShown ? 1.0f : 0.0f);
         Recorder recorder{"skipTutorialClose", "closeAllDialogs", "skipTutorialOpen"};
+        clearDiagnostics();
         post("backButtonReaction", {{"backButtonOperation", c.operation}});
         EXPECT_EQ(recorder.names(), c.posts);
+        const std::string prefix = "NuzzlepodFroskTutorialViewController::onBackPressed";
+        std::vector<std::string> expectedTraces = {prefix + " -->", prefix + " operation=" + c.operation,
+                                                   std::string("elfInView=") + (c.help ? "true" : "false")};
+        if (c.decision) expectedTraces.push_back(prefix + " " + c.decision);
+        expectedTraces.push_back(prefix + " <--");
+        EXPECT_EQ(backPressTraces(), expectedTraces);
         EXPECT_EQ(currentName(tutorial), c.stageAfter);
         // Every press suspends; a walk back clears it again.
         EXPECT_EQ(tutorial->isSuspended(), c.stageAfter == "s2");
@@ -248,6 +284,17 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, BackButtonTable) {
         steps(2);
         EXPECT_EQ(runningScreen() != tutorial, c.cover);
     }
+}
+
+// The skip takes the darker and then the blocker away (the root runs one timeline at a
+// time, so the blocker's is the one left running) and moves to the bathroom.
+TEST_F(NuzzlepodFroskTutorialViewControllerTest, SkipMovesToTheBathroom) {
+    writeGuide(stage("s1"));
+    Tutorial* tutorial = showTutorial();
+    tutorial->tutorialSkip();
+    EXPECT_TRUE(tutorial->isAnimationRunning("hideBlocker"));
+    EXPECT_EQ(tutorial->getCurrentLocation(), "bathroom");
+    EXPECT_FALSE(tutorial->m_locationChangeInProgress);
 }
 
 // A back press without a payload or a stage is reported and still decided.
