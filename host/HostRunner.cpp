@@ -21,6 +21,7 @@
 #include "kzs/SystemTime.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
+#include "kzs/games/CExternalGameLayerFactory.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZEditBox.h"
 #include "kzs/view/KZProgressBar.h"
@@ -130,6 +131,7 @@ bool HostRunner::runStep(const HostStep& step) {
     else if (command == "expect") return expect(step);
     else if (command == "type") return typeText(step.words[0]) || fail(step, "no text box is being edited");
     else if (command == "start") return start(step);
+    else if (command == "game") return gameEvent(step);
     return true;
 }
 
@@ -293,6 +295,16 @@ bool HostRunner::start(const HostStep& step) {
         started = handOver.prepare(model, room) && handOver.moveTo();
     }
     if (!started) return fail(step, "the scene could not be built");
+    frames(FRAME);
+    return true;
+}
+
+// The newest mini-game layer plays while its node is on the stage; a game that has ended
+// (its node taken down) hears nothing more.
+bool HostRunner::gameEvent(const HostStep& step) {
+    CExternalGameLayer* game = CExternalGameLayerFactory::instance()->lastLayer();
+    if (!game || !game->getNode()->isRunning()) return fail(step, "no mini game is running");
+    game->fire(step.words[0], step.words.size() == 2 ? step.words[1] : "");
     frames(FRAME);
     return true;
 }

@@ -51,6 +51,7 @@ private:
     bool picture(const std::string& name);
     bool expect(const HostStep& step);
     bool start(const HostStep& step);
+    bool gameEvent(const HostStep& step);
     static void showScene(engine::Scene* scene);
     static KZViewController* runningScreen();
     void restart(std::size_t nextStep);

@@ -19,10 +19,14 @@ const std::map<std::string, Shape> kShapes = {
     {"wait", {1, 1, 1}},  {"touch", {1, 2, 0}},   {"drag", {4, 5, 5}},    {"background", {1, 1, 1}},
     {"back", {0, 0, 0}},  {"restart", {0, 0, 0}}, {"dump", {0, 0, 0}},    {"picture", {1, 1, 0}},
     {"expect", {2, 3, 0}}, {"type", {1, 1, 0}}, {"start", {1, 2, 0}},
+    {"game", {1, 2, 0}},
 };
 
 // The scenes "start" knows.
 const char* const kStartable[] = {"froskScene", "froskTutorial", "froskHandOver"};
+
+// What a running mini game can report.
+const char* const kGameEvents[] = {"success", "fail", "failNoPlayon"};
 
 bool readNumber(const std::string& word, float& number) {
     char* end = nullptr;
@@ -59,6 +63,10 @@ std::string checkStep(HostStep& step) {
             return "no scene \"" + step.words[0] + "\" to start";
         }
         if (count == 2 && !readNumber(step.words[1], step.numbers[1])) return "\"" + step.words[1] + "\" is not a number";
+    }
+    if (step.command == "game" &&
+        std::find(std::begin(kGameEvents), std::end(kGameEvents), step.words[0]) == std::end(kGameEvents)) {
+        return "no game event \"" + step.words[0] + "\"";
     }
     if ((step.command == "wait" || step.command == "background") && step.numbers[0] < 0) return "a time cannot be negative";
     return {};

@@ -29,6 +29,9 @@
 //                                    hands over to it, in its room of that index (0 unless set)
 //   start froskTutorial              the Christmas tutorial
 //   start froskHandOver [ROOM]       the running Christmas tutorial hands over to its pet scene
+//   game EVENT [VALUE]               the running mini game reports what the player did: "success"
+//                                    (a level won), "fail" (over, playing on offered) or
+//                                    "failNoPlayon" (over); VALUE goes with the event
 //
 // "start" is the host's own way in: nothing in the game leads to these scenes.
 // Points are in design points, (0, 0) at the bottom left.

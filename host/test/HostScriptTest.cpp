@@ -38,6 +38,15 @@ TEST(HostScriptTest, ALabelAndTheCloudDataCanBeExpectedAndATextTyped) {
     EXPECT_EQ(steps[1].words, (std::vector<std::string>{"clouddata", "ExtendedTutorialStatus", "passed"}));
 }
 
+TEST(HostScriptTest, AMiniGameEventIsReadWithItsValue) {
+    std::vector<HostStep> steps;
+    std::string error;
+    ASSERT_TRUE(HostScript::parse("game success 12\ngame failNoPlayon\n", steps, error)) << error;
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].words, (std::vector<std::string>{"success", "12"}));
+    EXPECT_EQ(steps[1].words, std::vector<std::string>{"failNoPlayon"});
+}
+
 TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
     struct Case {
         const char* text;
@@ -61,6 +70,8 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"expect clouddata key\n", "line 1: wrong number of arguments for expect clouddata"},
         {"start ondiScene\n", "line 1: no scene \"ondiScene\" to start"},
         {"start froskScene kitchen\n", "line 1: \"kitchen\" is not a number"},
+        {"game\n", "line 1: wrong number of arguments for game"},
+        {"game over\n", "line 1: no game event \"over\""},
     };
     for (const Case& c : cases) {
         std::vector<HostStep> steps;
