@@ -169,8 +169,10 @@ void NuzzlepodViewController::updateView() {
     updateOverlays();
 }
 
+// The scene's layout nests the header in a holder node of its own: it is unloaded wherever
+// it sits under _header, so that a reload never stacks a second header over the first.
 void NuzzlepodViewController::reloadPlaygoundLayers() {
-    if (_header) tryUnloadLayer(_header, "header");
+    if (_header) unloadLayer(KZLayer::getChildByProperty(_header, "name", "header"));
     if (_headerForMiniGame) tryUnloadLayer(_headerForMiniGame, "headerForMiniGame");
     if (_header) tryLoadLayer(_header, kHeaderLayout, -1, false, false);
     notify("location.changeEnded");
