@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/base/Array.h"
+#include "kzs/UserDataCloudAdapter.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/test/SceneCareEdition.h"
+#include "nodes/GiftNode.h"
 
 namespace {
 
@@ -14,6 +16,13 @@ using ::testing::Return;
 
 class NuzzlepodViewControllerHeaderViewsTest : public scenetest::PetSceneTest {
 protected:
+    // The test header is also the one a mini-game's end reloads.
+    void reloadableHeader() {
+        std::ifstream in(std::string(std::getenv("ONDI_ASSETS_DIR")) + "/ccb/test/petSceneHeader.ccbi");
+        std::ostringstream header;
+        header << in.rdbuf();
+        writeAsset("ccb/CCBs/UI/UI_header.ccbi", header.str());
+    }
     CareEdition* showCareScene() {
         CareEdition* scene = CareEdition::create(model);
         engine::Director::getInstance()->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
@@ -44,10 +53,7 @@ TEST_F(NuzzlepodViewControllerHeaderViewsTest, ExperienceLandingWhileTheBarFills
 // The layout nests its header in a holder node, as the editions' layouts do; closing a
 // mini-game reloads it.
 TEST_F(NuzzlepodViewControllerHeaderViewsTest, AReloadedHeaderTakesThePlaceOfTheNestedOne) {
-    std::ifstream in(std::string(std::getenv("ONDI_ASSETS_DIR")) + "/ccb/test/petSceneHeader.ccbi");
-    std::ostringstream header;
-    header << in.rdbuf();
-    writeAsset("ccb/CCBs/UI/UI_header.ccbi", header.str());
+    reloadableHeader();
     CareEdition* scene = showCareScene();
     for (int reload = 0; reload < 2; ++reload) {
         scene->reloadPlaygoundLayers();
@@ -58,6 +64,23 @@ TEST_F(NuzzlepodViewControllerHeaderViewsTest, AReloadedHeaderTakesThePlaceOfThe
         while (below && below != headers->objectAtIndex(0)) below = below->getParent();
         EXPECT_NE(below, nullptr) << "the level label is the reloaded header's";
     }
+}
+
+TEST_F(NuzzlepodViewControllerHeaderViewsTest, TheGiftShowsOnceTheHeaderHasEnteredAndAReloadedOneCountsOn) {
+    KZS::UserDataCloudAdapter::instance()->put("PlaygroundTutorialStatus", "passed", true);
+    ON_CALL(model, getGiftRemainingTimeInSeconds()).WillByDefault(Return(0));
+    reloadableHeader();
+    CareEdition* scene = showCareScene();
+    EXPECT_FALSE(scene->isGiftVisibleInLocation());
+    wait(0.6);  // the header's enter timeline
+    EXPECT_TRUE(scene->isGiftVisibleInLocation());
+    scene->reloadPlaygoundLayers();
+    steps(1);
+    auto* gift = dynamic_cast<GiftNode*>(scene->getOutlet("_giftNode"));
+    ASSERT_NE(gift, nullptr);
+    scene->updateGiftNode();
+    EXPECT_TRUE(gift->isVisible());
+    EXPECT_TRUE(gift->isReady()) << "the reloaded header's gift counts down the scheduled one";
 }
 
 }  // namespace

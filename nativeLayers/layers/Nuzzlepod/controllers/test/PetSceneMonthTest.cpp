@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -14,6 +15,7 @@
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
+#include "kzs/testing/NotificationRecorder.h"
 #include "kzs/games/CExternalGameLayerFactory.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZProgressBar.h"
@@ -30,6 +32,8 @@ using scenetest::PetSceneTest;
 using scenetest::TestEdition;
 
 const char* const kGame = "balloons";
+// The sample's daily bonuses end with the fourth day's, which every later day of a run gets.
+const int kLastBonusDay = 4;
 
 void post(const std::string& name) { KZS::NotificationCenter::sharedNotificationCenter()->post(name, {}, nullptr); }
 
@@ -65,6 +69,11 @@ public:
         return room == kRooms.end() ? std::string() : room->second;
     }
     void moveTo(const std::string& location) { getLocationsHelper().changeLocation(location); }
+    // The gift's countdown follows the scene's once-a-second refresh, as in the editions.
+    void updateSpecialNodes() override {
+        TestEdition::updateSpecialNodes();
+        updateGiftNode();
+    }
 
     engine::Label* levelLabel() const { return _levelLabel; }
     KZProgressBar* levelProgress() const { return _levelProgress; }
@@ -300,14 +309,35 @@ protected:
         EXPECT_EQ("+" + std::to_string(pet().getCurrencyAmount("Coins") - coins), shown);
     }
 
-    // The gift when it is ready: opened, its prize taken.
+    // The gift, ready again after a night: opened, its coins flown to the counter.
     void openGift(MonthEdition* scene) {
         GiftNode* gift = scene->giftNode();
-        if (!gift || !gift->isReady()) return;
+        ASSERT_NE(gift, nullptr);
+        ASSERT_TRUE(gift->isReady());
+        const int coins = pet().getCurrencyAmount("Coins");
         scene->giftPressed(gift);
         post("handleGiftPrize");
         scene->tryUnloadLayer(scene->getOutlet("_dialogs"), "giftDialog");
+        wait(1);
         collectInfluences();
+        EXPECT_FALSE(gift->isReady());
+        EXPECT_EQ(pet().getCurrencyAmount("Coins"), coins + gift->getPrize());
+    }
+
+    // A morning's start: the day's bonus shows with the scene and is paid when its dialog
+    // closes.
+    MonthEdition* morning(int bonusDay) {
+        KZS::testing::NotificationRecorder shown{"dailyBonus.show" + std::to_string(bonusDay)};
+        const int coins = pet().getCurrencyAmount("Coins");
+        const int gems = pet().getCurrencyAmount("Gems");
+        MonthEdition* scene = launch();
+        EXPECT_EQ(shown.posts().size(), 1u) << "bonus day " << bonusDay;
+        scene->tryUnloadLayer(scene->getOutlet("_dialogs"), "dailyBonus");
+        wait(1.5);
+        collectInfluences();
+        EXPECT_EQ(pet().getCurrencyAmount("Coins"), coins + pet().getBonusForDay(bonusDay, "Coins"));
+        EXPECT_EQ(pet().getCurrencyAmount("Gems"), gems + pet().getBonusForDay(bonusDay, "Gems"));
+        return scene;
     }
 
 private:
@@ -336,8 +366,10 @@ TEST_F(PetSceneMonthTest, ThirtyDaysOfThePetShowWhatTheModelHolds) {
         scene->moveTo("playground");
         playMiniGame(scene, day % 4 + 1);
         expectSceneAgrees(scene, today + " after the mini-game");
-        openGift(scene);
-        expectSceneAgrees(scene, today + " after the gift");
+        if (day > 1) {
+            openGift(scene);
+            expectSceneAgrees(scene, today + " after the gift");
+        }
 
         // A short break in the afternoon on the same scene.
         background();
@@ -350,8 +382,7 @@ TEST_F(PetSceneMonthTest, ThirtyDaysOfThePetShowWhatTheModelHolds) {
         KZS::SystemTime::set(boost::posix_time::ptime(KZS::SystemTime::universalTime().date() + boost::gregorian::days(1),
                                                       boost::posix_time::hours(8)));
         foreground();
-        scene = launch();
-        scene->tryUnloadLayer(scene->getOutlet("_dialogs"), "dailyBonus");
+        scene = morning(std::min(day, kLastBonusDay));
         expectSceneAgrees(scene, today + " next morning");
     }
 }
