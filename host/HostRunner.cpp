@@ -11,6 +11,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Scene.h"
 #include "kzs/CMService.h"
@@ -18,9 +19,16 @@
 #include "kzs/GameDataManager.h"
 #include "kzs/ScoreInterface.h"
 #include "kzs/SystemTime.h"
+#include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/view/CCBDynamicProperties.h"
+#include "kzs/view/KZEditBox.h"
 #include "kzs/view/KZProgressBar.h"
+#include "code/pebblimoor/GameCharacter.h"
+#include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/FroskSceneHandOver.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodFroskTutorialViewController.h"
 #include <boost/date_time/posix_time/conversion.hpp>
 #include "host/SceneDump.h"
 
@@ -41,6 +49,27 @@ KZProgressBar* needBar(engine::Node* root, const std::string& need) {
         if (KZProgressBar* found = needBar(child, need)) return found;
     }
     return nullptr;
+}
+
+KZEditBox* editedBox(engine::Node* root) {
+    if (!root) return nullptr;
+    auto* box = dynamic_cast<KZEditBox*>(root);
+    if (box && box->isEditing()) return box;
+    for (engine::Node* child : root->getChildren()) {
+        if (KZEditBox* found = editedBox(child)) return found;
+    }
+    return nullptr;
+}
+
+// A label shown on the screen (itself and every parent visible) reading the text.
+bool showsText(engine::Node* root, const std::string& text) {
+    if (!root || !root->isVisible()) return false;
+    auto* label = dynamic_cast<engine::Label*>(root);
+    if (label && label->getString() == text) return true;
+    for (engine::Node* child : root->getChildren()) {
+        if (showsText(child, text)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -99,6 +128,8 @@ bool HostRunner::runStep(const HostStep& step) {
     } else if (command == "dump") SceneDump::write(std::cout, engine::Director::getInstance()->getRunningScene());
     else if (command == "picture") return picture(step.words[0]) || fail(step, "the picture could not be saved");
     else if (command == "expect") return expect(step);
+    else if (command == "type") return typeText(step.words[0]) || fail(step, "no text box is being edited");
+    else if (command == "start") return start(step);
     return true;
 }
 
@@ -159,6 +190,15 @@ bool HostRunner::touchNode(const std::string& name) {
     return true;
 }
 
+bool HostRunner::typeText(const std::string& text) {
+    KZEditBox* box = editedBox(engine::Director::getInstance()->getRunningScene());
+    if (!box) return false;
+    box->insertText(text);
+    box->endEditing();
+    frames(FRAME);
+    return true;
+}
+
 void HostRunner::background(float seconds) {
     engine::Application* application = engine::Application::getInstance();
     application->applicationDidEnterBackground();
@@ -196,8 +236,21 @@ bool HostRunner::expect(const HostStep& step) {
         if (shown == (what == "node")) return true;
         return fail(step, (shown ? "a node named " : "no node named ") + step.words[1]);
     }
+    if (what == "text") {
+        if (showsText(engine::Director::getInstance()->getRunningScene(), step.words[1])) return true;
+        return fail(step, "no label shows \"" + step.words[1] + "\"");
+    }
+    if (what == "stage") {
+        auto* tutorial = dynamic_cast<NuzzlepodFroskTutorialViewController*>(runningScreen());
+        FroskTutorialStage* stage = tutorial ? tutorial->getCurrentStage() : nullptr;
+        found = !tutorial ? "(no tutorial)" : stage ? stage->getStageName() : "(none)";
+        if (found == step.words[1]) return true;
+        return fail(step, "the stage is " + found + ", not " + step.words[1]);
+    }
     if (what == "userdata") {
         found = KZS::UserDataService::instance()->get(step.words[1]);
+    } else if (what == "clouddata") {
+        found = KZS::UserDataCloudAdapter::instance()->get(step.words[1]);
     } else if (what == "bar") {
         KZProgressBar* bar = needBar(engine::Director::getInstance()->getRunningScene(), step.words[1]);
         found = bar ? std::to_string(std::lround(bar->getPercentage())) : "(no bar)";
@@ -207,6 +260,45 @@ bool HostRunner::expect(const HostStep& step) {
     }
     if (found == step.words[2]) return true;
     return fail(step, what + " " + step.words[1] + " is \"" + found + "\", not \"" + step.words[2] + "\"");
+}
+
+// Host-only ways into scenes no scene name leads to, built as the game builds them: the
+// Christmas tutorial, its pet scene as the tutorial hands over to it, and that hand-over
+// from a running tutorial (the tutorial leaves its end to its caller).
+bool HostRunner::start(const HostStep& step) {
+    GameCharacter& model = *GameCharacter::instance();
+    const std::string& what = step.words[0];
+    const int room = step.words.size() == 2 ? static_cast<int>(step.numbers[1]) : 0;
+    bool started = false;
+    if (what == "froskTutorial") {
+        NuzzlepodFroskTutorialViewController* tutorial = NuzzlepodFroskTutorialViewController::create(model);
+        started = tutorial->getView() != nullptr;
+        if (started) showScene(NuzzlepodSceneManager::sceneFor(tutorial));
+    } else if (what == "froskHandOver") {
+        auto* tutorial = dynamic_cast<NuzzlepodFroskTutorialViewController*>(runningScreen());
+        started = tutorial && tutorial->preLoadViewController(room) && tutorial->moveToViewController();
+    } else {
+        FroskSceneHandOver handOver;
+        started = handOver.prepare(model, room) && handOver.moveTo();
+    }
+    if (!started) return fail(step, "the scene could not be built");
+    frames(FRAME);
+    return true;
+}
+
+// The controller of the running scene's screen (the view on the scene's layer), or null.
+KZViewController* HostRunner::runningScreen() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* layer = scene ? scene->getChildByTag(NuzzlepodSceneManager::SCENE_LAYER_TAG) : nullptr;
+    if (!layer || layer->getChildren().empty()) return nullptr;
+    KZLayer* view = KZLayer::getRootView(layer->getChildren()[0]);
+    return view ? view->getViewController() : nullptr;
+}
+
+void HostRunner::showScene(engine::Scene* scene) {
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene()) director->replaceScene(scene);
+    else director->runWithScene(scene);
 }
 
 void HostRunner::restart(std::size_t nextStep) {

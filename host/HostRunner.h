@@ -6,9 +6,12 @@
 #include "host/HostJvm.h"
 #include "host/HostScript.h"
 
+class KZViewController;
+
 namespace engine {
 class Node;
-}
+class Scene;
+}  // namespace engine
 
 // Plays the device for the game library: a 768 x 1024 screen, frames at 30 per second of
 // simulated time, and the script's touches, waits, trips to the background, back presses
@@ -42,9 +45,14 @@ private:
     void drag(float x1, float y1, float x2, float y2, float seconds);
     void touch(int phase, float x, float y);
     bool touchNode(const std::string& name);
+    // Into the text box being edited, which then ends its editing; false without one.
+    bool typeText(const std::string& text);
     void background(float seconds);
     bool picture(const std::string& name);
     bool expect(const HostStep& step);
+    bool start(const HostStep& step);
+    static void showScene(engine::Scene* scene);
+    static KZViewController* runningScreen();
     void restart(std::size_t nextStep);
     bool fail(const HostStep& step, const std::string& reason);
     int finish(int status);

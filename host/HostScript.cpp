@@ -1,6 +1,8 @@
 #include "host/HostScript.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,8 +18,11 @@ struct Shape {
 const std::map<std::string, Shape> kShapes = {
     {"wait", {1, 1, 1}},  {"touch", {1, 2, 0}},   {"drag", {4, 5, 5}},    {"background", {1, 1, 1}},
     {"back", {0, 0, 0}},  {"restart", {0, 0, 0}}, {"dump", {0, 0, 0}},    {"picture", {1, 1, 0}},
-    {"expect", {2, 3, 0}},
+    {"expect", {2, 3, 0}}, {"type", {1, 1, 0}}, {"start", {1, 2, 0}},
 };
+
+// The scenes "start" knows.
+const char* const kStartable[] = {"froskScene", "froskTutorial", "froskHandOver"};
 
 bool readNumber(const std::string& word, float& number) {
     char* end = nullptr;
@@ -41,10 +46,18 @@ std::string checkStep(HostStep& step) {
     }
     if (step.command == "expect") {
         const std::string& what = step.words[0];
-        if (what != "node" && what != "absent" && what != "userdata" && what != "score" && what != "bar") {
+        if (what != "node" && what != "absent" && what != "text" && what != "userdata" && what != "clouddata" &&
+            what != "score" && what != "bar" && what != "stage") {
             return "nothing to expect of \"" + what + "\"";
         }
-        if ((what == "node" || what == "absent") != (count == 2)) return "wrong number of arguments for expect " + what;
+        const bool oneArgument = what == "node" || what == "absent" || what == "text" || what == "stage";
+        if (oneArgument != (count == 2)) return "wrong number of arguments for expect " + what;
+    }
+    if (step.command == "start") {
+        if (std::find(std::begin(kStartable), std::end(kStartable), step.words[0]) == std::end(kStartable)) {
+            return "no scene \"" + step.words[0] + "\" to start";
+        }
+        if (count == 2 && !readNumber(step.words[1], step.numbers[1])) return "\"" + step.words[1] + "\" is not a number";
     }
     if ((step.command == "wait" || step.command == "background") && step.numbers[0] < 0) return "a time cannot be negative";
     return {};

@@ -8,6 +8,7 @@
 //   wait SECONDS                     let the frames run
 //   touch NAME | touch X Y           tap the node whose "name" or "toolId" is NAME, or a point
 //   drag X1 Y1 X2 Y2 [SECONDS]       a touch moved from one point to the other (0.5 s unless set)
+//   type TEXT                        the box being edited takes the text and the editing ends
 //   background SECONDS               to the background, the clock moved on, back to the foreground
 //   back                             the device's back button
 //   restart                          the process ends and a new one starts on the same documents
@@ -15,10 +16,18 @@
 //   picture NAME                     the screen as NAME.png in the output folder
 //   expect node NAME                 the running scene shows a node named so, else the run fails
 //   expect absent NAME               the running scene has no node named so
+//   expect text TEXT                 a shown label of the running scene reads TEXT
 //   expect userdata KEY VALUE        local user data holds the value
+//   expect clouddata KEY VALUE       the cloud-backed user data holds the value
 //   expect score NAME VALUE          the framework's score has the value
 //   expect bar NEED VALUE            the need bar of NEED ("needId") was set to VALUE percent, rounded
+//   expect stage NAME                the running Christmas tutorial is in that stage ("(none)" past the last)
+//   start froskScene [ROOM]          the Christmas pet scene, built and shown as the Christmas tutorial
+//                                    hands over to it, in its room of that index (0 unless set)
+//   start froskTutorial              the Christmas tutorial
+//   start froskHandOver [ROOM]       the running Christmas tutorial hands over to its pet scene
 //
+// "start" is the host's own way in: nothing in the game leads to these scenes.
 // Points are in design points, (0, 0) at the bottom left.
 struct HostStep {
     int line = 0;

@@ -12,10 +12,10 @@ TEST(HostScriptTest, StepsAreReadWithTheirLinesAndCommentsAndBlankLinesAreSkippe
     std::string error;
     ASSERT_TRUE(HostScript::parse("# a script\nwait 0.5\n\ntouch startApp  # the button\ntouch 10 20\n"
                                   "drag 1 2 3 4\nexpect userdata numOfSessions 2\nexpect absent debugPlayer\nrestart\n"
-                                  "expect bar Hunger 42\n",
+                                  "expect bar Hunger 42\nstart froskScene 4\n",
                                   steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].line, 2);
     EXPECT_FLOAT_EQ(steps[0].numbers[0], 0.5f);
     EXPECT_EQ(steps[1].words, std::vector<std::string>{"startApp"});
@@ -23,6 +23,19 @@ TEST(HostScriptTest, StepsAreReadWithTheirLinesAndCommentsAndBlankLinesAreSkippe
     EXPECT_EQ(steps[5].words, (std::vector<std::string>{"absent", "debugPlayer"}));
     EXPECT_EQ(steps[6].command, "restart");
     EXPECT_EQ(steps[7].words, (std::vector<std::string>{"bar", "Hunger", "42"}));
+    EXPECT_FLOAT_EQ(steps[8].numbers[1], 4);
+}
+
+TEST(HostScriptTest, ALabelAndTheCloudDataCanBeExpectedAndATextTyped) {
+    std::vector<HostStep> steps;
+    std::string error;
+    ASSERT_TRUE(HostScript::parse("expect text 2:food\nexpect clouddata ExtendedTutorialStatus passed\ntype Bubbles\n",
+                                  steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[2].words, std::vector<std::string>{"Bubbles"});
+    EXPECT_EQ(steps[0].words, (std::vector<std::string>{"text", "2:food"}));
+    EXPECT_EQ(steps[1].words, (std::vector<std::string>{"clouddata", "ExtendedTutorialStatus", "passed"}));
 }
 
 TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
@@ -40,7 +53,13 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"expect colour red\n", "line 1: nothing to expect of \"colour\""},
         {"expect node a b\n", "line 1: wrong number of arguments for expect node"},
         {"expect absent a b\n", "line 1: wrong number of arguments for expect absent"},
+        {"expect stage a b\n", "line 1: wrong number of arguments for expect stage"},
         {"back now\n", "line 1: wrong number of arguments for back"},
+        {"type\n", "line 1: wrong number of arguments for type"},
+        {"expect text a b\n", "line 1: wrong number of arguments for expect text"},
+        {"expect clouddata key\n", "line 1: wrong number of arguments for expect clouddata"},
+        {"start ondiScene\n", "line 1: no scene \"ondiScene\" to start"},
+        {"start froskScene kitchen\n", "line 1: \"kitchen\" is not a number"},
     };
     for (const Case& c : cases) {
         std::vector<HostStep> steps;

@@ -1,6 +1,7 @@
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/base/Timing.h"
 #include "kzs/diagnostics/Alert.h"
@@ -260,11 +261,17 @@ void Scheduler::fire(Timer& timer, float dt) {
     timer.replacement = nullptr;
 }
 
+// Removed timers are destroyed only once both lists are without them: a timer's callback
+// may hold the last reference to a node, whose destructor unschedules its own timers.
 void Scheduler::purge() {
     if (m_updating) return;
-    auto removed = [](const std::unique_ptr<Timer>& timer) { return timer->removed; };
-    m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), removed), m_updates.end());
-    m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), removed), m_timers.end());
+    std::vector<std::unique_ptr<Timer>> dropped;
+    for (auto* timers : {&m_updates, &m_timers}) {
+        auto kept = std::stable_partition(timers->begin(), timers->end(),
+                                          [](const std::unique_ptr<Timer>& timer) { return !timer->removed; });
+        std::move(kept, timers->end(), std::back_inserter(dropped));
+        timers->erase(kept, timers->end());
+    }
 }
 
 bool Scheduler::isPaused(const Timer& timer) const {

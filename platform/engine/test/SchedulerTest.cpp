@@ -1,8 +1,10 @@
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "EngineTest.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Node.h"
 #include "kzs/testing/ExpectedAssertions.h"
@@ -62,6 +64,24 @@ protected:
 
     Recorder recorder;
 };
+
+// A timer whose callback holds the last reference to a node: the node goes with the timer
+// and unschedules its own timers meanwhile.
+TEST_F(SchedulerTest, ATimerMayTakeTheLastNodeWithItWhenItIsRemoved) {
+    Ticker* held = Ticker::create();
+    held->retain();
+    AutoreleasePool::instance().drain();
+    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Ticker::tick), held, 0.1f, false);
+    std::shared_ptr<Ticker> owner(held, [](Ticker* node) { node->release(); });
+    int fired = 0;
+    scheduler()->schedule([owner, &fired](float) { ++fired; }, &recorder, 0.1f, 0, 0, false, "once");
+    owner.reset();
+    director()->step(0.1f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(scheduler()->isScheduled("once", &recorder));
+    director()->step(0.1f);
+    EXPECT_EQ(fired, 1);
+}
 
 TEST_F(SchedulerTest, FiresAtTheStepThatReachesDelayAndInterval) {
     struct Case {

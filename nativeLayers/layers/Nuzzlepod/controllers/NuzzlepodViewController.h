@@ -30,6 +30,7 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/RewardedAdsHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/SpecialOfferHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/TakePhotoHelper.h"
+#include "nodes/PetSceneToolQueries.h"
 
 namespace engine {
 class Label;
@@ -59,7 +60,7 @@ class KZSprite;
 // stack, back button), ...Locations.cpp (rooms), ...Overlays.cpp (button overlays and node
 // hooks), ...Header.cpp (tutorial flags, header, scene notifications), ...Bridges.cpp (calls
 // on the game's bridges), and one source for each further topic, named after it.
-class NuzzlepodViewController : public NuzzlepodBaseViewController {
+class NuzzlepodViewController : public NuzzlepodBaseViewController, public PetSceneToolQueries {
 public:
     // A row of the binding tables: the layout or notification name and the method it reaches.
     struct MenuBinding {
@@ -182,7 +183,7 @@ public:
     // Button overlays and node hooks (NuzzlepodViewControllerOverlays.cpp).
     void notifyNodeEnterTransitionDidFinish(engine::Node* node) override;
     void notifyNodeExit(engine::Node* node) override;
-    engine::Node* getOverlay(engine::Node* node, const std::string& overlayId);
+    engine::Node* getOverlay(engine::Node* node, const std::string& overlayId) override;
     unsigned int getOverlayMask(engine::Node* node, const std::string& id, OverlayMaskType type);
     void updatePriceLabelOverlay(engine::Node* node, const std::string& id);
     bool updateOverlays(engine::Node* node, const std::string& id, OverlayMaskType type);
@@ -440,8 +441,8 @@ public:
     virtual std::string getCurrencySignChar(const std::string& currency);
     int getScoreValue(const std::string& name) override;
     void setScoreValue(const std::string& name, int value) override;
-    int getToolRequiredLevel(const std::string& toolId);
-    int getToolCount(const std::string& toolId);
+    int getToolRequiredLevel(const std::string& toolId) override;
+    int getToolCount(const std::string& toolId) override;
     void initMuteButton();
     void setLastRoomNeedValue(int value);
     int getLastXpPercentage() const;

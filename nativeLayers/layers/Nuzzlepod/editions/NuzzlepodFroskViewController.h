@@ -194,6 +194,7 @@ private:
     void openCategory(engine::Node* node, const std::string& category);
     engine::Node* roomDecorationsNode() const;
     engine::Node* childOfType(engine::Node* parent, const std::string& name) const;
+    void loadTutorialLayer(const std::string& file, const std::string& name, int zOrder);
     void enterRoom(const std::string& room, const std::string& previous, bool clap, bool noPopup);
     engine::Node* stateLayer(int state) const;
     void startVisualStateRetry(float interval);

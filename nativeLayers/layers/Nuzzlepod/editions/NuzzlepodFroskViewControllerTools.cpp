@@ -21,6 +21,8 @@ using Frosk = NuzzlepodFroskViewController;
 const char* const kPlayground = "playground";
 const char* const kTutorialLayout = "ccb/CCBs/tutorial/playgroundTutorial.ccbi";
 const char* const kTutorialHandLayout = "ccb/CCBs/tutorial/playgroundTutorialHand.ccbi";
+const char* const kTutorialLayer = "playgroundTutorial";
+const char* const kTutorialHandLayer = "playgroundTutorialHand";
 constexpr float kRefusedTouchEndDelay = 0.3f;
 constexpr float kMiniGameFunDelay = 1.0f;
 constexpr float kForcedWantSoon = 0.1f;
@@ -270,15 +272,21 @@ void NuzzlepodFroskViewController::playPlaygroundTutorial(float) {
     playPlaygroundTutorialStage(m_tutorialCoins >= 0 ? PLAYGROUND_TUTORIAL_FINAL : PLAYGROUND_TUTORIAL_CURRENCY);
 }
 
+// The wants stage runs again at every room change until the tutorial is done: its layers
+// are loaded once, not once more each time.
+void NuzzlepodFroskViewController::loadTutorialLayer(const std::string& file, const std::string& name, int zOrder) {
+    if (!childOfType(_touchBlocker, name)) tryLoadLayer(_touchBlocker, file, zOrder, false, false);
+}
+
 void NuzzlepodFroskViewController::playPlaygroundTutorialStage(int stage) {
     const int coins = m_model.getCurrencyAmount("Coins");
     switch (stage) {
         case PLAYGROUND_TUTORIAL_WANTS:
             m_babyWantsHelper.closeBabyWants(0);
             if (_babyWants) tryUnloadLayer(_babyWants, "BabyWants");
-            tryLoadLayer(_touchBlocker, kTutorialLayout, 1, false, false);
+            loadTutorialLayer(kTutorialLayout, kTutorialLayer, 1);
             showBabyWants(kPlayground, true);
-            tryLoadLayer(_touchBlocker, kTutorialHandLayout, 4, false, false);
+            loadTutorialLayer(kTutorialHandLayout, kTutorialHandLayer, 4);
             notify("playgroundTutorial.start");
             setPlaygroundTutorialStarted();
             notify("closeAllDialogs");
@@ -294,7 +302,7 @@ void NuzzlepodFroskViewController::playPlaygroundTutorialStage(int stage) {
             notify("playgroundTutorial.miniGame");
             break;
         case PLAYGROUND_TUTORIAL_FINAL:
-            tryLoadLayer(_touchBlocker, kTutorialLayout, 1, false, false);
+            loadTutorialLayer(kTutorialLayout, kTutorialLayer, 1);
             activateTouchBlocker();
             if (_currencyParent) _currencyParent->setVisible(true);
             notify("playgroundTutorial.final");

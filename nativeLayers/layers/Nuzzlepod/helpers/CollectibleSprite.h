@@ -58,6 +58,9 @@ public:
     const engine::Vec2& getHomePoint() const { return m_homePoint; }
     bool isCollected() const { return m_collected; }
     bool isFlyInFinished() const { return m_flyInFinished; }
+    // Whether landing applies the reward to the model (a tutorial only shows it).
+    void setAppliesInfluence(bool applies) { m_applyPending = applies; }
+    bool appliesInfluence() const { return m_applyPending; }
 
     // Property readers: a file property resolved in the asset folder ("" and, with alert,
     // the user alert when it is missing or names no file), a text, a float, an "RRGGBB" colour.

@@ -171,11 +171,7 @@ void FroskTutorialStage::onClickNext() { endIf(m_config.clickNext); }
 // Node helpers
 
 void FroskTutorialStage::runFadeInOutAnimation(engine::Node* node, int times) {
-    if (!node) return;
-    const int count = TutorialBlink::blinkCount(times);
-    node->runAction(TutorialBlink::fadeOutAndIn(count));
-    for (engine::Node* child : std::vector<engine::Node*>(node->getChildren()))
-        runFadeInOutAnimation(child, count);
+    TutorialBlink::blinkTree(node, times);
 }
 
 void FroskTutorialStage::stopAnimation(const std::string& layerName, const std::string& name) {

@@ -71,6 +71,7 @@ bool NuzzlepodOndiTutorialViewController::init() {
                                          _tools->getPosition().y - kToolsDrop * Qx2CC::scrn().height));
     }
     hideStartNodes();
+    restoreSpongeLevels();
     enterFirstStep();
     engine::Director::getInstance()->getScheduler()->schedule(
         static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiTutorialViewController::tutorialTick), this, kTickInterval,
@@ -164,6 +165,7 @@ void NuzzlepodOndiTutorialViewController::onEnterTransitionDidFinish() {
 }
 
 void NuzzlepodOndiTutorialViewController::onExit() {
+    restoreSpongeLevels();
     NuzzlepodBaseViewController::onExit();
     exitSleepingModeMusic();
     m_inAppHelper.removeObservers();

@@ -17,6 +17,7 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/ITutorialState.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/MyGameCharacter.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/OndiTutorialStageFile.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialBindings.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStateController.h"
 #include "nodes/NuzzlepodTutorialInterface.h"
 
@@ -61,15 +62,8 @@ public:
         const char* className;
         ITutorialState* (*create)(NuzzlepodOndiTutorialViewController& controller);
     };
-    struct MenuBinding {
-        const char* name;
-        void (NuzzlepodOndiTutorialViewController::*member)(engine::Node*);
-    };
-    struct ObserverBinding {
-        const char* name;
-        void (NuzzlepodOndiTutorialViewController::*withData)(const KZS::NotificationData&);
-        void (NuzzlepodOndiTutorialViewController::*plain)();  // one of the two is set
-    };
+    using MenuBinding = TutorialBindings<NuzzlepodOndiTutorialViewController>::Menu;
+    using ObserverBinding = TutorialBindings<NuzzlepodOndiTutorialViewController>::Observer;
 
     static constexpr const char* kLayout = "ccb/tutorial.ccbi";
     // How far the tool bar sits below its laid-out place at start, of the screen height.
@@ -218,6 +212,10 @@ public:
                                         const std::string& fallbackToolId);
     void runBathRoomHelpAnimation(float dt);
 
+    // Bath lesson (...Bath.cpp): gives the dirt spots back what a sponge lesson took, the
+    // running lesson's levels and those an earlier run left taken.
+    void restoreSpongeLevels();
+
     // Outlets (...Bindings.cpp), null until a loaded layout binds them.
     engine::Node* _background = nullptr;
     engine::Node* _foreground = nullptr;
@@ -354,9 +352,6 @@ protected:
 private:
     void bindFirstGroup();
     void bindSecondGroup();
-    void bindMenuHandlers(const std::vector<MenuBinding>& bindings);
-    void addTutorialObservers();
-    void dispatch(const ObserverBinding& binding, const KZS::NotificationData& data);
     void storeDiaperChoice();
     void hideStartNodes();
     void enterFirstStep();
@@ -365,7 +360,6 @@ private:
     void replaceWithCover();
     void refreshStageValues();
     void postStepAnalytics(const std::string& stepName, const std::string& stageName);
-    std::string currentStepClass();
     void onBackToCover(bool storkInView);
     void playSleepingMusic();
     bool advancesStage(const std::string& room) const;

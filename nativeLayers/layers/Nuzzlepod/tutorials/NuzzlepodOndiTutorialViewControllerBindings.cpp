@@ -126,35 +126,13 @@ const std::vector<std::string>& Tutorial::outletNames() {
     return names;
 }
 
-void Tutorial::bindMenuHandlers(const std::vector<MenuBinding>& bindings) {
-    for (const MenuBinding& binding : bindings) {
-        addMenuHandler(binding.name, [this, &binding](engine::Ref* sender) {
-            if (binding.member) (this->*binding.member)(dynamic_cast<engine::Node*>(sender));
-        });
-    }
-}
-
 void Tutorial::bindFirstGroup() {
-    bindMenuHandlers(firstMenuBindings());
+    TutorialBindings<Tutorial>::bindMenus(*this, firstMenuBindings());
     TUTORIAL_FIRST_OUTLETS(TUTORIAL_BIND_OUTLET)
-    addTutorialObservers();
+    TutorialBindings<Tutorial>::observe(*this, observerBindings());
 }
 
 void Tutorial::bindSecondGroup() {
     TUTORIAL_SECOND_OUTLETS(TUTORIAL_BIND_OUTLET)
-    bindMenuHandlers(lastMenuBindings());
-}
-
-void Tutorial::addTutorialObservers() {
-    KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
-    for (const ObserverBinding& binding : observerBindings()) {
-        centre->addObserver(binding.name, this, [this, &binding](const std::string&, const KZS::NotificationData& data) {
-            dispatch(binding, data);
-        });
-    }
-}
-
-void Tutorial::dispatch(const ObserverBinding& binding, const KZS::NotificationData& data) {
-    if (binding.withData) (this->*binding.withData)(data);
-    else if (binding.plain) (this->*binding.plain)();
+    TutorialBindings<Tutorial>::bindMenus(*this, lastMenuBindings());
 }

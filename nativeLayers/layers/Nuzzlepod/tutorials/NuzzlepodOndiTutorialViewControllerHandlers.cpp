@@ -14,6 +14,7 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateNameDialog.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableSprite.h"
 #include "nodes/KZSprite.h"
@@ -168,7 +169,7 @@ void Tutorial::onBackPressed(const KZS::NotificationData& data) {
     if (operation == "closePopUps") {
         qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed closePopups");
         notify("closeAllDialogs");
-        if (currentStepClass() == "TutorialStateNameDialog") {
+        if (dynamic_cast<TutorialStateNameDialog*>(_currentState)) {
             qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToNextStage");
         }
     } else if (operation == "moveToCoverPage") {
@@ -197,14 +198,6 @@ void Tutorial::onBackToCover(bool storkInView) {
         qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToCover");
         coverPressed();
     }
-}
-
-std::string Tutorial::currentStepClass() {
-    const std::string name = getStageConfig(_stageIndex).stageName;
-    for (const StepEntry& entry : stepTable()) {
-        if (name == entry.name) return entry.className;
-    }
-    return {};
 }
 
 void Tutorial::cleanupEditBoxes() { cleanupAllEditBoxesInView(); }

@@ -9,6 +9,7 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialTimelines.h"
 
 using Tutorial = NuzzlepodOndiTutorialViewController;
 
@@ -118,15 +119,7 @@ void Tutorial::scaleSizeNodes(float scale) {
 // Timelines and idle animations
 
 void Tutorial::runAnimation(const std::string& name, engine::Node* node, bool tween) {
-    if (!node && isAnimationRunning(name)) return;
-    engine::Node* layer = getLayerForAnimation(name);
-    std::string running = layer ? getAnimationsRunningOnLayerAsString(layer) : std::string();
-    if (!node && layer && resetCollidingAnimations(name, layer, false)) {
-        running += " -> " + getAnimationsRunningOnLayerAsString(layer);
-    }
-    if (!running.empty()) running = " [" + running + "]";
-    qxLog(3, "QX", "ANIMATION %s%s\n", name.c_str(), running.c_str());
-    NuzzlepodBaseViewController::runAnimation(name, node, tween);
+    if (TutorialTimelines::prepareRun(*this, name, node)) NuzzlepodBaseViewController::runAnimation(name, node, tween);
 }
 
 bool Tutorial::runIdleAnimation() {

@@ -17,6 +17,55 @@
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWantsDressUp.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWantsPlayground.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWantsSleep.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBedLampClose.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBedLampOpen.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBuyPacifier.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateChooseName.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateCollectHearts.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateCurrency.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDailyTaskMoveToScene.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDailyTaskOpen.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDressUp.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDressUpCategory.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateEnd.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateEnergyWellcom.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFood.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFoodDone.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFoodSliderFirstUse.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFullHeader.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHelp.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHomeDialog.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHomeDialogToScene.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateLevelUp.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateMoveToGame.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateNameDialog.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateOpenHomeDialog.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlayGround.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlaygroundCurrencies.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlaygroundEnter.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlaygroundMinigame.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlimboGiftClick.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlimboGiftOpen.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateShowHome.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateSpongeDrag.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateSpongeDrag3Phases.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateSpongeDragMoreTargets.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateSpongeDragMoreTargets3Phases.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateSpongeFinish.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateTouchHeart.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateTowelDrag.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateTowelDragTowelTool.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateTowelFinish.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateUsePacifier.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWaterDrag.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWaterDrag3Phases.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWaterFinish.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWaterFinish3Phases.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWellcom.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialWantsPlayGround.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/KZSprite.h"
 
@@ -50,77 +99,80 @@ void post(const char* name, std::initializer_list<std::pair<const char*, std::st
 // The step classes join the build on their own; until then their names run no step.
 const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
     static const std::vector<StepEntry> table = {
-        {"wellcom", "TutorialStateWellcom", nullptr},
-        {"food", "TutorialStateFood", nullptr},
-        {"foodDone", "TutorialStateFoodDone", nullptr},
-        {"babyWantsDressUp", "TutorialStateBabyWantsDressUp", nullptr},
-        {"dressUp", "TutorialStateDressUp", nullptr},
-        {"collectHeartsKitchen", "TutorialStateCollectHearts", nullptr},
-        {"collectHeartsDressUp", "TutorialStateCollectHearts", nullptr},
-        {"collectHeartBedRoom", "TutorialStateCollectHearts", nullptr},
-        {"levelUp", "TutorialStateLevelUp", nullptr},
-        {"babyWantsSleep", "TutorialStateBabyWantsSleep", nullptr},
-        {"energyWellcom", "TutorialStateEnergyWellcom", nullptr},
-        {"bedLampOpen", "TutorialStateBedLampOpen", nullptr},
-        {"bedLampClose", "TutorialStateBedLampClose", nullptr},
-        {"chooseName", "TutorialStateChooseName", nullptr},
-        {"touchHeart", "TutorialStateTouchHeart", nullptr},
-        {"nameDialog", "TutorialStateNameDialog", nullptr},
-        {"showHome", "TutorialStateShowHome", nullptr},
-        {"openHomeDialog", "TutorialStateOpenHomeDialog", nullptr},
-        {"homeDialog", "TutorialStateHomeDialog", nullptr},
-        {"WelcomePopUpClosed", "TutorialStateWellcom", nullptr},
-        {"BottleDraged", "TutorialStateFood", nullptr},
-        {"BottleDrankFinish", "TutorialStateFoodDone", nullptr},
-        {"dressUpBubbleTapped", "TutorialStateBabyWantsDressUp", nullptr},
-        {"dressUpCategoryTapped", "TutorialStateDressUpCategory", nullptr},
-        {"dressUpItemTapped", "TutorialStateDressUp", nullptr},
-        {"LevelUp2Close", "TutorialStateLevelUp", nullptr},
-        {"BedRoomBubbleTapped", "TutorialStateBabyWantsSleep", nullptr},
-        {"BedRoomLampOff", "TutorialStateBedLampOpen", nullptr},
-        {"BedRoomLampOn", "TutorialStateBedLampClose", nullptr},
-        {"BedRoomLampOnSimple", "TutorialStateBedLampClose", nullptr},
-        {"ProfileTapped", "TutorialStateNameDialog", nullptr},
-        {"ProfileClosed", "TutorialStateShowHome", nullptr},
-        {"MapButtonTapped", "TutorialStateOpenHomeDialog", nullptr},
-        {"BathEntered", "TutorialStateHomeDialog", nullptr},
-        {"PlaygroundEnteredMap", "TutorialStateHomeDialog", nullptr},
-        {"SpongeDrag", "TutorialStateSpongeDrag", nullptr},
-        {"SpongeDrag3Phases", "TutorialStateSpongeDrag3Phases", nullptr},
-        {"SpongeDragMoreTargets", "TutorialStateSpongeDragMoreTargets", nullptr},
-        {"SpongeDragMoreTargets3Phases", "TutorialStateSpongeDragMoreTargets3Phases", nullptr},
-        {"SpongeFinish", "TutorialStateSpongeFinish", nullptr},
-        {"WaterDrag", "TutorialStateWaterDrag", nullptr},
-        {"WaterFinish", "TutorialStateWaterFinish", nullptr},
-        {"WaterDrag3Phases", "TutorialStateWaterDrag3Phases", nullptr},
-        {"WaterFinish3Phases", "TutorialStateWaterFinish3Phases", nullptr},
-        {"TowelDrag", "TutorialStateTowelDrag", nullptr},
-        {"TowelDragTowelTool", "TutorialStateTowelDragTowelTool", nullptr},
-        {"TowelFinish", "TutorialStateTowelFinish", nullptr},
-        {"collectHeartBath", "TutorialStateCollectHearts", nullptr},
-        {"LevelUp3Close", "TutorialStateLevelUp", nullptr},
-        {"LevelUp4Close", "TutorialStateLevelUp", nullptr},
-        {"PlaygroundBubbleTapped", "TutorialStateBabyWantsPlayground", nullptr},
-        {"currency", "TutorialStateCurrency", nullptr},
-        {"buyPacifier", "TutorialStateBuyPacifier", nullptr},
-        {"usePacifier", "TutorialStateUsePacifier", nullptr},
-        {"fullHeader", "TutorialStateFullHeader", nullptr},
-        {"help", "TutorialStateHelp", nullptr},
-        {"wantsPlayGround", "TutorialWantsPlayGround", nullptr},
-        {"playGround", "TutorialStatePlayGround", nullptr},
-        {"end", "TutorialStateEnd", nullptr},
-        {"moveToGames", "TutorialStateMoveToGame", nullptr},
-        {"goToPlay", "TutorialStateBabyWantsPlayground", nullptr},
-        {"playgroundEnter", "TutorialStatePlaygroundEnter", nullptr},
-        {"playgroundMinigame", "TutorialStatePlaygroundMinigame", nullptr},
-        {"playgroundCurrenciesLevel2", "TutorialStatePlaygroundCurrencies", nullptr},
-        {"playgroundCurrencies", "TutorialStatePlaygroundCurrencies", nullptr},
-        {"plimboGiftClick", "TutorialStatePlimboGiftClick", nullptr},
-        {"plimboGiftOpen", "TutorialStatePlimboGiftOpen", nullptr},
-        {"dailyTaskOpen", "TutorialStateDailyTaskOpen", nullptr},
-        {"dailyTaskMoveToScene", "TutorialStateDailyTaskMoveToScene", nullptr},
-        {"foodSliderFirstUse", "TutorialStateFoodSliderFirstUse", nullptr},
-        {"MapButtonTappedFinal", "TutorialStateHomeDialogToScene", nullptr},
+        {"wellcom", "TutorialStateWellcom", &make<TutorialStateWellcom>},
+        {"food", "TutorialStateFood", &make<TutorialStateFood>},
+        {"foodDone", "TutorialStateFoodDone", &make<TutorialStateFoodDone>},
+        {"babyWantsDressUp", "TutorialStateBabyWantsDressUp", &make<TutorialStateBabyWantsDressUp>},
+        {"dressUp", "TutorialStateDressUp", &make<TutorialStateDressUp>},
+        {"collectHeartsKitchen", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
+        {"collectHeartsDressUp", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
+        {"collectHeartBedRoom", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
+        {"levelUp", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(2); }},
+        {"babyWantsSleep", "TutorialStateBabyWantsSleep", &make<TutorialStateBabyWantsSleep>},
+        {"energyWellcom", "TutorialStateEnergyWellcom", &make<TutorialStateEnergyWellcom>},
+        {"bedLampOpen", "TutorialStateBedLampOpen", &make<TutorialStateBedLampOpen>},
+        {"bedLampClose", "TutorialStateBedLampClose", [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(true); }},
+        {"chooseName", "TutorialStateChooseName", &make<TutorialStateChooseName>},
+        {"touchHeart", "TutorialStateTouchHeart", &make<TutorialStateTouchHeart>},
+        {"nameDialog", "TutorialStateNameDialog", &make<TutorialStateNameDialog>},
+        {"showHome", "TutorialStateShowHome", &make<TutorialStateShowHome>},
+        {"openHomeDialog", "TutorialStateOpenHomeDialog", &make<TutorialStateOpenHomeDialog>},
+        {"homeDialog", "TutorialStateHomeDialog", [](Tutorial& t) -> ITutorialState* { return new TutorialStateHomeDialog(t.getView(), "bathroom", true); }},
+        {"WelcomePopUpClosed", "TutorialStateWellcom", &make<TutorialStateWellcom>},
+        {"BottleDraged", "TutorialStateFood", &make<TutorialStateFood>},
+        {"BottleDrankFinish", "TutorialStateFoodDone", &make<TutorialStateFoodDone>},
+        {"dressUpBubbleTapped", "TutorialStateBabyWantsDressUp", &make<TutorialStateBabyWantsDressUp>},
+        {"dressUpCategoryTapped", "TutorialStateDressUpCategory", &make<TutorialStateDressUpCategory>},
+        {"dressUpItemTapped", "TutorialStateDressUp", &make<TutorialStateDressUp>},
+        {"LevelUp2Close", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(2); }},
+        {"BedRoomBubbleTapped", "TutorialStateBabyWantsSleep", &make<TutorialStateBabyWantsSleep>},
+        {"BedRoomLampOff", "TutorialStateBedLampOpen", &make<TutorialStateBedLampOpen>},
+        {"BedRoomLampOn", "TutorialStateBedLampClose", [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(true); }},
+        {"BedRoomLampOnSimple", "TutorialStateBedLampClose", [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(false); }},
+        {"ProfileTapped", "TutorialStateNameDialog", &make<TutorialStateNameDialog>},
+        {"ProfileClosed", "TutorialStateShowHome", &make<TutorialStateShowHome>},
+        {"MapButtonTapped", "TutorialStateOpenHomeDialog", &make<TutorialStateOpenHomeDialog>},
+        {"BathEntered", "TutorialStateHomeDialog", [](Tutorial& t) -> ITutorialState* { return new TutorialStateHomeDialog(t.getView(), "bathroom", false); }},
+        {"PlaygroundEnteredMap", "TutorialStateHomeDialog", [](Tutorial& t) -> ITutorialState* { return new TutorialStateHomeDialog(t.getView(), "playground", false); }},
+        {"SpongeDrag", "TutorialStateSpongeDrag", &make<TutorialStateSpongeDrag>},
+        {"SpongeDrag3Phases", "TutorialStateSpongeDrag3Phases", &make<TutorialStateSpongeDrag3Phases>},
+        {"SpongeDragMoreTargets", "TutorialStateSpongeDragMoreTargets", &make<TutorialStateSpongeDragMoreTargets>},
+        {"SpongeDragMoreTargets3Phases", "TutorialStateSpongeDragMoreTargets3Phases",
+         &make<TutorialStateSpongeDragMoreTargets3Phases>},
+        {"SpongeFinish", "TutorialStateSpongeFinish", &make<TutorialStateSpongeFinish>},
+        {"WaterDrag", "TutorialStateWaterDrag", &make<TutorialStateWaterDrag>},
+        {"WaterFinish", "TutorialStateWaterFinish", &make<TutorialStateWaterFinish>},
+        {"WaterDrag3Phases", "TutorialStateWaterDrag3Phases", &make<TutorialStateWaterDrag3Phases>},
+        {"WaterFinish3Phases", "TutorialStateWaterFinish3Phases", &make<TutorialStateWaterFinish3Phases>},
+        {"TowelDrag", "TutorialStateTowelDrag", &make<TutorialStateTowelDrag>},
+        {"TowelDragTowelTool", "TutorialStateTowelDragTowelTool", &make<TutorialStateTowelDragTowelTool>},
+        {"TowelFinish", "TutorialStateTowelFinish", &make<TutorialStateTowelFinish>},
+        {"collectHeartBath", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
+        {"LevelUp3Close", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(3); }},
+        {"LevelUp4Close", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(4); }},
+        {"PlaygroundBubbleTapped", "TutorialStateBabyWantsPlayground", &make<TutorialStateBabyWantsPlayground>},
+        {"currency", "TutorialStateCurrency", &make<TutorialStateCurrency>},
+        {"buyPacifier", "TutorialStateBuyPacifier", &make<TutorialStateBuyPacifier>},
+        {"usePacifier", "TutorialStateUsePacifier", &make<TutorialStateUsePacifier>},
+        {"fullHeader", "TutorialStateFullHeader", &make<TutorialStateFullHeader>},
+        {"help", "TutorialStateHelp", &make<TutorialStateHelp>},
+        {"wantsPlayGround", "TutorialWantsPlayGround", &make<TutorialWantsPlayGround>},
+        {"playGround", "TutorialStatePlayGround", &make<TutorialStatePlayGround>},
+        {"end", "TutorialStateEnd", &make<TutorialStateEnd>},
+        {"moveToGames", "TutorialStateMoveToGame", &make<TutorialStateMoveToGame>},
+        {"goToPlay", "TutorialStateBabyWantsPlayground", &make<TutorialStateBabyWantsPlayground>},
+        {"playgroundEnter", "TutorialStatePlaygroundEnter", &make<TutorialStatePlaygroundEnter>},
+        {"playgroundMinigame", "TutorialStatePlaygroundMinigame", &make<TutorialStatePlaygroundMinigame>},
+        {"playgroundCurrenciesLevel2", "TutorialStatePlaygroundCurrencies",
+         [](Tutorial&) -> ITutorialState* { return new TutorialStatePlaygroundCurrencies(2); }},
+        {"playgroundCurrencies", "TutorialStatePlaygroundCurrencies",
+         [](Tutorial&) -> ITutorialState* { return new TutorialStatePlaygroundCurrencies(3); }},
+        {"plimboGiftClick", "TutorialStatePlimboGiftClick", &make<TutorialStatePlimboGiftClick>},
+        {"plimboGiftOpen", "TutorialStatePlimboGiftOpen", &make<TutorialStatePlimboGiftOpen>},
+        {"dailyTaskOpen", "TutorialStateDailyTaskOpen", &make<TutorialStateDailyTaskOpen>},
+        {"dailyTaskMoveToScene", "TutorialStateDailyTaskMoveToScene", &make<TutorialStateDailyTaskMoveToScene>},
+        {"foodSliderFirstUse", "TutorialStateFoodSliderFirstUse", &make<TutorialStateFoodSliderFirstUse>},
+        {"MapButtonTappedFinal", "TutorialStateHomeDialogToScene", &make<TutorialStateHomeDialogToScene>},
     };
     return table;
 }
@@ -281,6 +333,7 @@ void Tutorial::stopAllActions() {
 
 // The running step is not left: the scene goes.
 void Tutorial::tutorialSkipPressed() {
+    restoreSpongeLevels();
     m_gamesManager.removeGameNode(GamesManager::kGameEnd);
     endTutorial({"PlaygroundTutorialStatus", "ExtendedTutorialStatus"}, _tutorialFinishLocation);
 }

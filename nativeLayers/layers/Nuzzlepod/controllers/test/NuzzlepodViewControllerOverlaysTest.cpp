@@ -2,14 +2,17 @@
 #include <vector>
 
 #include "engine/base/Dictionary.h"
+#include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "engine/nodes/Label.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZProgressBar.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
+#include "nodes/DressupScrollView.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableNode.h"
+#include "nodes/KZPressableSprite.h"
 
 namespace {
 
@@ -213,3 +216,37 @@ TEST_F(NuzzlepodViewControllerOverlaysTest, TheMapsRoomButtonsGetTheirOverlaysAn
 }
 
 }  // namespace
+
+// The dress-up side panel asks the scene it is shown in for the counts and levels: the
+// empty garment the player may take comes to the top (A and B on screen, C and D below).
+TEST_F(NuzzlepodViewControllerOverlaysTest, TheSidePanelBringsUpTheFirstEmptyGarmentThePetMayWear) {
+    TestEdition* scene = showScene();
+    ON_CALL(model, getToolCount(_)).WillByDefault(Return(1));
+    ON_CALL(model, getToolCount("C")).WillByDefault(Return(0));
+    ON_CALL(model, getToolRequiredLevel("C")).WillByDefault(Return(3));
+    ON_CALL(model, getToolCount("D")).WillByDefault(Return(0));
+    DressupScrollView* panel = DressupScrollView::create();
+    panel->setViewSize(engine::Size(100, 200));
+    panel->setContentSize(engine::Size(100, 400));
+    std::vector<engine::Node*> containers;
+    for (const char* id : {"A", "B", "C", "D"}) {
+        KZNode* container = KZNode::create();
+        container->setPosition(0, 350 - 100 * static_cast<float>(containers.size()));
+        KZPressableSprite* item = KZPressableSprite::create();
+        item->setProperty("toolId", engine::String::create(id));
+        container->addChild(item);
+        panel->addChild(container);
+        containers.push_back(container);
+    }
+    scene->getView()->addChild(panel);
+    panel->setContentOffset(engine::Vec2(0, -200));
+
+    KZS::NotificationData data;
+    data.dictionary = engine::Dictionary::create();
+    data.dictionary->setObject(engine::Integer::create(2), "currentLevel");
+    KZS::NotificationCenter::sharedNotificationCenter()->post("SidePanelShow", data, nullptr);
+
+    std::vector<float> heights;
+    for (engine::Node* container : containers) heights.push_back(container->getPositionY());
+    EXPECT_EQ(heights, (std::vector<float>{250, 150, 50, 350})) << "C needs level 3, so D comes up";
+}

@@ -190,6 +190,9 @@ TEST_F(NuzzlepodFroskViewControllerToolsTest, ThePlaygroundTutorialStartsWhereTh
     EXPECT_EQ(recorder.names(), (Names{"playgroundTutorial.start", "closeAllDialogs", "playgroundTutorial.wants"}));
     EXPECT_EQ(scene->getPlaygroundTutorialStage(), Frosk::PLAYGROUND_TUTORIAL_WANTS);
     EXPECT_TRUE(Frosk::isPlaygroundTutorialStarted());
+    // Run again (every room change does until the tutorial is done): its layers stay one each.
+    scene->playPlaygroundTutorial(0);
+    EXPECT_EQ(layersIn(scene, "_touchBlocker"), (std::vector<std::string>{"playgroundTutorial", "playgroundTutorialHand"}));
     // In the playground: the coins first, the final popup once the mini-game was played.
     EXPECT_TRUE(scene->moveToLocation("playground", false, false, true));
     settle();

@@ -363,8 +363,12 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheSwitcherOpensTheTutorialAndAF
         if (post.value("eventName") == "Tutorial_State_Reached") stepsReached.push_back(post.value("Tutorial_State Name"));
     }
     EXPECT_EQ(stepsReached, std::vector<std::string>({"03.wellcom"})) << "the tutorial ran its first stage";
+    auto* tutorial = dynamic_cast<NuzzlepodOndiTutorialViewController*>(runningScreen());
+    ASSERT_NE(tutorial, nullptr) << "the welcome waits for the player";
+    for (int stage = 0; stage < 100 && !tutorial->hasHandedOver(); ++stage) tutorial->moveToNextStage();
+    steps(3);
     auto* ondi = dynamic_cast<NuzzlepodOndiViewController*>(runningScreen());
-    ASSERT_NE(ondi, nullptr) << "no step class is built yet: the tutorial hands over at once";
+    ASSERT_NE(ondi, nullptr) << "moved on stage by stage, the tutorial hands over";
     EXPECT_EQ(cloud("ExtendedTutorialStatus"), "passed");
     EXPECT_EQ(cloud("PlaygroundTutorialStatus"), "passed");
 }

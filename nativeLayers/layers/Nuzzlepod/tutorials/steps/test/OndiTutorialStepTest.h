@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,18 @@ public:
     using NuzzlepodOndiTutorialViewController::NuzzlepodOndiTutorialViewController;
     std::vector<int> handOvers;
 
+    // Timelines asked for, in order, whether they exist or not.
+    std::vector<std::string> timelines;
+    void runAnimation(const std::string& name, engine::Node* node, bool tween) override {
+        timelines.push_back(name);
+        NuzzlepodOndiTutorialViewController::runAnimation(name, node, tween);
+    }
+    std::size_t timelineCount(const std::string& name) const {
+        std::size_t count = 0;
+        for (const std::string& timeline : timelines) count += timeline == name;
+        return count;
+    }
+
 protected:
     KZViewController* createPetScene(int entryMode) override {
         handOvers.push_back(entryMode);
@@ -47,7 +60,15 @@ protected:
     }
 
     StepTutorial* start(const std::vector<std::string>& stages, const std::string& extra = "") {
-        writeAsset("tutorial.plist", stageFile(stages, extra));
+        return startWith(stageFile(stages, extra));
+    }
+    // The same from a whole stage file.
+    StepTutorial* startWith(const std::string& stageFileText) {
+        writeAsset("tutorial.plist", stageFileText);
+        return launch();
+    }
+    // The tutorial on whatever stage file the assets hold.
+    StepTutorial* launch() {
         tutorial = new StepTutorial(model);
         tutorial->init();
         tutorial->autorelease();

@@ -18,11 +18,12 @@ TEST_F(TutorialStepsTest, FillBarSetsOnlyTheFirstProgressBarAmongTheChildren) {
     KZProgressBar* second = KZProgressBar::create();
     parent->addChild(first);
     parent->addChild(second);
-    TutorialSteps::fillBar(parent, 40, 0);
+    EXPECT_EQ(TutorialSteps::firstBar(parent), first);
+    EXPECT_TRUE(TutorialSteps::fillBar(parent, 40, 0));
     EXPECT_FLOAT_EQ(first->getPercentage(), 40);
     EXPECT_FLOAT_EQ(second->getPercentage(), 0);
-    TutorialSteps::fillBar(nullptr, 40, 0);
-    TutorialSteps::fillBar(engine::Node::create(), 40, 0);
+    EXPECT_FALSE(TutorialSteps::fillBar(nullptr, 40, 0));
+    EXPECT_FALSE(TutorialSteps::fillBar(engine::Node::create(), 40, 0));
 }
 
 class LoneStep : public ITutorialState {};

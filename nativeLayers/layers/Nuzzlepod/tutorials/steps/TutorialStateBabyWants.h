@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "nativeLayers/layers/Nuzzlepod/tutorials/ITutorialState.h"
+
+// A wish bubble: 0.5 s into the stage the bubble's layout is loaded into the baby-wants
+// outlet, once per entry. The stage ends by the tutorial's own triggers.
+class TutorialStateBabyWants : public ITutorialState {
+public:
+    void onEnter() override;
+    void onTick() override;
+
+    std::string wantsLayout;
+    bool bubbleLoaded = false;
+
+protected:
+    explicit TutorialStateBabyWants(std::string layout) : wantsLayout(std::move(layout)) {}
+};

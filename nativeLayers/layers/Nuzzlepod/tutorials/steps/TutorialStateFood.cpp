@@ -1,0 +1,44 @@
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFood.h"
+
+#include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
+#include "nodes/KZPressableNode.h"
+
+namespace {
+const char* const kHint = "KitchenHelpBottle";
+}
+
+void TutorialStateFood::onEnter() {
+    runFadeInOutAnimation(TutorialSteps::tutorialOf(*this)._bottle, 2);
+    helpActive = true;
+    lastHelpAt = -0.5f;
+    filledAt = -1;
+    barSoundPending = false;
+}
+
+void TutorialStateFood::onConsumeTool(const std::string&, int) {
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    helpActive = false;
+    stopAnimation("kitchenHelp", kHint);
+    InfluenceSprite::m_ignoreTouch = true;
+    if (TutorialSteps::fillBar(tutorial._hungerNeedParent, 100, 1.7f)) barSoundPending = true;
+    filledAt = elapsed;
+}
+
+void TutorialStateFood::onTick() {
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    if (helpActive && elapsed > lastHelpAt + 2) {
+        lastHelpAt = elapsed;
+        tutorial.runAnimation(kHint, nullptr, false);
+    }
+    if (barSoundPending && elapsed > filledAt) {
+        tutorial.runAnimation("needBarSound", nullptr, false);
+        barSoundPending = false;
+    }
+    if (filledAt >= 0 && elapsed > filledAt + 1) {
+        filledAt = -1;  // one advance per consumption
+        tutorial.runAnimation("hungerFull", nullptr, false);
+        tutorial.moveToNextStage();
+    }
+}

@@ -1,0 +1,48 @@
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFoodSliderFirstUse.h"
+
+#include "engine/nodes/Label.h"
+#include "kzs/NotificationCenter.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
+#include "nodes/KZPressableNode.h"
+
+void TutorialStateFoodSliderFirstUse::onEnter() {
+    TutorialSteps::setVisible(TutorialSteps::tutorialOf(*this)._tools, true);
+    filledAt = -1;
+    KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
+    centre->removeObserver(this);  // a stage entered again listens once
+    centre->addObserver("sidePanelTutorial", this, [this](const std::string&, const KZS::NotificationData&) {
+        foodCategoryTutorialPressed();
+    });
+}
+
+void TutorialStateFoodSliderFirstUse::foodCategoryTutorialPressed() {
+    TutorialSteps::tutorialOf(*this).notify("showPointerFoodToBabyTutorial");
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+}
+
+void TutorialStateFoodSliderFirstUse::onConsumeTool(const std::string&, int) {
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    ++consumedCount;
+    stopAnimation("kitchenHelp", "KitchenHelpBottle");
+    InfluenceSprite::m_ignoreTouch = true;
+    const bool barFound = TutorialSteps::fillBar(tutorial._hungerNeedParent, consumedCount * 50.0f, 1.7f);
+    if (consumedCount < 2) return;
+    if (barFound && tutorial._dailyLabel) tutorial._dailyLabel->setString("1/2");
+    filledAt = elapsed;
+}
+
+void TutorialStateFoodSliderFirstUse::onTick() {
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    if (filledAt >= 0 && elapsed > filledAt + 1) {
+        filledAt = -1;  // one advance per last food
+        tutorial.runAnimation("hungerFull", nullptr, false);
+        tutorial.createInfluence();
+        tutorial.moveToNextStage();
+    }
+    if (elapsed > 0.5f && veggiesHintPending) {
+        tutorial.notify("kitchenTutorialVeggies");
+        veggiesHintPending = false;
+    }
+}

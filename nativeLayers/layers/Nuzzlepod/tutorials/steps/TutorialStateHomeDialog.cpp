@@ -1,0 +1,42 @@
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHomeDialog.h"
+
+#include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
+#include "nodes/KZPressableSprite.h"
+
+using TutorialSteps::tutorialOf;
+
+namespace {
+
+constexpr float kDirectDelay = 0.25f;
+constexpr float kDelay = 1;
+
+}  // namespace
+
+void TutorialStateHomeDialog::onEnter() {
+    done = false;
+    directTransition = KZLayer::getChildByProperty(view, "bathroomTransition", "direct") != nullptr;
+}
+
+void TutorialStateHomeDialog::onTick() {
+    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    auto* close = dynamic_cast<KZPressableSprite*>(
+        KZLayer::getChildByProperty(tutorial.getView(), "toolId", "CloseHomeDialog"));
+    if (close) close->setVisible(false);
+    if (done) return;
+    if ((directTransition && elapsed > kDirectDelay) || elapsed > kDelay) finish();
+}
+
+void TutorialStateHomeDialog::finish() {
+    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    tutorial.notify("undressCharacter");
+    done = true;
+    if (endsTutorial) {
+        tutorial.preLoadViewController(kEndEntryMode);
+        tutorial.moveToViewController();
+        return;
+    }
+    tutorial.moveToNextStage();
+    tutorial.moveToLocation(targetLocation, false);
+}

@@ -1,0 +1,75 @@
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateLevelUp.h"
+
+#include "engine/base/Dictionary.h"
+#include "engine/base/Integer.h"
+#include "engine/nodes/Label.h"
+#include "kzs/NotificationCenter.h"
+#include "kzs/UserDataService.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
+#include "nodes/KZSprite.h"
+#include <string>
+
+using TutorialSteps::tutorialOf;
+
+void TutorialStateLevelUp::onEnter() {
+    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    TutorialSteps::fillBar(tutorial._levelProgressParent, 100, 0.2f);
+    dialogShown = started = clapsPlayed = closed = false;
+    KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
+        "levelUpDialogClose.start", this,
+        [this](const std::string&, const KZS::NotificationData&) { levelUpDialogClose(); });
+}
+
+void TutorialStateLevelUp::onTick() {
+    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    if (!started) {
+        started = true;
+        tutorial.runAnimation("levelUpExplode", nullptr, false);
+        if (tutorial._levelLabel) tutorial._levelLabel->setString(std::to_string(level));
+        TutorialSteps::fillBar(tutorial._levelProgressParent, 0, 0);
+    } else if (elapsed > 1 && !clapsPlayed) {
+        clapsPlayed = true;
+        tutorial.runAnimation("reactionVeryExcitedClaps", nullptr, false);
+    } else if (!dialogShown && elapsed > 2) {
+        showDialog();
+    } else if (dialogShown && elapsed > 6 && tutorial.hasAnimation("levelUpDialogClose")) {
+        tutorial.runAnimation("levelUpDialogClose", nullptr, false);
+    }
+}
+
+void TutorialStateLevelUp::showDialog() {
+    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    tutorial.tryLoadLayer(tutorial._tutorialInstructions, kDialog, -10, false, false);
+    tutorial.tryLoadLayer(tutorial._tutorialInstructions, kTutorialDialog, -9, false, false);
+    const int visualState = level == 3 ? kLevel3VisualState : tutorial._visualState;
+    tutorial.notify("LevelUp.characterState" + std::to_string(visualState));
+    tutorial.notify("LevelUp.characterLevel" + std::to_string(level));
+    // The scene's level-up helper answers with the level's items for the dialog; its
+    // report and texts go through the tutorial's scene posts, which stay silent.
+    engine::Dictionary* levelUp = engine::Dictionary::create();
+    levelUp->setObject(engine::Integer::create(level), "GameCharacterLevel");
+    tutorial.notify("LevelUp", levelUp);
+    engine::Dictionary* info = engine::Dictionary::create();
+    info->setString(std::to_string(level), "level");
+    info->setString("", "ageDescription");
+    info->setString("", "gemsReward");
+    tutorial.notify("LevelUp.info", info);
+    KZS::UserDataService* local = KZS::UserDataService::instance();
+    local->put("Level" + std::to_string(level) + "SentToDDNA", "yes");
+    local->save();
+    dialogShown = true;
+}
+
+void TutorialStateLevelUp::levelUpDialogClose() {
+    if (closed) return;
+    closed = true;
+    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    if (level == 3) tutorial.changeVisualState(kLevel3VisualState);
+    tutorial.moveToNextStage();
+}
+
+void TutorialStateLevelUp::onExit() {
+    ITutorialState::onExit();
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+}

@@ -1,0 +1,86 @@
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlaygroundCurrencies.h"
+
+#include "app/utils/Qx2CC.h"
+#include "code/pebblimoor/GameCharacterInterface.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/nodes/Label.h"
+#include "kzs/NotificationCenter.h"
+#include "kzs/view/KZProgressBar.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialMoney.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
+#include "nodes/KZNode.h"
+#include "nodes/KZPressableSprite.h"
+#include "nodes/KZSprite.h"
+
+namespace {
+
+// What the header leaves out of the model's coins before and after the 40 coins land.
+constexpr int kCoinsHeldBackAtStart = 58;
+constexpr int kCoinsHeldBackAfterLanding = 18;
+constexpr int kGiftCoins = 40;
+constexpr float kLevelBarRise = 0.925f;
+
+void hide(engine::Node* node) {
+    if (node) node->setVisible(false);
+}
+
+}  // namespace
+
+void TutorialStatePlaygroundCurrencies::onEnter() {
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    if (tutorial._tools) {
+        tutorial._tools->runAction(engine::Sequence::create(
+            engine::DelayTime::create(0), engine::MoveBy::create(0, engine::Vec2(0, -0.4f * Qx2CC::scrn().height))));
+    }
+    if (tutorial._currencyParent) tutorial._currencyParent->setVisible(true);
+    hide(tutorial._homeButton);
+    hide(tutorial._dailyMissions);
+    hide(tutorial._dailyFake);
+    hide(tutorial._dailyLabel);
+    TutorialMoney::show(tutorial._gemsLabel, tutorial._gameCharacter.getCurrencyAmount("Gems"));
+    TutorialMoney::showLess(tutorial._currencyLabel, tutorial._gameCharacter.getCurrencyAmount("Coins"),
+                            kCoinsHeldBackAtStart);
+    if (tutorial._levelLabel) tutorial._levelLabel->setString(std::to_string(level));
+    if (level == 2) TutorialSteps::fillBar(tutorial._levelProgressParent, 50, 0);
+}
+
+void TutorialStatePlaygroundCurrencies::onTick() {
+    if (!setupPending || elapsed <= 0) return;
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    auto* center = KZS::NotificationCenter::sharedNotificationCenter();
+    center->addObserver("xpInfluenceArived", this, [this](const std::string&, const KZS::NotificationData&) {
+        heartCollected();
+    });
+    center->addObserver("CoinsInfluenceArived", this, [this](const std::string&, const KZS::NotificationData&) {
+        coinCollected();
+    });
+    tutorial.createInfluence();
+    tutorial.createGiftCoins(kGiftCoins);
+    TutorialSteps::fillBar(tutorial._funParent, 40, 1.7f);
+    setupPending = false;
+}
+
+void TutorialStatePlaygroundCurrencies::heartCollected() {
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    heartArrived = true;
+    if (KZProgressBar* bar = TutorialSteps::firstBar(tutorial._levelProgressParent)) {
+        bar->setPercentage(bar->getPercentage() + tutorial.getXpForCurrentLocation(), kLevelBarRise);
+    }
+    if (coinArrived) finishOnceBothLanded();
+}
+
+void TutorialStatePlaygroundCurrencies::coinCollected() {
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    coinArrived = true;
+    TutorialMoney::showLess(tutorial._currencyLabel, tutorial._gameCharacter.getCurrencyAmount("Coins"),
+                            kCoinsHeldBackAfterLanding);
+    if (heartArrived) finishOnceBothLanded();
+}
+
+void TutorialStatePlaygroundCurrencies::finishOnceBothLanded() {
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+    TutorialSteps::tutorialOf(*this).moveToNextStage();
+}

@@ -1,0 +1,40 @@
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlimboGiftClick.h"
+
+#include "engine/nodes/Label.h"
+#include "kzs/NotificationCenter.h"
+#include "kzs/UserDataCloudAdapter.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
+#include "nodes/GiftNode.h"
+#include "nodes/KZSprite.h"
+
+namespace {
+
+constexpr float kLevelBarRise = 0.925f;
+// In the bedroom at level 3 the bar stands where the level's experience puts it.
+constexpr float kBedroomLevel3Bar = 66;
+
+}  // namespace
+
+void TutorialStatePlimboGiftClick::onEnter() {
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    if (GiftNode* gift = tutorial._giftNode) {
+        gift->setVisible(true);
+        gift->setStartCounting(true);
+        gift->forceFinish();
+        tutorial.runAnimation(gift->getReadyAnimation(), nullptr, false);
+    }
+    KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
+        "xpInfluenceArived", this, [this](const std::string&, const KZS::NotificationData&) { heartCollected(); });
+    KZS::UserDataCloudAdapter::instance()->remove("giftForced", true);
+}
+
+void TutorialStatePlimboGiftClick::heartCollected() {
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    const bool bedroomAtLevel3 =
+        tutorial._currentLocation == "bedroom" && tutorial._levelLabel && tutorial._levelLabel->getString() == "3";
+    const float percent = bedroomAtLevel3 ? kBedroomLevel3Bar : float(tutorial.getXpForCurrentLocation());
+    TutorialSteps::fillBar(tutorial._levelProgressParent, percent, kLevelBarRise);
+}
+
+void TutorialStatePlimboGiftClick::onExit() { KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this); }

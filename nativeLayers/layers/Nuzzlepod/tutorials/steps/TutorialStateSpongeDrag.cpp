@@ -1,0 +1,140 @@
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateSpongeDrag.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "code/pebblimoor/GameCharacterInterface.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
+#include "engine/nodes/Label.h"
+#include "kzs/UserDataService.h"
+#include "kzs/diagnostics/Log.h"
+#include "kzs/view/KZLayer.h"
+#include "nativeLayers/kzView/KZRubbingToolSprite.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
+#include "nodes/HelperUtils.h"
+#include "nodes/KZNode.h"
+#include "nodes/KZPressableSprite.h"
+#include "nodes/KZSprite.h"
+
+namespace {
+
+const char* const kDirtBody = "dirtBody";
+const char* const kDirtHead = "dirtHead";
+
+void storeLevelsTaken(const std::string& record) {
+    KZS::UserDataService* userData = KZS::UserDataService::instance();
+    if (record.empty())
+        userData->remove(TutorialStateSpongeDrag::kLevelsTakenKey);
+    else
+        userData->put(TutorialStateSpongeDrag::kLevelsTakenKey, record);
+    userData->save();
+}
+
+}  // namespace
+
+Nuzzlepod::KZRubbingToolSprite* TutorialStateSpongeDrag::sponge() const {
+    return static_cast<Nuzzlepod::KZRubbingToolSprite*>(m_sponge.get());
+}
+
+void TutorialStateSpongeDrag::onEnter() {
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    tutorial.handleShowerCap(true);
+    tutorial.undressCharacterShirt();
+    lastHelpAt = 0.5f;
+    setupPending = true;
+    const float height = screenHeight();
+    TutorialSteps::runOn(
+        tutorial._tools,
+        engine::Sequence::create(engine::Show::create(),
+                                 engine::MoveBy::create(0, engine::Vec2(0, -0.525f * height)),
+                                 engine::MoveBy::create(0.1f, engine::Vec2(0, 0.125f * height))));
+    tutorial.stopAnimationIfRunning("tutorialTapARoom");
+}
+
+void TutorialStateSpongeDrag::onTick() {
+    if (setupPending) setUpLesson();
+    TutorialStateBathDrag::onTick();
+}
+
+void TutorialStateSpongeDrag::setUpLesson() {
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialSteps::setVisible(tutorial._levelProgressParent, false);
+    TutorialSteps::setVisible(tutorial._levelLabel, false);
+    TutorialSteps::setVisible(tutorial._waterTap, false);
+    TutorialSteps::setVisible(tutorial._bathNext, false);
+    TutorialSteps::setVisible(tutorial._homeButton, false);
+    hideCountBadge(tutorial._bath1Tool);
+    setupPending = false;
+    m_sponge = KZLayer::getFirstChildOfType<Nuzzlepod::KZRubbingToolSprite>(tutorial._bath1Tool);
+    dirtBody = KZLayer::getChildByProperty(tutorial.getView(), "targetId", kDirtBody);
+    dirtHead = KZLayer::getChildByProperty(tutorial.getView(), "targetId", kDirtHead);
+    if (!m_sponge) {
+        qxLog(3, "QX", "%s: no sponge under the first bath tool; the dirt spots stay as they are",
+              stageName.c_str());
+    } else {
+        GameCharacterInterface& model = tutorial._gameCharacter;
+        const int bodyBefore = model.getSpotLevel(kDirtBody);
+        const int headBefore = model.getSpotLevel(kDirtHead);
+        bodyLevelsRemoved = emptySpot(dirtBody.get());
+        headLevelsRemoved = emptySpot(dirtHead.get());
+        rememberLevelsTaken(bodyBefore - model.getSpotLevel(kDirtBody),
+                            headBefore - model.getSpotLevel(kDirtHead));
+    }
+    onLessonSetUp();
+}
+
+int TutorialStateSpongeDrag::emptySpot(engine::Node* target) {
+    if (!target) return 0;
+    const int level = sponge()->getRubbingLevel(target);
+    for (int i = 0; i < level; ++i) sponge()->decreaseRubbingLevel(target);
+    return level > 0 ? level : 0;
+}
+
+// What the model itself lost (a sponge that does not know the model takes nothing from it).
+void TutorialStateSpongeDrag::rememberLevelsTaken(int bodyLevels, int headLevels) {
+    std::string record;
+    auto add = [&record](const char* spot, int levels) {
+        if (levels <= 0) return;
+        record += (record.empty() ? "" : ",") + std::string(spot) + ":" + std::to_string(levels);
+    };
+    add(kDirtBody, bodyLevels);
+    add(kDirtHead, headLevels);
+    storeLevelsTaken(record);
+}
+
+void TutorialStateSpongeDrag::onExit() {
+    TutorialStateBathDrag::onExit();
+    resetSpongeLevel();
+}
+
+void TutorialStateSpongeDrag::resetSpongeLevel() {
+    if (bodyLevelsRemoved == 0 && headLevelsRemoved == 0) return;
+    if (Nuzzlepod::KZRubbingToolSprite* tool = sponge()) {
+        for (int i = 0; i < bodyLevelsRemoved; ++i) tool->increaseRubbingLevel(dirtBody.get());
+        for (int i = 0; i < headLevelsRemoved; ++i) tool->increaseRubbingLevel(dirtHead.get());
+    }
+    bodyLevelsRemoved = 0;
+    headLevelsRemoved = 0;
+    storeLevelsTaken("");
+}
+
+void TutorialStateSpongeDrag::restoreLevelsLeftBehind(GameCharacterInterface& model) {
+    const std::string record = KZS::UserDataService::instance()->get(kLevelsTakenKey);
+    if (record.empty()) return;
+    std::vector<std::string> entries;
+    HelperUtils::convertStringToList(record, entries, ',');
+    for (const std::string& entry : entries) {
+        const std::size_t colon = entry.find(':');
+        if (colon == std::string::npos) continue;
+        const std::string spot = entry.substr(0, colon);
+        const int levels = std::atoi(entry.c_str() + colon + 1);
+        qxLog(3, "QX", "TutorialStateSpongeDrag: %d levels of %s given back", levels, spot.c_str());
+        if (!model.spotExists(spot)) continue;
+        for (int i = 0; i < levels; ++i) model.increaseSpotLevel(spot);
+    }
+    storeLevelsTaken("");
+}

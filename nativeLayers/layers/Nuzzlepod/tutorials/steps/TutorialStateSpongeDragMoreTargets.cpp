@@ -1,0 +1,35 @@
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateSpongeDragMoreTargets.h"
+
+#include "kzs/NotificationCenter.h"
+#include "kzs/view/CCBDynamicProperties.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
+#include "nodes/KZNode.h"
+
+namespace {
+const char* const kTargetCured = "spongeTargetCured";
+}
+
+void TutorialStateSpongeDragMoreTargets::onLessonSetUp() {
+    auto* holder = dynamic_cast<CCBDynamicProperties*>(TutorialSteps::tutorialOf(*this)._bath1Tool);
+    if (holder && holder->hasProperty("tutorialSpongeTargets"))
+        requiredCures = holder->getIntProperty("tutorialSpongeTargets");
+    // A stage begun again counts each cure once.
+    KZS::NotificationCenter* center = KZS::NotificationCenter::sharedNotificationCenter();
+    center->removeObserver(this, kTargetCured);
+    center->addObserver(kTargetCured, this,
+                        [this](const std::string&, const KZS::NotificationData&) { spongeTargetCured(); });
+}
+
+void TutorialStateSpongeDragMoreTargets::spongeTargetCured() {
+    ++curedCount;
+    if (curedCount != requiredCures) return;
+    TutorialSteps::tutorialOf(*this).notify("showFoamOnHead");
+    allCured = true;
+}
+
+void TutorialStateSpongeDragMoreTargets::onConsumeTool(const std::string& consumedToolId, int) {
+    if (!allCured || !isPhaseTool(consumedToolId)) return;
+    TutorialSteps::tutorialOf(*this).stopAnimationIfRunning(helpName);
+    fillHygieneBar();
+}

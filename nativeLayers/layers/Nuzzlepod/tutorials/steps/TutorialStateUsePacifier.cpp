@@ -1,0 +1,37 @@
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateUsePacifier.h"
+
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialCommon.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
+#include "nodes/KZNode.h"
+
+void TutorialStateUsePacifier::onEnter() {
+    used = false;
+    useNoted = false;
+    usedAt = 0;
+    lastHelpAt = 0;
+}
+
+void TutorialStateUsePacifier::onConsumeTool(const std::string&, int) { used = true; }
+
+void TutorialStateUsePacifier::onTick() {
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    if (used && !useNoted) {
+        tutorial.updatePacifierOverlay(false);
+        usedAt = elapsed;
+        useNoted = true;
+    }
+    if (tutorial._toolTouching) {
+        stopAnimation("bedroomHelp", "pacifierHelp");
+        lastHelpAt = elapsed;
+        return;
+    }
+    if (!used && elapsed > lastHelpAt + 1) {
+        tutorial.runAnimation("pacifierHelp", nullptr, false);
+        lastHelpAt = elapsed;
+    }
+    if (useNoted && elapsed > usedAt + 2) {
+        tutorial.moveToNextStage();
+        TutorialCommon::dimmNode(tutorial._pacifierNode, 0);
+    }
+}

@@ -1,0 +1,47 @@
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWaterDrag.h"
+
+#include "engine/actions/Hide.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
+#include "engine/base/Array.h"
+#include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
+#include "nodes/KZSprite.h"
+
+float TutorialStateWaterDrag::tapOffset() { return 0.4f * screenHeight() + 0.125f * screenWidth(); }
+
+void TutorialStateWaterDrag::onEnter() {
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    if (engine::Array* buttons = KZLayer::getChildrenWithProperty(tutorial._tools, "toolButtonId")) {
+        for (engine::Ref* button : buttons->objects()) static_cast<engine::Node*>(button)->setVisible(false);
+    }
+    const float height = screenHeight();
+    TutorialSteps::runOn(tutorial._tools, engine::Sequence::create(
+                                              engine::MoveBy::create(0, engine::Vec2(0, -0.125f * height)),
+                                              engine::MoveBy::create(0, engine::Vec2(0, 0.525f * height))));
+    const float offset = tapOffset();
+    TutorialSteps::runOn(
+        tutorial._waterTap,
+        engine::Sequence::create(engine::MoveBy::create(0, engine::Vec2(offset, 0)), engine::Show::create(),
+                                 engine::MoveBy::create(0.3f, engine::Vec2(-offset, 0))));
+    KZLayer::notify("BathroomWaterTap.enter", nullptr);
+    lastHelpAt = -0.5f;
+    filledAt = 0;
+    filled = false;
+}
+
+void TutorialStateWaterDrag::onExit() {
+    TutorialStateBathDrag::onExit();
+    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    if (!tutorial._waterTap) return;
+    // The tap's holder goes; a tap laid out straight on the view leaves the view shown.
+    engine::Node* holder = tutorial._waterTap->getParent();
+    if (holder != tutorial.getView()) TutorialSteps::setVisible(holder, false);
+    const float offset = tapOffset();
+    TutorialSteps::runOn(tutorial._waterTap,
+                         engine::Sequence::create(engine::MoveBy::create(0.3f, engine::Vec2(offset, 0)),
+                                                  engine::Hide::create(),
+                                                  engine::MoveBy::create(0, engine::Vec2(-offset, 0))));
+}
