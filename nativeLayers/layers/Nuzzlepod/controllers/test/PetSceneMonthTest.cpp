@@ -15,8 +15,8 @@
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
-#include "kzs/testing/NotificationRecorder.h"
 #include "kzs/games/CExternalGameLayerFactory.h"
+#include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZProgressBar.h"
 #include "kzs/view/KZSubLayer.h"
@@ -81,8 +81,8 @@ public:
     engine::Label* gemsLabel() const { return _gemsLabel; }
     GiftNode* giftNode() const { return _giftNode; }
 
-    const std::map<std::string, std::string> kRooms = {
-        {"kitchen", "Hunger"}, {"bathroom", "Hygiene"}};
+    // Rooms whose needs have baby wants in the sample (the playground's Fun has none).
+    const std::map<std::string, std::string> kRooms = {{"kitchen", "Hunger"}, {"bathroom", "Hygiene"}};
 };
 
 // The header of the test layout with a bar for each need of the sample pet.
@@ -287,6 +287,7 @@ protected:
             EXPECT_EQ(CExternalGameLayerFactory::instance()->layers().size(), layers) << "a refused game started";
             return;
         }
+        ++m_plays;
         // Each won level is a new layer of the game.
         auto game = [] { return CExternalGameLayerFactory::instance()->lastLayer(); };
         ASSERT_GT(CExternalGameLayerFactory::instance()->layers().size(), layers) << "the game did not start";
@@ -340,6 +341,8 @@ protected:
         return scene;
     }
 
+    int m_plays = 0;
+
 private:
     std::unique_ptr<GameCharacter> m_pet;
     std::string m_memoryDocuments;
@@ -385,6 +388,7 @@ TEST_F(PetSceneMonthTest, ThirtyDaysOfThePetShowWhatTheModelHolds) {
         scene = morning(std::min(day, kLastBonusDay));
         expectSceneAgrees(scene, today + " next morning");
     }
+    EXPECT_GE(m_plays, 25) << "a pet cared for every day plays on most of them";
 }
 
 }  // namespace
