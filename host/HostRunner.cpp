@@ -236,6 +236,17 @@ bool HostRunner::expect(const HostStep& step) {
         if (shown == (what == "node")) return true;
         return fail(step, (shown ? "a node named " : "no node named ") + step.words[1]);
     }
+    if (what == "shown" || what == "hidden") {
+        engine::Node* node = findNode(engine::Director::getInstance()->getRunningScene(), step.words[1]);
+        if (!node) return fail(step, "no node named " + step.words[1]);
+        bool visible = true;
+        // A node scaled to nothing (a list's slot before its item is revealed) is not shown either.
+        for (engine::Node* shown = node; shown && visible; shown = shown->getParent()) {
+            visible = shown->isVisible() && shown->getScaleX() != 0 && shown->getScaleY() != 0;
+        }
+        if (visible == (what == "shown")) return true;
+        return fail(step, step.words[1] + (visible ? " is shown" : " is hidden"));
+    }
     if (what == "text") {
         if (showsText(engine::Director::getInstance()->getRunningScene(), step.words[1])) return true;
         return fail(step, "no label shows \"" + step.words[1] + "\"");

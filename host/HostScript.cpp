@@ -46,11 +46,12 @@ std::string checkStep(HostStep& step) {
     }
     if (step.command == "expect") {
         const std::string& what = step.words[0];
-        if (what != "node" && what != "absent" && what != "text" && what != "userdata" && what != "clouddata" &&
-            what != "score" && what != "bar" && what != "stage") {
+        if (what != "node" && what != "absent" && what != "shown" && what != "hidden" && what != "text" &&
+            what != "userdata" && what != "clouddata" && what != "score" && what != "bar" && what != "stage") {
             return "nothing to expect of \"" + what + "\"";
         }
-        const bool oneArgument = what == "node" || what == "absent" || what == "text" || what == "stage";
+        const bool oneArgument = what == "node" || what == "absent" || what == "shown" || what == "hidden" ||
+                                 what == "text" || what == "stage";
         if (oneArgument != (count == 2)) return "wrong number of arguments for expect " + what;
     }
     if (step.command == "start") {

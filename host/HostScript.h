@@ -16,6 +16,9 @@
 //   picture NAME                     the screen as NAME.png in the output folder
 //   expect node NAME                 the running scene shows a node named so, else the run fails
 //   expect absent NAME               the running scene has no node named so
+//   expect shown NAME                a node named so is visible, and every node above it, none
+//                                    of them scaled to nothing
+//   expect hidden NAME               a node named so is there but not shown
 //   expect text TEXT                 a shown label of the running scene reads TEXT
 //   expect userdata KEY VALUE        local user data holds the value
 //   expect clouddata KEY VALUE       the cloud-backed user data holds the value

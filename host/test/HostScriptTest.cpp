@@ -54,6 +54,7 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"expect node a b\n", "line 1: wrong number of arguments for expect node"},
         {"expect absent a b\n", "line 1: wrong number of arguments for expect absent"},
         {"expect stage a b\n", "line 1: wrong number of arguments for expect stage"},
+        {"expect hidden a b\n", "line 1: wrong number of arguments for expect hidden"},
         {"back now\n", "line 1: wrong number of arguments for back"},
         {"type\n", "line 1: wrong number of arguments for type"},
         {"expect text a b\n", "line 1: wrong number of arguments for expect text"},

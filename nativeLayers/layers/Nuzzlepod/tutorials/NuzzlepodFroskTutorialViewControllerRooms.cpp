@@ -3,11 +3,11 @@
 #include "engine/base/Array.h"
 #include "engine/base/Bool.h"
 #include "engine/base/Dictionary.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/nodes/Label.h"
 #include "kzs/UserDataService.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/CCBDynamicProperties.h"
-#include "kzs/view/KZCCBAnimationManager.h"
 #include "kzs/view/KZDressUpNodeT.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
@@ -101,8 +101,9 @@ void Tutorial::enterRoomLayers(const std::string& room) {
         m_toolButtonsShiftedBack = true;
         return;
     }
-    if (subLayerNamed(_tools, kPlayground)) {
-        if (KZCCBAnimationManager* manager = getAnimationManager(kPlayground)) {
+    // The tools' own timeline: the room's background is a layer of the same name.
+    if (KZSubLayer* tools = subLayerNamed(_tools, kPlayground)) {
+        if (engine::AnimationManager* manager = engine::AnimationManager::ofDocumentRoot(tools)) {
             manager->runAnimationsForSequenceNamed("toolButtonsShift");
         }
     }

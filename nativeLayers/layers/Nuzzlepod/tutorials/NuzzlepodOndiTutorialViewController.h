@@ -7,6 +7,7 @@
 
 #include "engine/base/Scheduler.h"
 #include "kzs/NotificationData.h"
+#include "nativeLayers/kzView/NodeRef.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
@@ -312,7 +313,7 @@ public:
     int _visualState = 0;
     int _previousVisualState = 0;
     float _characterScale = -1.0f;
-    KZLayer* _marketLayer = nullptr;
+    Nuzzlepod::NodeRef _marketLayer;  // held: the market may close itself before the buy ends
     KZLayer* _visualStateLayer = nullptr;      // retained while it waits to be attached
     engine::Node* _celebrateInventory = nullptr;  // retained while in the "celebrate" room
     std::vector<engine::Node*> _dimmedNodes;

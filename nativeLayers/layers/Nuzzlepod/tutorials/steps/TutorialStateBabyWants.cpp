@@ -9,5 +9,8 @@ void TutorialStateBabyWants::onTick() {
     if (elapsed <= 0.5f || bubbleLoaded) return;
     bubbleLoaded = true;
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    // A bubble still shown from before goes first: a tap takes one bubble away and moves
+    // the pet on, so a second one left behind would move it on again.
+    tutorial.tryUnloadLayer(tutorial._babyWants, "BabyWants");
     tutorial.tryLoadLayer(tutorial._babyWants, wantsLayout, 0, false, false);
 }

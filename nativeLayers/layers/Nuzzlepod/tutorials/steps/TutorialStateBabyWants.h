@@ -5,7 +5,7 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/ITutorialState.h"
 
 // A wish bubble: 0.5 s into the stage the bubble's layout is loaded into the baby-wants
-// outlet, once per entry. The stage ends by the tutorial's own triggers.
+// outlet, once per entry, in place of any bubble still shown. The stage ends by the tutorial's own triggers.
 class TutorialStateBabyWants : public ITutorialState {
 public:
     void onEnter() override;

@@ -36,7 +36,8 @@ void TutorialStateBedLampClose::onTick() {
         if (showTextPage) tutorial.runAnimation("Text10", nullptr, false);
     }
     if (tutorial._mobileOn) whileMobileOn();
-    else whileMobileOff();
+    // Asked again: the hint's posts may have switched the mobile off in this tick.
+    if (!tutorial._mobileOn) whileMobileOff();
     if (energyFullAt != 0 && energyFullAt < elapsed) {
         tutorial.runAnimation("energyFull", nullptr, false);
         tutorial.notify("energyFullTutorial");

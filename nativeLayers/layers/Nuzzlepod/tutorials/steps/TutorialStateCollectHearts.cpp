@@ -61,3 +61,8 @@ void TutorialStateCollectHearts::onTick() {
         tutorial.moveToNextStage();
     }
 }
+
+void TutorialStateCollectHearts::onExit() {
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+    ITutorialState::onExit();
+}

@@ -11,6 +11,9 @@ public:
 
     void onEnter() override;
     void onTick() override;
+    // Stops listening, so a heart landing in a later stage raises nothing from here; then
+    // the leave animations.
+    void onExit() override;
     void heartCollected();
 
     bool heartArrived = false;

@@ -46,3 +46,8 @@ void TutorialStateFoodSliderFirstUse::onTick() {
         veggiesHintPending = false;
     }
 }
+
+void TutorialStateFoodSliderFirstUse::onExit() {
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+    ITutorialState::onExit();
+}

@@ -10,6 +10,9 @@ public:
     void onEnter() override;
     void onConsumeTool(const std::string& toolId, int amount) override;
     void onTick() override;
+    // Stops listening, so opening the side panel in a later stage points at nothing; then
+    // the leave animations.
+    void onExit() override;
     void foodCategoryTutorialPressed();
 
     int consumedCount = 0;  // never reset: counts over every entry of the stage

@@ -23,10 +23,6 @@ constexpr int kCoinsHeldBackAfterLanding = 18;
 constexpr int kGiftCoins = 40;
 constexpr float kLevelBarRise = 0.925f;
 
-void hide(engine::Node* node) {
-    if (node) node->setVisible(false);
-}
-
 }  // namespace
 
 void TutorialStatePlaygroundCurrencies::onEnter() {
@@ -35,11 +31,11 @@ void TutorialStatePlaygroundCurrencies::onEnter() {
         tutorial._tools->runAction(engine::Sequence::create(
             engine::DelayTime::create(0), engine::MoveBy::create(0, engine::Vec2(0, -0.4f * Qx2CC::scrn().height))));
     }
-    if (tutorial._currencyParent) tutorial._currencyParent->setVisible(true);
-    hide(tutorial._homeButton);
-    hide(tutorial._dailyMissions);
-    hide(tutorial._dailyFake);
-    hide(tutorial._dailyLabel);
+    TutorialSteps::setVisible(tutorial._currencyParent, true);
+    TutorialSteps::setVisible(tutorial._homeButton, false);
+    TutorialSteps::setVisible(tutorial._dailyMissions, false);
+    TutorialSteps::setVisible(tutorial._dailyFake, false);
+    TutorialSteps::setVisible(tutorial._dailyLabel, false);
     TutorialMoney::show(tutorial._gemsLabel, tutorial._gameCharacter.getCurrencyAmount("Gems"));
     TutorialMoney::showLess(tutorial._currencyLabel, tutorial._gameCharacter.getCurrencyAmount("Coins"),
                             kCoinsHeldBackAtStart);

@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "engine/base/Array.h"
+#include "engine/layout/AnimationManager.h"
 #include "kzs/UserDataService.h"
+#include "kzs/games/CExternalGameLayerFactory.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/test/FroskTutorialTest.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableNode.h"
+#include "qxzorb/QXDictionary.h"
 
 namespace {
 
@@ -165,6 +169,42 @@ TEST_F(NuzzlepodFroskTutorialRoomsTest, RoomsKeepTheHouseRoomTheFooterAndTheirTo
         EXPECT_EQ(tutorial->_gotoMarketBag->isVisible(), std::string(c.room) != "kitchen") << c.room;
         EXPECT_TRUE(tutorial->m_toolButtonsShiftedBack) << c.room;
     }
+}
+
+// Back from a mini game that still runs, the playground's own tool buttons shift away: the
+// playground's background (a layer of the same name) keeps still.
+TEST_F(NuzzlepodFroskTutorialRoomsTest, ThePlaygroundsToolsShiftWhileAMiniGameRuns) {
+    const std::string shift = R"(, "sequences": [{"name": "toolButtonsShift", "duration": 0.3}])";
+    writeAsset("ccb/CCBs/Scenes/playgroundBackground.ccbi",
+               R"({"root": {"class": "KZSubLayer", "properties": [)" + property("name", "playground") + "]}" + shift +
+                   "}");
+    writeAsset("ccb/CCBs/UI/UI_playgroundTools.ccbi",
+               R"({"root": {"class": "KZSubLayer", "properties": [)" + property("name", "playground") + "]}" + shift +
+                   "}");
+    struct MiniGames {
+        MiniGames() {
+            CExternalGameLayerFactory::instance()->reset();
+            GamesManager::setLevelDataSource([](const std::string&) { return qxzorb::QXDictionary::create(); });
+        }
+        ~MiniGames() {
+            GamesManager::setLevelDataSource(nullptr);
+            CExternalGameLayerFactory::instance()->reset();
+        }
+    } miniGames;
+    Tutorial* tutorial = inTheLivingRoom();
+    tutorial->moveToLocation("balloons", true);
+    settle();
+    ASSERT_NE(CExternalGameLayerFactory::instance()->lastLayer(), nullptr) << "the game runs";
+    tutorial->m_toolButtonsShiftedBack = false;
+    ASSERT_TRUE(tutorial->moveToLocation("playground", false));
+    const auto running = [](engine::Node* parent) {
+        engine::Node* layer = KZLayer::getChildByProperty(parent, "name", "playground");
+        engine::AnimationManager* manager = layer ? engine::AnimationManager::ofDocumentRoot(layer) : nullptr;
+        return manager ? manager->getRunningSequenceName() : std::string("(no layer)");
+    };
+    EXPECT_EQ(running(tutorial->_tools), "toolButtonsShift");
+    EXPECT_EQ(running(tutorial->_background), "");
+    EXPECT_FALSE(tutorial->m_toolButtonsShiftedBack);
 }
 
 // The map: the press blocks touches and tells the stage; the map's opening timeline tells

@@ -92,6 +92,20 @@ TEST_F(DressingStepsTest, EachBabyWantsStageShowsItsBubbleHalfASecondIn) {
     }
 }
 
+// A bubble still shown when a baby-wants stage loads its own (the same stage entered
+// again, or the next wish) is replaced, never doubled.
+TEST_F(DressingStepsTest, ABubbleStillShownIsReplacedNotDoubled) {
+    enter<TutorialStateBabyWants>({"babyWantsDressUp", "babyWantsSleep", "WelcomePopUpClosed", "babyWantsDressUp"});
+    EXPECT_EQ(ticksUntilBubble(), 6);
+    tutorial->moveToNextStage();
+    tick(10);
+    EXPECT_EQ(bubbleShown(), "bedroom");
+    tutorial->moveToNextStage();
+    tutorial->moveToNextStage();
+    tick(2);
+    EXPECT_EQ(bubbleShown(), "dressup");
+}
+
 TEST_F(DressingStepsTest, TheCategoryStageBringsTheToolBarUpAndEndsOnceACategoryIsPressed) {
     enter<TutorialStateDressUpCategory>({"dressUpCategoryTapped", "WelcomePopUpClosed"});
     const float below = tutorial->_tools->getPosition().y;
@@ -155,7 +169,7 @@ TEST_F(DressingStepsTest, TheFirstItemPutOnFillsTheLoveBarAndEndsTheStageThreeSe
 
 // Before the first item: with nothing pressed the tool hint at most once a second; with a
 // category open the category hint on every tick; while a tool is held, the tool hint and
-// no category hint. After it, no hint at all.
+// no category hint. After it, no hint at all, and no end while a tool is held.
 TEST_F(DressingStepsTest, HintsLeadToACategoryAndAToolUntilTheFirstItem) {
     struct Case {
         const char* name;
@@ -179,9 +193,10 @@ TEST_F(DressingStepsTest, HintsLeadToACategoryAndAToolUntilTheFirstItem) {
         EXPECT_EQ(distinct(before.at("dressupHelpCategoryBaby1")), c.categoryHints);
 
         tutorial->consumeTool("Shirt1", 1);
-        const Run after = run(20);
+        const Run after = run(40);
         EXPECT_TRUE(after.at("dressupHelpTool").empty());
         EXPECT_TRUE(after.at("dressupHelpCategoryBaby1").empty());
+        EXPECT_EQ(after.advancedAt < 0, c.toolHeld) << "a held tool holds the end back";
     }
 }
 

@@ -199,6 +199,31 @@ TEST_F(FeedingStepsTest, HeartsBecomeTouchableAfterOneSecondAndTheStageWaitsForA
     EXPECT_FALSE(InfluenceSprite::m_ignoreTouch);
 }
 
+// A hearts stage left before its heart (by the tutorial's own triggers) stops listening:
+// the heart that lands in the next hearts stage raises the bar once, by that room's
+// experience. The left stage still plays its leave animations.
+TEST_F(FeedingStepsTest, AHeartStageLeftEarlyNoLongerCountsHearts) {
+    startWith(R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>stages</key><array>)"
+              R"(<dict><key>stageName</key><string>wellcom</string></dict>)"
+              R"(<dict><key>stageName</key><string>collectHeartsKitchen</string><key>leaveAnimations</key>)"
+              R"(<array><dict><key>name</key><string>heartsOut</string></dict></array></dict>)"
+              R"(<dict><key>stageName</key><string>collectHeartsDressUp</string></dict>)"
+              R"(<dict><key>stageName</key><string>foodDone</string></dict></array></dict></plist>)");
+    KZProgressBar* bar = addBar(tutorial->_levelProgressParent);
+    bar->setPercentage(10, 0);
+    tutorial->moveToNextStage();
+    run(3);
+    tutorial->_currentLocation = "dressup";
+    tutorial->moveToNextStage();
+    EXPECT_EQ(tutorial->timelineCount("heartsOut"), 1u);
+    heartLands();
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 90) << "once, by the dress-up room's 80";
+
+    tutorial->moveToNextStage();
+    heartLands();
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 90) << "no hearts stage is current";
+}
+
 // Two foods fill the bar in halves ("1/2" on the daily label with the second); the stage
 // ends 1 s after the second, or after a later one, which starts the second again.
 TEST_F(FeedingStepsTest, TheFoodSliderFillsTheBarInHalvesAndEndsOneSecondAfterTheSecondFood) {
@@ -255,6 +280,17 @@ TEST_F(FeedingStepsTest, TheFoodSliderHintsOnceAndCountsFoodOverItsEntries) {
     tutorial->consumeTool("veg1", 1);
     EXPECT_EQ(run(20).advancedAt, 10) << "the food of the first entry counted";
     EXPECT_EQ(posts.count("kitchenTutorialVeggies"), 1u);
+}
+
+// The food slider's stage left before its food category was opened no longer points at
+// the baby when the side panel opens later.
+TEST_F(FeedingStepsTest, TheFoodSliderLeftEarlyNoLongerPointsAtTheBaby) {
+    Recorder posts{"showPointerFoodToBabyTutorial"};
+    enter<TutorialStateFoodSliderFirstUse>({"foodSliderFirstUse", "WelcomePopUpClosed"});
+    run(3);
+    tutorial->moveToNextStage();
+    KZS::NotificationCenter::sharedNotificationCenter()->post("sidePanelTutorial", nullptr);
+    EXPECT_EQ(posts.count("showPointerFoodToBabyTutorial"), 0u);
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ TEST_F(HelpTimelineStepsTest, TheHelpTimelineStopsOnceThePlayerDoesWhatItShows) 
          [](NuzzlepodOndiTutorialViewController& t) { t.consumeTool("veg1", 1); }},
         {"dressUp", "dressupHelp", "dressupHelpCategoryBaby1",
          [](NuzzlepodOndiTutorialViewController& t) { t.consumeTool("Shirt1", 1); }},
+        {"dressUp", "dressupHelp", "dressupHelpTool",
+         [](NuzzlepodOndiTutorialViewController& t) {
+             t._categoryPressed = true;
+             t.tutorialTick(0.1f);
+         }},
         {"dressUp", "dressupHelp", "dressupHelpCategoryBaby1",
          [](NuzzlepodOndiTutorialViewController& t) {
              t._toolTouching = true;

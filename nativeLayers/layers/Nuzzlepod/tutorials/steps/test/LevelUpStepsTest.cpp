@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/nodes/Label.h"
+#include "kzs/NotificationCenter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZProgressBar.h"
@@ -172,6 +174,28 @@ TEST_F(BedLampTest, TheMobileFillsTheEnergyBarAndSwitchingItOffEndsTheStage) {
     tick();
     EXPECT_EQ(stageIndex(), 1);
     EXPECT_TRUE(tutorial->_ignoreSleepNotifications) << "the lamp and mobile are left alone after the lesson";
+}
+
+// The layout may answer the first energy hint by stopping the mobile: the stage ends in
+// that same tick.
+TEST_F(BedLampTest, AMobileStoppedByTheEnergyHintEndsTheStageInTheSameTick) {
+    start({"bedLampClose", "chooseName"});
+    addBar(tutorial->_energyProgressParent);
+    struct MobileSwitch {} stopper;
+    KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
+        "energyFullReached", &stopper, [](const std::string&, const KZS::NotificationData&) {
+            engine::Dictionary* payload = engine::Dictionary::create();
+            payload->setString("NotifMobileOff", "notificationId");
+            KZS::NotificationData data;
+            data.dictionary = payload;
+            KZS::NotificationCenter::sharedNotificationCenter()->post("NotifMobileOff", data, nullptr);
+        });
+    tutorial->_mobileOn = true;
+    for (int i = 0; i < 60 && !tutorial->_energyFullReached; ++i) tick();
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(&stopper);
+    ASSERT_TRUE(tutorial->_energyFullReached);
+    EXPECT_FALSE(tutorial->_mobileOn);
+    EXPECT_EQ(stageIndex(), 1) << "the tick that switched the mobile off ends the stage";
 }
 
 TEST_F(BedLampTest, TheMobileOffBeforeTheBarIsFullEndsTheStageWithoutTheFullTimeline) {

@@ -6,10 +6,13 @@
 
 #include "engine/base/Director.h"
 #include "kzs/testing/NotificationRecorder.h"
+#include "kzs/view/KZProgressBar.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/ITutorialState.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nodes/KZPressableNode.h"
+#include "nodes/KZSprite.h"
 
 namespace ondisteptest {
 
@@ -73,6 +76,7 @@ protected:
         tutorial->init();
         tutorial->autorelease();
         keep(tutorial);
+        dropSampleBars();
         engine::Director* director = engine::Director::getInstance();
         if (director->getRunningScene()) director->replaceScene(NuzzlepodSceneManager::sceneFor(tutorial));
         else director->runWithScene(NuzzlepodSceneManager::sceneFor(tutorial));
@@ -88,6 +92,20 @@ protected:
     }
 
     StepTutorial* tutorial = nullptr;
+
+private:
+    // Sample bars: the tests give the bar parents bars of their own, as the first ones.
+    void dropSampleBars() {
+        for (engine::Node* parent : {static_cast<engine::Node*>(tutorial->_levelProgressParent),
+                                     static_cast<engine::Node*>(tutorial->_energyProgressParent)}) {
+            std::vector<engine::Node*> bars;
+            if (parent) {
+                for (engine::Node* child : parent->getChildren())
+                    if (dynamic_cast<KZProgressBar*>(child)) bars.push_back(child);
+            }
+            for (engine::Node* bar : bars) bar->removeFromParent();
+        }
+    }
 };
 
 }  // namespace ondisteptest

@@ -5,7 +5,9 @@
 
 #include "app/utils/Qx2CC.h"
 #include "engine/nodes/Label.h"
+#include "engine/base/AutoreleasePool.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
+#include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/test/OndiTutorialStepTest.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableNode.h"
@@ -80,6 +82,32 @@ TEST_F(PacifierAndHeaderStepsTest, BuyingThePacifierClosesTheMarketASecondAfterT
     EXPECT_EQ(tutorial->_marketLayer, nullptr);
     EXPECT_EQ(tutorial->_tutorialInstructions->getChildrenCount(), instructions - 1);
     EXPECT_EQ(logsContaining("ANIMATION pacifierLeave"), 1) << "not again when the stage ends";
+}
+
+// A market that closes itself (here on "closeAllDialogs", which the back button posts) is
+// gone when the buy ends: the step unloads nothing, not even a dialog opened since.
+TEST_F(PacifierAndHeaderStepsTest, AMarketThatClosedItselfIsNotUnloadedAgain) {
+    writeLayout("ccb/CCBs/tutorial/market.ccbi", R"({"name": "$name", "type": "string", "value": "market"},
+        {"name": "$oncloseAllDialogs", "type": "string", "value": "self.unload"})");
+    enter("buyPacifier");
+    tick();
+    tutorial->notifyToolTouched(nullptr, "Pacifier", false);
+    ASSERT_NE(tutorial->_marketLayer, nullptr);
+    steps(2);
+    const std::size_t instructions = tutorial->_tutorialInstructions->getChildrenCount();
+    tutorial->pacifierInMarkerPressed(nullptr);
+    tick();
+    KZLayer::notify("closeAllDialogs", nullptr);
+    ASSERT_EQ(tutorial->_tutorialInstructions->getChildrenCount(), instructions - 1) << "the market closed itself";
+    engine::AutoreleasePool::instance().drain();
+    KZLayer* dialog = tutorial->tryLoadLayer(tutorial->_tutorialInstructions, "ccb/CCBs/tutorial/market.ccbi", 0,
+                                             false, false);
+    ASSERT_NE(dialog, nullptr);
+    keep(dialog);
+    tick(11);
+    EXPECT_EQ(stageIndex(), 2);
+    EXPECT_EQ(tutorial->_marketLayer, nullptr);
+    EXPECT_EQ(dialog->getParent(), tutorial->_tutorialInstructions) << "the dialog opened since stays";
 }
 
 TEST_F(PacifierAndHeaderStepsTest, AMarkerPressedBeforeTheMarketOpenedStillEndsTheStage) {

@@ -246,4 +246,37 @@ TEST_F(PlaygroundGiftDailyStepsTest, TheDailyTasksButtonComesOutAloneAndOpensThe
     EXPECT_FALSE(tutorial->_dailyFake->isVisible());
 }
 
+// A layout may lack the header, gift and daily task nodes: each closing stage then plays its
+// whole course (rewards landing, a tool used) without them.
+TEST_F(PlaygroundGiftDailyStepsTest, ClosingStagesRunTheirCourseWithoutTheirNodes) {
+    for (const char* stage : {"wantsPlayGround", "playGround", "playgroundEnter", "playgroundCurrenciesLevel2",
+                              "playgroundCurrencies", "plimboGiftClick", "plimboGiftOpen", "dailyTaskOpen",
+                              "dailyTaskMoveToScene"}) {
+        SCOPED_TRACE(stage);
+        start({"moveToGames", stage, "moveToGames"});
+        tutorial->_funParent = nullptr;
+        tutorial->_levelProgressParent = nullptr;
+        tutorial->_levelLabel = nullptr;
+        tutorial->_tools = nullptr;
+        tutorial->_currencyParent = nullptr;
+        tutorial->_homeButton = nullptr;
+        tutorial->_dailyMissions = nullptr;
+        tutorial->_dailyFake = nullptr;
+        tutorial->_dailyLabel = nullptr;
+        tutorial->_gemsLabel = nullptr;
+        tutorial->_currencyLabel = nullptr;
+        tutorial->_giftNode = nullptr;
+        tutorial->_header = nullptr;
+        tutorial->moveToNextStage();
+        tick(5);
+        post("xpInfluenceArived");
+        post("CoinsInfluenceArived");
+        tutorial->consumeTool("DailyTask", 1);
+        if (stageIndex() == 1) tutorial->moveToNextStage();
+        EXPECT_EQ(stageIndex(), 2);
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
