@@ -129,8 +129,7 @@ bool NuzzlepodViewController::init() {
         }
     }
     logEnergyStatusAnalytics("appStart");
-    if (_giftNode && isPlaygroundTutorialCompleted()) _giftNode->setCountingContinue(true);
-    if (_giftNode && isExtendedTutorialCompleted()) _giftNode->setCountingContinue(true);
+    continueGiftCounting();
     addInterfaceButtonsMenuHandlers();
     return true;
 }

@@ -993,4 +993,6 @@ private:
     bool m_restroomNeeded = false;
     std::string m_restroomReturnLocation;
     // ---- end of the header views to room tools block.
+    // Gift node of a (re)loaded header.
+    void continueGiftCounting();
 };

@@ -95,6 +95,13 @@ void NuzzlepodViewController::startGiftCounting() {
     if (_giftNode) _giftNode->setStartCounting(true);
 }
 
+// A header reloaded after a mini-game brings a new gift node: it goes on counting down the
+// gift already scheduled, as the first one did.
+void NuzzlepodViewController::continueGiftCounting() {
+    if (_giftNode && isPlaygroundTutorialCompleted()) _giftNode->setCountingContinue(true);
+    if (_giftNode && isExtendedTutorialCompleted()) _giftNode->setCountingContinue(true);
+}
+
 void NuzzlepodViewController::onPlaygroundToolsLoaded() { notify("playGroundOverlaysLoaded"); }
 
 void NuzzlepodViewController::playgroundTutorialShowToolsPressed(const KZS::NotificationData&) {
@@ -117,6 +124,7 @@ void NuzzlepodViewController::playgroundTutorialFinalPressed(const KZS::Notifica
 // Header layer
 
 void NuzzlepodViewController::headerLayerLoaded(engine::Node*) {
+    continueGiftCounting();
     m_needsInitialised = false;
     updateView();
     engine::Director::getInstance()->getScheduler()->schedule(periodicViewUpdate(), this, kViewUpdatePeriod, false);
@@ -141,6 +149,7 @@ void NuzzlepodViewController::headerLayerUnloaded(engine::Node*) {
 void NuzzlepodViewController::onHeaderEnterTransitionDidFinish() {
     initiateMiniGameConsume();
     m_inLocation = true;
+    setGiftVisible(true);
     if (_loadingScreen) _loadingScreen->setVisible(false);
     scheduleOnce(&NuzzlepodViewController::updateRewardButton, kHeaderFollowUpDelay);
     scheduleOnce(&NuzzlepodViewController::updateAnnouncements, kHeaderFollowUpDelay);
@@ -169,8 +178,10 @@ void NuzzlepodViewController::updateView() {
     updateOverlays();
 }
 
+// The scene's layout nests the header in a holder node of its own: it is unloaded wherever
+// it sits under _header, so that a reload never stacks a second header over the first.
 void NuzzlepodViewController::reloadPlaygoundLayers() {
-    if (_header) tryUnloadLayer(_header, "header");
+    if (_header) unloadLayer(KZLayer::getChildByProperty(_header, "name", "header"));
     if (_headerForMiniGame) tryUnloadLayer(_headerForMiniGame, "headerForMiniGame");
     if (_header) tryLoadLayer(_header, kHeaderLayout, -1, false, false);
     notify("location.changeEnded");

@@ -114,6 +114,7 @@ bool NuzzlepodViewController::isMiniGameStartPending() const { return m_miniGame
 void NuzzlepodViewController::moveToMiniGame(const std::string& previousLocation) {
     stopBackgroundMusic();
     m_inLocation = false;
+    setGiftVisible(false);
     updateGiftNode();
     notify("miniGame.enter");
     const std::string id = getCurrentLocation();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -144,15 +145,20 @@ void NuzzlepodViewController::updateXP(bool force) {
         return;
     }
     // A level was gained: fill the bar, empty it, then show the new level's share, so the
-    // bar does not stay empty until the next experience arrives.
+    // bar does not stay empty until the next experience arrives. The share is the latest
+    // one: experience that lands while the bar fills must not be taken back.
     engine::ProgressTimer* timer = _levelProgress->getTimer();
     if (timer) {
         timer->stopAllActions();
         KZProgressBar* bar = _levelProgress;
+        const std::weak_ptr<KZViewController* const> scene = getHandle();
         timer->runAction(engine::Sequence::create(
             engine::EaseInOut::create(engine::ProgressFromTo::create(kXpDuration, timer->getPercentage(), 100), 2.0f),
             engine::ProgressFromTo::create(0, 100, 0),
-            callKeeping([bar, percent] { bar->setPercentage(static_cast<float>(percent), kXpDuration); }, bar)));
+            callKeeping([this, scene, bar, percent] {
+                const int latest = scene.expired() ? percent : m_lastXpPercentage;
+                bar->setPercentage(static_cast<float>(latest), kXpDuration);
+            }, bar)));
     } else {
         _levelProgress->setPercentage(static_cast<float>(percent), 0);
     }
