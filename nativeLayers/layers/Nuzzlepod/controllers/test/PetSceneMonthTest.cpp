@@ -20,11 +20,14 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZProgressBar.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/DailyMissionHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
 #include "nodes/GiftNode.h"
+#include "qxzorb/QXArray.h"
 #include "qxzorb/QXDictionary.h"
+#include "qxzorb/QXString.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ using scenetest::PetSceneTest;
 using scenetest::TestEdition;
 
 const char* const kGame = "balloons";
+const char* const kMissionsTool = "dailyTasksButton";
 // The sample's daily bonuses end with the fourth day's, which every later day of a run gets.
 const int kLastBonusDay = 4;
 
@@ -80,6 +84,7 @@ public:
     engine::Label* coinsLabel() const { return _currencyLabel; }
     engine::Label* gemsLabel() const { return _gemsLabel; }
     GiftNode* giftNode() const { return _giftNode; }
+    DailyMissionHelper& missions() { return m_dailyMissionHelper; }
 
     // Rooms whose needs have baby wants in the sample (the playground's Fun has none).
     const std::map<std::string, std::string> kRooms = {{"kitchen", "Hunger"}, {"bathroom", "Hygiene"}};
@@ -102,7 +107,8 @@ std::string monthHeader(const std::vector<std::string>& needs) {
         {"class": "KZSprite", "member": {"name": "_xpInfluence"}},
         {"class": "KZSprite", "member": {"name": "_currencyInfluence"}},
         {"class": "KZSprite", "member": {"name": "_gemsInfluence"}},
-        {"class": "GiftNode", "member": {"name": "_giftNode"}, "properties": [{"name": "$toolId", "type": "string", "value": "giftNode"}]})" +
+        {"class": "GiftNode", "member": {"name": "_giftNode"}, "properties": [{"name": "$toolId", "type": "string", "value": "giftNode"}]},
+        {"class": "SkipTimerNode", "properties": [{"name": "$toolId", "type": "string", "value": "dailyTasksButton"}]})" +
            bars + R"(]},
       "sequences": [{"name": "headerEnter", "duration": 0.5, "autoPlay": true}]})";
 }
@@ -171,13 +177,49 @@ protected:
         qxzorb::QXDictionary* configuration = readSample("GameModelConfiguration.plist");
         alias(configuration, "MiniGames", "Ball", kGame);
         alias(configuration, "Tools", "Ball", kGame);
+        addDailyMissions(configuration);
         return configuration;
     }
     static qxzorb::QXDictionary* sampleGameData() {
         qxzorb::QXDictionary* gameData = readSample("gameData/GameData.plist");
         alias(gameData, "Scores", "Ball", kGame);
         alias(gameData, "Scores", "BallHighScore", std::string(kGame) + "HighScore");
+        // One daily set of missions unlocked from the start; the button's countdown refills it.
+        auto* scores = dynamic_cast<qxzorb::QXDictionary*>(gameData->objectForKey("Scores"));
+        scores->setObject(plist("<key>Initial</key><integer>1</integer><key>Min</key><integer>0</integer>"
+                                "<key>Max</key><integer>1</integer>"),
+                          kMissionsTool);
         return gameData;
+    }
+    // The sample has no daily-missions tool, so no set of missions is ever drawn: the tool
+    // (its use, the set's award, worth some experience) and a pool of the missions the
+    // month's care does in the edition's rooms (the sample's others ask for a bedroom or
+    // count plays of a kind no mission counts).
+    static void addDailyMissions(qxzorb::QXDictionary* configuration) {
+        auto* tools = dynamic_cast<qxzorb::QXDictionary*>(configuration->objectForKey("Tools"));
+        ASSERT_NE(tools, nullptr);
+        tools->setObject(plist("<key>Location</key><string></string><key>Group</key><string></string>"
+                               "<key>Price</key><integer>0</integer><key>XPInfluence</key><integer>10</integer>"
+                               "<key>IncreaseUnits</key><integer>1</integer><key>NeedInfluences</key><dict/>"
+                               "<key>RvObtainable</key><false/><key>AlwaysConsumed</key><false/>"),
+                         kMissionsTool);
+        auto* daily = dynamic_cast<qxzorb::QXDictionary*>(configuration->objectForKey("DailyMission"));
+        ASSERT_NE(daily, nullptr);
+        auto* pool = dynamic_cast<qxzorb::QXArray*>(daily->objectForKey("MissionPool"));
+        ASSERT_NE(pool, nullptr);
+        qxzorb::QXArray* kept = qxzorb::QXArray::create();
+        for (std::size_t index = 0; index < pool->count(); ++index) {
+            auto* mission = dynamic_cast<qxzorb::QXDictionary*>(pool->objectAtIndex(index));
+            auto* id = mission ? dynamic_cast<qxzorb::QXString*>(mission->objectForKey("ID")) : nullptr;
+            if (id && (id->getString() == "FeedMilk" || id->getString() == "WashUp")) kept->addObject(mission);
+        }
+        ASSERT_EQ(kept->count(), 2u);
+        daily->setObject(kept, "MissionPool");
+    }
+    static qxzorb::QXDictionary* plist(const std::string& entries) {
+        const std::string text = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)" + entries +
+                                 "</dict></plist>";
+        return qxzorb::QXDictionary::createWithContentsOfFile(text.c_str(), text.size());
     }
     static qxzorb::QXDictionary* readSample(const std::string& name) {
         return qxzorb::QXDictionary::createWithContentsOfFile(KZS::CMService::lookForFile(name).c_str());
@@ -310,6 +352,32 @@ protected:
         EXPECT_EQ("+" + std::to_string(pet().getCurrencyAmount("Coins") - coins), shown);
     }
 
+    // The day's missions done by using each one's tool in its room, then the set's award
+    // collected; a set comes again when the button's countdown ends.
+    void doMissions(MonthEdition* scene) {
+        DailyMissionHelper& missions = scene->missions();
+        for (const std::string& id : missions.getDailyMissions()) {
+            const std::string tool = pet().getMissionTool(id);
+            scene->moveTo(pet().getMissionScene(id));
+            for (int use = 0; use < 10 && pet().getMissionCounter(id) < pet().getMissionCounterTarget(id); ++use) {
+                if (pet().getToolCount(tool) == 0 && pet().buyTool(tool, 0)) scene->updateCurrency();
+                scene->consumeTool(tool, 1);
+            }
+            collectInfluences();
+        }
+        if (!missions.checkDailyMissionCompleted()) {
+            EXPECT_TRUE(missions.getDailyMissions().empty()) << "a mission left undone";
+            return;
+        }
+        if (missions.isAwardCollected()) return;
+        KZSubLayer* button = keep(KZSubLayer::create());
+        scene->rewardMissionPressed(button);
+        EXPECT_TRUE(pet().isDailyMissionAwardCollected());
+        EXPECT_EQ(pet().getToolCount(kMissionsTool), 0) << "the award uses the tool";
+        collectInfluences();
+        ++m_missionAwards;
+    }
+
     // The gift, ready again after a night: opened, its coins flown to the counter.
     void openGift(MonthEdition* scene) {
         GiftNode* gift = scene->giftNode();
@@ -342,6 +410,7 @@ protected:
     }
 
     int m_plays = 0;
+    int m_missionAwards = 0;
 
 private:
     std::unique_ptr<GameCharacter> m_pet;
@@ -366,6 +435,8 @@ TEST_F(PetSceneMonthTest, ThirtyDaysOfThePetShowWhatTheModelHolds) {
         const std::string today = "day " + std::to_string(day);
         careForTheDay(scene);
         expectSceneAgrees(scene, today + " after care");
+        doMissions(scene);
+        expectSceneAgrees(scene, today + " after the missions");
         scene->moveTo("playground");
         playMiniGame(scene, day % 4 + 1);
         expectSceneAgrees(scene, today + " after the mini-game");
@@ -389,6 +460,7 @@ TEST_F(PetSceneMonthTest, ThirtyDaysOfThePetShowWhatTheModelHolds) {
         expectSceneAgrees(scene, today + " next morning");
     }
     EXPECT_GE(m_plays, 25) << "a pet cared for every day plays on most of them";
+    EXPECT_GE(m_missionAwards, 15) << "a new set of missions comes a day after the last award";
 }
 
 }  // namespace
