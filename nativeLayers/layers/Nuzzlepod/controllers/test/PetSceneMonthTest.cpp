@@ -21,7 +21,9 @@
 #include "kzs/view/KZProgressBar.h"
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/DailyMissionHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/test/PetSceneTopicSupport.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/PlotsHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
 #include "nodes/GiftNode.h"
@@ -36,6 +38,7 @@ using scenetest::TestEdition;
 
 const char* const kGame = "balloons";
 const char* const kMissionsTool = "dailyTasksButton";
+const char* const kSeed = "TomatoSeed";
 // The sample's daily bonuses end with the fourth day's, which every later day of a run gets.
 const int kLastBonusDay = 4;
 
@@ -85,6 +88,7 @@ public:
     engine::Label* gemsLabel() const { return _gemsLabel; }
     GiftNode* giftNode() const { return _giftNode; }
     DailyMissionHelper& missions() { return m_dailyMissionHelper; }
+    PlotsHelper& plots() { return m_plotsHelper; }
 
     // Rooms whose needs have baby wants in the sample (the playground's Fun has none).
     const std::map<std::string, std::string> kRooms = {{"kitchen", "Hunger"}, {"bathroom", "Hygiene"}};
@@ -147,6 +151,8 @@ protected:
         for (const char* header : {"ccb/test/petSceneHeader.ccbi", "ccb/CCBs/UI/UI_header.ccbi"}) {
             writeAsset(header, monthHeader(needs));
         }
+        KZS::UserDataCloudAdapter::instance()->put("GardenTutorialStatusPers", "tutorialPassed", false);
+        KZS::UserDataCloudAdapter::instance()->put("SkipPlotTutorialStatusPers", "tutorialPassed", false);
         m_assertionsBefore = KZS::DiagnosticsRecord::instance().assertions().size();
     }
     void TearDown() override {
@@ -378,6 +384,42 @@ protected:
         ++m_missionAwards;
     }
 
+    // The garden's plot (bought the first time) with a seed planted and watered; it grows
+    // through the afternoon's break.
+    void plant(MonthEdition* scene) {
+        scene->moveTo("garden");
+        m_plot = scenetopics::nodeWith(scene->getView(), "plotId", "plot1");
+        scenetopics::nodeWith(m_plot, "Product", "empty");
+        scenetopics::nodeWith(scene->getOutlet("_foreground"), "DragProduct", "plot1");
+        m_collector = scenetopics::nodeWith(scene->getOutlet("_background"), "toolId", "coinCollector");
+        scene->plots().reset();
+        if (!pet().isPlotAvailable("plot1")) {
+            scene->plotPressed(m_plot);
+            ASSERT_TRUE(pet().isPlotAvailable("plot1")) << "the plot was not bought";
+        }
+        if (pet().getToolCount(kSeed) == 0 && pet().buyTool(kSeed, 0)) scene->updateCurrency();
+        engine::Dictionary* seed = engine::Dictionary::create();
+        seed->setObject(m_plot, "targetNode");
+        seed->setString(kSeed, "toolId");
+        KZS::NotificationCenter::sharedNotificationCenter()->post("plotVisited", {seed}, nullptr);
+        post("plotActivate");
+        EXPECT_EQ(pet().getToolInPlot("plot1"), kSeed);
+    }
+    // The grown plot harvested and its coins taken from the collector.
+    void harvest(MonthEdition* scene) {
+        scene->moveTo("garden");
+        ASSERT_EQ(scene->plots().getRecordedState("plot1"), PlotsHelper::ready);
+        const int coins = pet().getCurrencyAmount("Coins");
+        scene->autoAnimatePlot("plot1");
+        wait(0.5);
+        scene->coinCollectorPressed(m_collector);
+        wait(1);
+        collectInfluences();
+        EXPECT_EQ(pet().getCurrencyAmount("Coins"), coins + pet().getToolPlotOutComePrice(kSeed));
+        EXPECT_EQ(scene->plots().getRecordedState("plot1"), PlotsHelper::vacant);
+        ++m_harvests;
+    }
+
     // The gift, ready again after a night: opened, its coins flown to the counter.
     void openGift(MonthEdition* scene) {
         GiftNode* gift = scene->giftNode();
@@ -411,6 +453,9 @@ protected:
 
     int m_plays = 0;
     int m_missionAwards = 0;
+    int m_harvests = 0;
+    KZNode* m_plot = nullptr;
+    KZNode* m_collector = nullptr;
 
 private:
     std::unique_ptr<GameCharacter> m_pet;
@@ -437,6 +482,8 @@ TEST_F(PetSceneMonthTest, ThirtyDaysOfThePetShowWhatTheModelHolds) {
         expectSceneAgrees(scene, today + " after care");
         doMissions(scene);
         expectSceneAgrees(scene, today + " after the missions");
+        plant(scene);
+        expectSceneAgrees(scene, today + " after planting");
         scene->moveTo("playground");
         playMiniGame(scene, day % 4 + 1);
         expectSceneAgrees(scene, today + " after the mini-game");
@@ -450,6 +497,8 @@ TEST_F(PetSceneMonthTest, ThirtyDaysOfThePetShowWhatTheModelHolds) {
         jump(boost::posix_time::minutes(20));
         foreground();
         expectSceneAgrees(scene, today + " back from a break");
+        harvest(scene);
+        expectSceneAgrees(scene, today + " after the harvest");
 
         // The night away; the next morning at eight the game starts anew.
         background();
@@ -460,6 +509,7 @@ TEST_F(PetSceneMonthTest, ThirtyDaysOfThePetShowWhatTheModelHolds) {
         expectSceneAgrees(scene, today + " next morning");
     }
     EXPECT_GE(m_plays, 25) << "a pet cared for every day plays on most of them";
+    EXPECT_EQ(m_harvests, 30);
     EXPECT_GE(m_missionAwards, 15) << "a new set of missions comes a day after the last award";
 }
 
