@@ -15,6 +15,7 @@
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/HelperUtilsText.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/KZPressableLayerColor.h"
 
@@ -37,10 +38,6 @@ constexpr float kCleanCacheDelay = 0.01f;
 std::string lookUp(const std::map<std::string, std::string>& table, const std::string& key) {
     const auto found = table.find(key);
     return found == table.end() ? std::string() : found->second;
-}
-
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // Rooms that are not part of the house: the map button never returns to them.
@@ -249,7 +246,7 @@ void NuzzlepodFroskViewController::animationDidComplete(const std::string& name)
         setBlorit("");
         setPlantTarget("");
     }
-    if (endsWith(notification, ".exit") && endsWith(name, "Leave")) {
+    if (HelperUtils::endsWith(notification, ".exit") && HelperUtils::endsWith(name, "Leave")) {
         const std::string left = notification.substr(0, notification.size() - 5);
         if (!tryUnloadLayer(_background, left)) return;
         initRoomBlocker(room);

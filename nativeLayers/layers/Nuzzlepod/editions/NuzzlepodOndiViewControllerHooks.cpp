@@ -14,6 +14,7 @@
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
 #include "nativeLayers/kzView/TrayController.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/HelperUtilsText.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZSprite.h"
 
@@ -23,10 +24,6 @@ constexpr float kDiaperDoneInterval = 1.0f;
 
 // The tray controller always sees an enter before an exit, for the whole process.
 bool trayEntered = false;
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 CCBDynamicProperties* propertiesOf(engine::Node* node) { return dynamic_cast<CCBDynamicProperties*>(node); }
 
@@ -85,7 +82,7 @@ void NuzzlepodOndiViewController::animationDidComplete(const std::string& name) 
         showCategoryPanel(m_pendingCategory);
         return;
     }
-    if (endsWith(notification, ".exit") && endsWith(name, "Leave")) {
+    if (HelperUtils::endsWith(notification, ".exit") && HelperUtils::endsWith(name, "Leave")) {
         onRoomLeft(notification.substr(0, notification.size() - std::string(".exit").size()));
         return;
     }

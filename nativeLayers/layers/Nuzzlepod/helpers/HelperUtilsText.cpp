@@ -48,4 +48,8 @@ std::string wordWrap(const std::string& text, int width) {
     return result;
 }
 
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
 }  // namespace HelperUtils

@@ -13,6 +13,7 @@
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/HelperUtilsText.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodFroskTutorialViewController.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/KZNode.h"
@@ -30,10 +31,6 @@ const char* const kDressup = "dressup";
 const char* const kBabyWants = "BabyWants";
 const char* const kSelectedOutfit = "TutorialSelectedOutfit";
 constexpr float kMapBlockTime = 1.0f;
-
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 CCBDynamicProperties* propertiesOf(engine::Node* node) { return dynamic_cast<CCBDynamicProperties*>(node); }
 
@@ -119,7 +116,7 @@ void Tutorial::animationDidComplete(const std::string& name) {
     }
     const std::string notification = notificationForAnimation(name);
     if (notification == "babyWants.exit" && _babyWants) tryUnloadLayer(_babyWants, kBabyWants);
-    if (endsWith(notification, ".exit") && endsWith(name, "Leave")) {
+    if (HelperUtils::endsWith(notification, ".exit") && HelperUtils::endsWith(name, "Leave")) {
         finishLocationChange(notification.substr(0, notification.size() - 5));
         return;
     }

@@ -12,6 +12,7 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/HelperUtilsText.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableNode.h"
@@ -33,10 +34,6 @@ const StageRule kStageRules[] = {
     {"playground", {18, 23, 25, 27}},
     {"kitchen", {27, 28, 29, 34, 35, 36}},
 };
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 float screenHeight() { return Qx2CC::scrn().height; }
 
@@ -199,7 +196,7 @@ void Tutorial::animationDidComplete(const std::string& name) {
             notify("character.anystate.changed");
         }
     }
-    if (endsWith(notification, ".exit") && endsWith(name, "Leave")) {
+    if (HelperUtils::endsWith(notification, ".exit") && HelperUtils::endsWith(name, "Leave")) {
         unloadLeftRoom(notification.substr(0, notification.size() - 5));
         return;
     }

@@ -197,3 +197,11 @@ TEST(HelperUtilsTextTest, SplitTable) {
 }
 
 }  // namespace
+
+TEST(HelperUtilsTextTest, EndsWithTable) {
+    EXPECT_TRUE(HelperUtils::endsWith("kitchenLeave", "Leave"));
+    EXPECT_TRUE(HelperUtils::endsWith("Leave", "Leave"));
+    EXPECT_TRUE(HelperUtils::endsWith("any", ""));
+    EXPECT_FALSE(HelperUtils::endsWith("Leave", "kitchenLeave"));
+    EXPECT_FALSE(HelperUtils::endsWith("kitchen.enter", "Leave"));
+}
