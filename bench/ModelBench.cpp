@@ -9,6 +9,7 @@
 // Trace lines are not written to standard error ("logEnable" off); they are still formatted
 // and recorded, as in the game.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <boost/date_time/gregorian/gregorian_types.hpp>
@@ -22,7 +23,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "code/pebblimoor/GameCharacter.h"
@@ -103,7 +103,8 @@ void BM_BuildModel(benchmark::State& state) {
     const std::string text = FirstStart::configurationText();
     for (auto _ : state) {
         qxzorb::QXPoolManager::sharedPoolManager()->push();
-        qxzorb::QXDictionary* configuration = qxzorb::QXDictionary::createWithContentsOfFile(text.data(), text.size());
+        qxzorb::QXDictionary* configuration =
+            qxzorb::QXDictionary::createWithContentsOfFile(text.data(), text.size());
         auto character = std::make_unique<GameCharacter>();
         const bool built = configuration && character->build(configuration);
         endFrame();

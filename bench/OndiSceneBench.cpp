@@ -7,13 +7,13 @@
 // The scene is entered straight from the cover page through the scene switcher, so no
 // tutorial runs; the documents folder is a fresh one under TMPDIR.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "code/pebblimoor/GameCharacter.h"
 #include "engine/base/Director.h"
@@ -52,9 +52,12 @@ void touch(int phase, float x, float y) {
     const int ids[] = {1};
     const float xs[] = {x * view->getScaleX()};
     const float ys[] = {(HostRunner::SCREEN_HEIGHT - y) * view->getScaleY()};
-    if (phase == 0) view->handleTouchesBegin(1, ids, xs, ys);
-    else if (phase == 1) view->handleTouchesMove(1, ids, xs, ys);
-    else view->handleTouchesEnd(1, ids, xs, ys);
+    if (phase == 0)
+        view->handleTouchesBegin(1, ids, xs, ys);
+    else if (phase == 1)
+        view->handleTouchesMove(1, ids, xs, ys);
+    else
+        view->handleTouchesEnd(1, ids, xs, ys);
 }
 
 // The library booted, the cover page shown, then the Ondi scene in the kitchen with its room

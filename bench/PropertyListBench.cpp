@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <plist/plist.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
@@ -16,7 +17,6 @@
 #include <cstring>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "qxzorb/QXDictionary.h"
 #include "qxzorb/QXPoolManager.h"
@@ -112,10 +112,11 @@ private:
 class DocumentBuilder {
 public:
     std::string build() {
-        m_text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                 "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                 "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-                 "<plist version=\"1.0\">\n<dict>\n";
+        m_text =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+            "<plist version=\"1.0\">\n<dict>\n";
         for (int section = 0; m_leaves < kLeaves; ++section) {
             key("Section" + std::to_string(section), 1);
             line("<dict>", 1);
@@ -148,8 +149,8 @@ private:
         leaf("name", "<string>Entry &amp; name " + std::to_string(m_numbers.next()) + "</string>", depth);
         leaf("count", integer(static_cast<int>(m_numbers.next() % 100000)), depth);
         leaf("ratio",
-             "<real>" + std::to_string(m_numbers.next() % 1000) + "." + std::to_string(m_numbers.next() % 100) +
-                 "</real>",
+             "<real>" + std::to_string(m_numbers.next() % 1000) + "." +
+                 std::to_string(m_numbers.next() % 100) + "</real>",
              depth);
         leaf("enabled", m_numbers.next() % 2 ? "<true/>" : "<false/>", depth);
         key("tags", depth);
@@ -311,7 +312,8 @@ public:
         const double timeRatio = (ourParse + ourFree) / (theirParse + theirFree);
         const double memoryRatio = static_cast<double>(ourPeak) / static_cast<double>(theirPeak);
         const bool timeMet = timeRatio <= 0.5, memoryMet = memoryRatio <= 1.0;
-        std::printf("parse+free %.2f x libplist, target at most 0.50: %s\n", timeRatio, timeMet ? "met" : "MISSED");
+        std::printf("parse+free %.2f x libplist, target at most 0.50: %s\n", timeRatio,
+                    timeMet ? "met" : "MISSED");
         std::printf("peak memory %.2f x libplist, target at most 1.00: %s\n", memoryRatio,
                     memoryMet ? "met" : "MISSED");
         return timeMet && memoryMet;

@@ -58,7 +58,6 @@ int measure() {
     while (!coverShown() && frames < 100) {
         engine::Director::getInstance()->step(HostRunner::FRAME);
         ++frames;
-
     }
     const double coverTime = millisecondsSince(entry);
     std::filesystem::remove_all(documents);
@@ -72,7 +71,8 @@ int measure() {
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--one") return measure();
     const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
-    std::printf("start-up to the cover page, %d processes (ms; the target is under 100 to the cover page)\n", runs);
+    std::printf("start-up to the cover page, %d processes (ms; the target is under 100 to the cover page)\n",
+                runs);
     for (int run = 0; run < runs; ++run) {
         std::fflush(stdout);
         const pid_t child = fork();

@@ -23,7 +23,8 @@ std::string freshDocuments() {
 }
 
 int usage(const std::string& reason) {
-    std::cout << "host: " << reason << "\nusage: ondi_host [--assets DIR] [--documents DIR] [--output DIR] [--quiet] SCRIPT"
+    std::cout << "host: " << reason
+              << "\nusage: ondi_host [--assets DIR] [--documents DIR] [--output DIR] [--quiet] SCRIPT"
               << std::endl;
     return 2;
 }
@@ -40,17 +41,28 @@ int main(int argc, char** argv) {
     for (int index = 1; index < argc; ++index) {
         const std::string argument = argv[index];
         const bool hasValue = index + 1 < argc;
-        if (argument == "--quiet") quiet = true;
-        else if (argument == "--own-documents") settings.ownDocuments = true;
-        else if (argument.rfind("--", 0) == 0 && !hasValue) return usage(argument + " needs a value");
-        else if (argument == "--assets") settings.assets = argv[++index];
-        else if (argument == "--documents") settings.documents = argv[++index];
-        else if (argument == "--output") settings.output = argv[++index];
-        else if (argument == "--first-step") settings.firstStep = std::strtoul(argv[++index], nullptr, 10);
-        else if (argument == "--clock") settings.clock = std::atoll(argv[++index]);
-        else if (argument == "--process") settings.process = std::atoi(argv[++index]);
-        else if (argument.rfind("--", 0) == 0) return usage("unknown option " + argument);
-        else settings.scriptPath = argument;
+        if (argument == "--quiet")
+            quiet = true;
+        else if (argument == "--own-documents")
+            settings.ownDocuments = true;
+        else if (argument.rfind("--", 0) == 0 && !hasValue)
+            return usage(argument + " needs a value");
+        else if (argument == "--assets")
+            settings.assets = argv[++index];
+        else if (argument == "--documents")
+            settings.documents = argv[++index];
+        else if (argument == "--output")
+            settings.output = argv[++index];
+        else if (argument == "--first-step")
+            settings.firstStep = std::strtoul(argv[++index], nullptr, 10);
+        else if (argument == "--clock")
+            settings.clock = std::atoll(argv[++index]);
+        else if (argument == "--process")
+            settings.process = std::atoi(argv[++index]);
+        else if (argument.rfind("--", 0) == 0)
+            return usage("unknown option " + argument);
+        else
+            settings.scriptPath = argument;
     }
     if (settings.scriptPath.empty()) return usage("no script");
     std::error_code error;
@@ -60,7 +72,8 @@ int main(int argc, char** argv) {
         settings.documents = freshDocuments();
         settings.ownDocuments = true;
     }
-    if (settings.documents.empty() || (!std::filesystem::create_directories(settings.documents, error) && error)) {
+    if (settings.documents.empty() ||
+        (!std::filesystem::create_directories(settings.documents, error) && error)) {
         return usage("no documents folder");
     }
     settings.documents = std::filesystem::absolute(settings.documents, error).string();

@@ -3,17 +3,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <boost/date_time/posix_time/conversion.hpp>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 
+#include "code/pebblimoor/GameCharacter.h"
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Scene.h"
+#include "host/SceneDump.h"
 #include "kzs/CMService.h"
 #include "kzs/FileSystem.h"
 #include "kzs/GameDataManager.h"
@@ -24,14 +27,11 @@
 #include "kzs/games/CExternalGameLayerFactory.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZEditBox.h"
-#include "kzs/view/KZProgressBar.h"
-#include "code/pebblimoor/GameCharacter.h"
 #include "kzs/view/KZLayer.h"
+#include "kzs/view/KZProgressBar.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/FroskSceneHandOver.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodFroskTutorialViewController.h"
-#include <boost/date_time/posix_time/conversion.hpp>
-#include "host/SceneDump.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ enum TouchPhase { Began, Moved, Ended };
 
 bool named(engine::Node* node, const std::string& name) {
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
-    return properties && (properties->getStringProperty("name") == name || properties->getStringProperty("toolId") == name);
+    return properties &&
+           (properties->getStringProperty("name") == name || properties->getStringProperty("toolId") == name);
 }
 
 KZProgressBar* needBar(engine::Node* root, const std::string& need) {
@@ -85,10 +86,11 @@ int HostRunner::run() {
     }
     KZS::FileSystem::setDocumentsDir(m_settings.documents);
     KZS::CMService::setResourcePath(m_settings.assets);
-    const boost::posix_time::ptime start =
-        m_settings.clock ? boost::posix_time::from_time_t(m_settings.clock) : KZS::SystemTime::universalTime();
+    const boost::posix_time::ptime start = m_settings.clock ? boost::posix_time::from_time_t(m_settings.clock)
+                                                            : KZS::SystemTime::universalTime();
     KZS::SystemTime::set(start);
-    std::cout << "host: process " << m_settings.process << ", documents " << m_settings.documents << std::endl;
+    std::cout << "host: process " << m_settings.process << ", documents " << m_settings.documents
+              << std::endl;
     if (!m_jvm.start(m_settings.assets, error) || !m_jvm.createSurface(SCREEN_WIDTH, SCREEN_HEIGHT, error)) {
         std::cout << "host: " << error << std::endl;
         return finish(1);
@@ -114,24 +116,36 @@ int HostRunner::finish(int status) {
 
 bool HostRunner::runStep(const HostStep& step) {
     const std::string& command = step.command;
-    if (command == "wait") frames(step.numbers[0]);
-    else if (command == "touch" && step.words.size() == 2) tapAt(step.numbers[0], step.numbers[1]);
-    else if (command == "touch") return touchNode(step.words[0]) || fail(step, "no node named " + step.words[0]);
-    else if (command == "drag") drag(step.numbers[0], step.numbers[1], step.numbers[2], step.numbers[3],
-                                     step.words.size() == 5 ? step.numbers[4] : 0.5f);
-    else if (command == "background") background(step.numbers[0]);
+    if (command == "wait")
+        frames(step.numbers[0]);
+    else if (command == "touch" && step.words.size() == 2)
+        tapAt(step.numbers[0], step.numbers[1]);
+    else if (command == "touch")
+        return touchNode(step.words[0]) || fail(step, "no node named " + step.words[0]);
+    else if (command == "drag")
+        drag(step.numbers[0], step.numbers[1], step.numbers[2], step.numbers[3],
+             step.words.size() == 5 ? step.numbers[4] : 0.5f);
+    else if (command == "background")
+        background(step.numbers[0]);
     else if (command == "back") {
         std::string error;
-        if (!m_jvm.callStatic("com/quenlor/mobile/kzs/services/ActionUtilsWrapperJni", "backButtonPressed", error)) {
+        if (!m_jvm.callStatic("com/quenlor/mobile/kzs/services/ActionUtilsWrapperJni", "backButtonPressed",
+                              error)) {
             return fail(step, error);
         }
         frames(FRAME);
-    } else if (command == "dump") SceneDump::write(std::cout, engine::Director::getInstance()->getRunningScene());
-    else if (command == "picture") return picture(step.words[0]) || fail(step, "the picture could not be saved");
-    else if (command == "expect") return expect(step);
-    else if (command == "type") return typeText(step.words[0]) || fail(step, "no text box is being edited");
-    else if (command == "start") return start(step);
-    else if (command == "game") return gameEvent(step);
+    } else if (command == "dump")
+        SceneDump::write(std::cout, engine::Director::getInstance()->getRunningScene());
+    else if (command == "picture")
+        return picture(step.words[0]) || fail(step, "the picture could not be saved");
+    else if (command == "expect")
+        return expect(step);
+    else if (command == "type")
+        return typeText(step.words[0]) || fail(step, "no text box is being edited");
+    else if (command == "start")
+        return start(step);
+    else if (command == "game")
+        return gameEvent(step);
     return true;
 }
 
@@ -150,9 +164,12 @@ void HostRunner::touch(int phase, float x, float y) {
     // Design points to frame pixels, y down.
     const float xs[] = {x * view->getScaleX()};
     const float ys[] = {(SCREEN_HEIGHT - y) * view->getScaleY()};
-    if (phase == Began) view->handleTouchesBegin(1, ids, xs, ys);
-    else if (phase == Moved) view->handleTouchesMove(1, ids, xs, ys);
-    else view->handleTouchesEnd(1, ids, xs, ys);
+    if (phase == Began)
+        view->handleTouchesBegin(1, ids, xs, ys);
+    else if (phase == Moved)
+        view->handleTouchesMove(1, ids, xs, ys);
+    else
+        view->handleTouchesEnd(1, ids, xs, ys);
 }
 
 void HostRunner::tapAt(float x, float y) {
@@ -234,7 +251,8 @@ bool HostRunner::expect(const HostStep& step) {
     const std::string& what = step.words[0];
     std::string found;
     if (what == "node" || what == "absent") {
-        const bool shown = findNode(engine::Director::getInstance()->getRunningScene(), step.words[1]) != nullptr;
+        const bool shown =
+            findNode(engine::Director::getInstance()->getRunningScene(), step.words[1]) != nullptr;
         if (shown == (what == "node")) return true;
         return fail(step, (shown ? "a node named " : "no node named ") + step.words[1]);
     }
@@ -268,7 +286,8 @@ bool HostRunner::expect(const HostStep& step) {
         KZProgressBar* bar = needBar(engine::Director::getInstance()->getRunningScene(), step.words[1]);
         found = bar ? std::to_string(std::lround(bar->getPercentage())) : "(no bar)";
     } else {
-        KZS::ScoreInterface* score = KZS::GameDataManager::sharedGameDataManager()->scores().getScore(step.words[1]);
+        KZS::ScoreInterface* score =
+            KZS::GameDataManager::sharedGameDataManager()->scores().getScore(step.words[1]);
         found = score ? std::to_string(score->getValue()) : "(no score)";
     }
     if (found == step.words[2]) return true;
@@ -320,8 +339,10 @@ KZViewController* HostRunner::runningScreen() {
 
 void HostRunner::showScene(engine::Scene* scene) {
     engine::Director* director = engine::Director::getInstance();
-    if (director->getRunningScene()) director->replaceScene(scene);
-    else director->runWithScene(scene);
+    if (director->getRunningScene())
+        director->replaceScene(scene);
+    else
+        director->runWithScene(scene);
 }
 
 void HostRunner::restart(std::size_t nextStep) {
@@ -330,10 +351,20 @@ void HostRunner::restart(std::size_t nextStep) {
     const std::string first = std::to_string(nextStep);
     const std::string clock = std::to_string(static_cast<long long>(KZS::SystemTime::secondsSinceEpoch()));
     const std::string process = std::to_string(m_settings.process + 1);
-    std::vector<std::string> arguments = {m_settings.self,      "--assets",     m_settings.assets, "--documents",
-                                          m_settings.documents, "--output",     m_settings.output, "--first-step",
-                                          first,                "--clock",      clock,             "--process",
-                                          process,              m_settings.scriptPath};
+    std::vector<std::string> arguments = {m_settings.self,
+                                          "--assets",
+                                          m_settings.assets,
+                                          "--documents",
+                                          m_settings.documents,
+                                          "--output",
+                                          m_settings.output,
+                                          "--first-step",
+                                          first,
+                                          "--clock",
+                                          clock,
+                                          "--process",
+                                          process,
+                                          m_settings.scriptPath};
     if (m_settings.ownDocuments) arguments.insert(arguments.end() - 1, "--own-documents");
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());

@@ -17,7 +17,8 @@ namespace {
 std::string className(const engine::Node* node) {
     const char* mangled = typeid(*node).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
     return status == 0 && readable ? readable.get() : mangled;
 }
 
@@ -27,7 +28,8 @@ std::string indent(int depth) { return std::string(static_cast<std::size_t>(dept
 void writeOutlets(std::ostream& out, const NuzzlepodViewController& scene, int depth) {
     for (const std::string& name : scene.boundOutlets()) {
         engine::Node* node = scene.getOutlet(name);
-        out << indent(depth) << "outlet " << name << " = " << (node ? className(node) : std::string("(none)")) << "\n";
+        out << indent(depth) << "outlet " << name << " = " << (node ? className(node) : std::string("(none)"))
+            << "\n";
     }
 }
 

@@ -75,7 +75,8 @@ void DressupScrollView::onSidePanelShow(const KZS::NotificationData& data) {
 
 std::vector<engine::Node*> DressupScrollView::getItems(engine::Node* node) {
     engine::Array* found = engine::Array::create();
-    for (engine::Node* child : node->getChildren()) KZLayer::getChildrenOfType<KZPressableSprite>(found, child);
+    for (engine::Node* child : node->getChildren())
+        KZLayer::getChildrenOfType<KZPressableSprite>(found, child);
     std::vector<engine::Node*> items;
     for (engine::Ref* item : found->objects()) items.push_back(static_cast<engine::Node*>(item));
     return items;

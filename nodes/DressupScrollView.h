@@ -15,7 +15,8 @@ struct NotificationData;
 // the scene posts "SidePanelShow" {"currentLevel"} the first empty item the player may use
 // moves to the top (those above it down one place), unless an empty item already shows;
 // the next showing first puts them back.
-class DressupScrollView : public KZScrollView, public CcbNode<DressupScrollView, PlainScrollViewLayoutLoader> {
+class DressupScrollView : public KZScrollView,
+                          public CcbNode<DressupScrollView, PlainScrollViewLayoutLoader> {
 public:
     static constexpr char kLayoutClassName[] = "DressupScrollView";
     static constexpr char kSidePanelShow[] = "SidePanelShow";

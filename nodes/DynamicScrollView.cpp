@@ -33,7 +33,8 @@ void DynamicScrollView::dynamicDialogLoader(int count, const std::string& prefix
     engine::Node* window = poolChild(kPoolWindow);
     KZViewController* controller = getController();
     if (!placeholder || !window || !controller || count <= 0) return;
-    const std::string file = dynamic_cast<CCBDynamicProperties*>(placeholder)->getStringProperty(kLoadDirectory);
+    const std::string file =
+        dynamic_cast<CCBDynamicProperties*>(placeholder)->getStringProperty(kLoadDirectory);
     engine::Node* first = controller->tryLoadLayer(placeholder, file, 0, false, true);
     if (!first) {
         qxLog(3, "QX", "DynamicScrollView: no layer in %s", file.c_str());
@@ -46,7 +47,9 @@ void DynamicScrollView::dynamicDialogLoader(int count, const std::string& prefix
     createElement(first, prefix + "1", static_cast<float>(total), prefix);
     for (int k = 2; k <= count; ++k) {
         engine::Node* copy = controller->tryLoadLayer(placeholder, file, 0, false, false);
-        if (copy) createElement(copy, prefix + std::to_string(k), static_cast<float>(total - (k - 1) * height), prefix);
+        if (copy)
+            createElement(copy, prefix + std::to_string(k), static_cast<float>(total - (k - 1) * height),
+                          prefix);
     }
     window->setPositionY(window->getPositionY() - (total - getViewSize().height));
 }
@@ -56,7 +59,8 @@ void DynamicScrollView::createElement(engine::Node* node, const std::string& nam
     node->setPositionY(y);
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
     if (!properties) return;
-    if (properties->hasProperty(prefix + "Id")) properties->setProperty(prefix + "Id", engine::String::create(name));
+    if (properties->hasProperty(prefix + "Id"))
+        properties->setProperty(prefix + "Id", engine::String::create(name));
     node->retain();
     if (engine::Node* replaced = m_elementsByName[name]) {
         m_elements.erase(std::find(m_elements.begin(), m_elements.end(), replaced));

@@ -78,7 +78,7 @@ void GiftNode::pressed() {
 void GiftNode::prizeGiftPressed() {
     if (m_model) m_model->scheduleGift();
     engine::Node::runAction(engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(3.0f),
-                                       engine::CallFunc::create([this] { setClaimed(); })));
+                                                     engine::CallFunc::create([this] { setClaimed(); })));
 }
 
 int GiftNode::randPrize() {
@@ -93,7 +93,8 @@ void GiftNode::updateLabelVisibility() {
 
 void GiftNode::setTimerLabel(long seconds) {
     engine::Node* holder = getChildByTag(CountdownDisplay::kHolderTag);
-    CountdownDisplay::show(holder, holder ? holder->getChildByTag(CountdownDisplay::kLabelTag) : nullptr, seconds);
+    CountdownDisplay::show(holder, holder ? holder->getChildByTag(CountdownDisplay::kLabelTag) : nullptr,
+                           seconds);
 }
 
 void GiftNode::updateProgressBar(int percent) {

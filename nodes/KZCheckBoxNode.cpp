@@ -13,7 +13,9 @@ constexpr char kValueChanged[] = "ValueChanged";
 
 }  // namespace
 
-KZCheckBoxNode* KZCheckBoxNode::create() { return CcbNode<KZCheckBoxNode, NodeLayoutLoader>::createInitialised(); }
+KZCheckBoxNode* KZCheckBoxNode::create() {
+    return CcbNode<KZCheckBoxNode, NodeLayoutLoader>::createInitialised();
+}
 
 void KZCheckBoxNode::registerCcbNodeLoader(engine::NodeLoaderLibrary* library) {
     CcbNode<KZCheckBoxNode, NodeLayoutLoader>::registerCcbNodeLoader(library);

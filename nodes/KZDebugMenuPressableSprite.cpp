@@ -36,8 +36,9 @@ void KZDebugMenuPressableSprite::setDebugNodeVisibilityPersist(bool on) {
         store->remove(DebugNodeVisibility::keyOf(m_activation), true);
     }
     if (KZViewController* controller = getController())
-        controller->notify(m_activation + "." + (on ? DebugNodeVisibility::kDebugActivate
-                                                    : DebugNodeVisibility::kDebugDeactivate));
+        controller->notify(
+            m_activation + "." +
+            (on ? DebugNodeVisibility::kDebugActivate : DebugNodeVisibility::kDebugDeactivate));
     store->save();
 }
 

@@ -7,9 +7,7 @@ KZDebugNode* KZDebugNode::create() { return createInitialised(); }
 
 bool KZDebugNode::init() { return true; }
 
-void KZDebugNode::setVisible(bool visible) {
-    engine::Node::setVisible(visible && isDebugMode());
-}
+void KZDebugNode::setVisible(bool visible) { engine::Node::setVisible(visible && isDebugMode()); }
 
 void KZDebugNode::onEnter() {
     KZObserverNodeT<engine::Node>::onEnter();
@@ -24,4 +22,6 @@ void KZDebugNode::onEnter() {
 
 bool KZDebugNode::isDebugMode() const { return DebugNodeVisibility::isDebugMode(); }
 
-bool KZDebugNode::isDebugNodeVisibilityPersisted() const { return DebugNodeVisibility::isPersisted(m_activation); }
+bool KZDebugNode::isDebugNodeVisibilityPersisted() const {
+    return DebugNodeVisibility::isPersisted(m_activation);
+}

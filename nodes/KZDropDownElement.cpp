@@ -43,7 +43,9 @@ void KZDropDownElement::setText(const std::string& text) {
     m_textLabel->setString(text);
 }
 
-std::string KZDropDownElement::getText() const { return m_textLabel ? m_textLabel->getString() : std::string(); }
+std::string KZDropDownElement::getText() const {
+    return m_textLabel ? m_textLabel->getString() : std::string();
+}
 
 void KZDropDownElement::handleElementPressed() {
     retain();

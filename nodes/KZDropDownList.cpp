@@ -18,7 +18,9 @@ constexpr char kElementViewName[] = "dynamicSrollView";
 
 }  // namespace
 
-KZDropDownList* KZDropDownList::create() { return CcbNode<KZDropDownList, NodeLayoutLoader>::createInitialised(); }
+KZDropDownList* KZDropDownList::create() {
+    return CcbNode<KZDropDownList, NodeLayoutLoader>::createInitialised();
+}
 
 void KZDropDownList::registerCcbNodeLoader(engine::NodeLoaderLibrary* library) {
     CcbNode<KZDropDownList, NodeLayoutLoader>::registerCcbNodeLoader(library);
@@ -37,7 +39,8 @@ void KZDropDownList::onEnter() {
 }
 
 void KZDropDownList::initDynamicScrollView() {
-    m_elementView = dynamic_cast<DynamicScrollView*>(KZLayer::getChildByProperty(this, kName, kElementViewName));
+    m_elementView =
+        dynamic_cast<DynamicScrollView*>(KZLayer::getChildByProperty(this, kName, kElementViewName));
     if (!m_elementView) {
         m_elementView = DynamicScrollView::create();
         addChild(m_elementView);
@@ -117,8 +120,9 @@ void KZDropDownList::handleElementPressed(KZDropDownElement* element) {
 }
 
 KZDropDownElement* KZDropDownList::getElement(int index) const {
-    return m_elementView ? KZLayer::getFirstChildOfType<KZDropDownElement>(m_elementView->getObjectAtIndex(index))
-                         : nullptr;
+    return m_elementView
+               ? KZLayer::getFirstChildOfType<KZDropDownElement>(m_elementView->getObjectAtIndex(index))
+               : nullptr;
 }
 
 std::string KZDropDownList::getLabel() const { return m_label ? m_label->getString() : std::string(); }

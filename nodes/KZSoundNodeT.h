@@ -79,7 +79,8 @@ public:
     }
 
     void onSoundNotification(const KZS::NotificationData& data) {
-        const std::string id = data.dictionary ? data.dictionary->valueForKey("notificationId") : std::string();
+        const std::string id =
+            data.dictionary ? data.dictionary->valueForKey("notificationId") : std::string();
         if (id.empty()) return;
         using namespace KZCcbParseHelper;
         StringList list = getStringsProperty("on" + id, ',');
@@ -107,15 +108,15 @@ public:
         m_stateTicks[SoundStateInside] = &KZSoundNodeT::SoundStateInsideScreenOnTick;
         m_stateTicks[SoundStateOutsideInside] = &KZSoundNodeT::SoundStateOutsideInsideOnTick;
         m_stateTicks[SoundStateInsideOutside] = &KZSoundNodeT::SoundStateInsideOutsideOnTick;
-        B::runAction(engine::CallFunc::create([this] {
-            enterState(isNodeInsideScreen() ? SoundStateInside : SoundStateOutside);
-        }));
+        B::runAction(engine::CallFunc::create(
+            [this] { enterState(isNodeInsideScreen() ? SoundStateInside : SoundStateOutside); }));
         return true;
     }
 
     bool isNodeInsideScreen() const {
         const engine::Vec2 position = this->getPosition();
-        const engine::Vec2 world = this->getParent() ? this->getParent()->convertToWorldSpace(position) : position;
+        const engine::Vec2 world =
+            this->getParent() ? this->getParent()->convertToWorldSpace(position) : position;
         return m_screenRect.containsPoint(world);
     }
 
@@ -138,10 +139,14 @@ private:
 
     static const char* stateName(SoundState state) {
         switch (state) {
-            case SoundStateInside: return kStateInside;
-            case SoundStateOutside: return kStateOutside;
-            case SoundStateInsideOutside: return kStateInsideOutside;
-            case SoundStateOutsideInside: return kStateOutsideInside;
+            case SoundStateInside:
+                return kStateInside;
+            case SoundStateOutside:
+                return kStateOutside;
+            case SoundStateInsideOutside:
+                return kStateInsideOutside;
+            case SoundStateOutsideInside:
+                return kStateOutsideInside;
         }
         return kStateInside;
     }
@@ -199,10 +204,12 @@ private:
         registerState();
     }
 
-    void changeVolume(const KZCcbParseHelper::StringList& volumes, const KZCcbParseHelper::StringList& times) {
+    void changeVolume(const KZCcbParseHelper::StringList& volumes,
+                      const KZCcbParseHelper::StringList& times) {
         const float target = std::atoi(volumes[lrand48() % volumes.size()].c_str()) / 100.0f;
         if (times.empty()) {
-            runTagged(engine::CallFunc::create([this, target] { modifySoundVolume(this, target); }), kVolumeTag);
+            runTagged(engine::CallFunc::create([this, target] { modifySoundVolume(this, target); }),
+                      kVolumeTag);
             return;
         }
         const float duration = static_cast<float>(std::atof(times[lrand48() % times.size()].c_str()));

@@ -16,9 +16,9 @@
 #include "kzs/view/KZSpriteBase.h"
 #include "kzs/view/KZViewController.h"
 #include "nodes/KZCcbParseHelper.h"
-#include "nodes/NodeSubscription.h"
 #include "nodes/KZPressableNode.h"
 #include "nodes/KZPressableSprite.h"
+#include "nodes/NodeSubscription.h"
 #include "nodes/ViewControllerOf.h"
 
 namespace {
@@ -61,11 +61,12 @@ void KZSpriteGroup::onEnterTransitionDidFinish() {
         }
     }
     if (!m_inventoryNotification.empty()) {
-        subscribeOnce(this, m_inventoryNotification, [this](const std::string& name, const KZS::NotificationData& data) {
-            KZS::NotificationData named = data;
-            named.dictionary = payloadNamed(name, data.dictionary);
-            onNotification(named);
-        });
+        subscribeOnce(this, m_inventoryNotification,
+                      [this](const std::string& name, const KZS::NotificationData& data) {
+                          KZS::NotificationData named = data;
+                          named.dictionary = payloadNamed(name, data.dictionary);
+                          onNotification(named);
+                      });
     }
     if ((m_delegatedView = getScrollView())) m_delegatedView->setDelegate(this);
     if (KZViewController* controller = getController()) controller->registerNodeTouchObserver(this);
@@ -109,7 +110,8 @@ void KZSpriteGroup::readProperties() {
     m_overlayLayout = getStringProperty("itemOverlayCcbi");
     m_extraMargin = propertyOr(*this, "extraMargin", 0);
     m_itemAnimation = getStringProperty("itemAnimationName");
-    if (!m_itemAnimation.empty()) m_itemInterval = std::max(0.01f, propertyOr(*this, "itemAnimationInterval", 0));
+    if (!m_itemAnimation.empty())
+        m_itemInterval = std::max(0.01f, propertyOr(*this, "itemAnimationInterval", 0));
     m_cloneAnimation = getStringProperty("itemCloneAnimationName");
     m_fillBackwards = flagOr(*this, "fillInBackwards", false);
     m_bounceRange = propertyOr(*this, "bounceRange", 0);
@@ -183,8 +185,10 @@ bool KZSpriteGroup::runScrollCommand(const std::string& command) {
         return false;
     engine::ScrollView* scroll = getScrollView();
     if (!scroll || command == "run-item-animation" || m_cellSize <= 0) return true;
-    const int view = static_cast<int>(alongAxis(engine::Vec2(scroll->getViewSize().width, scroll->getViewSize().height)));
-    const int content = static_cast<int>(alongAxis(engine::Vec2(getContentSize().width, getContentSize().height)));
+    const int view =
+        static_cast<int>(alongAxis(engine::Vec2(scroll->getViewSize().width, scroll->getViewSize().height)));
+    const int content =
+        static_cast<int>(alongAxis(engine::Vec2(getContentSize().width, getContentSize().height)));
     const int offset = static_cast<int>(alongAxis(scroll->getContentOffset()));
     const int cell = static_cast<int>(m_cellSize);
     const int page = static_cast<int>(std::floor(view / m_cellSize));
@@ -221,7 +225,8 @@ void KZSpriteGroup::showImages(const std::vector<std::string>& images, const std
             sprite->setVisible(false);
             continue;
         }
-        engine::Texture2D* texture = engine::Director::getInstance()->getTextureCache()->addImage(directory + image);
+        engine::Texture2D* texture =
+            engine::Director::getInstance()->getTextureCache()->addImage(directory + image);
         if (!texture) continue;
         sprite->setTexture(texture);
         const engine::Size size = texture->getContentSize();
@@ -253,7 +258,8 @@ void KZSpriteGroup::scrollViewDidScroll(engine::ScrollView* view) {
         engine::Array* pressables = engine::Array::create();
         KZLayer::getChildrenOfType<KZPressableNode>(pressables, this);
         KZLayer::getChildrenOfType<KZPressableSprite>(pressables, this);
-        for (engine::Ref* node : pressables->objects()) dynamic_cast<KZTouchableToolInterface*>(node)->untouch();
+        for (engine::Ref* node : pressables->objects())
+            dynamic_cast<KZTouchableToolInterface*>(node)->untouch();
     }
     scheduleOnce([this](float dt) { updateScrollButtons(dt); }, 0, kScrollButtonsKey);
 }
@@ -273,7 +279,8 @@ void KZSpriteGroup::updateScrollButtons(float) {
 int KZSpriteGroup::updateBounds(int slotsPerLine) {
     const float length = m_extraMargin + m_cellSize * m_lines;
     const engine::Size own = getContentSize();
-    setContentSize(m_direction == DirectionRows ? engine::Size(own.width, length) : engine::Size(length, own.height));
+    setContentSize(m_direction == DirectionRows ? engine::Size(own.width, length)
+                                                : engine::Size(length, own.height));
     engine::ScrollView* scroll = getScrollView();
     if (!scroll) return slotsPerLine;
     for (engine::Node* node = getParent(); node && node != scroll; node = node->getParent()) {
@@ -296,7 +303,9 @@ int KZSpriteGroup::updateBounds(int slotsPerLine) {
     return slotsPerLine * fitting;
 }
 
-engine::ScrollView* KZSpriteGroup::getScrollView() { return KZLayer::getParentOfType<engine::ScrollView>(this); }
+engine::ScrollView* KZSpriteGroup::getScrollView() {
+    return KZLayer::getParentOfType<engine::ScrollView>(this);
+}
 
 KZViewController* KZSpriteGroup::getController() { return viewControllerOf(this); }
 

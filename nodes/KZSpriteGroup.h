@@ -56,7 +56,8 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
     void handleNotificationForInventory(engine::Dictionary* payload);
-    bool addInventoryItem(engine::Node* slot, const std::string& name, engine::Dictionary* item, bool updateOnly);
+    bool addInventoryItem(engine::Node* slot, const std::string& name, engine::Dictionary* item,
+                          bool updateOnly);
     void applyScale(engine::Node* node, float scale);
     // Slots in line: the group's content length and the scroll view follow; the number of
     // slots that fit in the view.

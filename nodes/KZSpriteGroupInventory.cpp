@@ -169,7 +169,8 @@ bool KZSpriteGroup::addInventoryItem(engine::Node* slot, const std::string& name
             return false;
         }
         auto* properties = dynamic_cast<CCBDynamicProperties*>(found);
-        if (properties && properties->hasProperty("skip") && properties->getBoolProperty("skip")) return false;
+        if (properties && properties->hasProperty("skip") && properties->getBoolProperty("skip"))
+            return false;
     }
     // Slots run out: nothing to place into.
     if (!updateOnly && !slot) return false;
@@ -184,7 +185,8 @@ bool KZSpriteGroup::addInventoryItem(engine::Node* slot, const std::string& name
         return true;
     }
     const engine::Size slotSize = slot->getContentSize();
-    const engine::Vec2 center(slot->getAnchorPoint().x * slotSize.width, slot->getAnchorPoint().y * slotSize.height);
+    const engine::Vec2 center(slot->getAnchorPoint().x * slotSize.width,
+                              slot->getAnchorPoint().y * slotSize.height);
     if (found) {
         found->retain();
         found->removeFromParent();
@@ -197,8 +199,8 @@ bool KZSpriteGroup::addInventoryItem(engine::Node* slot, const std::string& name
             const float sy = slotSize.height / size.height;
             applyScale(found, m_canFit1D ? std::max(sx, sy) : std::min(sx, sy));
         }
-        qxLog(3, "QX", "%s for %s is %.2f for size %.0fx%.0f", byChildren ? "Auto-scale" : "Scale", name.c_str(),
-              found->getScaleX(), size.width, size.height);
+        qxLog(3, "QX", "%s for %s is %.2f for size %.0fx%.0f", byChildren ? "Auto-scale" : "Scale",
+              name.c_str(), found->getScaleX(), size.width, size.height);
     }
     addDecoration(slot, m_underlayLayout, kUnderlayTag, center, item);
     if (found) {
@@ -213,8 +215,8 @@ bool KZSpriteGroup::addInventoryItem(engine::Node* slot, const std::string& name
     return true;
 }
 
-void KZSpriteGroup::addDecoration(engine::Node* slot, const std::string& layout, int tag, const engine::Vec2& center,
-                                  engine::Dictionary* item) {
+void KZSpriteGroup::addDecoration(engine::Node* slot, const std::string& layout, int tag,
+                                  const engine::Vec2& center, engine::Dictionary* item) {
     if (layout.empty()) return;
     engine::Node* decoration = loadNode(layout);
     if (!decoration) return;
@@ -240,9 +242,10 @@ void KZSpriteGroup::applyScale(engine::Node* node, float scale) {
 
 engine::Node* KZSpriteGroup::cloneNode(engine::Node* slot, const std::string& name) {
     KZNode* clone = KZNode::create();
-    const engine::Vec2 shift = m_direction == DirectionRows
-                                   ? engine::Vec2(0, m_cellSize * static_cast<float>(m_lines - m_lineCycle - 1))
-                                   : engine::Vec2(m_cellSize * static_cast<float>(m_lineCycle), 0);
+    const engine::Vec2 shift =
+        m_direction == DirectionRows
+            ? engine::Vec2(0, m_cellSize * static_cast<float>(m_lines - m_lineCycle - 1))
+            : engine::Vec2(m_cellSize * static_cast<float>(m_lineCycle), 0);
     clone->setPosition(slot->getPosition() + shift);
     clone->setScaleX(slot->getScaleX());
     clone->setScaleY(slot->getScaleY());

@@ -55,7 +55,9 @@ void KZTimerNode::forceFinish() {
     m_counting = false;
 }
 
-int KZTimerNode::getProgressTime() const { return hasProperty("ProgressTime") ? getIntProperty("ProgressTime") : 86400; }
+int KZTimerNode::getProgressTime() const {
+    return hasProperty("ProgressTime") ? getIntProperty("ProgressTime") : 86400;
+}
 
 long KZTimerNode::getSavedTime() const {
     auto* self = const_cast<KZTimerNode*>(this);
@@ -115,7 +117,7 @@ void KZTimerNode::pressed() {
 void KZTimerNode::prizeTimerPressed() {
     if (m_model) schedule();
     engine::Node::runAction(engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(3.0f),
-                                       engine::CallFunc::create([this] { setClaimed(); })));
+                                                     engine::CallFunc::create([this] { setClaimed(); })));
 }
 
 engine::Node* KZTimerNode::getChildByTagRecoursive(engine::Node* node, int tag) {

@@ -5,7 +5,9 @@
 #include "nodes/NuzzlepodTutorialInterface.h"
 #include "nodes/ViewControllerOf.h"
 
-KZTutorialNode* KZTutorialNode::create() { return CcbNode<KZTutorialNode, NodeLayoutLoader>::createInitialised(); }
+KZTutorialNode* KZTutorialNode::create() {
+    return CcbNode<KZTutorialNode, NodeLayoutLoader>::createInitialised();
+}
 
 void KZTutorialNode::registerCcbNodeLoader(engine::NodeLoaderLibrary* library) {
     CcbNode<KZTutorialNode, NodeLayoutLoader>::registerCcbNodeLoader(library);

@@ -10,4 +10,5 @@ class Node;
 
 // Subscribes node to name once: a second entry replaces the first subscription instead of
 // adding one. The node ends it with NotificationCenter::removeObserver(node).
-void subscribeOnce(engine::Node* node, const std::string& name, const KZS::NotificationCenter::Handler& handler);
+void subscribeOnce(engine::Node* node, const std::string& name,
+                   const KZS::NotificationCenter::Handler& handler);

@@ -10,7 +10,8 @@ NuzProgressBar* NuzProgressBar::create() { return createDirect(); }
 void NuzProgressBar::setPercentage(float percentage, float duration) {
     KZProgressBar::setPercentage(percentage, duration);
     if (duration > 0)
-        KZObserverNodeHelper::postNotification(std::string(NodeKitNames::SelfPrefix) + kProgressStart, this, nullptr);
+        KZObserverNodeHelper::postNotification(std::string(NodeKitNames::SelfPrefix) + kProgressStart, this,
+                                               nullptr);
 }
 
 void NuzProgressBar::onEnterTransitionDidFinish() {

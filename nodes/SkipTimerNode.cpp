@@ -68,9 +68,13 @@ void SkipTimerNode::setDailyVariable(const std::string& name) {
     setRemainingSkipMission(getNumberOfSkips());
 }
 
-int SkipTimerNode::getNumberOfSkips() const { return hasProperty("NumberOfSkips") ? getIntProperty("NumberOfSkips") : -1; }
+int SkipTimerNode::getNumberOfSkips() const {
+    return hasProperty("NumberOfSkips") ? getIntProperty("NumberOfSkips") : -1;
+}
 
-int SkipTimerNode::getSkipTime() const { return hasProperty("ResetSkipTime") ? getIntProperty("ResetSkipTime") : 86400; }
+int SkipTimerNode::getSkipTime() const {
+    return hasProperty("ResetSkipTime") ? getIntProperty("ResetSkipTime") : 86400;
+}
 
 int SkipTimerNode::getRemainingSkipMission() {
     GameCharacter* character = getCharacter();
@@ -80,7 +84,8 @@ int SkipTimerNode::getRemainingSkipMission() {
 
 void SkipTimerNode::setRemainingSkipMission(int skips) {
     if (skips == -1) return;
-    if (GameCharacter* character = getCharacter()) character->setData(key(kNumberOfSkips), std::to_string(skips));
+    if (GameCharacter* character = getCharacter())
+        character->setData(key(kNumberOfSkips), std::to_string(skips));
 }
 
 int SkipTimerNode::decreaseRemainingSkipMission() {
@@ -99,5 +104,6 @@ long SkipTimerNode::currentPeriod() const {
 }
 
 void SkipTimerNode::observe(const std::string& name, void (SkipTimerNode::*handler)()) {
-    subscribeOnce(this, name, [this, handler](const std::string&, const KZS::NotificationData&) { (this->*handler)(); });
+    subscribeOnce(this, name,
+                  [this, handler](const std::string&, const KZS::NotificationData&) { (this->*handler)(); });
 }

@@ -43,7 +43,8 @@ void TouchTrackerSprite::onExit() {
 }
 
 void TouchTrackerSprite::readProperties() {
-    m_effectiveRadius = xPercentageToPoint(hasProperty("effectiveRadius") ? getFloatProperty("effectiveRadius") : 10);
+    m_effectiveRadius =
+        xPercentageToPoint(hasProperty("effectiveRadius") ? getFloatProperty("effectiveRadius") : 10);
     m_radius = xPercentageToPoint(hasProperty("radius") ? getFloatProperty("radius") : 5);
     m_trackableTag = hasProperty("trackableNodeTag") ? getIntProperty("trackableNodeTag") : INVALID_TAG;
 }
@@ -89,7 +90,8 @@ void TouchTrackerSprite::touchEnded(engine::Touch*, engine::Event*) {
 void TouchTrackerSprite::touchCancelled(engine::Touch*, engine::Event*) {}
 
 void TouchTrackerSprite::pointNotification(const KZS::NotificationData& data) {
-    auto* point = data.dictionary ? dynamic_cast<CompatabilityPoint*>(data.dictionary->objectForKey("point")) : nullptr;
+    auto* point =
+        data.dictionary ? dynamic_cast<CompatabilityPoint*>(data.dictionary->objectForKey("point")) : nullptr;
     if (point) handleTouch(point->getPoint());
 }
 

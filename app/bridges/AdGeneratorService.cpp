@@ -56,15 +56,15 @@ AdGeneratorService* AdGeneratorService::instance() {
 
 AdGeneratorService::AdGeneratorService() {
     auto* center = KZS::NotificationCenter::sharedNotificationCenter();
-    center->addObserver("showAdsDebug", this, [this](const std::string&, const KZS::NotificationData&) {
-        showAdsDebug();
-    });
-    center->addObserver("hideAdsDebug", this, [this](const std::string&, const KZS::NotificationData&) {
-        hideAdsDebug();
-    });
+    center->addObserver("showAdsDebug", this,
+                        [this](const std::string&, const KZS::NotificationData&) { showAdsDebug(); });
+    center->addObserver("hideAdsDebug", this,
+                        [this](const std::string&, const KZS::NotificationData&) { hideAdsDebug(); });
 }
 
-void AdGeneratorService::run(IContentController* contentController) { m_contentController = contentController; }
+void AdGeneratorService::run(IContentController* contentController) {
+    m_contentController = contentController;
+}
 
 void AdGeneratorService::reset() {
     m_lastViewWithoutAds = false;

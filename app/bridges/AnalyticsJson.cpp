@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-
 #include <nlohmann/json.hpp>
 
 #include "qxzorb/Utf8.h"
@@ -85,7 +84,8 @@ std::string AnalyticsJson::fill(const std::string& jsonTemplate, const std::vect
         if (inString)
             result += value ? escape(*value) : jsonTemplate.substr(at, end + 1 - at);
         else
-            result += bareValue(value, lastNonSpace(result) == '[' && nextNonSpace(jsonTemplate, end + 1) == ']');
+            result +=
+                bareValue(value, lastNonSpace(result) == '[' && nextNonSpace(jsonTemplate, end + 1) == ']');
         at = end + 1;
     }
     return result;
@@ -95,6 +95,7 @@ std::string AnalyticsJson::bareValue(const std::string* value, bool arrayContent
     if (!value || *value == "None") return arrayContent ? std::string() : "null";
     nlohmann::json parsed = nlohmann::json::parse("[" + *value + "]", nullptr, false);
     if (arrayContent) return parsed.is_discarded() ? std::string() : *value;
-    bool scalar = !parsed.is_discarded() && parsed.size() == 1 && (parsed[0].is_number() || parsed[0].is_boolean());
+    bool scalar =
+        !parsed.is_discarded() && parsed.size() == 1 && (parsed[0].is_number() || parsed[0].is_boolean());
     return scalar ? *value : "\"" + escape(*value) + "\"";
 }

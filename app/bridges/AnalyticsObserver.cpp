@@ -47,15 +47,19 @@ void AnalyticsObserver::registerObserver() {
     observe(kLogComplexSpecialOfferEvent, &AnalyticsObserver::logComplexSpecialOfferEvent);
 }
 
-void AnalyticsObserver::unregisterObserver() { KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this); }
+void AnalyticsObserver::unregisterObserver() {
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+}
 
 void AnalyticsObserver::observe(const char* name, Handler handler) {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        name, this, [this, handler](const std::string&, const KZS::NotificationData& data) { (this->*handler)(data); });
+        name, this,
+        [this, handler](const std::string&, const KZS::NotificationData& data) { (this->*handler)(data); });
 }
 
 bool AnalyticsObserver::extractEventParams(engine::Dictionary* payload, bool& timed, std::string& name,
-                                           std::vector<std::string>& keys, std::vector<std::string>& values) const {
+                                           std::vector<std::string>& keys,
+                                           std::vector<std::string>& values) const {
     std::vector<std::string> all = payload ? payload->allKeys() : std::vector<std::string>();
     if (all.empty()) return false;
     for (const std::string& key : all) {
@@ -81,7 +85,8 @@ void AnalyticsObserver::logEvent(const KZS::NotificationData& data) {
     extractEventParams(payloadOf(data), timed, name, keys, values);
     if (name.empty()) return;
     if (m_openTimedEvents.count(name)) {
-        qxLog(6, "QX", "AnalyticsObserver - trying to log Analytics event %s before ending previous timed event",
+        qxLog(6, "QX",
+              "AnalyticsObserver - trying to log Analytics event %s before ending previous timed event",
               name.c_str());
         return;
     }
@@ -96,13 +101,15 @@ void AnalyticsObserver::endTimedEvent(const KZS::NotificationData& data) {
     extractEventParams(payloadOf(data), timed, name, keys, values);
     if (name.empty()) return;
     if (!m_openTimedEvents.erase(name)) {
-        qxLog(6, "QX", "AnalyticsObserver - trying to end Analytics timed event %s before logging it", name.c_str());
+        qxLog(6, "QX", "AnalyticsObserver - trying to end Analytics timed event %s before logging it",
+              name.c_str());
         return;
     }
     QxAnalytics::endTimedEventWithParams(name, keys, values);
 }
 
-std::string AnalyticsObserver::getLookupEventName(const std::string& name, const std::vector<std::string>& keys,
+std::string AnalyticsObserver::getLookupEventName(const std::string& name,
+                                                  const std::vector<std::string>& keys,
                                                   const std::vector<std::string>& values) const {
     if (name != "transaction") return name;
     for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i)
@@ -118,9 +125,11 @@ void AnalyticsObserver::logComplexEvent(const KZS::NotificationData& data) {
     extractEventParams(payload, timed, name, keys, values);
     // An array member's template would not make members of an object: such a name has no template.
     std::string lookup = getLookupEventName(name, keys, values);
-    std::string json = AnalyticsTemplates::isArrayMember(lookup) ? std::string()
-                                                                 : AnalyticsJson::fill(m_templates[lookup], keys, values);
-    m_levelOverride = name == "levelUp" && payload ? std::atoi(payload->valueForKey("levelUpName").c_str()) : -1;
+    std::string json = AnalyticsTemplates::isArrayMember(lookup)
+                           ? std::string()
+                           : AnalyticsJson::fill(m_templates[lookup], keys, values);
+    m_levelOverride =
+        name == "levelUp" && payload ? std::atoi(payload->valueForKey("levelUpName").c_str()) : -1;
     json = "{" + json + getFormattedCommonParams() + "}";
     m_levelOverride = -1;
     if (m_model) m_model->applyExternalNamesFilter(json);
@@ -167,11 +176,13 @@ std::string AnalyticsObserver::getFormattedCommonParams() const {
         minutes = m_model->getTotalPlayTime() / 60;
     }
     if (m_levelOverride != -1) level = m_levelOverride;
-    const std::vector<std::string> keys{"userLevel", "userXP", "coinBalance", "gemBalance",
-                                        "totalMinutesGamePlayed", "clientVersion", "sdkVersion"};
-    const std::vector<std::string> values{std::to_string(level), std::to_string(xp), std::to_string(coins),
-                                          std::to_string(gems), std::to_string(minutes),
-                                          KZS::AppLauncher::getAppVersion(), sdkVersion()};
+    const std::vector<std::string> keys{
+        "userLevel",     "userXP",    "coinBalance", "gemBalance", "totalMinutesGamePlayed",
+        "clientVersion", "sdkVersion"};
+    const std::vector<std::string> values{
+        std::to_string(level), std::to_string(xp),      std::to_string(coins),
+        std::to_string(gems),  std::to_string(minutes), KZS::AppLauncher::getAppVersion(),
+        sdkVersion()};
     return AnalyticsJson::fill(
         "\"userLevel\": $userLevel$, \"userXP\": $userXP$, \"coinBalance\": $coinBalance$, "
         "\"gemBalance\": $gemBalance$, \"totalMinutesGamePlayed\": $totalMinutesGamePlayed$, "
@@ -198,7 +209,8 @@ std::string AnalyticsObserver::sdkVersion() {
 bool AnalyticsObserver::nodeTouchBegan(engine::Node* node, engine::Touch*, engine::Event*) {
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
     if (!properties) return false;
-    std::string buttonId = properties->getStringProperty(properties->hasProperty("uniqueId") ? "uniqueId" : "toolId");
+    std::string buttonId =
+        properties->getStringProperty(properties->hasProperty("uniqueId") ? "uniqueId" : "toolId");
     std::string uiName = properties->getStringProperty("uiInteractionId");
     if (!buttonId.empty()) QxAnalytics::logEventWithParam(false, "Botton_Clicked", "Button_ID", buttonId);
     if (!uiName.empty()) logUIInteractionComplexEvent(node, uiName);
@@ -215,9 +227,9 @@ void AnalyticsObserver::logUIInteractionComplexEvent(engine::Node* node, const s
     std::string type = properties ? properties->getStringProperty("uiInteractionType") : std::string();
     const AppContextObserver* context = AppContextObserver::current();
     const std::vector<std::string> keys{"UIName", "UIAction", "UIType", "UILocation"};
-    const std::vector<std::string> values{uiName, dynamic_cast<KZDraggableNodeInterface*>(node) ? "Drag" : "Click",
-                                          type.empty() ? "Unknown" : type,
-                                          context ? context->getLocationContext() : "Unknown"};
+    const std::vector<std::string> values{
+        uiName, dynamic_cast<KZDraggableNodeInterface*>(node) ? "Drag" : "Click",
+        type.empty() ? "Unknown" : type, context ? context->getLocationContext() : "Unknown"};
     std::string json = AnalyticsJson::fill(AnalyticsTemplates::uiInteraction(), keys, values);
     QxAnalytics::logEventWithJsonParams("uiInteraction", "{" + json + getFormattedCommonParams() + "}");
 }

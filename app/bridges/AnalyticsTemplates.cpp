@@ -10,9 +10,13 @@ std::string text(const std::string& name, const std::string& placeholder) {
     return member(name, "\"$" + placeholder + "$\"");
 }
 std::string text(const std::string& name) { return text(name, name); }
-std::string bare(const std::string& name, const std::string& placeholder) { return member(name, "$" + placeholder + "$"); }
+std::string bare(const std::string& name, const std::string& placeholder) {
+    return member(name, "$" + placeholder + "$");
+}
 std::string bare(const std::string& name) { return bare(name, name); }
-std::string fixed(const std::string& name, const std::string& value) { return member(name, "\"" + value + "\""); }
+std::string fixed(const std::string& name, const std::string& value) {
+    return member(name, "\"" + value + "\"");
+}
 
 std::string joined(std::initializer_list<std::string> members) {
     std::string result;
@@ -55,27 +59,36 @@ std::string itemArrayMember() {
 }
 
 std::string reward() {
-    return list({object("reward", {object("rewardProducts", {member("virtualCurrencies", "[" + virtualCurrency(
-                                                                 "virtualCurrencyName", "virtualCurrencyAmount") + "]")}),
-                                   fixed("rewardName", "Currency")})});
+    return list({object(
+        "reward",
+        {object("rewardProducts",
+                {member("virtualCurrencies",
+                        "[" + virtualCurrency("virtualCurrencyName", "virtualCurrencyAmount") + "]")}),
+         fixed("rewardName", "Currency")})});
 }
 std::string mission() {
-    return texts({"missionName", "missionID"}) + bares({"isTutorial", "missionLevelReached", "sceneDuration"}) + reward();
+    return texts({"missionName", "missionID"}) +
+           bares({"isTutorial", "missionLevelReached", "sceneDuration"}) + reward();
 }
 // The header of a purchase or a sale; the skip event has its own incentivizedAd before it.
 std::string transactionHeader(const std::string& type, bool withIncentivizedAd) {
-    std::string header = list({fixed("transactionType", type)}) + texts({"productID", "transactionName", "sceneName"});
+    std::string header =
+        list({fixed("transactionType", type)}) + texts({"productID", "transactionName", "sceneName"});
     return withIncentivizedAd ? header + bares({"incentivizedAd"}) : header;
 }
 std::string spentVirtualCurrency() {
-    return list({object("productsSpent", {member("virtualCurrencies", "[" + virtualCurrency(
-                                              "spentVirtualCurrencyName", "spentVirtualCurrencyAmount") + "]")})});
+    return list({object(
+        "productsSpent",
+        {member("virtualCurrencies",
+                "[" + virtualCurrency("spentVirtualCurrencyName", "spentVirtualCurrencyAmount") + "]")})});
 }
 std::string receivedVirtualCurrency() {
-    return list({object("productsReceived", {member("virtualCurrencies", "[" + currencyArrayMember() + "]")})});
+    return list(
+        {object("productsReceived", {member("virtualCurrencies", "[" + currencyArrayMember() + "]")})});
 }
 std::string spentRealCurrency() {
-    return list({object("productsSpent", {object("realCurrency", {text("realCurrencyType"), bare("realCurrencyAmount")})})});
+    return list({object("productsSpent",
+                        {object("realCurrency", {text("realCurrencyType"), bare("realCurrencyAmount")})})});
 }
 std::string receivedItem() {
     return list({object("productsReceived", {member("items", "[" + itemArrayMember() + "]")})});
@@ -100,8 +113,9 @@ std::map<std::string, std::string> AnalyticsTemplates::build() {
         {"babyWantsImpressions", texts({"roomName", "bubbleRoomName"})},
         {"bubbleImpression", texts({"bubbleRoomName"})},
         {"featureUnlocked", texts({"featureName", "featureType"})},
-        {"itemActioned", texts({"itemID", "itemName", "itemType", "itemClass"}) + bares({"inventoryBalance"}) +
-                             texts({"itemAction", "roomName"}) + bares({"requiredSpots", "deactiveSpots"})},
+        {"itemActioned", texts({"itemID", "itemName", "itemType", "itemClass"}) +
+                             bares({"inventoryBalance"}) + texts({"itemAction", "roomName"}) +
+                             bares({"requiredSpots", "deactiveSpots"})},
         {"levelUp", texts({"levelUpName"}) + reward()},
         {"rateGame", ""},
         {"newRateGame", texts({"rateGameResults"}) + bares({"rateGameDontShowAgain"})},
@@ -109,19 +123,22 @@ std::map<std::string, std::string> AnalyticsTemplates::build() {
         {"rateGameImpression", ""},
         {"missionAbandoned", mission()},
         {"missionCompleted", mission()},
-        {"missionStarted", texts({"missionName", "missionID", "missionType", "numberOfTasks"}) + bares({"isTutorial"})},
+        {"missionStarted",
+         texts({"missionName", "missionID", "missionType", "numberOfTasks"}) + bares({"isTutorial"})},
         {"roomEntered", texts({"roomName"}) + bares({"roomProgress"}) + texts({"sceneEnteredSource"})},
         {"sceneExit", texts({"roomName"}) + bares({"roomProgress", "sceneDuration"})},
         {"taskCompleted", texts({"taskName"}) + bares({"skipIndication"})},
         {"shopEntered", texts({"shopID", "shopName", "shopType", "sceneName", "sceneEnteredSource"})},
-        {"bonusCollected", texts({"bonusType"}) + bares({"dailyBonusType", "incentivizedBonus", "incentivizedAd"}) +
+        {"bonusCollected", texts({"bonusType"}) +
+                               bares({"dailyBonusType", "incentivizedBonus", "incentivizedAd"}) +
                                texts({"missionName"}) + reward()},
-        {"transactionInAppConsumables", purchase + spentRealCurrency() + receivedVirtualCurrency() + validation()},
+        {"transactionInAppConsumables",
+         purchase + spentRealCurrency() + receivedVirtualCurrency() + validation()},
         {"transactionInAppNonConsumables", purchase + spentRealCurrency() + receivedItem() + validation()},
         {"transactionExchange", purchase + spentVirtualCurrency() + receivedVirtualCurrency()},
         {"transactionMarket", purchase + spentVirtualCurrency() + receivedItem()},
-        {"transactionSpecialOffer",
-         transactionHeader("SALE", true) + spentRealCurrency() + receivedArrays() + campaignTimes() + validation()},
+        {"transactionSpecialOffer", transactionHeader("SALE", true) + spentRealCurrency() + receivedArrays() +
+                                        campaignTimes() + validation()},
         {"campaignImpression", campaign()},
         {"campaignClick", campaign() + texts({"clickResults"})},
         {"virtualCurrencyArrayMember", currencyArrayMember()},
@@ -147,4 +164,6 @@ bool AnalyticsTemplates::isArrayMember(const std::string& lookupName) {
     return lookupName == "virtualCurrencyArrayMember" || lookupName == "receivedItemArrayMember";
 }
 
-std::string AnalyticsTemplates::uiInteraction() { return texts({"UIName", "UIAction", "UIType", "UILocation"}); }
+std::string AnalyticsTemplates::uiInteraction() {
+    return texts({"UIName", "UIAction", "UIType", "UILocation"});
+}

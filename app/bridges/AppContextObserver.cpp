@@ -15,10 +15,12 @@ AppContextObserver::~AppContextObserver() { unregisterObserver(); }
 void AppContextObserver::registerObserver() {
     KZS::NotificationCenter* center = KZS::NotificationCenter::sharedNotificationCenter();
     center->removeObserver(this);
-    center->addObserver("setAppLocationContext", this,
-                        [this](const std::string&, const KZS::NotificationData& data) { setLocationContext(data); });
-    center->addObserver("setAppPopupContext", this,
-                        [this](const std::string&, const KZS::NotificationData& data) { setPopupContext(data); });
+    center->addObserver(
+        "setAppLocationContext", this,
+        [this](const std::string&, const KZS::NotificationData& data) { setLocationContext(data); });
+    center->addObserver(
+        "setAppPopupContext", this,
+        [this](const std::string&, const KZS::NotificationData& data) { setPopupContext(data); });
     registered = this;
 }
 
@@ -44,7 +46,8 @@ std::string AppContextObserver::getPopupContext() const { return m_popupContext;
 
 const AppContextObserver* AppContextObserver::current() { return registered; }
 
-bool AppContextObserver::contextOf(const KZS::NotificationData& data, const char* handler, std::string& context) {
+bool AppContextObserver::contextOf(const KZS::NotificationData& data, const char* handler,
+                                   std::string& context) {
     engine::Dictionary* payload = data.dictionary;
     if (!payload || !payload->objectForKey("context")) {
         qxLog(3, "QX", "%s - no context in the payload", handler);

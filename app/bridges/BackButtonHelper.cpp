@@ -13,8 +13,9 @@
 
 namespace {
 const char* const kEventNames[] = {"coverPageEnter", "sceneEnter", "popUpOn", "popUpOff"};
-const char* const kStateNames[] = {"coverPage",      "coverPageWithPopUp", "scene",         "sceneWithPopUp",
-                                   "miniGameStarting", "miniGameRunning",  "miniGamePaused", "miniGameOver"};
+const char* const kStateNames[] = {"coverPage",      "coverPageWithPopUp", "scene",
+                                   "sceneWithPopUp", "miniGameStarting",   "miniGameRunning",
+                                   "miniGamePaused", "miniGameOver"};
 
 struct Reaction {
     const char* dialog;     // posted with {"notificationId": dialog}; null for none
@@ -23,21 +24,31 @@ struct Reaction {
 
 Reaction reactionTo(BackButtonHelper::BackButtonState state) {
     switch (state) {
-        case BackButtonHelper::COVER_PAGE: return {"CoverDialogOpen.dialog", nullptr};
+        case BackButtonHelper::COVER_PAGE:
+            return {"CoverDialogOpen.dialog", nullptr};
         case BackButtonHelper::COVER_PAGE_WITH_POPUP:
-        case BackButtonHelper::SCENE_WITH_POPUP: return {"backBtnPlay", "closePopUps"};
-        case BackButtonHelper::SCENE: return {nullptr, "moveToCoverPage"};
+        case BackButtonHelper::SCENE_WITH_POPUP:
+            return {"backBtnPlay", "closePopUps"};
+        case BackButtonHelper::SCENE:
+            return {nullptr, "moveToCoverPage"};
         case BackButtonHelper::MINI_GAME_STARTING:
-        case BackButtonHelper::MINI_GAME_OVER: return {nullptr, "exitMiniGame"};
-        case BackButtonHelper::MINI_GAME_RUNNING: return {nullptr, "pauseMiniGame"};
-        case BackButtonHelper::MINI_GAME_PAUSED: return {nullptr, "resumeMiniGame"};
-        case BackButtonHelper::SLEEP_MINI_GAME_RUNNING: return {"sleepMiniGamePause", nullptr};
-        case BackButtonHelper::SLEEP_MINI_GAME_PAUSED: return {"sleepMiniGameResume", nullptr};
-        default: return {nullptr, nullptr};
+        case BackButtonHelper::MINI_GAME_OVER:
+            return {nullptr, "exitMiniGame"};
+        case BackButtonHelper::MINI_GAME_RUNNING:
+            return {nullptr, "pauseMiniGame"};
+        case BackButtonHelper::MINI_GAME_PAUSED:
+            return {nullptr, "resumeMiniGame"};
+        case BackButtonHelper::SLEEP_MINI_GAME_RUNNING:
+            return {"sleepMiniGamePause", nullptr};
+        case BackButtonHelper::SLEEP_MINI_GAME_PAUSED:
+            return {"sleepMiniGameResume", nullptr};
+        default:
+            return {nullptr, nullptr};
     }
 }
 
-void postPayload(const std::string& name, std::initializer_list<std::pair<const char*, std::string>> entries) {
+void postPayload(const std::string& name,
+                 std::initializer_list<std::pair<const char*, std::string>> entries) {
     engine::Dictionary* payload = engine::Dictionary::create();
     for (const auto& entry : entries) payload->setString(entry.second, entry.first);
     KZS::NotificationData data;
@@ -66,11 +77,14 @@ BackButtonHelper::BackButtonHelper() {
     observe("CoverDialogDisapproved", &BackButtonHelper::onCoverDialogDisapproved);
 }
 
-BackButtonHelper::~BackButtonHelper() { KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this); }
+BackButtonHelper::~BackButtonHelper() {
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+}
 
 void BackButtonHelper::observe(const char* name, void (BackButtonHelper::*handler)()) {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        name, this, [this, handler](const std::string&, const KZS::NotificationData&) { (this->*handler)(); });
+        name, this,
+        [this, handler](const std::string&, const KZS::NotificationData&) { (this->*handler)(); });
 }
 
 void BackButtonHelper::notifyBackButtonEvent(BackButtonEvent event) {
@@ -78,16 +92,24 @@ void BackButtonHelper::notifyBackButtonEvent(BackButtonEvent event) {
     qxLog(3, "QX", "BackButtonHelper::notifyBackButtonEvent state=%s popUpsCount= %d",
           known ? kEventNames[event] : "ERROR", m_popUpsCount);
     switch (event) {
-        case COVER_PAGE_ENTER: m_onCover = true; break;
-        case SCENE_ENTER: m_onCover = false; break;
-        case POPUP_ON: ++m_popUpsCount; break;
+        case COVER_PAGE_ENTER:
+            m_onCover = true;
+            break;
+        case SCENE_ENTER:
+            m_onCover = false;
+            break;
+        case POPUP_ON:
+            ++m_popUpsCount;
+            break;
         case POPUP_OFF:
             if (m_popUpsCount > 0)
                 --m_popUpsCount;
             else
-                qxLog(6, "QX", "BackButtonHelper::notifyBackButtonEvent - ERROR m_popUpsCount is smaller than 0");
+                qxLog(6, "QX",
+                      "BackButtonHelper::notifyBackButtonEvent - ERROR m_popUpsCount is smaller than 0");
             break;
-        default: return;
+        default:
+            return;
     }
     setBackButtonState(static_cast<BackButtonState>((m_popUpsCount > 0 ? 1 : 0) + (m_onCover ? 0 : 2)));
 }
@@ -120,13 +142,16 @@ void BackButtonHelper::performBackPressed(float) {
     qxLog(3, "QX", "%s state=%s", "BackButtonHelper::onBackPressed", logNameOf(m_state));
     Reaction reaction = reactionTo(m_state);
     if (reaction.dialog) postWithNotificationId(reaction.dialog);
-    qxLog(3, "QX", "BackButtonHelper::onBackPressed operation=%s", reaction.operation ? reaction.operation : "");
+    qxLog(3, "QX", "BackButtonHelper::onBackPressed operation=%s",
+          reaction.operation ? reaction.operation : "");
     if (!reaction.operation) return;
     postPayload("backButtonReaction", {{"backButtonOperation", reaction.operation}});
     postPayload("logAnalyticsEvent", {{"eventName", "Back_Pressed"}, {"Operation_Type", reaction.operation}});
 }
 
-void BackButtonHelper::postWithNotificationId(const std::string& name) { postPayload(name, {{"notificationId", name}}); }
+void BackButtonHelper::postWithNotificationId(const std::string& name) {
+    postPayload(name, {{"notificationId", name}});
+}
 
 void BackButtonHelper::exitApp() {
     GameCharacter::instance()->applicationDidEnterBackground();

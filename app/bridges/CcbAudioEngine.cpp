@@ -4,7 +4,9 @@
 #include "kzs/view/QXSimpleAudioEngine.h"
 
 namespace {
-qxSimpleAudioEngine::QXSimpleAudioEngine* shared() { return qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine(); }
+qxSimpleAudioEngine::QXSimpleAudioEngine* shared() {
+    return qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine();
+}
 }  // namespace
 
 CcbAudioEngine* CcbAudioEngine::instance() {

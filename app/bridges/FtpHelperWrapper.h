@@ -11,7 +11,9 @@ public:
         : m_server(server), m_credentials(credentials) {}
 
     bool downloadFileSync(const std::string&, const std::string&) { return false; }
-    bool listFilesOnServer(std::vector<std::string>&, const std::string&, const std::string&) { return false; }
+    bool listFilesOnServer(std::vector<std::string>&, const std::string&, const std::string&) {
+        return false;
+    }
     void AsyncDownloadFile(const std::string&, const std::string&) {}
 
     const std::string& server() const { return m_server; }

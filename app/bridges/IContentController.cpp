@@ -20,11 +20,17 @@ void IContentController::setInTransition(bool inTransition) {
 
 bool IContentController::getInTransition() { return m_inTransition; }
 
-void IContentController::scaleScene() { qxServices::AdGeneratorService::instance()->scaleScene(true, nullptr); }
+void IContentController::scaleScene() {
+    qxServices::AdGeneratorService::instance()->scaleScene(true, nullptr);
+}
 
-void IContentController::scaleSceneToFullScreen() { qxServices::AdGeneratorService::instance()->viewWithoutAds(true); }
+void IContentController::scaleSceneToFullScreen() {
+    qxServices::AdGeneratorService::instance()->viewWithoutAds(true);
+}
 
-void IContentController::setVar(const char* name, float value) { KZS::CVarsContainer::instance()->set(name, value); }
+void IContentController::setVar(const char* name, float value) {
+    KZS::CVarsContainer::instance()->set(name, value);
+}
 
 float IContentController::getFloatVar(const char* name) { return KZS::CVarsContainer::instance()->get(name); }
 
@@ -34,6 +40,8 @@ void IContentController::sendNotification(std::string name) {
 
 void IContentController::resetReadAlong(bool) {}
 
-std::string IContentController::getCurrentScene() const { return KZS::UserDataService::instance()->get("sceneName"); }
+std::string IContentController::getCurrentScene() const {
+    return KZS::UserDataService::instance()->get("sceneName");
+}
 
 std::string IContentController::getBookCurrentScene() { return std::string(); }

@@ -6,7 +6,7 @@
 
 namespace {
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
-}
+}  // namespace
 
 void LocalNotificationBeforeExitTimer::scheduleFromAnyThread() {
     scheduler()->performFunctionInEngineThread([] { scheduleOnEngineThread(); });
@@ -16,8 +16,8 @@ void LocalNotificationBeforeExitTimer::scheduleOnEngineThread() {
     // Held by its pending timer until it fires.
     auto* timer = new LocalNotificationBeforeExitTimer();
     scheduler()->schedule(
-        static_cast<engine::SEL_SCHEDULE>(&LocalNotificationBeforeExitTimer::scheduleWakeUpNotifications), timer, 0,
-        0, 0.001f, false);
+        static_cast<engine::SEL_SCHEDULE>(&LocalNotificationBeforeExitTimer::scheduleWakeUpNotifications),
+        timer, 0, 0, 0.001f, false);
 }
 
 void LocalNotificationBeforeExitTimer::scheduleWakeUpNotifications(float) {

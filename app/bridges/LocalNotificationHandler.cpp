@@ -25,8 +25,8 @@ LocalNotificationHandler* LocalNotificationHandler::sharedHandler() {
     return created;
 }
 
-void LocalNotificationHandler::handle(const std::string& id, const std::string& text, const std::string& extra,
-                                      ApplicationState state) {
+void LocalNotificationHandler::handle(const std::string& id, const std::string& text,
+                                      const std::string& extra, ApplicationState state) {
     engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread(
         [this, id, text, extra, state] { handleOnEngineThread(id, text, extra, state); });
 }

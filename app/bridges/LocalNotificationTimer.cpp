@@ -12,8 +12,8 @@ void LocalNotificationTimer::handleNotification(float) {
     payload->setString("localNotification", "notificationId");
     payload->setString(m_id, "uid");
     payload->setString(m_extra, "extraParams");
-    payload->setString(m_state == ILocalNotificationHandler::ApplicationStateBackground ? "background" : "active",
-                       "state");
+    payload->setString(
+        m_state == ILocalNotificationHandler::ApplicationStateBackground ? "background" : "active", "state");
     KZS::NotificationData data;
     data.dictionary = payload;
     KZS::NotificationCenter::sharedNotificationCenter()->post("localNotification", data, nullptr);

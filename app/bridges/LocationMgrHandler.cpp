@@ -47,7 +47,9 @@ int LocationMgrHandler::show(const std::string& name) {
     return readiness;
 }
 
-int LocationMgrHandler::isLocationReady(const std::string& name) { return m_locationManager.isLocationReady(name); }
+int LocationMgrHandler::isLocationReady(const std::string& name) {
+    return m_locationManager.isLocationReady(name);
+}
 
 void LocationMgrHandler::grabAndShow() {
     if (m_locationManager.show(m_pendingLocation) == kNotReady) {
@@ -61,7 +63,9 @@ void LocationMgrHandler::grabAndShow() {
     m_pendingLocation.clear();
 }
 
-void LocationMgrHandler::toggleWithoutAds(bool withoutAds) { AdGeneratorService::instance()->viewWithoutAds(withoutAds); }
+void LocationMgrHandler::toggleWithoutAds(bool withoutAds) {
+    AdGeneratorService::instance()->viewWithoutAds(withoutAds);
+}
 
 void LocationMgrHandler::setLocationInView(bool inView) { m_locationInView = inView; }
 
@@ -88,7 +92,9 @@ void LocationMgrHandler::adDebugClose() { AdGeneratorService::instance()->viewWi
 
 void LocationMgrHandler::setEnable(bool enabled) { m_locationManager.setEnable(enabled); }
 
-std::string LocationMgrHandler::getHouseAdsConfiguration() { return m_locationManager.getHouseAdsConfiguration(); }
+std::string LocationMgrHandler::getHouseAdsConfiguration() {
+    return m_locationManager.getHouseAdsConfiguration();
+}
 
 // A delegate may remove itself (or another) while it hears an event: the event goes to the
 // delegates registered when it arrived that are still registered.
@@ -96,10 +102,13 @@ template <typename Event>
 void LocationMgrHandler::tellDelegates(Event event) {
     std::vector<ILocationMgrHandlerDelegate*> delegates = m_delegates;
     for (ILocationMgrHandlerDelegate* delegate : delegates)
-        if (std::find(m_delegates.begin(), m_delegates.end(), delegate) != m_delegates.end()) event(*delegate);
+        if (std::find(m_delegates.begin(), m_delegates.end(), delegate) != m_delegates.end())
+            event(*delegate);
 }
 
-void LocationMgrHandler::onConfigurationLoaded() { qxLog(3, "QX", "LocationMgrHandler::onConfigurationLoaded"); }
+void LocationMgrHandler::onConfigurationLoaded() {
+    qxLog(3, "QX", "LocationMgrHandler::onConfigurationLoaded");
+}
 
 void LocationMgrHandler::onLocationLoaded(const std::string& name, long) {
     tellDelegates([&](ILocationMgrHandlerDelegate& d) { d.onLocationLoaded(name); });

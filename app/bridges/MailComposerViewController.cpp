@@ -33,9 +33,10 @@ void MailComposerViewController::SendMail() {
     director->pause();
     {
         KZS::JavaServiceCall call(kClassPath, kMessages);
-        call.callVoid("sendMail", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;FFFFZ)V",
-                      call.text(m_recipient), call.text(m_subject), call.text(m_textC), call.text(m_textD), m_x, m_y,
-                      m_width, m_height, m_flag ? JNI_TRUE : JNI_FALSE);
+        call.callVoid("sendMail",
+                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;FFFFZ)V",
+                      call.text(m_recipient), call.text(m_subject), call.text(m_textC), call.text(m_textD),
+                      m_x, m_y, m_width, m_height, m_flag ? JNI_TRUE : JNI_FALSE);
     }
     director->startAnimation();
     director->resume();
@@ -43,5 +44,6 @@ void MailComposerViewController::SendMail() {
 
 std::string MailComposerViewController::getHTMLContents(const std::string& name) {
     KZS::JavaServiceCall call(kClassPath, kMessages);
-    return call.callText("getHTMLContents", "(Ljava/lang/String;)Ljava/lang/String;", call.text(name)).value_or("");
+    return call.callText("getHTMLContents", "(Ljava/lang/String;)Ljava/lang/String;", call.text(name))
+        .value_or("");
 }

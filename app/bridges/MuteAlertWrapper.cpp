@@ -23,14 +23,15 @@ void MuteAlertWrapper::resetSession() { m_alertAllowed = true; }
 void MuteAlertWrapper::displayMuteAlert() {
     if (!m_alertAllowed) return;
     m_alertAllowed = false;
-    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&MuteAlertWrapper::displayMuteAlertSelector), this,
-                          0.0f, 0, kAlertDelay, false);
+    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&MuteAlertWrapper::displayMuteAlertSelector),
+                          this, 0.0f, 0, kAlertDelay, false);
 }
 
 void MuteAlertWrapper::displayMuteAlertSelector(float) {
     qxMuteAlertInterface::QxMuteAlertInterface::displayMuteAlert(
-        "Your Device is On Mute", "Turn off mute and increase the\nvolume to fully enjoy the sound in this app", "OK",
-        "Help", "Don't show again");
+        "Your Device is On Mute",
+        "Turn off mute and increase the\nvolume to fully enjoy the sound in this app", "OK", "Help",
+        "Don't show again");
 }
 
 void MuteAlertWrapper::showMuteHelp() { WebViewHelper::openWebView("info/mute_help.html"); }

@@ -39,7 +39,9 @@ PopupsMgr* PopupsMgr::instance() {
     return manager;
 }
 
-PopupsMgr::PopupsMgr() : m_locationHandler(LocationMgrHandler::instance()) { m_locationHandler->addDelegate(this); }
+PopupsMgr::PopupsMgr() : m_locationHandler(LocationMgrHandler::instance()) {
+    m_locationHandler->addDelegate(this);
+}
 
 void PopupsMgr::init() {}
 

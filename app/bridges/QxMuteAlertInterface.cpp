@@ -30,9 +30,10 @@ void QxMuteAlertInterface::displayMuteAlert(const std::string& title, const std:
     qxLog(3, "QX", "QxMuteAlertInterface displayMuteAlert -->");
     qxLog(3, "QX", "PopupsMgr displayMuteAlert 13");
     KZS::JavaServiceCall call(kClassPath, kMessages);
-    call.callVoid("displayMuteAlert",
-                  "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                  call.text(title), call.text(message), call.text(ok), call.text(help), call.text(never));
+    call.callVoid(
+        "displayMuteAlert",
+        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+        call.text(title), call.text(message), call.text(ok), call.text(help), call.text(never));
     qxLog(3, "QX", "QxMuteAlertInterface displayMuteAlert <--");
 }
 

@@ -67,8 +67,8 @@ void UpdateMgr::fileInProgress(unsigned long) {}
 void UpdateMgr::muteTestResponse(bool) {}
 
 void UpdateMgr::configurationUpdateDone() {
-    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&UpdateMgrTimer::updateAppRaterStatus), &m_timer, 0.0f, 0,
-                          kUpdateDelay, false);
+    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&UpdateMgrTimer::updateAppRaterStatus), &m_timer,
+                          0.0f, 0, kUpdateDelay, false);
 }
 
 void UpdateMgr::updateAppRaterStatus() {

@@ -15,7 +15,8 @@ qxServices::WebViewParams WebViewHelper::standardParams() {
 
 void WebViewHelper::openWebView(const std::string& path) { openWebView(path, standardParams(), true); }
 
-void WebViewHelper::openWebView(const std::string& path, const qxServices::WebViewParams& params, bool local) {
+void WebViewHelper::openWebView(const std::string& path, const qxServices::WebViewParams& params,
+                                bool local) {
     auto* webView = qxServices::CWebViewService::instance();
     if (!local) {
         webView->openWebView(path, params);

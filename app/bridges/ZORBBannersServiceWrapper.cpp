@@ -13,7 +13,8 @@ const KZS::JavaServiceCall::Messages kMessages = {
 };
 }  // namespace
 
-const char* const ZORBBannersServiceWrapper::kClassPath = "com/quenlor/mobile/services/ZORBBannersServiceWrapper";
+const char* const ZORBBannersServiceWrapper::kClassPath =
+    "com/quenlor/mobile/services/ZORBBannersServiceWrapper";
 
 bool ZORBBannersServiceWrapper::callBoolean(const char* method) {
     KZS::JavaServiceCall call(kClassPath, kMessages);

@@ -21,12 +21,14 @@ bool ZORBServiceManager::appIsReady() {
                                                     "()Lcom/quenlor/zorbkit/core/ServiceManager;");
     if (!instance) return failed("failed to get the method 'instance' from class ServiceManager");
     LocalRef<jobject> manager(env, env->CallStaticObjectMethod(managerClass.get(), instance));
-    if (JniHelper::clearException(env, "QX") || !manager) return failed("Call to ServiceManager.instance failed");
+    if (JniHelper::clearException(env, "QX") || !manager)
+        return failed("Call to ServiceManager.instance failed");
     LocalRef<jclass> lifeCycleClass = JniHelper::findClass(env, "com/quenlor/zorbkit/core/AppLifeCycleMgr");
     if (!lifeCycleClass) return failed("failed to find class AppLifeCycleMgr");
     jmethodID getLifeCycle = JniHelper::getMethod(env, managerClass.get(), "getAppLifeCycleMgr",
                                                   "()Lcom/quenlor/zorbkit/core/AppLifeCycleMgr;");
-    if (!getLifeCycle) return failed("failed to get the method 'getAppLifeCycleMgr' from class ServiceManager");
+    if (!getLifeCycle)
+        return failed("failed to get the method 'getAppLifeCycleMgr' from class ServiceManager");
     LocalRef<jobject> lifeCycle(env, env->CallObjectMethod(manager.get(), getLifeCycle));
     if (JniHelper::clearException(env, "QX") || !lifeCycle)
         return failed("Call to ServiceManager.getAppLifeCycleMgr failed");

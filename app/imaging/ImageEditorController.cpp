@@ -74,7 +74,8 @@ void ImageEditorController::setListenersAndRegisterWithTouchDispatcher() {
     recognizer()->setActiveRect(engine::Rect(0, 0.1f * frame.height, frame.width, 0.9f * frame.height));
 }
 
-void ImageEditorController::editImage(ImageEditorObserver* observer, engine::Image* image, const engine::Size& size) {
+void ImageEditorController::editImage(ImageEditorObserver* observer, engine::Image* image,
+                                      const engine::Size& size) {
     setListenersAndRegisterWithTouchDispatcher();
     m_observer = observer;
     m_targetSize = size;
@@ -112,7 +113,8 @@ void ImageEditorController::onPan(int, float x, float y, float, float) {
 void ImageEditorController::doneButtonPressed(engine::Ref*) {
     playSelectSound();
     engine::Image* framed = newFramedImage();
-    engine::Image* edited = framed ? ImageUtils::cropAndScaleImageToTargetSize(framed, m_targetSize, 0) : nullptr;
+    engine::Image* edited =
+        framed ? ImageUtils::cropAndScaleImageToTargetSize(framed, m_targetSize, 0) : nullptr;
     if (m_observer && edited) m_observer->onImageEdited(edited);
     for (engine::Image* image : {framed, edited})
         if (image) image->release();

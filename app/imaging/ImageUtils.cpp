@@ -19,13 +19,15 @@ const engine::BlendFunc kEraseWhereOpaque{GL_ZERO, GL_ONE_MINUS_SRC_ALPHA};
 // An autoreleased sprite showing the image's pixels.
 engine::Sprite* spriteOf(engine::Image* image) {
     auto* texture = new engine::Texture2D();
-    engine::Sprite* sprite = texture->initWithImage(image) ? engine::Sprite::createWithTexture(texture) : nullptr;
+    engine::Sprite* sprite =
+        texture->initWithImage(image) ? engine::Sprite::createWithTexture(texture) : nullptr;
     texture->release();
     return sprite;
 }
 
 // Draws into a new target of the size; null for a size below one pixel.
-engine::RenderTexture* render(int width, int height, const ClearColor& clear, const std::function<void()>& draw) {
+engine::RenderTexture* render(int width, int height, const ClearColor& clear,
+                              const std::function<void()>& draw) {
     engine::RenderTexture* target = engine::RenderTexture::create(width, height);
     if (!target) return nullptr;
     target->beginWithClear(clear.r, clear.g, clear.b, clear.a);
@@ -40,7 +42,9 @@ engine::Image* renderToImage(int width, int height, const std::function<void()>&
 }
 
 // A side from a size, else from the sprite's bounding box, rounded.
-int sideOf(float given, float fallback) { return static_cast<int>(std::lround(given > 0 ? given : fallback)); }
+int sideOf(float given, float fallback) {
+    return static_cast<int>(std::lround(given > 0 ? given : fallback));
+}
 
 std::uint8_t byteOf(float channel) {
     int value = static_cast<int>(std::lround(channel * 255));
@@ -61,7 +65,8 @@ engine::Image* scaleImageToTargetSize(engine::Image* image, const engine::Size& 
     engine::Sprite* sprite = spriteOf(image);
     sprite->setScale(scale);
     sprite->setPosition(size.width / 2, size.height / 2);
-    return renderToImage(static_cast<int>(size.width), static_cast<int>(size.height), [sprite] { sprite->visit(); });
+    return renderToImage(static_cast<int>(size.width), static_cast<int>(size.height),
+                         [sprite] { sprite->visit(); });
 }
 
 engine::Image* cropAndScaleImageToTargetSize(engine::Image* image, const engine::Size& size, int margin) {
@@ -95,7 +100,8 @@ engine::Image* cropImage(engine::Image* image) {
     if (x1 <= x0 || y1 <= y0) return nullptr;
     engine::Sprite* sprite = spriteOf(image);
     // The area's exact middle, so odd sizes keep whole pixels.
-    sprite->setAnchorPoint(engine::Vec2((x0 + x1) / 2.0f / image->getWidth(), (y0 + y1) / 2.0f / image->getHeight()));
+    sprite->setAnchorPoint(
+        engine::Vec2((x0 + x1) / 2.0f / image->getWidth(), (y0 + y1) / 2.0f / image->getHeight()));
     sprite->setPosition((x1 - x0) / 2.0f, (y1 - y0) / 2.0f);
     return renderToImage(x1 - x0, y1 - y0, [sprite] { sprite->visit(); });
 }
@@ -113,7 +119,8 @@ bool createMaskFromImage(const std::string& source, const std::string& output, c
     return target && target->saveToFile(output, true);
 }
 
-bool createOverlayFromImage(const std::string& source, const std::string& shadePath, const std::string& colorPath) {
+bool createOverlayFromImage(const std::string& source, const std::string& shadePath,
+                            const std::string& colorPath) {
     if (source.empty() || shadePath.empty() || colorPath.empty()) return false;
     engine::Sprite* sprite = engine::Sprite::create(source);
     if (!sprite) return false;
@@ -154,8 +161,8 @@ bool createOverlayFromImage(const std::string& source, const std::string& shadeP
 void fixRGBAValue(int& value) { value = std::clamp(value, 0, 255); }
 
 bool createMaskedImageFromScene(engine::Node* scene, const std::string& mask, const std::string& output,
-                                const engine::Vec2& point, float scaleX, float scaleY, const engine::Size& size,
-                                bool crop) {
+                                const engine::Vec2& point, float scaleX, float scaleY,
+                                const engine::Size& size, bool crop) {
     if (!scene || output.empty() || mask.empty()) return false;
     engine::Sprite* maskSprite = engine::Sprite::create(mask);
     if (!maskSprite) return false;
@@ -184,7 +191,8 @@ bool createMaskedImageFromScene(engine::Node* scene, const std::string& mask, co
     if (!crop) return target->saveToFile(output, true);
     engine::Image* drawn = target->newImage(true);
     engine::Image* cropped = cropImage(drawn);
-    engine::Image* fitted = cropped ? scaleImageToTargetSize(cropped, engine::Size(100, 120), true, 5) : nullptr;
+    engine::Image* fitted =
+        cropped ? scaleImageToTargetSize(cropped, engine::Size(100, 120), true, 5) : nullptr;
     bool saved = fitted && fitted->saveToFile(output, false);
     for (engine::Image* image : {drawn, cropped, fitted})
         if (image) image->release();
@@ -206,12 +214,13 @@ engine::Image* createGrayScaleImage(engine::Sprite* sprite) {
     return image;
 }
 
-engine::Image* createMaskedImageFromSprite(engine::Image* source, engine::Sprite* mask, const engine::Vec2& offset) {
+engine::Image* createMaskedImageFromSprite(engine::Image* source, engine::Sprite* mask,
+                                           const engine::Vec2& offset) {
     if (!source || !mask || source->getWidth() <= 0) return nullptr;
     engine::Size box = mask->getBoundingBox().size;
     mask->setPosition(box.width / 2, box.height / 2);
-    engine::Image* result = renderToImage(static_cast<int>(box.width), static_cast<int>(box.height),
-                                          [mask] { mask->visit(); });
+    engine::Image* result =
+        renderToImage(static_cast<int>(box.width), static_cast<int>(box.height), [mask] { mask->visit(); });
     if (!result) return nullptr;
     const int sourceWidth = source->getWidth(), sourceHeight = source->getHeight();
     // The first pixel of the copy, from the top left of the source.

@@ -39,19 +39,21 @@ bool createMaskFromImage(const std::string& source, const std::string& output, c
                          const ClearColor& color);
 // Splits a picture into a black shade layer and a colour layer that, drawn over each
 // other, give it again; both written with alpha.
-bool createOverlayFromImage(const std::string& source, const std::string& shadePath, const std::string& colorPath);
+bool createOverlayFromImage(const std::string& source, const std::string& shadePath,
+                            const std::string& colorPath);
 // Holds the value within 0..255.
 void fixRGBAValue(int& value);
 // The scene, placed so that its point is at the centre of a target of the size (or the
 // mask's), scaled, with the mask's opaque parts erased; written as RGBA, or with crop its
 // opaque area fitted to 100 x 120 points inside a margin of 5. The scene is left as it was.
 bool createMaskedImageFromScene(engine::Node* scene, const std::string& mask, const std::string& output,
-                                const engine::Vec2& point, float scaleX, float scaleY, const engine::Size& size,
-                                bool crop);
+                                const engine::Vec2& point, float scaleX, float scaleY,
+                                const engine::Size& size, bool crop);
 // The sprite as placed, rendered over its texture's size, in grey (the mean of R, G, B).
 engine::Image* createGrayScaleImage(engine::Sprite* sprite);
 // The mask's shape filled with the source's colours from the offset (pixels from the left
 // and from the bottom); mask pixels over no source pixel stay transparent.
-engine::Image* createMaskedImageFromSprite(engine::Image* source, engine::Sprite* mask, const engine::Vec2& offset);
+engine::Image* createMaskedImageFromSprite(engine::Image* source, engine::Sprite* mask,
+                                           const engine::Vec2& offset);
 
 }  // namespace ImageUtils

@@ -18,7 +18,8 @@ extern "C" {
 JNIEXPORT void JNICALL ACTION_UTILS(setVar)(JNIEnv* env, jclass, jstring name, jfloat value) {
     JavaCallback callback(__func__);
     std::string variable = KZS::JniHelper::copyString(env, name);
-    JavaCallback::onEngineThread([variable, value] { KZS::CVarsContainer::instance()->set(variable, value); });
+    JavaCallback::onEngineThread(
+        [variable, value] { KZS::CVarsContainer::instance()->set(variable, value); });
 }
 
 // The Java side needs its answer at once: the shared variables are guarded for a read from
@@ -84,7 +85,8 @@ JNIEXPORT void JNICALL ACTION_UTILS(scaleSceneToFullScreen)(JNIEnv*, jclass) {
 
 JNIEXPORT void JNICALL ACTION_UTILS(scaleScene)(JNIEnv*, jclass) { JavaCallback callback(__func__); }
 
-JNIEXPORT void JNICALL ACTION_UTILS(finishedPlayingSound)(JNIEnv* env, jclass, jstring first, jstring second) {
+JNIEXPORT void JNICALL ACTION_UTILS(finishedPlayingSound)(JNIEnv* env, jclass, jstring first,
+                                                          jstring second) {
     JavaCallback callback(__func__);
     std::string file = KZS::JniHelper::copyString(env, first);
     std::string group = KZS::JniHelper::copyString(env, second);

@@ -13,7 +13,8 @@ namespace {
 void withDelegate(std::function<void(qxServices::ApplicationServicesDelegate&)> call) {
     if (!engine::Application::getInstance()) return;
     JavaCallback::onEngineThread([call] {
-        auto* delegate = dynamic_cast<qxServices::ApplicationServicesDelegate*>(engine::Application::getInstance());
+        auto* delegate =
+            dynamic_cast<qxServices::ApplicationServicesDelegate*>(engine::Application::getInstance());
         if (delegate) call(*delegate);
     });
 }
@@ -21,17 +22,21 @@ void withDelegate(std::function<void(qxServices::ApplicationServicesDelegate&)> 
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_ExtendedUtilsWrapperJni_applicationWillTerminate(JNIEnv*,
-                                                                                                         jclass) {
+JNIEXPORT void JNICALL
+Java_com_quenlor_mobile_services_ExtendedUtilsWrapperJni_applicationWillTerminate(JNIEnv*, jclass) {
     JavaCallback callback(__func__);
-    withDelegate([](qxServices::ApplicationServicesDelegate& delegate) { delegate.applicationWillTerminate(); });
+    withDelegate(
+        [](qxServices::ApplicationServicesDelegate& delegate) { delegate.applicationWillTerminate(); });
 }
 
-JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_ExtendedUtilsWrapperJni_reloadServices(JNIEnv*, jclass,
+JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_ExtendedUtilsWrapperJni_reloadServices(JNIEnv*,
+                                                                                               jclass,
                                                                                                jint status) {
     JavaCallback callback(__func__);
     qxLog(3, "QX", "status: %d", static_cast<int>(status));
-    withDelegate([status](qxServices::ApplicationServicesDelegate& delegate) { delegate.reloadServicesIfNeeded(status); });
+    withDelegate([status](qxServices::ApplicationServicesDelegate& delegate) {
+        delegate.reloadServicesIfNeeded(status);
+    });
 }
 
 }  // extern "C"

@@ -5,8 +5,8 @@
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_imagepicker_ImagePickerWrapperJni_notifySuccessfulPick(JNIEnv*,
-                                                                                                              jclass) {
+JNIEXPORT void JNICALL
+Java_com_quenlor_mobile_services_imagepicker_ImagePickerWrapperJni_notifySuccessfulPick(JNIEnv*, jclass) {
     JavaCallback callback(__func__);
 }
 

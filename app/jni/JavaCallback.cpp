@@ -17,5 +17,6 @@ void JavaCallback::onEngineThread(std::function<void()> function) {
 
 void JavaCallback::postOnEngineThread(const char* name) {
     std::string notification(name);
-    onEngineThread([notification] { KZS::NotificationCenter::sharedNotificationCenter()->post(notification, nullptr); });
+    onEngineThread(
+        [notification] { KZS::NotificationCenter::sharedNotificationCenter()->post(notification, nullptr); });
 }

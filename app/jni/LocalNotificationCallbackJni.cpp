@@ -20,12 +20,13 @@ JNIEXPORT void JNICALL Java_com_quenlor_mobile_kzs_services_LocalNotificationCal
 }
 
 JNIEXPORT void JNICALL Java_com_quenlor_mobile_kzs_services_LocalNotificationCallback_beforeAppExit(JNIEnv*,
-                                                                                                   jclass) {
+                                                                                                    jclass) {
     JavaCallback callback(kBeforeAppExit);
     LocalNotificationCallbacks::deliverBeforeAppExit();
 }
 
-JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_LocalNotificationCallback_beforeAppExit(JNIEnv*, jclass) {
+JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_LocalNotificationCallback_beforeAppExit(JNIEnv*,
+                                                                                                jclass) {
     JavaCallback callback(kBeforeAppExit);
     LocalNotificationCallbacks::deliverBeforeAppExit();
 }

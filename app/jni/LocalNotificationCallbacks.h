@@ -8,13 +8,14 @@
 // exits. The local-notification handler installs both; until then the callbacks only trace.
 class LocalNotificationCallbacks {
 public:
-    using Tapped = std::function<void(const std::string& id, const std::string& text, const std::string& extra,
-                                      int state)>;
+    using Tapped = std::function<void(const std::string& id, const std::string& text,
+                                      const std::string& extra, int state)>;
     using BeforeAppExit = std::function<void()>;
 
     static void install(Tapped tapped, BeforeAppExit beforeAppExit);
 
     // Safe from any thread: the installed callback runs at the next director step.
-    static void deliverTapped(const std::string& id, const std::string& text, const std::string& extra, int state);
+    static void deliverTapped(const std::string& id, const std::string& text, const std::string& extra,
+                              int state);
     static void deliverBeforeAppExit();
 };

@@ -81,7 +81,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     qxLogSetEnabled(StartupServices::configurationValue("logEnable") == "yes");
     updateSessionCounter();
     director->runWithScene(Player::AppStarter().constructDefaultScene());
-    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::start), this, START_STEP_INTERVAL, false);
+    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::start), this, START_STEP_INTERVAL,
+                          false);
     StartupServices::initPurchases();
     director->setDepthTest(true);
     StartupServices::setSplashFinished([this] { startApp(); });
@@ -106,7 +107,8 @@ void AppDelegate::startApp() {
 
 void AppDelegate::start(float) {
     // A restart ends with its own step: the full first step must not follow it.
-    if (m_restart) startBook(true);
+    if (m_restart)
+        startBook(true);
     else {
         startContent();
         StartupServices::startSplashFocusGrab();
@@ -168,10 +170,13 @@ void AppDelegate::updateSessionCounter() {
 }
 
 void AppDelegate::grabFocus(bool grab, bool background) const {
-    qxLog(3, "QX", "AppDelegate::grabFocus grab=%s grabber=%s", grab ? "yes" : "no ", background ? "Background" : "Active");
+    qxLog(3, "QX", "AppDelegate::grabFocus grab=%s grabber=%s", grab ? "yes" : "no ",
+          background ? "Background" : "Active");
     KZS::FocusGrabber& grabber = background ? m_backgroundGrabber : m_activeGrabber;
-    if (grab) grabber.onStart();
-    else grabber.onStop();
+    if (grab)
+        grabber.onStart();
+    else
+        grabber.onStop();
 }
 
 std::string AppDelegate::getLocationContext() const { return m_contextObserver.getLocationContext(); }
@@ -184,5 +189,6 @@ void AppDelegate::setEndTime() { m_endTime = KZS::SystemTime::universalTime(); }
 
 void AppDelegate::sendStartupFlurryEvent() {
     const long seconds = (KZS::SystemTime::universalTime() - m_startTime).total_seconds();
-    StartupServices::logAnalyticsEvent("Time to first scene", "Time", seconds <= 10 ? std::to_string(seconds) : "greater then 10");
+    StartupServices::logAnalyticsEvent("Time to first scene", "Time",
+                                       seconds <= 10 ? std::to_string(seconds) : "greater then 10");
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <boost/date_time/posix_time/ptime.hpp>
+#include <string>
 
 #include "app/bridges/AppContextObserver.h"
 #include "app/bridges/ApplicationServicesDelegate.h"
@@ -16,7 +15,9 @@
 // through the background and back, the Java side's report that the background interval
 // has passed (a new session; in the longer case a rebuilt cover page), and termination.
 // All its timers run on it as their target. It is made once and lives for the process.
-class AppDelegate : public engine::Application, public engine::Ref, public qxServices::ApplicationServicesDelegate {
+class AppDelegate : public engine::Application,
+                    public engine::Ref,
+                    public qxServices::ApplicationServicesDelegate {
 public:
     static constexpr float START_STEP_INTERVAL = 0.1f;
     static constexpr float RESTART_DELAY = 0.01f;

@@ -25,8 +25,8 @@ void AppDelegate::applicationDidEnterBackground() {
     qxLog(3, "QX", "AppDelegate::applicationDidEnterBackground backgroundTime %s", now.c_str());
     qxLog(3, "QX", "AppDelegate::applicationDidEnterBackground <--");
     StartupServices::markEnterBackground();
-    StartupServices::logAnalyticsEvent("App Closed", "Current Scene", m_contextObserver.getLocationContext(), "State",
-                                       m_contextObserver.getPopupContext());
+    StartupServices::logAnalyticsEvent("App Closed", "Current Scene", m_contextObserver.getLocationContext(),
+                                       "State", m_contextObserver.getPopupContext());
     m_inBackground = true;
     GameCharacter::instance()->applicationDidEnterBackground();
 }
@@ -64,7 +64,8 @@ void AppDelegate::restartBook(float) {
     qxLog(3, "QX", "AppDelegate::restartBook -->");
     setStartTime();
     m_restart = true;
-    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::start), this, START_STEP_INTERVAL, false);
+    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::start), this, START_STEP_INTERVAL,
+                          false);
     KZS::NotificationCenter::sharedNotificationCenter()->post("removeView", nullptr);
     qxLog(3, "QX", "AppDelegate::restartBook <--");
 }

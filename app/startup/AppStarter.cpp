@@ -1,5 +1,6 @@
 #include "app/startup/AppStarter.h"
 
+#include "app/startup/StartupServices.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
@@ -8,7 +9,6 @@
 #include "kzs/GameDataManager.h"
 #include "kzs/diagnostics/Log.h"
 #include "qxzorb/QXDictionary.h"
-#include "app/startup/StartupServices.h"
 
 namespace Player {
 
@@ -16,7 +16,8 @@ AppStarter starter;
 
 namespace {
 
-const char* const kSplashLanguages[] = {"en", "he", "de", "fr", "es", "it", "ru", "ar", "pt", "ko", "ja", "zh"};
+const char* const kSplashLanguages[] = {"en", "he", "de", "fr", "es", "it",
+                                        "ru", "ar", "pt", "ko", "ja", "zh"};
 
 }  // namespace
 

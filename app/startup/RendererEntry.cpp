@@ -20,8 +20,8 @@ void recoverRenderer(engine::Director* director) {
 
 // The renderer's surface was created (width and height in pixels). The first call makes the
 // view and the application and launches it.
-extern "C" JNIEXPORT void JNICALL Java_com_quenlor_engine_EngineRenderer_nativeInit(JNIEnv*, jclass, jint width,
-                                                                                    jint height) {
+extern "C" JNIEXPORT void JNICALL Java_com_quenlor_engine_EngineRenderer_nativeInit(JNIEnv*, jclass,
+                                                                                    jint width, jint height) {
     engine::Director* director = engine::Director::getInstance();
     if (director->getOpenGLView()) {
         recoverRenderer(director);

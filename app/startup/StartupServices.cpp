@@ -1,9 +1,9 @@
 #include "app/startup/StartupServices.h"
 
 #include "app/bridges/AdGeneratorService.h"
+#include "app/bridges/CQXActionsInterfaces.h"
 #include "app/bridges/CcbAudioEngine.h"
 #include "app/bridges/CcbNotificationObserver.h"
-#include "app/bridges/CQXActionsInterfaces.h"
 #include "app/bridges/LocalNotificationHandler.h"
 #include "app/bridges/PopupsMgr.h"
 #include "app/bridges/UpdateMgr.h"
@@ -15,7 +15,9 @@
 
 namespace StartupServices {
 
-std::string configurationValue(const std::string& key) { return KZS::ConfigurationService::instance()->getString(key); }
+std::string configurationValue(const std::string& key) {
+    return KZS::ConfigurationService::instance()->getString(key);
+}
 void loadExternalConfiguration() { KZS::ConfigurationService::instance()->loadExteranlConfigFiles(); }
 std::string preferredLanguage() { return "en"; }
 
@@ -40,7 +42,9 @@ void initAdsAndInApp() {
     KZS::InAppPurchaseService::instance()->updateParams();
 }
 void installImagePicker() {}
-void setSplashFinished(const std::function<void()>& callback) { KZS::SplashManager::instance()->setSplashFinishedCallback(callback); }
+void setSplashFinished(const std::function<void()>& callback) {
+    KZS::SplashManager::instance()->setSplashFinishedCallback(callback);
+}
 void startSplashFocusGrab() { KZS::SplashManager::instance()->startSplashFocusGrab(); }
 void stopSplashFocusGrab() { KZS::SplashManager::instance()->stopSplashFocusGrab(); }
 void markFirstSceneShown() { qxServices::UpdateMgr::instance()->setFirstSceneShown(true); }

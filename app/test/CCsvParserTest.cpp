@@ -18,7 +18,10 @@ TEST(CCsvParser, SplitsOneLineIntoFields) {
         {"", {""}},
         {"\"x, y\",z", {"x, y", "z"}},
         {"\"say \"\"hi\"\"\",2", {"say \"hi\"", "2"}},
-        {"\"quoted\"tail,2", {"quoted" "tail", "2"}},
+        {"\"quoted\"tail,2",
+         {"quoted"
+          "tail",
+          "2"}},
         {"in\"side,2", {"in\"side", "2"}},
         {"\"\",x", {"", "x"}},
         {"a,b\r", {"a", "b"}},
@@ -36,12 +39,14 @@ TEST(CCsvParser, SplitsOneLineIntoFields) {
 }
 
 TEST(CCsvParser, ReadsEveryNonEmptyLineOfAFileAsARow) {
-    const auto path = std::filesystem::temp_directory_path() / ("ondi-csv-" + std::to_string(::getpid()) + ".csv");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("ondi-csv-" + std::to_string(::getpid()) + ".csv");
     std::ofstream(path) << "id,name\n\n1,\"Ondi, the pet\"\n2,\"two\nlines\"\n";
     std::vector<Row> rows{{"kept"}};
     CCsvParser::parse(path.string(), rows, ',');
     std::filesystem::remove(path);
-    EXPECT_EQ(rows, (std::vector<Row>{{"kept"}, {"id", "name"}, {"1", "Ondi, the pet"}, {"2", "two"}, {"lines\""}}));
+    EXPECT_EQ(rows, (std::vector<Row>{
+                        {"kept"}, {"id", "name"}, {"1", "Ondi, the pet"}, {"2", "two"}, {"lines\""}}));
 }
 
 TEST(CCsvParser, LogsAMissingFileAndAddsNothing) {

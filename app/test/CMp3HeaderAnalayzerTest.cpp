@@ -27,13 +27,16 @@ protected:
     }
 
     // An asset of `size` bytes: `leading` bytes of zeros, then the bytes given, then zeros.
-    void writeAsset(const std::string& name, std::size_t leading, const std::string& bytes, std::size_t size) {
+    void writeAsset(const std::string& name, std::size_t leading, const std::string& bytes,
+                    std::size_t size) {
         std::string content(leading, '\0');
         content += bytes;
         content.resize(size, '\0');
         std::ofstream(assets / name, std::ios::binary) << content;
     }
-    static bool logged(const std::string& text) { return KZS::DiagnosticsRecord::instance().hasLogContaining(text); }
+    static bool logged(const std::string& text) {
+        return KZS::DiagnosticsRecord::instance().hasLogContaining(text);
+    }
 
     std::string previousAssets;
     fs::path assets;

@@ -54,7 +54,8 @@ TEST_F(PlatformFrontsTest, OnlyAPathThatStartsWithTheResourceFolderIsMadeRelativ
         {"/elsewhere" + m_assets + "info/game_info.html", "/elsewhere" + m_assets + "info/game_info.html"},
         {"info/game_info.html", "info/game_info.html"},
     };
-    for (const auto& [path, expected] : cases) EXPECT_EQ(WebViewHelper::pathInsideResources(path), expected) << path;
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(WebViewHelper::pathInsideResources(path), expected) << path;
 }
 
 TEST_F(PlatformFrontsTest, ARemotePageOpensAsGivenAndAMissingLocalPageNotAtAll) {

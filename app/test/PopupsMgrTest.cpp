@@ -26,8 +26,10 @@ TEST_F(PopupsMgrTest, APopupIsRefusedForTheFirstReasonThatHoldsWithItsTrace) {
         {"scene transition", [] { controller()->setInTransition(true); },
          "Don't show popup while in scene transition"},
         {"ads off", [] { controller()->setVar("SHOW_ADS_IN_SCENE", 2.0f); }, "Ads are disabled for scene"},
-        {"tutorial started", [] { cloudPut("PlaygroundTutorialStatus", "started"); }, "Tutorial is not completed"},
-        {"tutorial never started", [] { cloudPut("PlaygroundTutorialStatus", ""); }, "Tutorial is not completed"},
+        {"tutorial started", [] { cloudPut("PlaygroundTutorialStatus", "started"); },
+         "Tutorial is not completed"},
+        {"tutorial never started", [] { cloudPut("PlaygroundTutorialStatus", ""); },
+         "Tutorial is not completed"},
     };
     for (std::size_t refused = 0; refused < std::size(cases); ++refused) {
         resetServices();
@@ -80,8 +82,8 @@ TEST_F(PopupsMgrTest, AShownLocationHidesTheBannerHoldsTheFocusAndIsLogged) {
     EXPECT_EQ(locations()->show("sceneTransitions"), 1);
 
     EXPECT_EQ(KZS::ZORBLocationMgrWrapper::calls(),
-              (std::vector<std::string>{"reportLocation(sceneTransitions)", "isLocationReady(sceneTransitions)",
-                                        "show(sceneTransitions)"}));
+              (std::vector<std::string>{"reportLocation(sceneTransitions)",
+                                        "isLocationReady(sceneTransitions)", "show(sceneTransitions)"}));
     EXPECT_TRUE(qxServices::AdGeneratorService::instance()->lastViewWithoutAds());
     std::vector<KZS::Logger::Event> events = KZS::Logger::events();
     ASSERT_FALSE(events.empty());
@@ -123,13 +125,13 @@ TEST_F(PopupsMgrTest, TheTesterDebugAdIsDueOnceItsDelayHasPassedAlsoAcrossMidnig
         bool due;
     };
     const Case cases[] = {
-        {"00:01:40", "50", "", false},       // 50 s of the default 90
-        {"00:03:20", "50", "", true},        // 150 s
-        {"00:00:30", "86350", "", false},    // 80 s, across midnight
-        {"00:01:40", "86350", "", true},     // 150 s, across midnight
-        {"00:01:40", "95", "10", false},     // 5 s of 10
-        {"00:01:40", "", "", true},          // never shown: since midnight
-        {"12:00:00", "43200", "0", true},    // no delay
+        {"00:01:40", "50", "", false},     // 50 s of the default 90
+        {"00:03:20", "50", "", true},      // 150 s
+        {"00:00:30", "86350", "", false},  // 80 s, across midnight
+        {"00:01:40", "86350", "", true},   // 150 s, across midnight
+        {"00:01:40", "95", "10", false},   // 5 s of 10
+        {"00:01:40", "", "", true},        // never shown: since midnight
+        {"12:00:00", "43200", "0", true},  // no delay
     };
     for (const Case& c : cases) {
         setLocalTime(c.now);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/date_time/posix_time/posix_time.hpp>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,8 +24,6 @@
 #include "kzs/services/ZORBLocationMgrWrapper.h"
 #include "kzs/testing/LocalTimeZone.h"
 #include "kzs/view/CVarsContainer.h"
-
-#include <boost/date_time/posix_time/posix_time.hpp>
 
 // The ad services at their first state, over fresh documents and asset folders of their own,
 // with the clock set and every ad location ready unless a test says otherwise. No JVM: the
@@ -98,7 +97,9 @@ protected:
     static void setLocalTime(const char* time) {
         KZS::SystemTime::set(boost::posix_time::time_from_string(std::string("2026-03-10 ") + time));
     }
-    static bool traced(const std::string& text) { return KZS::DiagnosticsRecord::instance().hasLogContaining(text); }
+    static bool traced(const std::string& text) {
+        return KZS::DiagnosticsRecord::instance().hasLogContaining(text);
+    }
     static void step(float seconds) { engine::Director::getInstance()->step(seconds); }
 
     std::string m_assets;

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <zip.h>
 
 #include "app/utils/ZipUtilities.h"
 
@@ -35,8 +34,8 @@ protected:
         EXPECT_NE(zip, nullptr);
         for (const Entry& entry : entries) {
             zip_fileinfo info{};
-            EXPECT_EQ(zipOpenNewFileInZip(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                          Z_DEFAULT_COMPRESSION),
+            EXPECT_EQ(zipOpenNewFileInZip(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                          Z_DEFLATED, Z_DEFAULT_COMPRESSION),
                       ZIP_OK);
             zipWriteInFileInZip(zip, entry.content.data(), static_cast<unsigned>(entry.content.size()));
             zipCloseFileInZip(zip);
@@ -101,7 +100,8 @@ TEST_F(ZipUtilitiesTest, ExtractsEveryEntrySkippingMacMetadata) {
 
 TEST_F(ZipUtilitiesTest, RefusesEntriesThatWouldLeaveTheTargetFolder) {
     const fs::path target = root / "out";
-    const std::vector<std::string> hostileNames{"../escaped.txt", "data/../../escaped.txt", (root / "escaped.txt").string()};
+    const std::vector<std::string> hostileNames{"../escaped.txt", "data/../../escaped.txt",
+                                                (root / "escaped.txt").string()};
     for (const std::string& hostile : hostileNames) {
         const std::string zip = makeZip("hostile.zip", {{"first.txt", "ok"}, {hostile, "owned"}});
         EXPECT_FALSE(ZipUtilities::unzipAllFilesToPath(zip, target.string())) << hostile;
@@ -135,7 +135,8 @@ TEST_F(ZipUtilitiesTest, ExtractsOrdinaryArchives) {
 
 // A name cut short must never pass for the real one.
 TEST_F(ZipUtilitiesTest, ExtractsAnEntryWithANameOfMoreThan256Bytes) {
-    const std::string longName = std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c');
+    const std::string longName =
+        std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c');
     const std::string zip = makeZip("pack.zip", {{longName, "long"}});
     EXPECT_TRUE(ZipUtilities::unzipAllFilesToPath(zip, (root / "out").string()));
     EXPECT_EQ(readText(root / "out" / longName), "long");

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <boost/date_time/posix_time/posix_time.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <boost/date_time/posix_time/posix_time.hpp>
 
 #include "app/utils/cUtilities.h"
 #include "kzs/SystemTime.h"
@@ -55,9 +54,15 @@ TEST(cUtilities, FormatsByteValuesWithThousandsSeparators) {
         const char* text;
     };
     const Case cases[] = {
-        {123456, false, 0, "123,456"}, {2048, true, 1, "2.0"},     {12345, false, 0, "12,345"},
-        {1234.5, false, 1, "1,234.5"}, {999, false, 0, "999"},     {1000, false, 2, "1,000.00"},
-        {0, false, 0, "0"},            {-1234567, false, 0, "-1,234,567"}, {1048576, true, 0, "1,024"},
+        {123456, false, 0, "123,456"},
+        {2048, true, 1, "2.0"},
+        {12345, false, 0, "12,345"},
+        {1234.5, false, 1, "1,234.5"},
+        {999, false, 0, "999"},
+        {1000, false, 2, "1,000.00"},
+        {0, false, 0, "0"},
+        {-1234567, false, 0, "-1,234,567"},
+        {1048576, true, 0, "1,024"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(cUtilities::formatByteValue(c.value, c.inKilobytes, c.precision), c.text) << c.value;
@@ -65,9 +70,16 @@ TEST(cUtilities, FormatsByteValuesWithThousandsSeparators) {
 
 TEST(cUtilities, ExpandsRangeTexts) {
     const std::pair<const char*, Ints> cases[] = {
-        {"1,3-5,8", {1, 3, 4, 5, 8}}, {"5-3", {}},          {"1,,3", {1}},  {"", {}},
-        {"2,2", {2, 2}},              {"x", {0}},            {"1,3,", {1, 3}},
-        {"-5", {-5}},                 {"-2-1", {-2, -1, 0, 1}}, {"-3--2", {-3, -2}},
+        {"1,3-5,8", {1, 3, 4, 5, 8}},
+        {"5-3", {}},
+        {"1,,3", {1}},
+        {"", {}},
+        {"2,2", {2, 2}},
+        {"x", {0}},
+        {"1,3,", {1, 3}},
+        {"-5", {-5}},
+        {"-2-1", {-2, -1, 0, 1}},
+        {"-3--2", {-3, -2}},
     };
     for (const auto& c : cases) {
         Ints list{100};
@@ -140,12 +152,18 @@ TEST(cUtilities, ReplacesEveryOccurrenceWithoutOverlap) {
         const char *text, *search, *replacement, *result;
     };
     const Case cases[] = {
-        {"aaa", "aa", "b", "ba"},       {"Hi #babyName!", "#babyName", "Ondi", "Hi Ondi!"},
-        {"a.b.c", ".", "::", "a::b::c"}, {"abc", "", "x", "abc"},  {"", "a", "b", ""},
-        {"abc", "x", "y", "abc"},       {"abab", "ab", "ab", "abab"}, {"xx", "x", "xx", "xxxx"},
+        {"aaa", "aa", "b", "ba"},
+        {"Hi #babyName!", "#babyName", "Ondi", "Hi Ondi!"},
+        {"a.b.c", ".", "::", "a::b::c"},
+        {"abc", "", "x", "abc"},
+        {"", "a", "b", ""},
+        {"abc", "x", "y", "abc"},
+        {"abab", "ab", "ab", "abab"},
+        {"xx", "x", "xx", "xxxx"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(cUtilities::findReplace(c.text, c.search, c.replacement), c.result) << c.text << "/" << c.search;
+        EXPECT_EQ(cUtilities::findReplace(c.text, c.search, c.replacement), c.result)
+            << c.text << "/" << c.search;
 }
 
 TEST(cUtilities, SizesUtf8Sequences) {

@@ -44,7 +44,8 @@ int layerBits(unsigned char second) { return (second >> 1) & 3; }
 // The second byte of a frame header: the last three bits of the 11-bit sync, and a
 // version and layer that are not reserved.
 bool continuesSync(unsigned char second) {
-    return (second & 0xE0) == 0xE0 && versionBits(second) != kVersionReserved && layerBits(second) != kLayerReserved;
+    return (second & 0xE0) == 0xE0 && versionBits(second) != kVersionReserved &&
+           layerBits(second) != kLayerReserved;
 }
 
 int bitRateColumn(int version, int layer) {
@@ -65,7 +66,8 @@ void CMp3HeaderAnalayzer::read(const std::string& path) {
     const std::string found = KZS::CMService::lookForFile(path);
     std::unique_ptr<std::FILE, FileCloser> file(found.empty() ? nullptr : std::fopen(found.c_str(), "rb"));
     if (!file) {
-        qxLog(6, "QX", "Error opening file: %s %s", path.c_str(), std::strerror(found.empty() ? ENOENT : errno));
+        qxLog(6, "QX", "Error opening file: %s %s", path.c_str(),
+              std::strerror(found.empty() ? ENOENT : errno));
         return;
     }
     std::fseek(file.get(), 0, SEEK_END);

@@ -1,11 +1,11 @@
 #include "app/utils/ZipUtilities.h"
 
+#include <unzip.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
-
-#include <unzip.h>
 
 #include "kzs/CMService.h"
 #include "kzs/diagnostics/Log.h"
@@ -42,8 +42,8 @@ public:
         unz_file_info info;
         if (unzGetCurrentFileInfo(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
         std::vector<char> text(info.size_filename + 1, '\0');
-        if (unzGetCurrentFileInfo(m_zip, &info, text.data(), static_cast<uLong>(text.size()), nullptr, 0, nullptr, 0) !=
-            UNZ_OK)
+        if (unzGetCurrentFileInfo(m_zip, &info, text.data(), static_cast<uLong>(text.size()), nullptr, 0,
+                                  nullptr, 0) != UNZ_OK)
             return false;
         name.assign(text.data(), info.size_filename);
         return true;
@@ -58,7 +58,8 @@ public:
         bytes.clear();
         unsigned char piece[64 * 1024];
         int read = 0;
-        while (bytes.size() <= info.uncompressed_size && (read = unzReadCurrentFile(m_zip, piece, sizeof piece)) > 0)
+        while (bytes.size() <= info.uncompressed_size &&
+               (read = unzReadCurrentFile(m_zip, piece, sizeof piece)) > 0)
             bytes.insert(bytes.end(), piece, piece + read);
         const bool intact = unzCloseCurrentFile(m_zip) == UNZ_OK;
         return intact && read == 0 && bytes.size() == info.uncompressed_size;
@@ -134,7 +135,8 @@ unsigned char* ZipUtilities::getFileDataFromZip(const std::string& zipPath, cons
     return buffer;
 }
 
-bool ZipUtilities::unzipFileToPath(const std::string& zipPath, const std::string& name, const std::string& outPath) {
+bool ZipUtilities::unzipFileToPath(const std::string& zipPath, const std::string& name,
+                                   const std::string& outPath) {
     Bytes bytes;
     return readEntry(zipPath, name, bytes) && writeFile(outPath, bytes);
 }

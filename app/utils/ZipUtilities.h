@@ -12,7 +12,8 @@ public:
     static unsigned char* getFileDataFromZip(const std::string& zipPath, const std::string& name,
                                              unsigned long* size);
     // Writes the named entry to outPath (created or truncated); false when it cannot be read or written.
-    static bool unzipFileToPath(const std::string& zipPath, const std::string& name, const std::string& outPath);
+    static bool unzipFileToPath(const std::string& zipPath, const std::string& name,
+                                const std::string& outPath);
     // Extracts every entry under dir, skipping "__MACOSX/" entries. Stops, answering false, at
     // the first entry that cannot be read or written or whose name would leave dir.
     static bool unzipAllFilesToPath(const std::string& zipPath, const std::string& dir);

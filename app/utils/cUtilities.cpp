@@ -1,12 +1,11 @@
 #include "app/utils/cUtilities.h"
 
+#include <boost/date_time/posix_time/posix_time.hpp>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
-
-#include <boost/date_time/posix_time/posix_time.hpp>
 
 #include "kzs/SystemTime.h"
 #include "kzs/diagnostics/Log.h"
@@ -69,8 +68,8 @@ std::string localTimeText(const char* format) {
     const auto time = now.time_of_day();
     char text[32];
     std::snprintf(text, sizeof text, format, static_cast<int>(date.day()), static_cast<int>(date.month()),
-                  static_cast<int>(date.year()), static_cast<int>(time.hours()), static_cast<int>(time.minutes()),
-                  static_cast<int>(time.seconds()));
+                  static_cast<int>(date.year()), static_cast<int>(time.hours()),
+                  static_cast<int>(time.minutes()), static_cast<int>(time.seconds()));
     return text;
 }
 
@@ -83,7 +82,8 @@ void insertThousandsSeparators(std::string& number) {
 
 }  // namespace
 
-void cUtilities::splitDelimitedText(const std::string& text, std::vector<std::string>& items, char delimiter) {
+void cUtilities::splitDelimitedText(const std::string& text, std::vector<std::string>& items,
+                                    char delimiter) {
     std::istringstream stream(text);
     for (std::string piece; std::getline(stream, piece, delimiter);) items.push_back(piece);
 }

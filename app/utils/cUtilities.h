@@ -37,9 +37,11 @@ public:
     // or 0 when there is none (piece is then the rest).
     static std::size_t getNextRange(const std::string& text, std::size_t start, std::string& piece);
     static void addToRangeList(const std::string& piece, std::set<int>& set, std::vector<int>& list);
-    static void addToRangeList(const std::string& piece, std::set<std::string>& set, std::vector<std::string>& list);
+    static void addToRangeList(const std::string& piece, std::set<std::string>& set,
+                               std::vector<std::string>& list);
     static void getIntsFromRange(const std::string& text, std::set<int>& set, std::vector<int>& list);
-    static void getIntsFromRange(const std::string& text, std::set<std::string>& set, std::vector<std::string>& list);
+    static void getIntsFromRange(const std::string& text, std::set<std::string>& set,
+                                 std::vector<std::string>& list);
     static bool isInRange(const std::string& text, int value);
     static void getVectorFromRange(const std::string& text, std::vector<int>& list, bool clear);
     static void getVectorFromRange(const std::string& text, std::vector<std::string>& list, bool clear);
@@ -47,7 +49,8 @@ public:
     static void getFloatsFromRange(const std::string& text, std::vector<float>& list);
 
     // Every occurrence of search replaced, left to right without overlap.
-    static std::string findReplace(const std::string& text, const std::string& search, const std::string& replacement);
+    static std::string findReplace(const std::string& text, const std::string& search,
+                                   const std::string& replacement);
 
     // The length of the UTF-8 sequence that starts with this byte; 1 for bytes that start none.
     static int getUtf8CharByteSize(unsigned char byte);

@@ -8,8 +8,8 @@ bool ExternalNames::build(qxzorb::QXDictionary* names) {
     if (!names) return false;
     for (const std::string& from : names->keys()) {
         std::string to;
-        if (QXDictUtils::readStringFromDictionary(names, "ExternalNames", from, ConfigurationSection::kRequiredKey,
-                                                  to)) {
+        if (QXDictUtils::readStringFromDictionary(names, "ExternalNames", from,
+                                                  ConfigurationSection::kRequiredKey, to)) {
             m_replacements[from] = to;
         }
     }

@@ -1,8 +1,7 @@
-#include "code/pebblimoor/GameCharacter.h"
-
 #include <algorithm>
 #include <cstdlib>
 
+#include "code/pebblimoor/GameCharacter.h"
 #include "engine/base/Dictionary.h"
 #include "kzs/diagnostics/Log.h"
 

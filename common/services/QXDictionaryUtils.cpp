@@ -38,8 +38,8 @@ bool lookUp(qxzorb::QXDictionary* dict, const std::string& dictName, const std::
 }
 
 template <typename Value, typename Convert>
-bool readScalar(qxzorb::QXDictionary* dict, const std::string& dictName, const std::string& key, bool optional,
-                Value& out, Convert convert) {
+bool readScalar(qxzorb::QXDictionary* dict, const std::string& dictName, const std::string& key,
+                bool optional, Value& out, Convert convert) {
     qxzorb::QXString* text = nullptr;
     if (!readQXStringFromDictionary(dict, dictName, key, optional, &text)) return false;
     if (text) out = convert(*text);
@@ -62,8 +62,8 @@ bool readMap(qxzorb::QXDictionary* dict, const std::string& dictName, const std:
 
 }  // namespace
 
-bool readQXStringFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName, const std::string& key,
-                                bool optional, qxzorb::QXString** out) {
+bool readQXStringFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName,
+                                const std::string& key, bool optional, qxzorb::QXString** out) {
     qxzorb::QXString* found = nullptr;
     if (!lookUp(dict, dictName, key, optional, " inside ", " is of a wrong data type.", found)) return false;
     if (found) *out = found;
@@ -72,12 +72,14 @@ bool readQXStringFromDictionary(qxzorb::QXDictionary* dict, const std::string& d
 
 bool readIntFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName, const std::string& key,
                            bool optional, int& out) {
-    return readScalar(dict, dictName, key, optional, out, [](const qxzorb::QXString& s) { return s.intValue(); });
+    return readScalar(dict, dictName, key, optional, out,
+                      [](const qxzorb::QXString& s) { return s.intValue(); });
 }
 
 bool readBoolFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName, const std::string& key,
                             bool optional, bool& out) {
-    return readScalar(dict, dictName, key, optional, out, [](const qxzorb::QXString& s) { return s.boolValue(); });
+    return readScalar(dict, dictName, key, optional, out,
+                      [](const qxzorb::QXString& s) { return s.boolValue(); });
 }
 
 bool readStringFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName, const std::string& key,
@@ -88,16 +90,18 @@ bool readStringFromDictionary(qxzorb::QXDictionary* dict, const std::string& dic
 
 bool readFloatFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName, const std::string& key,
                              bool optional, float& out) {
-    return readScalar(dict, dictName, key, optional, out, [](const qxzorb::QXString& s) { return s.floatValue(); });
+    return readScalar(dict, dictName, key, optional, out,
+                      [](const qxzorb::QXString& s) { return s.floatValue(); });
 }
 
-bool readStrToIntDictFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName, const std::string& key,
-                                    bool optional, std::map<std::string, int>& out) {
+bool readStrToIntDictFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName,
+                                    const std::string& key, bool optional, std::map<std::string, int>& out) {
     return readMap(dict, dictName, key, optional, out, readIntFromDictionary);
 }
 
 bool readStrToFloatDictFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName,
-                                      const std::string& key, bool optional, std::map<std::string, float>& out) {
+                                      const std::string& key, bool optional,
+                                      std::map<std::string, float>& out) {
     return readMap(dict, dictName, key, optional, out, readFloatFromDictionary);
 }
 

@@ -14,8 +14,8 @@ class QXString;
 // default the caller put there survives an absent optional key.
 namespace QXDictUtils {
 
-bool readQXStringFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName, const std::string& key,
-                                bool optional, qxzorb::QXString** out);
+bool readQXStringFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName,
+                                const std::string& key, bool optional, qxzorb::QXString** out);
 bool readIntFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName, const std::string& key,
                            bool optional, int& out);
 bool readBoolFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName, const std::string& key,
@@ -27,10 +27,11 @@ bool readFloatFromDictionary(qxzorb::QXDictionary* dict, const std::string& dict
 
 // An inner dictionary of numbers, one map entry per inner key (the first of equal keys
 // wins). A bad value stops the read; the entries before it stay in the map.
-bool readStrToIntDictFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName, const std::string& key,
-                                    bool optional, std::map<std::string, int>& out);
+bool readStrToIntDictFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName,
+                                    const std::string& key, bool optional, std::map<std::string, int>& out);
 bool readStrToFloatDictFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName,
-                                      const std::string& key, bool optional, std::map<std::string, float>& out);
+                                      const std::string& key, bool optional,
+                                      std::map<std::string, float>& out);
 
 // Property-list text as a dictionary, through the file "temp.plist" in the documents folder
 // (overwritten on every call and left in place); null when the text is not a property list.

@@ -10,10 +10,11 @@ namespace {
 TEST(HostScriptTest, StepsAreReadWithTheirLinesAndCommentsAndBlankLinesAreSkipped) {
     std::vector<HostStep> steps;
     std::string error;
-    ASSERT_TRUE(HostScript::parse("# a script\nwait 0.5\n\ntouch startApp  # the button\ntouch 10 20\n"
-                                  "drag 1 2 3 4\nexpect userdata numOfSessions 2\nexpect absent debugPlayer\nrestart\n"
-                                  "expect bar Hunger 42\nstart froskScene 4\n",
-                                  steps, error))
+    ASSERT_TRUE(HostScript::parse(
+        "# a script\nwait 0.5\n\ntouch startApp  # the button\ntouch 10 20\n"
+        "drag 1 2 3 4\nexpect userdata numOfSessions 2\nexpect absent debugPlayer\nrestart\n"
+        "expect bar Hunger 42\nstart froskScene 4\n",
+        steps, error))
         << error;
     ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].line, 2);
@@ -29,8 +30,8 @@ TEST(HostScriptTest, StepsAreReadWithTheirLinesAndCommentsAndBlankLinesAreSkippe
 TEST(HostScriptTest, ALabelAndTheCloudDataCanBeExpectedAndATextTyped) {
     std::vector<HostStep> steps;
     std::string error;
-    ASSERT_TRUE(HostScript::parse("expect text 2:food\nexpect clouddata ExtendedTutorialStatus passed\ntype Bubbles\n",
-                                  steps, error))
+    ASSERT_TRUE(HostScript::parse(
+        "expect text 2:food\nexpect clouddata ExtendedTutorialStatus passed\ntype Bubbles\n", steps, error))
         << error;
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[2].words, std::vector<std::string>{"Bubbles"});

@@ -77,7 +77,8 @@ TEST_F(BannerLayoutTest, TheSceneLayerShrinksAndShiftsAwayFromTheBanner) {
         StandIns::answerText(kBanner, "getAdHeight", c.height);
         StandIns::answerText(kBanner, "getDensity", c.density);
         StandIns::answerText(kBanner, "isAlignedToTop", c.top ? "true" : "false");
-        KZS::ConfigurationService::instance()->setString("orientation", c.landscape ? "landscape" : "portrait");
+        KZS::ConfigurationService::instance()->setString("orientation",
+                                                         c.landscape ? "landscape" : "portrait");
         showScene(c.frameWidth, c.frameHeight, c.contentScale);
 
         ads->scaleScene(true, nullptr);

@@ -32,9 +32,15 @@ const char* const kZorbServices = "com/quenlor/mobile/services/ZORBServicesWrapp
 const char* const kBanners = "com/quenlor/mobile/services/ZORBBannersServiceDelegateJni";
 
 // Every notification a callback may post.
-const std::initializer_list<std::string> kPosted = {
-    "2032", "2033", "2034", "PebblimoorPurchaseValid", "PebblimoorPurchaseInvalid", "backButtonPressed",
-    "CameraTookPicture", "Configuration Is Ready", "ZORB Is Ready"};
+const std::initializer_list<std::string> kPosted = {"2032",
+                                                    "2033",
+                                                    "2034",
+                                                    "PebblimoorPurchaseValid",
+                                                    "PebblimoorPurchaseInvalid",
+                                                    "backButtonPressed",
+                                                    "CameraTookPicture",
+                                                    "Configuration Is Ready",
+                                                    "ZORB Is Ready"};
 
 std::string symbolOf(const char* javaClass, const char* method) {
     std::string symbol = std::string("Java_") + javaClass + "_" + method;
@@ -141,7 +147,8 @@ TEST_F(JavaCallbacksTest, ASharedVariableIsSetAtTheNextStepAndReadInTheCallback)
 }
 
 TEST_F(JavaCallbacksTest, ANewPurchaseIsHeldForValidationAndReportedCompleteAtTheNextStep) {
-    EXPECT_EQ(postsAfterOneStep(kActionUtils, "newPurchase", {"coins_100"}), std::vector<std::string>{"2034"});
+    EXPECT_EQ(postsAfterOneStep(kActionUtils, "newPurchase", {"coins_100"}),
+              std::vector<std::string>{"2034"});
 
     EXPECT_EQ(InAppsJniCallbacksHandler::pendingPurchases(), std::vector<std::string>{"coins_100"});
     EXPECT_TRUE(KZS::Wallet::instance()->purchases().empty());
@@ -224,7 +231,8 @@ TEST_F(JavaCallbacksTest, LocalNotificationsReachTheInstalledHandlerOnTheEngineT
         },
         [&] { heard.push_back("exit"); });
 
-    StandIns::callWithTextsOnJavaThread(kLocalNotification, "notificationTapped", {"7", "Feed me", "kitchen", "2"});
+    StandIns::callWithTextsOnJavaThread(kLocalNotification, "notificationTapped",
+                                        {"7", "Feed me", "kitchen", "2"});
     StandIns::callWithTextsOnJavaThread(kLocalNotification, "notificationTapped", {"8", nullptr, "", "3"});
     StandIns::callWithTextsOnJavaThread(kLocalNotification, "beforeAppExit", {});
     StandIns::callWithTextsOnJavaThread(kLocalNotificationOther, "beforeAppExit", {});

@@ -13,7 +13,8 @@ using qxServices::MuteAlertWrapper;
 
 const char* const kAudio = "AudioManagerService";
 const char* const kAlert =
-    "displayMuteAlert(Your Device is On Mute, Turn off mute and increase the\nvolume to fully enjoy the sound in "
+    "displayMuteAlert(Your Device is On Mute, Turn off mute and increase the\nvolume to fully enjoy the "
+    "sound in "
     "this app, OK, Help, Don't show again)";
 
 class MediaBridgeTest : public BridgeTest {
@@ -25,7 +26,8 @@ protected:
     }
 
     static void stepFor(float seconds) {
-        for (float passed = 0; passed < seconds - 1e-4f; passed += 0.1f) engine::Director::getInstance()->step(0.1f);
+        for (float passed = 0; passed < seconds - 1e-4f; passed += 0.1f)
+            engine::Director::getInstance()->step(0.1f);
     }
 };
 
@@ -78,7 +80,8 @@ TEST_F(MediaBridgeTest, OneAlertPerSessionTwoSecondsAfterItIsAsked) {
     wrapper.resetSession();
     wrapper.displayMuteAlert();
     stepFor(2.1f);
-    EXPECT_EQ(StandIns::calls(kAudio), std::string(kAlert) + "\n" + kAlert) << "a new session may show it again";
+    EXPECT_EQ(StandIns::calls(kAudio), std::string(kAlert) + "\n" + kAlert)
+        << "a new session may show it again";
 }
 
 TEST_F(MediaBridgeTest, AWrapperThatGoesBeforeItsAlertShowsNone) {

@@ -55,17 +55,26 @@ TEST_F(PurchaseBridgeTest, TheWalletIsCreditedOnlyForAValidatedPurchase) {
         std::vector<std::string> credited;
     };
     const Case cases[] = {
-        {"validated", {{"newPurchase", "coins_100"}, {"inAppPurchaseValid", nullptr}},
-         {"2034", "PebblimoorPurchaseValid"}, {"coins_100"}},
-        {"invalid", {{"newPurchase", "coins_100"}, {"inAppPurchaseInvalid", nullptr}},
-         {"2034", "PebblimoorPurchaseInvalid", "2032"}, {}},
+        {"validated",
+         {{"newPurchase", "coins_100"}, {"inAppPurchaseValid", nullptr}},
+         {"2034", "PebblimoorPurchaseValid"},
+         {"coins_100"}},
+        {"invalid",
+         {{"newPurchase", "coins_100"}, {"inAppPurchaseInvalid", nullptr}},
+         {"2034", "PebblimoorPurchaseInvalid", "2032"},
+         {}},
         {"refunded before validation",
          {{"newPurchase", "coins_100"}, {"inAppPurchaseRefund", nullptr}, {"inAppPurchaseValid", nullptr}},
-         {"2034", "2033", "PebblimoorPurchaseValid"}, {}},
-        {"validation with nothing bought", {{"inAppPurchaseValid", nullptr}}, {"PebblimoorPurchaseValid"}, {}},
+         {"2034", "2033", "PebblimoorPurchaseValid"},
+         {}},
+        {"validation with nothing bought",
+         {{"inAppPurchaseValid", nullptr}},
+         {"PebblimoorPurchaseValid"},
+         {}},
         {"two bought, then validated",
          {{"newPurchase", "coins_100"}, {"newPurchase", "gems_10"}, {"inAppPurchaseValid", nullptr}},
-         {"2034", "2034", "PebblimoorPurchaseValid"}, {"coins_100", "gems_10"}},
+         {"2034", "2034", "PebblimoorPurchaseValid"},
+         {"coins_100", "gems_10"}},
         {"completed by the store alone", {{"inAppPurchaseComplete", nullptr}}, {"2034"}, {}},
     };
     for (const Case& c : cases) {
@@ -75,7 +84,8 @@ TEST_F(PurchaseBridgeTest, TheWalletIsCreditedOnlyForAValidatedPurchase) {
 
         for (const StoreCall& call : c.calls) {
             callFromJava(call);
-            EXPECT_TRUE(KZS::Wallet::instance()->purchases().empty()) << c.name << ": credited on the Java thread";
+            EXPECT_TRUE(KZS::Wallet::instance()->purchases().empty())
+                << c.name << ": credited on the Java thread";
             step();
         }
 

@@ -5,6 +5,7 @@
 
 #include "BridgeTest.h"
 #include "app/bridges/MailComposerViewController.h"
+#include "app/bridges/QxMuteAlertInterface.h"
 #include "app/bridges/SimpleRecordEngine.h"
 #include "app/bridges/VideoPlayer.h"
 #include "app/bridges/ZORBBannersServiceManager.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Director.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/services/INotification.h"
-#include "app/bridges/QxMuteAlertInterface.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ TEST_F(ServiceFrontsTest, TheMuteTestHandsTheJavaAnswerToTheNotificationAndAlway
     EXPECT_FALSE(QxMuteAlertInterface::initMuteTest(&answer));
 
     EXPECT_EQ(answer.answers, std::vector<bool>{true}) << "a thrown test must not reach the notification";
-    EXPECT_TRUE(traced("QxMuteAlertInterface initMuteTest -->") && traced("QxMuteAlertInterface initMuteTest <--"));
+    EXPECT_TRUE(traced("QxMuteAlertInterface initMuteTest -->") &&
+                traced("QxMuteAlertInterface initMuteTest <--"));
 
     StandIns::reset();
     StandIns::answerNull("SingletonRegistry", "AudioManagerService");
@@ -148,8 +149,10 @@ TEST_F(ServiceFrontsTest, TheRecorderStartsStopsAndAnswersWhetherItRecords) {
     EXPECT_FALSE(recorder->isRecording());
     QXRecorder::SimpleRecordEngine::end();
 
-    EXPECT_EQ(StandIns::calls("AudioRecorder"), "start(voice.3gp, 8000)\nisRecording()\nstop()\nisRecording()");
-    EXPECT_TRUE(traced("SimpleRecordEngine::startRecording -->") && traced("SimpleRecordEngine::stopRecording <--"));
+    EXPECT_EQ(StandIns::calls("AudioRecorder"),
+              "start(voice.3gp, 8000)\nisRecording()\nstop()\nisRecording()");
+    EXPECT_TRUE(traced("SimpleRecordEngine::startRecording -->") &&
+                traced("SimpleRecordEngine::stopRecording <--"));
 
     StandIns::answerNull("SingletonRegistry", "AudioRecorder");
     StandIns::answerText("AudioRecorder", "isRecording", "true");

@@ -8,7 +8,8 @@
 namespace Nuzzlepod {
 
 // A basic care tool over a plain node.
-class KZBasicToolNode : public KZBasicToolNodeT<engine::Node>, public CcbNode<KZBasicToolNode, NodeLayoutLoader> {
+class KZBasicToolNode : public KZBasicToolNodeT<engine::Node>,
+                        public CcbNode<KZBasicToolNode, NodeLayoutLoader> {
 public:
     static constexpr char kLayoutClassName[] = "KZBasicToolNode";
 

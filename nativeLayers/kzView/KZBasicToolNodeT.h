@@ -88,7 +88,8 @@ public:
         this->setTargetPosition(this, m_currentTarget.get());
         this->postNotifications(ToolNames::Enter, m_currentTarget.get(), nullptr);
         if (m_toolStateCount > 0) {
-            this->postNotifications(ToolNames::Enter + std::to_string(m_stateCounter), m_currentTarget.get(), nullptr);
+            this->postNotifications(ToolNames::Enter + std::to_string(m_stateCounter), m_currentTarget.get(),
+                                    nullptr);
             m_stateCounter = (m_stateCounter + 1) % m_toolStateCount;
         }
     }
@@ -107,7 +108,8 @@ public:
         ToolControllerInterface* controller = this->toolController();
         if (controller && controller->isTutorial()) return false;
         const std::string need = this->getPropertyWithoutAlert("needId");
-        if (!this->model() || need.empty() || this->model()->getNeedValueInPercents(need) < REJECTING_NEED_PERCENT)
+        if (!this->model() || need.empty() ||
+            this->model()->getNeedValueInPercents(need) < REJECTING_NEED_PERCENT)
             return false;
         this->postNotifications("reject", m_currentTarget.get(), nullptr);
         this->lockGroupMoveLock(false);
@@ -121,7 +123,8 @@ public:
 
 protected:
     void scheduleConsumption() {
-        this->scheduleOnce([this](float dt) { consumeToolDelayed(dt); }, m_consumeDelay, "consumeToolDelayed");
+        this->scheduleOnce([this](float dt) { consumeToolDelayed(dt); }, m_consumeDelay,
+                           "consumeToolDelayed");
     }
 
     // The active targets of the drag, in identity order.
@@ -134,7 +137,8 @@ protected:
             return;
         }
         const ToolTargetIds ids(this->getStringProperty(ToolNames::ToolTargetIds));
-        m_dragTargets.searchForDragTargets(KZLayer::getRootView(this), ids.ids(), ids.anyTarget(), this->model());
+        m_dragTargets.searchForDragTargets(KZLayer::getRootView(this), ids.ids(), ids.anyTarget(),
+                                           this->model());
     }
 
 private:

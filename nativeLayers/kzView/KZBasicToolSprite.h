@@ -8,7 +8,8 @@
 namespace Nuzzlepod {
 
 // A basic care tool over a sprite.
-class KZBasicToolSprite : public KZBasicToolNodeT<KZSpriteBase>, public CcbNode<KZBasicToolSprite, SpriteBaseLayoutLoader> {
+class KZBasicToolSprite : public KZBasicToolNodeT<KZSpriteBase>,
+                          public CcbNode<KZBasicToolSprite, SpriteBaseLayoutLoader> {
 public:
     static constexpr char kLayoutClassName[] = "KZBasicToolSprite";
 

@@ -8,7 +8,8 @@
 namespace Nuzzlepod {
 
 // A continual care tool over a plain node.
-class KZContinualToolNode : public KZContinualToolNodeT<engine::Node>, public CcbNode<KZContinualToolNode, NodeLayoutLoader> {
+class KZContinualToolNode : public KZContinualToolNodeT<engine::Node>,
+                            public CcbNode<KZContinualToolNode, NodeLayoutLoader> {
 public:
     static constexpr char kLayoutClassName[] = "KZContinualToolNode";
 

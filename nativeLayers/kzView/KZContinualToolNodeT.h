@@ -80,7 +80,8 @@ public:
             engine::Node* target = m_currentTarget.get();
             this->postNotifications(ToolNames::Visit, target, nullptr);
             this->postNotifications(this->getTargetId(target) + "." + ToolNames::Visit, target, nullptr);
-            if (KZLayer::getNodeForInheritedProperty(target, ToolNames::PlotId)) this->postPlotVisited(target);
+            if (KZLayer::getNodeForInheritedProperty(target, ToolNames::PlotId))
+                this->postPlotVisited(target);
             this->consumeTool(1, nullptr);
         } else {
             this->postNotifications(ToolNames::ToolDropped);
@@ -95,7 +96,8 @@ private:
             return;
         }
         const ToolTargetIds ids(this->getStringProperty(ToolNames::ToolTargetIds));
-        m_dragTargets.searchForDragTargets(KZLayer::getRootView(this), ids.ids(), ids.anyTarget(), this->model());
+        m_dragTargets.searchForDragTargets(KZLayer::getRootView(this), ids.ids(), ids.anyTarget(),
+                                           this->model());
     }
 
     // event, its target-id copy and the tool-and-target name, all naming the stored id.

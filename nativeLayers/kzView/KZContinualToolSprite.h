@@ -8,7 +8,8 @@
 namespace Nuzzlepod {
 
 // A continual care tool over a sprite.
-class KZContinualToolSprite : public KZContinualToolNodeT<KZSpriteBase>, public CcbNode<KZContinualToolSprite, SpriteBaseLayoutLoader> {
+class KZContinualToolSprite : public KZContinualToolNodeT<KZSpriteBase>,
+                              public CcbNode<KZContinualToolSprite, SpriteBaseLayoutLoader> {
 public:
     static constexpr char kLayoutClassName[] = "KZContinualToolSprite";
 

@@ -8,7 +8,8 @@
 namespace Nuzzlepod {
 
 // An extraction tool over a plain node.
-class KZExtractionToolNode : public KZExtractionToolNodeT<engine::Node>, public CcbNode<KZExtractionToolNode, NodeLayoutLoader> {
+class KZExtractionToolNode : public KZExtractionToolNodeT<engine::Node>,
+                             public CcbNode<KZExtractionToolNode, NodeLayoutLoader> {
 public:
     static constexpr char kLayoutClassName[] = "KZExtractionToolNode";
 

@@ -77,11 +77,16 @@ public:
 
     void notifyStateChange(VarevoRazo::ExtractionState::Enum state) override {
         switch (state) {
-            case VarevoRazo::ExtractionState::ExtractionToolIdle: return becameIdle();
-            case VarevoRazo::ExtractionState::ToolEmpty: return becameEmpty();
-            case VarevoRazo::ExtractionState::ToolWithTarget: return pickedUpTarget();
-            case VarevoRazo::ExtractionState::TargetDropped: return droppedTarget();
-            case VarevoRazo::ExtractionState::TargetOnTray: return putTargetOnTray();
+            case VarevoRazo::ExtractionState::ExtractionToolIdle:
+                return becameIdle();
+            case VarevoRazo::ExtractionState::ToolEmpty:
+                return becameEmpty();
+            case VarevoRazo::ExtractionState::ToolWithTarget:
+                return pickedUpTarget();
+            case VarevoRazo::ExtractionState::TargetDropped:
+                return droppedTarget();
+            case VarevoRazo::ExtractionState::TargetOnTray:
+                return putTargetOnTray();
         }
         assertion("Extraction tool: Unhandled state");
     }
@@ -125,7 +130,8 @@ private:
         if (!m_announcePickUp) return;
         m_announcePickUp = false;
         this->postNotifications(ToolNames::ToolPickedUp);
-        for (const NodeRef& target : m_targets) this->postSpecificNotification(ToolNames::ToolPickedUp, target.get(), nullptr);
+        for (const NodeRef& target : m_targets)
+            this->postSpecificNotification(ToolNames::ToolPickedUp, target.get(), nullptr);
     }
 
     void pickedUpTarget() {
@@ -153,7 +159,8 @@ private:
 
     void consume() {
         const int left = static_cast<int>(m_targets.size());
-        if (m_targetsAtPickUp != 0 && m_targetsAtPickUp != left) this->consumeTool(m_targetsAtPickUp - left, nullptr);
+        if (m_targetsAtPickUp != 0 && m_targetsAtPickUp != left)
+            this->consumeTool(m_targetsAtPickUp - left, nullptr);
     }
 
     void searchForTray(engine::Node* node) {
@@ -176,7 +183,8 @@ private:
         if (!node || node->getTag() < ToolNames::SkippedSubtreeTagBelow) return;
         auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
         if (properties && properties->hasProperty(ToolNames::TargetId) &&
-            (id.empty() || properties->getStringProperty(ToolNames::TargetId) == id) && isTargetActive(node)) {
+            (id.empty() || properties->getStringProperty(ToolNames::TargetId) == id) &&
+            isTargetActive(node)) {
             m_targets.insert(node);
         }
         for (engine::Node* child : node->getChildren()) searchForTargets(child, id);

@@ -8,7 +8,8 @@
 namespace Nuzzlepod {
 
 // An extraction tool over a sprite.
-class KZExtractionToolSprite : public KZExtractionToolNodeT<KZSpriteBase>, public CcbNode<KZExtractionToolSprite, SpriteBaseLayoutLoader> {
+class KZExtractionToolSprite : public KZExtractionToolNodeT<KZSpriteBase>,
+                               public CcbNode<KZExtractionToolSprite, SpriteBaseLayoutLoader> {
 public:
     static constexpr char kLayoutClassName[] = "KZExtractionToolSprite";
 

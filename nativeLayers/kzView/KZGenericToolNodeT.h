@@ -45,17 +45,21 @@ public:
     bool isCategory() override { return KZTouchableNodeT<B>::isCategory(); }
 
     virtual bool isExclusiveDrag() {
-        return this->hasProperty(ToolNames::IsExclusiveDrag) && this->getBoolProperty(ToolNames::IsExclusiveDrag);
+        return this->hasProperty(ToolNames::IsExclusiveDrag) &&
+               this->getBoolProperty(ToolNames::IsExclusiveDrag);
     }
 
     std::string getToolIdForExclusiveDrag() {
         if (this->hasProperty(ToolNames::ExclusiveDragToolId))
             return this->getStringProperty(ToolNames::ExclusiveDragToolId);
-        if (this->hasProperty(ToolNames::ToolButtonId)) return this->getStringProperty(ToolNames::ToolButtonId);
+        if (this->hasProperty(ToolNames::ToolButtonId))
+            return this->getStringProperty(ToolNames::ToolButtonId);
         return getToolId();
     }
 
-    virtual bool canEnterTarget() { return isExclusiveDrag() || !lockedToolIds().count(getToolIdForExclusiveDrag()); }
+    virtual bool canEnterTarget() {
+        return isExclusiveDrag() || !lockedToolIds().count(getToolIdForExclusiveDrag());
+    }
 
     bool touchBegan(engine::Touch* touch, engine::Event* event) override {
         if (isExclusiveDrag() && lockedToolIds().count(getToolIdForExclusiveDrag())) return false;
@@ -77,7 +81,8 @@ public:
 
     void touchCancelled(engine::Touch*, engine::Event*) override {}
 
-    void postNotifications(const std::string& event, engine::Ref* object, engine::Dictionary* dictionary) override {
+    void postNotifications(const std::string& event, engine::Ref* object,
+                           engine::Dictionary* dictionary) override {
         KZTouchableNodeT<B>::postNotifications(event, object, dictionary);
         const std::string toolId = getToolId();
         if (toolId.empty()) return;
@@ -92,7 +97,8 @@ public:
         const std::string toolId = getToolId();
         if (toolId.empty()) return;
         const std::string category = toolCategory(toolId);
-        if (!category.empty()) this->postNotification(category + "." + event + ".specific", object, dictionary);
+        if (!category.empty())
+            this->postNotification(category + "." + event + ".specific", object, dictionary);
     }
 
     // Consumes count of the tool through the scene controller and announces it; the pet's
@@ -126,7 +132,8 @@ public:
         std::string category = toolCategory(toolId);
         const int count = isKnownTool(toolId) ? m_model->getToolCount(toolId) : 0;
         if (category.empty()) {
-            if (ToolControllerInterface* controller = toolController()) category = controller->getCurrentLocation();
+            if (ToolControllerInterface* controller = toolController())
+                category = controller->getCurrentLocation();
         }
         engine::Dictionary* data = engine::Dictionary::create();
         data->setString("itemActioned", "eventName");
@@ -142,7 +149,8 @@ public:
     }
 
     virtual void start() {
-        if (ToolControllerInterface* controller = toolController()) m_model = controller->getGameCharacter(true);
+        if (ToolControllerInterface* controller = toolController())
+            m_model = controller->getGameCharacter(true);
         if (this->hasProperty(ToolNames::GroupMoveLock))
             m_groupMoveLockName = this->getStringProperty(ToolNames::GroupMoveLock);
     }
@@ -167,7 +175,8 @@ public:
     bool isLocked() const { return m_locked; }
 
     bool isGroupMoveLocked() const {
-        return !m_groupMoveLockName.empty() && KZS::CVarsContainer::instance()->get(m_groupMoveLockName) == 1.0f;
+        return !m_groupMoveLockName.empty() &&
+               KZS::CVarsContainer::instance()->get(m_groupMoveLockName) == 1.0f;
     }
     void lockGroupMoveLock(bool locked) {
         if (m_groupMoveLockName.empty()) return;
@@ -194,7 +203,9 @@ protected:
     GameCharacterInterface* model() const { return m_model; }
 
     // The running scene controller as the tools see it, or null.
-    ToolControllerInterface* toolController() { return dynamic_cast<ToolControllerInterface*>(this->getController()); }
+    ToolControllerInterface* toolController() {
+        return dynamic_cast<ToolControllerInterface*>(this->getController());
+    }
 
     // Only tools the model knows are asked about; an unknown id has no category and no count.
     bool isKnownTool(const std::string& toolId) const { return m_model && m_model->doesToolExists(toolId); }

@@ -8,7 +8,8 @@
 namespace Nuzzlepod {
 
 // A sparingly consumed care tool over a plain node.
-class KZLazyBasicToolNode : public KZLazyBasicToolNodeT<engine::Node>, public CcbNode<KZLazyBasicToolNode, NodeLayoutLoader> {
+class KZLazyBasicToolNode : public KZLazyBasicToolNodeT<engine::Node>,
+                            public CcbNode<KZLazyBasicToolNode, NodeLayoutLoader> {
 public:
     static constexpr char kLayoutClassName[] = "KZLazyBasicToolNode";
 

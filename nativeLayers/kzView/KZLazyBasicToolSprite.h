@@ -8,7 +8,8 @@
 namespace Nuzzlepod {
 
 // A sparingly consumed care tool over a sprite; the pet scene drops it when it refuses its touch.
-class KZLazyBasicToolSprite : public KZLazyBasicToolNodeT<KZSpriteBase>, public CcbNode<KZLazyBasicToolSprite, SpriteBaseLayoutLoader> {
+class KZLazyBasicToolSprite : public KZLazyBasicToolNodeT<KZSpriteBase>,
+                              public CcbNode<KZLazyBasicToolSprite, SpriteBaseLayoutLoader> {
 public:
     static constexpr char kLayoutClassName[] = "KZLazyBasicToolSprite";
 

@@ -43,7 +43,8 @@ void KZMarketNode::layOutCategory(engine::Node* category, engine::Node* inventor
     const std::string id = toolIdOf(category);
     engine::Node* placeholder = findPlaceholder(this, id, inventory);
     if (!placeholder) {
-        return assertion(__LINE__, "Category node in inventory has no matching category placeholder node in market.");
+        return assertion(__LINE__,
+                         "Category node in inventory has no matching category placeholder node in market.");
     }
     const std::vector<engine::Node*> tools = category->getChildren();
     const std::vector<engine::Node*> slots = placeholder->getChildren();
@@ -54,7 +55,8 @@ void KZMarketNode::layOutCategory(engine::Node* category, engine::Node* inventor
 }
 
 // The placeholder of a category lies outside the inventory, whose category node bears the same id.
-engine::Node* KZMarketNode::findPlaceholder(engine::Node* node, const std::string& id, engine::Node* inventory) {
+engine::Node* KZMarketNode::findPlaceholder(engine::Node* node, const std::string& id,
+                                            engine::Node* inventory) {
     for (engine::Node* child : node->getChildren()) {
         if (child == inventory) continue;
         if (bearsToolId(child, id)) return child;
@@ -66,8 +68,10 @@ engine::Node* KZMarketNode::findPlaceholder(engine::Node* node, const std::strin
 void KZMarketNode::swapNodeParent(engine::Node* node, engine::Node* from, engine::Node* to) {
     if (!node || !to) return;
     node->retain();
-    if (from) from->removeChild(node, true);
-    else node->removeFromParentAndCleanup(true);
+    if (from)
+        from->removeChild(node, true);
+    else
+        node->removeFromParentAndCleanup(true);
     to->addChild(node);
     node->release();
 }

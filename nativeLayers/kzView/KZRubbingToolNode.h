@@ -8,7 +8,8 @@
 namespace Nuzzlepod {
 
 // A rubbing tool over a plain node; it finds its targets at every pick-up.
-class KZRubbingToolNode : public KZRubbingToolNodeT<engine::Node>, public CcbNode<KZRubbingToolNode, NodeLayoutLoader> {
+class KZRubbingToolNode : public KZRubbingToolNodeT<engine::Node>,
+                          public CcbNode<KZRubbingToolNode, NodeLayoutLoader> {
 public:
     static constexpr char kLayoutClassName[] = "KZRubbingToolNode";
 

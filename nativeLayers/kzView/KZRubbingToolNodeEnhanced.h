@@ -8,7 +8,8 @@
 namespace Nuzzlepod {
 
 // A rubbing tool over a plain node that finds its targets once, on entering.
-class KZRubbingToolNodeEnhanced : public KZRubbingToolNodeT<engine::Node>, public CcbNode<KZRubbingToolNodeEnhanced, NodeLayoutLoader> {
+class KZRubbingToolNodeEnhanced : public KZRubbingToolNodeT<engine::Node>,
+                                  public CcbNode<KZRubbingToolNodeEnhanced, NodeLayoutLoader> {
 public:
     static constexpr char kLayoutClassName[] = "KZRubbingToolNodeEnhanced";
 

@@ -50,7 +50,8 @@ public:
         this->lockGroupMoveLock(true);
         findTargetsAtPickUp();
         this->postNotifications(ToolNames::ToolPickedUp);
-        for (const NodeRef& target : m_targets) this->postSpecificNotification(ToolNames::ToolPickedUp, target.get(), nullptr);
+        for (const NodeRef& target : m_targets)
+            this->postSpecificNotification(ToolNames::ToolPickedUp, target.get(), nullptr);
         m_spotsAtPickUp = totalRemainingSpots();
         m_allVisited = false;
         return true;
@@ -127,7 +128,8 @@ public:
             m_lastEnteredTarget = target;
             this->setTargetPosition(this, target.get());
             this->postNotifications(ToolNames::Enter, target.get(), nullptr);
-            this->postNotification(this->getToolId() + "." + targetId + "." + ToolNames::Enter, nullptr, nullptr);
+            this->postNotification(this->getToolId() + "." + targetId + "." + ToolNames::Enter, nullptr,
+                                   nullptr);
         }
         this->postNotifications("cure", target.get(), nullptr);
         postPlotActivated(target.get());
@@ -168,8 +170,8 @@ public:
         if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0) return false;
         if (dynamic_cast<engine::Sprite*>(node) && node->getOpacity() == 0) return false;
         const auto& children = node->getChildren();
-        return children.empty() ||
-               std::any_of(children.begin(), children.end(), [this](engine::Node* child) { return isNodeSeen(child); });
+        return children.empty() || std::any_of(children.begin(), children.end(),
+                                               [this](engine::Node* child) { return isNodeSeen(child); });
     }
 
 protected:

@@ -8,7 +8,8 @@
 namespace Nuzzlepod {
 
 // A rubbing tool over a sprite; it finds its targets at every pick-up.
-class KZRubbingToolSprite : public KZRubbingToolNodeT<KZSpriteBase>, public CcbNode<KZRubbingToolSprite, SpriteBaseLayoutLoader> {
+class KZRubbingToolSprite : public KZRubbingToolNodeT<KZSpriteBase>,
+                            public CcbNode<KZRubbingToolSprite, SpriteBaseLayoutLoader> {
 public:
     static constexpr char kLayoutClassName[] = "KZRubbingToolSprite";
 

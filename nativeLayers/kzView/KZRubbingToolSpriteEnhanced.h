@@ -8,7 +8,8 @@
 namespace Nuzzlepod {
 
 // A rubbing tool over a sprite that finds its targets once, on entering.
-class KZRubbingToolSpriteEnhanced : public KZRubbingToolNodeT<KZSpriteBase>, public CcbNode<KZRubbingToolSpriteEnhanced, SpriteBaseLayoutLoader> {
+class KZRubbingToolSpriteEnhanced : public KZRubbingToolNodeT<KZSpriteBase>,
+                                    public CcbNode<KZRubbingToolSpriteEnhanced, SpriteBaseLayoutLoader> {
 public:
     static constexpr char kLayoutClassName[] = "KZRubbingToolSpriteEnhanced";
 

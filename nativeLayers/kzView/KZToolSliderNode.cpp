@@ -47,7 +47,8 @@ void KZToolSliderNode::onEnter() {
     KZLayer* root = KZLayer::getRootView(this);
     auto* controller = dynamic_cast<ToolControllerInterface*>(root ? root->getViewController() : nullptr);
     if (controller) m_model = controller->getGameCharacter(false);
-    if (hasText(root, SliderNames::IsTutorial)) m_isTutorial = propertiesOf(root)->getBoolProperty(SliderNames::IsTutorial);
+    if (hasText(root, SliderNames::IsTutorial))
+        m_isTutorial = propertiesOf(root)->getBoolProperty(SliderNames::IsTutorial);
     if (!readLayout()) return;
     const bool changed = loadTools();
     populateLevelOverlayItems("level");
@@ -102,17 +103,23 @@ void KZToolSliderNode::reset() {
 
 bool KZToolSliderNode::readLayout() {
     if (!hasProperty(SliderNames::ToolId)) SliderNames::assertion(__LINE__, "Slider has no toolId property");
-    if (!hasProperty(SliderNames::Location)) SliderNames::assertion(__LINE__, "Slider has no location property");
+    if (!hasProperty(SliderNames::Location))
+        SliderNames::assertion(__LINE__, "Slider has no location property");
     m_toolId = getStringProperty(SliderNames::ToolId);
     m_location = getStringProperty(SliderNames::Location);
-    if (hasProperty(SliderNames::BlockByMoveLock)) m_moveLockName = getStringProperty(SliderNames::BlockByMoveLock);
+    if (hasProperty(SliderNames::BlockByMoveLock))
+        m_moveLockName = getStringProperty(SliderNames::BlockByMoveLock);
 
     m_leftButton = KZLayer::getChildByProperty(this, "name", "SliderLeftButton");
     m_rightButton = KZLayer::getChildByProperty(this, "name", "SliderRightButton");
-    if (!m_leftButton) SliderNames::assertion(__LINE__, "Left button node not found in ToolSlider");
-    else if (!hasText(m_leftButton.get(), SliderNames::ToolId)) SliderNames::assertion(__LINE__, "Left button has no toodlId");
-    if (!m_rightButton) SliderNames::assertion(__LINE__, "Right button node not found in ToolSlider");
-    else if (!hasText(m_rightButton.get(), SliderNames::ToolId)) SliderNames::assertion(__LINE__, "Right button has no toodlId");
+    if (!m_leftButton)
+        SliderNames::assertion(__LINE__, "Left button node not found in ToolSlider");
+    else if (!hasText(m_leftButton.get(), SliderNames::ToolId))
+        SliderNames::assertion(__LINE__, "Left button has no toodlId");
+    if (!m_rightButton)
+        SliderNames::assertion(__LINE__, "Right button node not found in ToolSlider");
+    else if (!hasText(m_rightButton.get(), SliderNames::ToolId))
+        SliderNames::assertion(__LINE__, "Right button has no toodlId");
     m_leftPressName = textOf(m_leftButton.get(), SliderNames::ToolId) + ".pressed";
     m_rightPressName = textOf(m_rightButton.get(), SliderNames::ToolId) + ".pressed";
 
@@ -121,7 +128,8 @@ bool KZToolSliderNode::readLayout() {
     if (placeholders) {
         for (engine::Node* placeholder : placeholders->getChildren()) {
             if (!hasText(placeholder, SliderNames::ToolId))
-                SliderNames::assertion(__LINE__, "Placeholder node without toolId property found in ToolSlider");
+                SliderNames::assertion(__LINE__,
+                                       "Placeholder node without toolId property found in ToolSlider");
             m_placeholders.push_back(placeholder);
         }
     }
@@ -166,7 +174,8 @@ bool KZToolSliderNode::loadTools() {
         HelperUtils::convertStringToList(text, m_order, ',');
         m_orderLoaded = true;
     }
-    if (m_toolsContainer->getChildren().empty()) SliderNames::assertion(__LINE__, "ToolSlider contains no tools.");
+    if (m_toolsContainer->getChildren().empty())
+        SliderNames::assertion(__LINE__, "ToolSlider contains no tools.");
     bool changed = false;
     for (engine::Node* tool : m_toolsContainer->getChildren()) {
         if (!hasText(tool, SliderNames::ToolId)) {
@@ -199,7 +208,8 @@ void KZToolSliderNode::populateLevelOverlayItems(const std::string& kind) {
         if (!hasText(tool, SliderNames::ToolId)) continue;
         const std::string id = textOf(tool, SliderNames::ToolId);
         m_toolNodes[id] = tool;
-        if (std::find(m_order.begin(), m_order.end(), id) != m_order.end() || m_overlayAdditions.count(id)) continue;
+        if (std::find(m_order.begin(), m_order.end(), id) != m_order.end() || m_overlayAdditions.count(id))
+            continue;
         if (!hasToolOverlay(tool, id, kind)) continue;
         m_order.push_back(id);
         m_overlayAdditions.insert(id);
@@ -226,7 +236,9 @@ void KZToolSliderNode::placeInitially() {
 void KZToolSliderNode::observe() {
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
     auto handle = [this](void (KZToolSliderNode::*handler)(const KZS::NotificationData&)) {
-        return [this, handler](const std::string&, const KZS::NotificationData& data) { (this->*handler)(data); };
+        return [this, handler](const std::string&, const KZS::NotificationData& data) {
+            (this->*handler)(data);
+        };
     };
     for (const NodeRef& placeholder : m_placeholders)
         centre->addObserver(textOf(placeholder.get(), SliderNames::ToolId) + ".pressed", &m_order,
@@ -234,14 +246,16 @@ void KZToolSliderNode::observe() {
     centre->addObserver("ConsumeTool", &m_order, handle(&KZToolSliderNode::onToolConsumed));
     centre->addObserver(m_leftPressName, &m_order, handle(&KZToolSliderNode::onSlideLeft));
     centre->addObserver(m_rightPressName, &m_order, handle(&KZToolSliderNode::onSliderRight));
-    centre->addObserver(SliderNames::PlaceHolderMoveEnded, &m_order, handle(&KZToolSliderNode::onPlaceHolderMoveEnded));
+    centre->addObserver(SliderNames::PlaceHolderMoveEnded, &m_order,
+                        handle(&KZToolSliderNode::onPlaceHolderMoveEnded));
     centre->addObserver("LevelUp", &m_order, handle(&KZToolSliderNode::onLevelUp));
 }
 
 // The stored order starts with the tool in the first slot (location 2).
 void KZToolSliderNode::save() {
     std::vector<std::string> order = m_order;
-    if (order.size() >= m_placeholderCount - 1 && !order.empty()) std::rotate(order.begin(), order.begin() + 1, order.end());
+    if (order.size() >= m_placeholderCount - 1 && !order.empty())
+        std::rotate(order.begin(), order.begin() + 1, order.end());
     std::string text;
     HelperUtils::convertListToString(order, text, ',');
     if (text == m_lastSavedOrder) return;

@@ -39,7 +39,8 @@ enum SliderNoificationType {
 // tools a level-up makes available join, and the order is kept per shelf in cloud user
 // data. The layout's own timelines move the placeholders, answering every counted move
 // with "PlaceHolderMoveEnded".
-class KZToolSliderNode : public KZObserverNodeT<engine::Node>, public CcbNode<KZToolSliderNode, NodeLayoutLoader> {
+class KZToolSliderNode : public KZObserverNodeT<engine::Node>,
+                         public CcbNode<KZToolSliderNode, NodeLayoutLoader> {
 public:
     static constexpr char kLayoutClassName[] = "KZToolSliderNode";
 

@@ -46,7 +46,8 @@ void KZToolSliderNode::onPlaceHolderPressed(const KZS::NotificationData& data) {
         auto* properties = dynamic_cast<CCBDynamicProperties*>(placeholder.get());
         if (!properties || properties->getStringProperty(SliderNames::ToolId) != pressed) continue;
         if (isPlaceHolderEmpty(placeholder.get())) {
-            KZS::NotificationCenter::sharedNotificationCenter()->post(m_toolId + "EmptyPlaceHolderPressed", nullptr);
+            KZS::NotificationCenter::sharedNotificationCenter()->post(m_toolId + "EmptyPlaceHolderPressed",
+                                                                      nullptr);
             notify(SNT_EmptyPlaceHolderPressed, placeholder.get());
         }
         return;
@@ -58,7 +59,8 @@ bool KZToolSliderNode::canPage(const KZS::NotificationData& data) {
         SliderNames::assertion(__LINE__, "payload.dictionary");
         return false;
     }
-    const bool moveLocked = !m_moveLockName.empty() && KZS::CVarsContainer::instance()->get(m_moveLockName) == 1.0f;
+    const bool moveLocked =
+        !m_moveLockName.empty() && KZS::CVarsContainer::instance()->get(m_moveLockName) == 1.0f;
     return m_enabled && !moveLocked && m_movement == None;
 }
 
@@ -68,7 +70,8 @@ void KZToolSliderNode::onSlideLeft(const KZS::NotificationData& data) {
     // Every move is awaited before the first is sent, so ends that come at once cannot
     // finish the movement early.
     m_movement = PageLeft;
-    if (m_order.size() == n - 1) swapNodeParent(toolNode(m_order[0]), m_placeholders[0].get(), m_placeholders[n - 1].get());
+    if (m_order.size() == n - 1)
+        swapNodeParent(toolNode(m_order[0]), m_placeholders[0].get(), m_placeholders[n - 1].get());
     const std::vector<NodeRef> moving = m_placeholders;
     m_leftJumper = moving[0];
     rotateFirstToEnd(m_placeholders);
@@ -126,7 +129,8 @@ void KZToolSliderNode::onToolConsumed(const KZS::NotificationData& data) {
     if (!tool || (m_model && m_model->getToolCount(id) > 0) || m_movement != None) return;
     if (std::find(m_order.begin(), m_order.end(), id) == m_order.end()) return;
     engine::Node* attacher = tool->getParent();
-    engine::Node* placeholder = attacher == m_toolsContainer.get() || !attacher ? nullptr : attacher->getParent();
+    engine::Node* placeholder =
+        attacher == m_toolsContainer.get() || !attacher ? nullptr : attacher->getParent();
     m_movement = ConsumeCollapse;
     m_consumedTool = id;
     m_emptiedPlaceholder = placeholder;
@@ -161,7 +165,8 @@ void KZToolSliderNode::ToolConsumedStep2() {
 void KZToolSliderNode::ToolConsumedStep3() {
     m_order.erase(std::remove(m_order.begin(), m_order.end(), m_consumedTool), m_order.end());
     if (m_order.size() >= m_placeholderCount)
-        swapNodeParent(toolNode(m_order[m_placeholderCount - 1]), m_toolsContainer.get(), m_emptiedPlaceholder.get());
+        swapNodeParent(toolNode(m_order[m_placeholderCount - 1]), m_toolsContainer.get(),
+                       m_emptiedPlaceholder.get());
     if (m_order.size() == m_lastIndex) setButtonsEnabled(false);
     m_consumedTool.clear();
     m_emptiedPlaceholder = NodeRef();
@@ -172,7 +177,8 @@ void KZToolSliderNode::ToolConsumedStep3() {
 // Only this shelf's moves count: an end that names a node of another shelf is not ours.
 bool KZToolSliderNode::isOwnMove(const KZS::NotificationData& data) const {
     if (!data.dictionary) return true;
-    if (auto* node = dynamic_cast<engine::Node*>(data.dictionary->objectForKey("toolObj"))) return isUnder(node, this);
+    if (auto* node = dynamic_cast<engine::Node*>(data.dictionary->objectForKey("toolObj")))
+        return isUnder(node, this);
     const std::string text = data.dictionary->valueForKey("node");
     if (text.empty()) return true;
     engine::Node* node = KZGlow::atollnode(text);
@@ -183,12 +189,17 @@ void KZToolSliderNode::onPlaceHolderMoveEnded(const KZS::NotificationData& data)
     if (!isOwnMove(data) || m_pendingMoves <= 0) return;
     if (--m_pendingMoves > 0) return;
     switch (m_movement) {
-        case PageLeft: return SlideLeftStep2();
-        case PageRight: return SlideRightStep2();
-        case ConsumeCollapse: return ToolConsumedStep2();
-        case ConsumeClose: return ToolConsumedStep3();
+        case PageLeft:
+            return SlideLeftStep2();
+        case PageRight:
+            return SlideRightStep2();
+        case ConsumeCollapse:
+            return ToolConsumedStep2();
+        case ConsumeClose:
+            return ToolConsumedStep3();
     }
-    SliderNames::assertion(__LINE__, "Got placeHolderMoveEnded notification, with uncrecognizable movement in progress.");
+    SliderNames::assertion(
+        __LINE__, "Got placeHolderMoveEnded notification, with uncrecognizable movement in progress.");
 }
 
 void KZToolSliderNode::undoLeftSpare() {
@@ -205,7 +216,8 @@ void KZToolSliderNode::onLevelUp(const KZS::NotificationData&) {
     if (!m_model || m_placeholderCount == 0) return;
     std::vector<std::string> unlocked;
     for (const std::string& id : m_model->getAvailableUnlockedTools(m_location)) {
-        if (toolNode(id) && std::find(m_order.begin(), m_order.end(), id) == m_order.end()) unlocked.push_back(id);
+        if (toolNode(id) && std::find(m_order.begin(), m_order.end(), id) == m_order.end())
+            unlocked.push_back(id);
     }
     if (unlocked.empty()) return;
     const unsigned n = m_placeholderCount;

@@ -11,10 +11,9 @@ namespace Nuzzlepod {
 
 namespace {
 
-const char* const SliderNotification3[] = {"SetLocation",        "MoveRight",      "MoveLeft",
-                                           "CollapsePlaceHolder", "UnCollapsePlaceHolder", "EnableSlider",
-                                           "DisableSlider",       "EnterPlaceHolder", "EmptyPlaceHolderPressed",
-                                           "Undefined"};
+const char* const SliderNotification3[] = {
+    "SetLocation",  "MoveRight",     "MoveLeft",         "CollapsePlaceHolder",     "UnCollapsePlaceHolder",
+    "EnableSlider", "DisableSlider", "EnterPlaceHolder", "EmptyPlaceHolderPressed", "Undefined"};
 
 std::string toolIdOf(engine::Node* node) {
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
@@ -29,7 +28,8 @@ engine::Node* attacherOf(engine::Node* placeholder) {
 
 void KZToolSliderNode::notify(int type, engine::Node* node, unsigned location) {
     if (type < SNT_SetLocation || type >= SNT_Total) {
-        return SliderNames::assertion(__LINE__, "notificationType >= SNT_SetLocation && notificationType < SNT_Total");
+        return SliderNames::assertion(__LINE__,
+                                      "notificationType >= SNT_SetLocation && notificationType < SNT_Total");
     }
     const unsigned n = m_placeholderCount;
     if (type == SNT_SetLocation && location != 1 && location != n)

@@ -53,8 +53,12 @@ void registerExtractionToolNodeLoaders(engine::NodeLoaderLibrary* library) {
     KZExtractionToolNode::registerCcbNodeLoader(library);
     KZExtractionToolSprite::registerCcbNodeLoader(library);
 }
-void registerToolSliderNodeLoaders(engine::NodeLoaderLibrary* library) { KZToolSliderNode::registerCcbNodeLoader(library); }
-void registerMarketNodeLoaders(engine::NodeLoaderLibrary* library) { KZMarketNode::registerCcbNodeLoader(library); }
+void registerToolSliderNodeLoaders(engine::NodeLoaderLibrary* library) {
+    KZToolSliderNode::registerCcbNodeLoader(library);
+}
+void registerMarketNodeLoaders(engine::NodeLoaderLibrary* library) {
+    KZMarketNode::registerCcbNodeLoader(library);
+}
 
 void registerToolNodeLoaders(engine::NodeLoaderLibrary* library) {
     QX_ASSERT(library);

@@ -29,7 +29,9 @@ public:
     virtual std::string getCurrentLocation() { return std::string(); }
     // Whether the scene is a tutorial (tools never reject there): the tutorial
     // controllers carry the tutorial mark.
-    virtual bool isTutorial() const { return dynamic_cast<const NuzzlepodTutorialInterface*>(this) != nullptr; }
+    virtual bool isTutorial() const {
+        return dynamic_cast<const NuzzlepodTutorialInterface*>(this) != nullptr;
+    }
     // The overlay of that kind ("level", "currency"...) of the tool button around node.
     virtual engine::Node* getOverlay(engine::Node*, const std::string&) { return nullptr; }
 };

@@ -47,7 +47,8 @@ TEST_F(DynamicScrollViewTest, CopiesStackDownFromTheTopOfTheGrownWindow) {
     EXPECT_EQ(missions->getLayer("mission2"), nullptr);
     EXPECT_EQ(window->getContentSize().height, 0);
     steps(1);
-    EXPECT_EQ(KZLayer::getChildByProperty(view, "toolId", "missionButton"), nullptr) << "the copies are unloaded";
+    EXPECT_EQ(KZLayer::getChildByProperty(view, "toolId", "missionButton"), nullptr)
+        << "the copies are unloaded";
 }
 
 TEST_F(DynamicScrollViewTest, ClearingBeforeTheFirstCopyIsAttachedLeavesNoneBehind) {
@@ -58,7 +59,8 @@ TEST_F(DynamicScrollViewTest, ClearingBeforeTheFirstCopyIsAttachedLeavesNoneBehi
 }
 
 TEST_F(DynamicScrollViewTest, AMissingElementFileLoadsNothing) {
-    auto* placeholder = dynamic_cast<CCBDynamicProperties*>(KZLayer::getChildByProperty(view, "poolPlaceholder", "dialogPool"));
+    auto* placeholder = dynamic_cast<CCBDynamicProperties*>(
+        KZLayer::getChildByProperty(view, "poolPlaceholder", "dialogPool"));
     placeholder->setProperty("loadDirectory", engine::String::create("ccb/NoSuchElement.ccbi"));
     missions->dynamicDialogLoader(3, "mission");
     EXPECT_EQ(missions->getNumberOfElements(), 0);
@@ -69,7 +71,8 @@ TEST_F(DynamicScrollViewTest, AnyScrollWithdrawsThePressInProgress) {
     missions->dynamicDialogLoader(3, "mission");
     steps(1);
     KZS::testing::NotificationRecorder recorder{"missionButton.pressed"};
-    engine::Node* button = KZLayer::getChildByProperty(missions->getLayer("mission3"), "toolId", "missionButton");
+    engine::Node* button =
+        KZLayer::getChildByProperty(missions->getLayer("mission3"), "toolId", "missionButton");
     const engine::Vec2 centre = button->convertToWorldSpace(engine::Vec2(100, 50));
     engine::Touch* touch = touchAt(centre.x, centre.y);
     controller->ccTouchBegan(touch, nullptr);

@@ -8,8 +8,13 @@ using Items = std::vector<std::string>;
 
 TEST(HelperUtils, WritesWholeNumbersWithThousandsSeparators) {
     const std::pair<int, const char*> cases[] = {
-        {1000, "1,000"}, {999, "999"}, {-5, "-5"}, {-1500, "-1,500"}, {1000000, "1,000,000"},
-        {123456, "123,456"}, {INT_MIN, "-2,147,483,648"},
+        {1000, "1,000"},
+        {999, "999"},
+        {-5, "-5"},
+        {-1500, "-1,500"},
+        {1000000, "1,000,000"},
+        {123456, "123,456"},
+        {INT_MIN, "-2,147,483,648"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HelperUtils::intToStr(c.first, "0"), c.second);

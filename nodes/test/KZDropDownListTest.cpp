@@ -21,7 +21,8 @@ protected:
         nodetest::NodeKitTest::SetUp();
         useSampleAssets();
         ASSERT_TRUE(controller->initWithCcbNamed("ccb/DropDownSample.ccbi"));
-        loaded = std::make_unique<NotificationRecorder>(std::initializer_list<std::string>{"animationsLoaded"});
+        loaded =
+            std::make_unique<NotificationRecorder>(std::initializer_list<std::string>{"animationsLoaded"});
         view = show(controller->getView());
         list = dynamic_cast<KZDropDownList*>(KZLayer::getChildByProperty(view, "toolId", "animations"));
         ASSERT_NE(list, nullptr);
@@ -72,13 +73,15 @@ TEST_F(DropDownListTest, BindingFillsTheElementsAndSelectsTheFirst) {
 }
 
 TEST_F(DropDownListTest, OpeningPostsCollapsedAndClosingPostsExpanded) {
-    NotificationRecorder recorder{"self.collapsed", "animations.collapsed", "self.expanded", "animations.expanded"};
+    NotificationRecorder recorder{"self.collapsed", "animations.collapsed", "self.expanded",
+                                  "animations.expanded"};
     tap(list);
     EXPECT_TRUE(list->isExpanded());
     EXPECT_TRUE(list->getDynamicScrollView()->isVisible());
     tap(list);
     EXPECT_FALSE(list->isExpanded());
-    EXPECT_EQ(recorder.names(), (Names{"self.collapsed", "animations.collapsed", "self.expanded", "animations.expanded"}));
+    EXPECT_EQ(recorder.names(),
+              (Names{"self.collapsed", "animations.collapsed", "self.expanded", "animations.expanded"}));
 }
 
 TEST_F(DropDownListTest, AChoiceIsATapThatDoesNotScroll) {

@@ -36,7 +36,8 @@ TEST(CcbParseHelperTest, PrefixSuffixAndRemoveSuffix) {
 
 TEST(CcbParseHelperTest, PopsTakeEveryMatchOutOfTheList) {
     Names list = {"50.soundVolume", "walk", "50.soundVolume", "2.timeVolume"};
-    EXPECT_EQ(KZCcbParseHelper::popFromList(list, ".soundVolume"), (Names{"50.soundVolume", "50.soundVolume"}));
+    EXPECT_EQ(KZCcbParseHelper::popFromList(list, ".soundVolume"),
+              (Names{"50.soundVolume", "50.soundVolume"}));
     EXPECT_EQ(list, (Names{"walk", "2.timeVolume"}));
 
     list = {"Notify(open;close)", "done.notification", "idle", "done.notification"};
@@ -115,7 +116,8 @@ TEST_F(SoundNodeTest, ActionListGrammar) {
         ASSERT_EQ(played.size(), c.soundsEither.empty() ? 0u : 1u) << c.actions;
         if (!played.empty()) {
             bool known = false;
-            for (const std::string& sound : c.soundsEither) known |= played[0].file == NODES_TEST_ASSETS "/" + sound;
+            for (const std::string& sound : c.soundsEither)
+                known |= played[0].file == NODES_TEST_ASSETS "/" + sound;
             EXPECT_TRUE(known) << c.actions << " played " << played[0].file;
             EXPECT_EQ(played[0].loop, c.loop) << c.actions;
         }
@@ -174,8 +176,8 @@ TEST_F(SoundNodeTest, ScreenStatesFollowTheNodeInAndOutOfTheWindow) {
     steps(1);
     node->setPosition(100, 2000);
     steps(2);
-    EXPECT_EQ(recorder.names(), (Names{"SoundStateInside", "SoundStateInsideOutside", "SoundStateOutsideInside",
-                                       "SoundStateInsideOutside"}));
+    EXPECT_EQ(recorder.names(), (Names{"SoundStateInside", "SoundStateInsideOutside",
+                                       "SoundStateOutsideInside", "SoundStateInsideOutside"}));
     EXPECT_EQ(node->getCurrentState(), SoundStateInsideOutside);
 
     NotificationRecorder outside{"SoundStateOutside"};

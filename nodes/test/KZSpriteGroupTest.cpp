@@ -55,7 +55,8 @@ protected:
         for (engine::Node* slot : group->getChildren()) {
             std::string name;
             for (engine::Node* child : slot->getChildren()) {
-                if (auto* properties = dynamic_cast<CCBDynamicProperties*>(child)) name = properties->getStringProperty("name");
+                if (auto* properties = dynamic_cast<CCBDynamicProperties*>(child))
+                    name = properties->getStringProperty("name");
             }
             names.push_back(name);
         }
@@ -120,13 +121,15 @@ TEST_F(SpriteGroupTest, FitScalingSwitches) {
         view->addChild(group);
         engine::Node* node = engine::Node::create();
         group->applyScale(node, c.fit1D ? 1.0f : 0.5f);
-        EXPECT_FLOAT_EQ(node->getScale(), c.expected) << "fit1D " << c.fit1D << ", scale down " << c.scaleDown;
+        EXPECT_FLOAT_EQ(node->getScale(), c.expected)
+            << "fit1D " << c.fit1D << ", scale down " << c.scaleDown;
     }
 }
 
 TEST_F(SpriteGroupTest, TemplateLinesGrowTheScrollContent) {
     ASSERT_NE(shelf, nullptr);
-    post("showShelf", {"item1", "item2", "item3", "item4", "item5", "item6", "item7"}, "", "ccb/ShelfInventory.ccbi");
+    post("showShelf", {"item1", "item2", "item3", "item4", "item5", "item6", "item7"}, "",
+         "ccb/ShelfInventory.ccbi");
     steps(7);
     EXPECT_EQ(shelf->getLines(), 3);
     EXPECT_EQ(shelf->getContentSize().height, 310) << "three lines of 100 and the extra margin";
@@ -153,7 +156,8 @@ TEST_F(SpriteGroupTest, TemplateLinesGrowTheScrollContent) {
 }
 
 TEST_F(SpriteGroupTest, ADragThatScrollsAQuarterCellWithdrawsThePress) {
-    post("showShelf", {"item1", "item2", "item3", "item4", "item5", "item6", "item7"}, "", "ccb/ShelfInventory.ccbi");
+    post("showShelf", {"item1", "item2", "item3", "item4", "item5", "item6", "item7"}, "",
+         "ccb/ShelfInventory.ccbi");
     steps(7);
     auto* scroll = KZLayer::getParentOfType<engine::ScrollView>(shelf);
     NotificationRecorder recorder{"item1.pressed"};

@@ -45,9 +45,9 @@
 #include "nodes/KZSprite.h"
 #include "nodes/KZSpriteGroup.h"
 #include "nodes/KZTimerNode.h"
-#include "nodes/SkipTimerNode.h"
 #include "nodes/KZTutorialNode.h"
 #include "nodes/NuzProgressBar.h"
+#include "nodes/SkipTimerNode.h"
 #include "nodes/TouchTrackerSprite.h"
 #include "nodes/TypeSafeNodeContainer.h"
 #include "nodes/test/NodeKitTest.h"
@@ -126,9 +126,9 @@ TEST_F(CatalogueTest, SceneLibraryMakesEachClassUnderItsOwnName) {
 TEST_F(CatalogueTest, DebugPlayerLibraryHasOnlyItsShortList) {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::create();
     NodeCatalogue::registerDebugPlayerNodeLoaders(library);
-    for (const char* name : {"KZNode", "KZLayerView", "KZDebugMenuPressableSprite", "KZSprite", "KZPressableNode",
-                             "KZPressableSprite", "KZEditBox", "KZScale9Sprite", "KZSubLayer",
-                             "KZPressableLayerColor"}) {
+    for (const char* name :
+         {"KZNode", "KZLayerView", "KZDebugMenuPressableSprite", "KZSprite", "KZPressableNode",
+          "KZPressableSprite", "KZEditBox", "KZScale9Sprite", "KZSubLayer", "KZPressableLayerColor"}) {
         EXPECT_NE(make(library, name), nullptr) << name;
     }
     for (const char* name : {"KZRubbableNode", "KZRubbableSprite", "KZPressableRVNode", "KZPressableRVSprite",

@@ -83,13 +83,14 @@ TEST_F(SwitchNodesTest, TheDebugSwitchFlipsTheStoredStateOnTouchesItTakes) {
     steps(10);
     tap(sprite);
     EXPECT_EQ(cloud()->get(kVisibilityKey), "true");
-    EXPECT_EQ(recorder.names(), (Names{"tester.DebugActivate", "tester.DebugDeactivate", "tester.DebugActivate"}));
+    EXPECT_EQ(recorder.names(),
+              (Names{"tester.DebugActivate", "tester.DebugDeactivate", "tester.DebugActivate"}));
 }
 
 TEST_F(SwitchNodesTest, ACheckBoxTogglesOnTapsAndAnnouncesEachChange) {
     showEmptyView();
-    NotificationRecorder recorder{"self.checked", "box.checked", "self.unchecked", "box.unchecked",
-                                  "boxValueChanged", "box.pressed"};
+    NotificationRecorder recorder{"self.checked",  "box.checked",     "self.unchecked",
+                                  "box.unchecked", "boxValueChanged", "box.pressed"};
     KZCheckBoxNode* box = KZCheckBoxNode::create();
     setText(box, "toolId", "box");
     box->setProperty("isChecked", true);

@@ -13,13 +13,13 @@
 #include "kzs/SystemTime.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZProgressBar.h"
+#include "nativeLayers/layers/Nuzzlepod/testing/GameCharacterInterfaceMock.h"
 #include "nodes/CountdownDisplay.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZTimerNode.h"
 #include "nodes/SceneModelProvider.h"
 #include "nodes/SkipTimerNode.h"
 #include "nodes/test/WidgetTest.h"
-#include "nativeLayers/layers/Nuzzlepod/testing/GameCharacterInterfaceMock.h"
 #include "qxzorb/QXDictionary.h"
 
 namespace {
@@ -45,7 +45,8 @@ protected:
     void SetUp() override {
         nodetest::WidgetTest::SetUp();
         useSampleAssets();
-        KZS::SystemTime::set(boost::posix_time::ptime(boost::gregorian::date(2014, 4, 10), boost::posix_time::hours(9)));
+        KZS::SystemTime::set(
+            boost::posix_time::ptime(boost::gregorian::date(2014, 4, 10), boost::posix_time::hours(9)));
         KZS::GameDataManager* data = KZS::GameDataManager::sharedGameDataManager();
         data->reopenStorage();
         ASSERT_TRUE(data->loadConfiguration(readAsset("gameData/GameData.plist")));
@@ -111,7 +112,9 @@ protected:
     static float barOf(engine::Node* node) {
         return dynamic_cast<KZProgressBar*>(KZTimerNode::getChildByTagRecoursive(node, 4))->getPercentage();
     }
-    static bool holderShown(engine::Node* node) { return KZTimerNode::getChildByTagRecoursive(node, 1)->isVisible(); }
+    static bool holderShown(engine::Node* node) {
+        return KZTimerNode::getChildByTagRecoursive(node, 1)->isVisible();
+    }
 
     GameCharacter& pet() { return *m_model; }
 
@@ -125,8 +128,8 @@ private:
 
 TEST(CountdownDisplayTest, LabelFormat) {
     const std::vector<std::pair<long, std::string>> cases = {
-        {1, "00:01"}, {5, "00:05"}, {65, "01:05"}, {600, "10:00"}, {3599, "59:59"},
-        {3600, "1:00:00"}, {3725, "1:02:05"}, {86399, "23:59:59"}};
+        {1, "00:01"},    {5, "00:05"},      {65, "01:05"},     {600, "10:00"},
+        {3599, "59:59"}, {3600, "1:00:00"}, {3725, "1:02:05"}, {86399, "23:59:59"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(CountdownDisplay::text(seconds), text) << seconds;
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Dictionary.h"
-#include "kzs/view/CompatabilityPoint.h"
 #include "kzs/NotificationData.h"
+#include "kzs/view/CompatabilityPoint.h"
 #include "nodes/KZNode.h"
 #include "nodes/TouchTrackerSprite.h"
 #include "nodes/test/NodeKitTest.h"

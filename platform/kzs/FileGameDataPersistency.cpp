@@ -1,8 +1,7 @@
 #include "kzs/FileGameDataPersistency.h"
 
-#include <cstdio>
-
 #include <boost/date_time/posix_time/posix_time.hpp>
+#include <cstdio>
 
 #include "kzs/FileSystem.h"
 #include "kzs/PlistValues.h"

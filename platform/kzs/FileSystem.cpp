@@ -25,7 +25,8 @@ std::string FileSystem::getDocumentsDir() {
         // Parents are made as the system makes them; the folder itself is the owner's only.
         std::filesystem::create_directories(std::filesystem::path(dir).parent_path(), ignored);
         if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
-            qxLog(6, "KZS", "Could not create the documents folder %s: %s", dir.c_str(), std::strerror(errno));
+            qxLog(6, "KZS", "Could not create the documents folder %s: %s", dir.c_str(),
+                  std::strerror(errno));
     }
     return dir;
 }
@@ -33,8 +34,7 @@ std::string FileSystem::getDocumentsDir() {
 void FileSystem::setDocumentsDir(const std::string& path) { files().setWritablePath(path); }
 
 std::string FileSystem::documentsPath(const std::string& fileName) {
-    if (fileName.empty() || fileName == "." || fileName == ".." ||
-        fileName.find('/') != std::string::npos)
+    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string::npos)
         return std::string();
     return getDocumentsDir() + "/" + fileName;
 }

@@ -36,7 +36,8 @@ void GameDataManager::clear() {
 }
 
 bool GameDataManager::loadConfiguration(qxzorb::QXDictionary* configuration) {
-    const qxzorb::QXDictionary* scores = configuration ? PlistValues::dictionaryAt(*configuration, "Scores") : nullptr;
+    const qxzorb::QXDictionary* scores =
+        configuration ? PlistValues::dictionaryAt(*configuration, "Scores") : nullptr;
     if (!scores) {
         qxLog(6, "KZS", "GameData: no \"Scores\" dictionary");
         return false;
@@ -95,7 +96,8 @@ bool GameDataManager::loadMilestone(const std::string& id, const qxzorb::QXDicti
     if (!PlistValues::intAt(*definition, "Target", milestone.target) || milestone.target < 1)
         return fault(id, "has no \"Target\" of 1 or more");
     if (const qxzorb::QXDictionary* rewards = PlistValues::dictionaryAt(*definition, "Rewards"))
-        for (const std::string& reward : rewards->keys()) PlistValues::intAt(*rewards, reward, milestone.rewards[reward]);
+        for (const std::string& reward : rewards->keys())
+            PlistValues::intAt(*rewards, reward, milestone.rewards[reward]);
     return m_milestones.addMilestone(id, milestone);
 }
 

@@ -43,7 +43,8 @@ public:
 private:
     GameDataManager();
 
-    using EntryLoader = bool (GameDataManager::*)(const std::string& id, const qxzorb::QXDictionary* definition);
+    using EntryLoader = bool (GameDataManager::*)(const std::string& id,
+                                                  const qxzorb::QXDictionary* definition);
     // Loads every entry of definitions, going on past the faulty ones; false when any was.
     bool loadEach(const qxzorb::QXDictionary& definitions, EntryLoader load);
     bool loadScore(const std::string& id, const qxzorb::QXDictionary* definition);

@@ -23,7 +23,8 @@ public:
     virtual void saveMilestoneCompletion(const std::string& key) = 0;
     virtual void saveMilestoneRewarded(const std::string& key) = 0;
     virtual void saveMilestoneProgress(const std::string& key, float progress) = 0;
-    virtual void saveMilestoneActivationTime(const std::string& key, const boost::posix_time::ptime& time) = 0;
+    virtual void saveMilestoneActivationTime(const std::string& key,
+                                             const boost::posix_time::ptime& time) = 0;
     virtual void loadMilestoneCompletion(const std::string& key, bool& completed) = 0;
     virtual void loadMilestoneRewardStatus(const std::string& key, bool& rewarded) = 0;
     virtual void loadMilestoneActivationTime(const std::string& key, boost::posix_time::ptime& time) = 0;

@@ -54,7 +54,8 @@ bool Milestone::applyRewards() {
         if (Score* score = m_scores.find(scoreId))
             score->increaseValue(amount);
         else
-            qxLog(6, "KZS", "Milestone \"%s\" rewards the unknown score \"%s\"", m_id.c_str(), scoreId.c_str());
+            qxLog(6, "KZS", "Milestone \"%s\" rewards the unknown score \"%s\"", m_id.c_str(),
+                  scoreId.c_str());
     }
     return true;
 }

@@ -9,7 +9,9 @@ namespace KZS {
 // not own the milestone, which lives with the milestones of its score storage.
 class MilestoneObject : public engine::Ref {
 public:
-    static MilestoneObject* create(Milestone* milestone) { return engine::createAutoreleased<MilestoneObject>(milestone); }
+    static MilestoneObject* create(Milestone* milestone) {
+        return engine::createAutoreleased<MilestoneObject>(milestone);
+    }
     explicit MilestoneObject(Milestone* milestone) : m_milestone(milestone) {}
     Milestone* getMilestone() const { return m_milestone; }
 

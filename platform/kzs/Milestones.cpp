@@ -11,7 +11,8 @@ Milestones::Milestones(ScoresInternal& scores, GameDataPersistencyInterface& per
 
 bool Milestones::addMilestone(const std::string& id, const Milestone::Definition& definition) {
     if (!m_scores.exists(definition.scoreId)) {
-        qxLog(6, "KZS", "Milestone \"%s\" is on the unknown score \"%s\"", id.c_str(), definition.scoreId.c_str());
+        qxLog(6, "KZS", "Milestone \"%s\" is on the unknown score \"%s\"", id.c_str(),
+              definition.scoreId.c_str());
         return false;
     }
     m_milestones[id] = std::make_unique<Milestone>(id, definition, m_scores, m_persistency);

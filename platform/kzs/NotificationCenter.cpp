@@ -53,7 +53,8 @@ NotificationCenter::Registrations NotificationCenter::registrationsFor(const std
 }
 
 void NotificationCenter::removeFrom(Registrations& registrations, const void* observer) {
-    auto removed = std::stable_partition(registrations.begin(), registrations.end(),
+    auto removed = std::stable_partition(
+        registrations.begin(), registrations.end(),
         [observer](const std::shared_ptr<Registration>& r) { return r->observer != observer; });
     for (auto it = removed; it != registrations.end(); ++it) (*it)->active = false;
     registrations.erase(removed, registrations.end());

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <boost/function.hpp>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <boost/function.hpp>
 
 #include "kzs/NotificationData.h"
 

@@ -83,7 +83,8 @@ void PlistFileStore::load(const std::function<void(const qxzorb::QXDictionary&)>
         root = dynamic_cast<const qxzorb::QXDictionary*>(value);
         if (status == Status::Unreadable) {
             m_unread = true;
-            qxLog(6, "KZS", "%s could not be read; kept in place and not saved over until it reads", m_path.c_str());
+            qxLog(6, "KZS", "%s could not be read; kept in place and not saved over until it reads",
+                  m_path.c_str());
         } else if (status == Status::Missing) {
             // Gone between the look and the read: as good as never there.
         } else if (!root) {

@@ -12,7 +12,8 @@ namespace KZS {
 class PlistValues {
 public:
     // The dictionary under the key; null when absent or of another kind.
-    static const qxzorb::QXDictionary* dictionaryAt(const qxzorb::QXDictionary& dictionary, const std::string& key);
+    static const qxzorb::QXDictionary* dictionaryAt(const qxzorb::QXDictionary& dictionary,
+                                                    const std::string& key);
     // False, leaving `text` alone, when the key is absent or holds no scalar.
     static bool textAt(const qxzorb::QXDictionary& dictionary, const std::string& key, std::string& text);
     static bool intAt(const qxzorb::QXDictionary& dictionary, const std::string& key, int& value);

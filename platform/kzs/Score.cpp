@@ -68,7 +68,8 @@ void Score::setMinValue(int value) {
 }
 
 int Score::clamped(long long value) const {
-    return static_cast<int>(std::max<long long>(m_definition.minValue, std::min<long long>(value, m_definition.maxValue)));
+    return static_cast<int>(
+        std::max<long long>(m_definition.minValue, std::min<long long>(value, m_definition.maxValue)));
 }
 
 void Score::store(int value) {

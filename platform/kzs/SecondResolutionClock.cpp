@@ -8,8 +8,7 @@ namespace {
 boost::posix_time::ptime wholeSeconds(const boost::posix_time::ptime& time) {
     if (time.is_special()) return time;
     const boost::posix_time::time_duration day = time.time_of_day();
-    return boost::posix_time::ptime(time.date(),
-                                    boost::posix_time::seconds(day.total_seconds()));
+    return boost::posix_time::ptime(time.date(), boost::posix_time::seconds(day.total_seconds()));
 }
 }  // namespace
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <ctime>
-
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <ctime>
 
 namespace KZS {
 

@@ -13,7 +13,8 @@ void UserDataFile::open(const std::string& path) {
     m_store.setPath(path);
     m_store.load([this](const qxzorb::QXDictionary& root) {
         std::string revision;
-        if (PlistValues::textAt(root, "Revision", revision)) m_revision = std::strtoul(revision.c_str(), nullptr, 10);
+        if (PlistValues::textAt(root, "Revision", revision))
+            m_revision = std::strtoul(revision.c_str(), nullptr, 10);
         const qxzorb::QXDictionary* values = PlistValues::dictionaryAt(root, "Values");
         if (!values) return;
         for (const std::string& key : values->keys()) {

@@ -40,7 +40,8 @@ QXObject* PropertyListParser::parse() {
     if (*m_at != '<') return fail("text outside a value at the document's root"), nullptr;
     Tag plist;
     if (!readStartTag(plist)) return nullptr;
-    if (plist.name != "plist") return fail("the document's root is " + describe(plist) + ", not <plist>", plist.start), nullptr;
+    if (plist.name != "plist")
+        return fail("the document's root is " + describe(plist) + ", not <plist>", plist.start), nullptr;
     if (plist.empty) return fail("<plist> holds no value", plist.start), nullptr;
     if (!skipMisc()) return nullptr;
     if (m_at == m_end || atEndTag()) return fail("<plist> holds no value", plist.start), nullptr;
@@ -66,7 +67,8 @@ QXObject* PropertyListParser::parse() {
 }
 
 QXObject* PropertyListParser::readValue(int depth) {
-    if (depth > kMaxDepth) return fail("values nested deeper than " + std::to_string(kMaxDepth) + " levels"), nullptr;
+    if (depth > kMaxDepth)
+        return fail("values nested deeper than " + std::to_string(kMaxDepth) + " levels"), nullptr;
     Tag tag;
     if (!readStartTag(tag)) return nullptr;
     const std::string_view name = tag.name;
@@ -84,7 +86,8 @@ QXObject* PropertyListParser::readValue(int depth) {
 
 QXObject* PropertyListParser::readScalar(const Tag& tag, QXString::Kind kind) {
     if (!readText(tag, m_text)) return nullptr;
-    if (kind == QXString::Kind::Integer || kind == QXString::Kind::Real || kind == QXString::Kind::Date) trim(m_text);
+    if (kind == QXString::Kind::Integer || kind == QXString::Kind::Real || kind == QXString::Kind::Date)
+        trim(m_text);
     return new QXString(m_text, kind);
 }
 
@@ -182,7 +185,8 @@ bool PropertyListParser::readText(const Tag& tag, std::string& text) {
             if (!skipPast("<?", "?>", "processing instruction")) return false;
         } else {
             Tag inner;
-            if (readStartTag(inner)) fail("element " + describe(inner) + " inside " + describe(tag), inner.start);
+            if (readStartTag(inner))
+                fail("element " + describe(inner) + " inside " + describe(tag), inner.start);
             return false;
         }
     }
@@ -190,7 +194,8 @@ bool PropertyListParser::readText(const Tag& tag, std::string& text) {
 
 // Line ends of every kind read as one line feed, as XML requires.
 void PropertyListParser::appendLines(std::string& text, const char* from, const char* to) {
-    for (const char* cr; (cr = static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(to - from))));) {
+    for (const char* cr;
+         (cr = static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(to - from))));) {
         text.append(from, cr).push_back('\n');
         from = cr + 1;
         if (from < to && *from == '\n') ++from;
@@ -200,7 +205,8 @@ void PropertyListParser::appendLines(std::string& text, const char* from, const 
 
 bool PropertyListParser::readReference(std::string& text) {
     const char* start = m_at;
-    const char* semicolon = static_cast<const char*>(std::memchr(m_at, ';', std::min<std::size_t>(m_end - m_at, 40)));
+    const char* semicolon =
+        static_cast<const char*>(std::memchr(m_at, ';', std::min<std::size_t>(m_end - m_at, 40)));
     if (!semicolon) return fail("unfinished reference", start);
     const std::string_view name(m_at + 1, static_cast<std::size_t>(semicolon - m_at - 1));
     m_at = semicolon + 1;
@@ -208,16 +214,18 @@ bool PropertyListParser::readReference(std::string& text) {
         {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
     for (const auto& [entity, character] : kNamed)
         if (name == entity) return text.push_back(character), true;
-    if (name.size() < 2 || name[0] != '#') return fail("unknown reference &" + std::string(name) + ";", start);
+    if (name.size() < 2 || name[0] != '#')
+        return fail("unknown reference &" + std::string(name) + ";", start);
     const bool hex = name[1] == 'x';
     char32_t codePoint = 0;
     std::size_t digits = 0;
     for (char c : name.substr(hex ? 2 : 1)) {
-        const int digit = c >= '0' && c <= '9' ? c - '0'
+        const int digit = c >= '0' && c <= '9'          ? c - '0'
                           : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
                           : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                         : -1;
-        if (digit < 0 || codePoint > 0x10FFFF) return fail("malformed reference &" + std::string(name) + ";", start);
+                                                        : -1;
+        if (digit < 0 || codePoint > 0x10FFFF)
+            return fail("malformed reference &" + std::string(name) + ";", start);
         codePoint = codePoint * (hex ? 16 : 10) + static_cast<char32_t>(digit);
         ++digits;
     }
@@ -256,7 +264,8 @@ bool PropertyListParser::readStartTag(Tag& tag) {
         while (m_at < m_end && isBlank(*m_at)) ++m_at;
         if (m_at == m_end || (*m_at != '"' && *m_at != '\''))
             return fail("malformed attribute in " + describe(tag), tag.start);
-        const char* close = static_cast<const char*>(std::memchr(m_at + 1, *m_at, static_cast<std::size_t>(m_end - m_at - 1)));
+        const char* close = static_cast<const char*>(
+            std::memchr(m_at + 1, *m_at, static_cast<std::size_t>(m_end - m_at - 1)));
         if (!close) return fail("unclosed tag " + describe(tag), tag.start);
         m_at = close + 1;
     }
@@ -302,7 +311,8 @@ bool PropertyListParser::skipDocumentType() {
     for (m_at += 2; m_at < m_end; ++m_at) {
         const char c = *m_at;
         if (c == '"' || c == '\'') {
-            const char* close = static_cast<const char*>(std::memchr(m_at + 1, c, static_cast<std::size_t>(m_end - m_at - 1)));
+            const char* close = static_cast<const char*>(
+                std::memchr(m_at + 1, c, static_cast<std::size_t>(m_end - m_at - 1)));
             if (!close) break;
             m_at = close;
         } else if (c == '[') {
@@ -347,8 +357,6 @@ bool PropertyListParser::fail(const std::string& reason, const char* at) {
 
 bool PropertyListParser::fail(const std::string& reason) { return fail(reason, m_at); }
 
-std::string PropertyListParser::describe(const Tag& tag) const {
-    return "<" + std::string(tag.name) + ">";
-}
+std::string PropertyListParser::describe(const Tag& tag) const { return "<" + std::string(tag.name) + ">"; }
 
 }  // namespace qxzorb

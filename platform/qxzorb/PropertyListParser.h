@@ -71,7 +71,7 @@ private:
     const char* m_begin;
     const char* m_at;
     const char* m_end;
-    std::string m_text;  // reused for every scalar
+    std::string m_text;                                        // reused for every scalar
     std::vector<std::pair<std::string, QXObject*>> m_entries;  // of the dictionaries open, innermost last
     std::vector<QXObject*> m_items;                            // of the arrays open, innermost last
     std::string m_error;

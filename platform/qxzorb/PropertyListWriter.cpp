@@ -17,13 +17,16 @@ namespace {
 
 constexpr const char* kHeader =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
     "<plist version=\"1.0\">\n";
 constexpr const char* kFooter = "</plist>\n";
 
 // XML 1.0 carries tab, line feed, carriage return and the characters from U+0020 on, but
 // for U+FFFE and U+FFFF (surrogates never decode).
-bool carried(char32_t c) { return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF); }
+bool carried(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
+}
 
 std::size_t digitsFrom(const std::string& text, std::size_t at) {
     std::size_t end = at;
@@ -105,8 +108,8 @@ public:
 
     bool value(const QXObject& value, int depth) {
         if (depth > PropertyListParser::kMaxDepth) {
-            qxLog(6, "QX", "Property list writer: %s nests deeper than %d levels; nothing written", where().c_str(),
-                  PropertyListParser::kMaxDepth);
+            qxLog(6, "QX", "Property list writer: %s nests deeper than %d levels; nothing written",
+                  where().c_str(), PropertyListParser::kMaxDepth);
             return false;
         }
         if (auto* text = dynamic_cast<const QXString*>(&value)) {
@@ -153,7 +156,8 @@ private:
     void scalar(const QXString& text, int depth) {
         const std::string& value = text.getString();
         switch (text.kind()) {
-            case QXString::Kind::String: return element(depth, "string", value);
+            case QXString::Kind::String:
+                return element(depth, "string", value);
             case QXString::Kind::Integer:
                 if (isInteger(value)) return element(depth, "integer", value);
                 break;
@@ -161,7 +165,8 @@ private:
                 if (isReal(value)) return element(depth, "real", value);
                 break;
             case QXString::Kind::Boolean:
-                if (value == "true" || value == "false") return line(depth, value == "true" ? "<true/>" : "<false/>");
+                if (value == "true" || value == "false")
+                    return line(depth, value == "true" ? "<true/>" : "<false/>");
                 break;
             case QXString::Kind::Date:
                 if (isDate(value)) return element(depth, "date", value);
@@ -170,7 +175,8 @@ private:
                 if (isData(value)) return element(depth, "data", value);
                 break;
         }
-        qxLog(5, "QX", "Property list writer: %s does not fit its kind; written as a string", where().c_str());
+        qxLog(5, "QX", "Property list writer: %s does not fit its kind; written as a string",
+              where().c_str());
         element(depth, "string", value);
     }
 
@@ -212,7 +218,8 @@ private:
     std::string where() const {
         if (m_path.empty()) return "the root value";
         std::string path;
-        for (const auto& [part, isIndex] : m_path) path += (path.empty() || isIndex ? "" : "/") + printable(*part);
+        for (const auto& [part, isIndex] : m_path)
+            path += (path.empty() || isIndex ? "" : "/") + printable(*part);
         return "\"" + path + "\"";
     }
 

@@ -48,7 +48,9 @@ QXObject* QXDictionary::objectForKey(const std::string& key) const {
     return entry == kNone ? nullptr : m_objects[entry];
 }
 
-void QXDictionary::setObject(QXObject* object, const std::string& key) { setObject(object, std::string(key)); }
+void QXDictionary::setObject(QXObject* object, const std::string& key) {
+    setObject(object, std::string(key));
+}
 
 void QXDictionary::setObject(QXObject* object, std::string&& key) {
     if (!object) return;
@@ -70,7 +72,8 @@ void QXDictionary::setObject(QXObject* object, std::string&& key) {
 void QXDictionary::reserve(std::size_t count) {
     m_keys.reserve(count);
     m_objects.reserve(count);
-    if (count > kLinearSearchLimit && m_index.size() < count * 2) rebuildIndex(std::max(count, m_keys.size() * 2));
+    if (count > kLinearSearchLimit && m_index.size() < count * 2)
+        rebuildIndex(std::max(count, m_keys.size() * 2));
 }
 
 void QXDictionary::removeObjectForKey(const std::string& key) {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "BridgeTestSupport.h"
 #include "app/bridges/AnalyticsObserver.h"
@@ -29,12 +28,15 @@ using KZS::qxAnalytics::QxAnalytics;
 
 namespace {
 
-const char* const kCommonKeys[] = {"userLevel",    "userXP",        "coinBalance", "gemBalance",
-                                   "totalMinutesGamePlayed", "clientVersion", "sdkVersion"};
+const char* const kCommonKeys[] = {
+    "userLevel",     "userXP",    "coinBalance", "gemBalance", "totalMinutesGamePlayed",
+    "clientVersion", "sdkVersion"};
 
 class PropertyNode : public engine::Node, public CCBDynamicProperties {
 public:
-    void set(const std::string& name, const std::string& value) { setProperty(name, engine::String::create(value)); }
+    void set(const std::string& name, const std::string& value) {
+        setProperty(name, engine::String::create(value));
+    }
 };
 
 class DraggablePropertyNode : public PropertyNode, public KZDraggableNodeInterface {
@@ -83,11 +85,10 @@ protected:
 
 json reward(const std::string& name, int amount) {
     return json{{"rewardProducts",
-                 {{"virtualCurrencies",
-                   json::array({{{"virtualCurrency",
-                                  {{"virtualCurrencyName", name},
-                                   {"virtualCurrencyType", "GRIND"},
-                                   {"virtualCurrencyAmount", amount}}}}})}}},
+                 {{"virtualCurrencies", json::array({{{"virtualCurrency",
+                                                       {{"virtualCurrencyName", name},
+                                                        {"virtualCurrencyType", "GRIND"},
+                                                        {"virtualCurrencyAmount", amount}}}}})}}},
                 {"rewardName", "Currency"}};
 }
 
@@ -97,45 +98,80 @@ TEST_F(AnalyticsObserverTest, ComplexEventsFillTheirTemplateAndAddTheCommonParam
         bridges_test::Entries payload;
         json expected;
     } cases[] = {
-        {"featureUnlocked", {{"featureName", "Garden"}, {"featureType", "room"}},
+        {"featureUnlocked",
+         {{"featureName", "Garden"}, {"featureType", "room"}},
          {{"featureName", "Garden"}, {"featureType", "room"}}},
         {"itemActioned",
-         {{"itemID", "soap"}, {"itemName", "Soap"}, {"itemType", "tool"}, {"itemClass", "bath"},
-          {"inventoryBalance", "3"}, {"itemAction", "used"}, {"roomName", "bathroom"}, {"requiredSpots", "2"},
+         {{"itemID", "soap"},
+          {"itemName", "Soap"},
+          {"itemType", "tool"},
+          {"itemClass", "bath"},
+          {"inventoryBalance", "3"},
+          {"itemAction", "used"},
+          {"roomName", "bathroom"},
+          {"requiredSpots", "2"},
           {"deactiveSpots", "0"}},
-         {{"itemID", "soap"}, {"itemName", "Soap"}, {"itemType", "tool"}, {"itemClass", "bath"},
-          {"inventoryBalance", 3}, {"itemAction", "used"}, {"roomName", "bathroom"}, {"requiredSpots", 2},
+         {{"itemID", "soap"},
+          {"itemName", "Soap"},
+          {"itemType", "tool"},
+          {"itemClass", "bath"},
+          {"inventoryBalance", 3},
+          {"itemAction", "used"},
+          {"roomName", "bathroom"},
+          {"requiredSpots", 2},
           {"deactiveSpots", 0}}},
         {"achievement",
-         {{"achievementName", "Clean"}, {"awardLevel", "2"}, {"virtualCurrencyName", "Coins"},
+         {{"achievementName", "Clean"},
+          {"awardLevel", "2"},
+          {"virtualCurrencyName", "Coins"},
           {"virtualCurrencyAmount", "50"}},
          {{"achievementName", "Clean"}, {"awardLevel", 2}, {"reward", reward("Coins", 50)}}},
         {"missionCompleted",
-         {{"missionName", "Feed"}, {"missionID", "m1"}, {"isTutorial", "false"}, {"missionLevelReached", "3"},
-          {"sceneDuration", "12"}, {"virtualCurrencyName", "Gems"}, {"virtualCurrencyAmount", "1"}},
-         {{"missionName", "Feed"}, {"missionID", "m1"}, {"isTutorial", false}, {"missionLevelReached", 3},
-          {"sceneDuration", 12}, {"reward", reward("Gems", 1)}}},
-        {"rvImpression", {{"dialogName", "store"}, {"rvType", "double"}},
+         {{"missionName", "Feed"},
+          {"missionID", "m1"},
+          {"isTutorial", "false"},
+          {"missionLevelReached", "3"},
+          {"sceneDuration", "12"},
+          {"virtualCurrencyName", "Gems"},
+          {"virtualCurrencyAmount", "1"}},
+         {{"missionName", "Feed"},
+          {"missionID", "m1"},
+          {"isTutorial", false},
+          {"missionLevelReached", 3},
+          {"sceneDuration", 12},
+          {"reward", reward("Gems", 1)}}},
+        {"rvImpression",
+         {{"dialogName", "store"}, {"rvType", "double"}},
          {{"dialogName", "store"}, {"rvType", "'double'"}}},
         {"gameLoaded", {{"sceneDuration", ""}}, {{"sceneDuration", nullptr}}},
         {"rateGame", {{"ignored", "x"}}, json::object()},
         {"mystery", {{"anything", "1"}}, json::object()},
         {"transaction", {{"productID", "p"}}, json::object()},
         {"transaction",
-         {{"transactionTypeInternal", "Exchange"}, {"productID", "coins100"}, {"transactionName", "exchange"},
-          {"sceneName", "kitchen"}, {"incentivizedAd", "0"}, {"spentVirtualCurrencyName", "Gems"},
-          {"spentVirtualCurrencyAmount", "2"}, {"receivedVirtualCurrencyName", "Coins"},
+         {{"transactionTypeInternal", "Exchange"},
+          {"productID", "coins100"},
+          {"transactionName", "exchange"},
+          {"sceneName", "kitchen"},
+          {"incentivizedAd", "0"},
+          {"spentVirtualCurrencyName", "Gems"},
+          {"spentVirtualCurrencyAmount", "2"},
+          {"receivedVirtualCurrencyName", "Coins"},
           {"receivedVirtualCurrencyAmount", "100"}},
-         {{"transactionType", "PURCHASE"}, {"productID", "coins100"}, {"transactionName", "exchange"},
-          {"sceneName", "kitchen"}, {"incentivizedAd", 0},
+         {{"transactionType", "PURCHASE"},
+          {"productID", "coins100"},
+          {"transactionName", "exchange"},
+          {"sceneName", "kitchen"},
+          {"incentivizedAd", 0},
           {"productsSpent",
-           {{"virtualCurrencies", json::array({{{"virtualCurrency", {{"virtualCurrencyName", "Gems"},
-                                                                      {"virtualCurrencyType", "GRIND"},
-                                                                      {"virtualCurrencyAmount", 2}}}}})}}},
+           {{"virtualCurrencies", json::array({{{"virtualCurrency",
+                                                 {{"virtualCurrencyName", "Gems"},
+                                                  {"virtualCurrencyType", "GRIND"},
+                                                  {"virtualCurrencyAmount", 2}}}}})}}},
           {"productsReceived",
-           {{"virtualCurrencies", json::array({{{"virtualCurrency", {{"virtualCurrencyName", "Coins"},
-                                                                      {"virtualCurrencyType", "GRIND"},
-                                                                      {"virtualCurrencyAmount", 100}}}}})}}}}},
+           {{"virtualCurrencies", json::array({{{"virtualCurrency",
+                                                 {{"virtualCurrencyName", "Coins"},
+                                                  {"virtualCurrencyType", "GRIND"},
+                                                  {"virtualCurrencyAmount", 100}}}}})}}}}},
     };
     for (const auto& c : cases) {
         bridges_test::Entries entries = c.payload;
@@ -155,18 +191,43 @@ TEST_F(AnalyticsObserverTest, ComplexEventsFillTheirTemplateAndAddTheCommonParam
 }
 
 TEST_F(AnalyticsObserverTest, EveryTemplateGivesValidJsonEvenWithNoParameterFilled) {
-    const char* const names[] = {
-        "achievement", "babyWantsImpressions", "bubbleImpression", "featureUnlocked", "itemActioned", "levelUp",
-        "rateGame", "newRateGame", "pushNotificationResult", "rateGameImpression", "missionAbandoned",
-        "missionCompleted", "missionStarted", "roomEntered", "sceneExit", "taskCompleted", "shopEntered",
-        "bonusCollected", "campaignImpression", "campaignClick", "virtualCurrencyArrayMember",
-        "receivedItemArrayMember", "gameLoaded", "tutorial", "rvImpression", "updateName", "energyStatus",
-        "dialogOpened", "miniGameLevelUp", "skip", "iCloud"};
+    const char* const names[] = {"achievement",
+                                 "babyWantsImpressions",
+                                 "bubbleImpression",
+                                 "featureUnlocked",
+                                 "itemActioned",
+                                 "levelUp",
+                                 "rateGame",
+                                 "newRateGame",
+                                 "pushNotificationResult",
+                                 "rateGameImpression",
+                                 "missionAbandoned",
+                                 "missionCompleted",
+                                 "missionStarted",
+                                 "roomEntered",
+                                 "sceneExit",
+                                 "taskCompleted",
+                                 "shopEntered",
+                                 "bonusCollected",
+                                 "campaignImpression",
+                                 "campaignClick",
+                                 "virtualCurrencyArrayMember",
+                                 "receivedItemArrayMember",
+                                 "gameLoaded",
+                                 "tutorial",
+                                 "rvImpression",
+                                 "updateName",
+                                 "energyStatus",
+                                 "dialogOpened",
+                                 "miniGameLevelUp",
+                                 "skip",
+                                 "iCloud"};
     for (const char* name : names) {
         post("logComplexAnalyticsEvent", {{"eventName", name}});
         lastJson();
     }
-    for (const char* type : {"InAppConsumables", "InAppNonConsumables", "Exchange", "Market", "SpecialOffer"}) {
+    for (const char* type :
+         {"InAppConsumables", "InAppNonConsumables", "Exchange", "Market", "SpecialOffer"}) {
         post("logComplexAnalyticsEvent", {{"eventName", "transaction"}, {"transactionTypeInternal", type}});
         json parsed = lastJson();
         EXPECT_TRUE(parsed.contains("transactionType")) << type;
@@ -184,14 +245,16 @@ TEST_F(AnalyticsObserverTest, ValuesFromOutsideStayTextAndCannotAddMembers) {
         "Ünïcödé 🐶",
     };
     for (const std::string& value : values) {
-        post("logComplexAnalyticsEvent", {{"eventName", "updateName"}, {"isTutorial", "true"}, {"name", value}});
+        post("logComplexAnalyticsEvent",
+             {{"eventName", "updateName"}, {"isTutorial", "true"}, {"name", value}});
         json parsed = lastJson();
         EXPECT_EQ(parsed["name"], value);
         EXPECT_EQ(parsed["isTutorial"], true);
         EXPECT_EQ(parsed["userLevel"], 1);
         EXPECT_EQ(parsed.size(), 9u) << last().json;
     }
-    for (const std::string& bare : {std::string("1, \"userLevel\": 99"), std::string("yes"), std::string("1}")}) {
+    for (const std::string& bare :
+         {std::string("1, \"userLevel\": 99"), std::string("yes"), std::string("1}")}) {
         post("logComplexAnalyticsEvent", {{"eventName", "updateName"}, {"isTutorial", bare}, {"name", "n"}});
         json parsed = lastJson();
         EXPECT_EQ(parsed["isTutorial"], bare) << "a bare value that is no number goes in as text";
@@ -202,10 +265,12 @@ TEST_F(AnalyticsObserverTest, ValuesFromOutsideStayTextAndCannotAddMembers) {
 }
 
 TEST_F(AnalyticsObserverTest, PurchaseSecretsStayOutAndSkipNamesIncentivizedAdOnce) {
-    post("logComplexAnalyticsEvent",
-         {{"eventName", "transaction"}, {"transactionTypeInternal", "InAppConsumables"},
-          {"transactionReceipt", "RECEIPT-123"}, {"transactionReceiptSignature", "SIG-456"},
-          {"revenueValidated", "1"}, {"transactionServer", "google"}});
+    post("logComplexAnalyticsEvent", {{"eventName", "transaction"},
+                                      {"transactionTypeInternal", "InAppConsumables"},
+                                      {"transactionReceipt", "RECEIPT-123"},
+                                      {"transactionReceiptSignature", "SIG-456"},
+                                      {"revenueValidated", "1"},
+                                      {"transactionServer", "google"}});
     json parsed = lastJson();
     EXPECT_EQ(parsed["revenueValidated"], 1);
     EXPECT_EQ(parsed["transactionServer"], "google");
@@ -232,9 +297,8 @@ TEST_F(AnalyticsObserverTest, SpecialOffersBuildTheirArraysIntoThePostersPayload
     engine::Array* items = engine::Array::create();
     items->addObject(dictionaryOf({{"itemName", "hat"}, {"itemType", "garment"}, {"itemAmount", "1"}}));
     items->addObject(dictionaryOf({{"itemName", "ball \"red\""}, {"itemType", "toy"}, {"itemAmount", "2"}}));
-    engine::Dictionary* payload = dictionaryOf({{"eventName", "transaction"},
-                                                {"transactionTypeInternal", "SpecialOffer"},
-                                                {"productID", "offer1"}});
+    engine::Dictionary* payload = dictionaryOf(
+        {{"eventName", "transaction"}, {"transactionTypeInternal", "SpecialOffer"}, {"productID", "offer1"}});
     payload->setObject(items, "payloadItemsKey");
     post("logComplexSpecialOfferAnalyticsEvent", payload);
 
@@ -281,7 +345,8 @@ TEST_F(AnalyticsObserverTest, PlainAndTimedEventsPassTheirParametersAndKeepTheir
     before = QxAnalytics::records().size();
     post("endAnalyticsTimedEvent", {{"eventName", "Play"}});
     post("logAnalyticsEvent", {{"where", "x"}});
-    EXPECT_EQ(QxAnalytics::records().size(), before) << "an end without an open, and a nameless event, do nothing";
+    EXPECT_EQ(QxAnalytics::records().size(), before)
+        << "an end without an open, and a nameless event, do nothing";
     EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining(
         "AnalyticsObserver - trying to end Analytics timed event Play before logging it"));
 
@@ -315,8 +380,10 @@ TEST_F(AnalyticsObserverTest, NodeTouchesLogButtonsAndUiInteractions) {
     EXPECT_EQ(click.values, std::vector<std::string>{"sponge"});
     EXPECT_EQ(last().name, "uiInteraction");
     json parsed = lastJson();
-    EXPECT_EQ(withoutCommon(parsed),
-              (json{{"UIName", "spongeTool"}, {"UIAction", "Drag"}, {"UIType", "Unknown"}, {"UILocation", "kitchen"}}));
+    EXPECT_EQ(withoutCommon(parsed), (json{{"UIName", "spongeTool"},
+                                           {"UIAction", "Drag"},
+                                           {"UIType", "Unknown"},
+                                           {"UILocation", "kitchen"}}));
 
     PropertyNode& plain = *new PropertyNode();
     plain.autorelease();
@@ -358,7 +425,8 @@ TEST_F(AppContextObserverTest, LocationsAreStoredInUserDataAndEachPostIsHandledO
 
     int handled = 0;
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "setAppLocationContext", &handled, [&](const std::string&, const KZS::NotificationData&) { ++handled; });
+        "setAppLocationContext", &handled,
+        [&](const std::string&, const KZS::NotificationData&) { ++handled; });
     KZS::UserDataService::instance()->remove("sceneName");
     post("setAppLocationContext", {{"context", "garden"}});
     EXPECT_STREQ(KZS::UserDataService::instance()->get("sceneName"), "garden");

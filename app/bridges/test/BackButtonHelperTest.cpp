@@ -30,7 +30,6 @@ protected:
     void TearDown() override { engine::Director::getInstance()->reset(); }
 
     static Helper& helper() { return *Helper::getInstance(); }
-
 };
 
 TEST_F(BackButtonHelperTest, EventsAndMiniGameNotificationsSetTheState) {
@@ -44,29 +43,53 @@ TEST_F(BackButtonHelperTest, EventsAndMiniGameNotificationsSetTheState) {
         const char* text;
     } cases[] = {
         {"cover page", {event(Helper::COVER_PAGE_ENTER)}, Helper::COVER_PAGE, "coverPage"},
-        {"cover with a popup", {event(Helper::COVER_PAGE_ENTER), event(Helper::POPUP_ON)},
-         Helper::COVER_PAGE_WITH_POPUP, "coverPageWithPopUp"},
-        {"two popups, one closed", {event(Helper::POPUP_ON), event(Helper::POPUP_ON), event(Helper::POPUP_OFF)},
-         Helper::SCENE_WITH_POPUP, ""},
+        {"cover with a popup",
+         {event(Helper::COVER_PAGE_ENTER), event(Helper::POPUP_ON)},
+         Helper::COVER_PAGE_WITH_POPUP,
+         "coverPageWithPopUp"},
+        {"two popups, one closed",
+         {event(Helper::POPUP_ON), event(Helper::POPUP_ON), event(Helper::POPUP_OFF)},
+         Helper::SCENE_WITH_POPUP,
+         ""},
         {"two popups, both closed",
-         {event(Helper::POPUP_ON), event(Helper::POPUP_ON), event(Helper::POPUP_OFF), event(Helper::POPUP_OFF)},
-         Helper::SCENE, ""},
-        {"a close too many stays at none", {event(Helper::POPUP_OFF), event(Helper::POPUP_ON)},
-         Helper::SCENE_WITH_POPUP, ""},
+         {event(Helper::POPUP_ON), event(Helper::POPUP_ON), event(Helper::POPUP_OFF),
+          event(Helper::POPUP_OFF)},
+         Helper::SCENE,
+         ""},
+        {"a close too many stays at none",
+         {event(Helper::POPUP_OFF), event(Helper::POPUP_ON)},
+         Helper::SCENE_WITH_POPUP,
+         ""},
         {"mini-game entered", {notification("miniGame.enter")}, Helper::MINI_GAME_STARTING, ""},
         {"mini-game started", {notification("miniGame.start")}, Helper::MINI_GAME_RUNNING, ""},
-        {"mini-game paused", {notification("miniGame.start"), notification("miniGame.paused")},
-         Helper::MINI_GAME_PAUSED, ""},
-        {"mini-game resumed", {notification("miniGame.paused"), notification("miniGame.resume")},
-         Helper::MINI_GAME_RUNNING, ""},
-        {"mini-game played on", {notification("miniGame.over"), notification("miniGame.playon")},
-         Helper::MINI_GAME_RUNNING, ""},
+        {"mini-game paused",
+         {notification("miniGame.start"), notification("miniGame.paused")},
+         Helper::MINI_GAME_PAUSED,
+         ""},
+        {"mini-game resumed",
+         {notification("miniGame.paused"), notification("miniGame.resume")},
+         Helper::MINI_GAME_RUNNING,
+         ""},
+        {"mini-game played on",
+         {notification("miniGame.over"), notification("miniGame.playon")},
+         Helper::MINI_GAME_RUNNING,
+         ""},
         {"mini-game over", {notification("miniGame.over")}, Helper::MINI_GAME_OVER, ""},
-        {"mini-game left", {notification("miniGame.start"), notification("miniGame.exit")}, Helper::SCENE, ""},
-        {"a popup ends a mini-game state", {notification("miniGame.start"), event(Helper::POPUP_ON)},
-         Helper::SCENE_WITH_POPUP, ""},
-        {"sleep mini-game", {[] { helper().setStateSleepMiniGameRunning(); }}, Helper::SLEEP_MINI_GAME_RUNNING, ""},
-        {"sleep mini-game paused", {[] { helper().setStateSleepMiniGamePaused(); }}, Helper::SLEEP_MINI_GAME_PAUSED,
+        {"mini-game left",
+         {notification("miniGame.start"), notification("miniGame.exit")},
+         Helper::SCENE,
+         ""},
+        {"a popup ends a mini-game state",
+         {notification("miniGame.start"), event(Helper::POPUP_ON)},
+         Helper::SCENE_WITH_POPUP,
+         ""},
+        {"sleep mini-game",
+         {[] { helper().setStateSleepMiniGameRunning(); }},
+         Helper::SLEEP_MINI_GAME_RUNNING,
+         ""},
+        {"sleep mini-game paused",
+         {[] { helper().setStateSleepMiniGamePaused(); }},
+         Helper::SLEEP_MINI_GAME_PAUSED,
          ""},
     };
     for (const auto& c : cases) {
@@ -92,9 +115,11 @@ TEST_F(BackButtonHelperTest, APressActsAfterATenthOfASecondByTheState) {
         std::vector<std::string> posts;  // name, or name=value of its one key
     } cases[] = {
         {Helper::COVER_PAGE, {"CoverDialogOpen.dialog"}},
-        {Helper::COVER_PAGE_WITH_POPUP, {"backBtnPlay", "backButtonReaction=closePopUps", "logAnalyticsEvent=closePopUps"}},
+        {Helper::COVER_PAGE_WITH_POPUP,
+         {"backBtnPlay", "backButtonReaction=closePopUps", "logAnalyticsEvent=closePopUps"}},
         {Helper::SCENE, {"backButtonReaction=moveToCoverPage", "logAnalyticsEvent=moveToCoverPage"}},
-        {Helper::SCENE_WITH_POPUP, {"backBtnPlay", "backButtonReaction=closePopUps", "logAnalyticsEvent=closePopUps"}},
+        {Helper::SCENE_WITH_POPUP,
+         {"backBtnPlay", "backButtonReaction=closePopUps", "logAnalyticsEvent=closePopUps"}},
         {Helper::MINI_GAME_STARTING, {"backButtonReaction=exitMiniGame", "logAnalyticsEvent=exitMiniGame"}},
         {Helper::MINI_GAME_RUNNING, {"backButtonReaction=pauseMiniGame", "logAnalyticsEvent=pauseMiniGame"}},
         {Helper::MINI_GAME_PAUSED, {"backButtonReaction=resumeMiniGame", "logAnalyticsEvent=resumeMiniGame"}},
@@ -115,7 +140,8 @@ TEST_F(BackButtonHelperTest, APressActsAfterATenthOfASecondByTheState) {
         engine::Director::getInstance()->step(0.05f);
         std::vector<std::string> seen;
         for (const auto& p : recorder.posts()) {
-            if (p.name == "backButtonReaction") seen.push_back(p.name + "=" + p.value("backButtonOperation"));
+            if (p.name == "backButtonReaction")
+                seen.push_back(p.name + "=" + p.value("backButtonOperation"));
             else if (p.name == "logAnalyticsEvent") {
                 EXPECT_EQ(p.value("eventName"), "Back_Pressed");
                 seen.push_back(p.name + "=" + p.value("Operation_Type"));

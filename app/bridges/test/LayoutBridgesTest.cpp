@@ -33,7 +33,8 @@ TEST_F(LayoutBridgesTest, ALayoutNotificationReachesTheFrameworkUnderItsNotifica
     engine::Dictionary* payload = dictionaryOf({{"notificationId", "foo"}, {"node", "0x1"}});
     std::vector<engine::Dictionary*> seen;
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "foo", this, [&](const std::string&, const KZS::NotificationData& data) { seen.push_back(data.dictionary); });
+        "foo", this,
+        [&](const std::string&, const KZS::NotificationData& data) { seen.push_back(data.dictionary); });
     engine::NotificationCenter::getInstance()->postNotification("CCBNotification", payload);
     EXPECT_EQ(seen, std::vector<engine::Dictionary*>{payload}) << "the same dictionary";
     ASSERT_EQ(recorder.posts().size(), 1u);
@@ -51,7 +52,8 @@ TEST_F(LayoutBridgesTest, APayloadThatNamesNoNotificationIsLoggedAndDropped) {
     for (engine::Ref* payload : payloads) {
         KZS::DiagnosticsRecord::instance().clear();
         engine::NotificationCenter::getInstance()->postNotification("CCBNotification", payload);
-        EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("CcbNotificationObserver::onCcbNotification"));
+        EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining(
+            "CcbNotificationObserver::onCcbNotification"));
     }
     EXPECT_EQ(posts, 0);
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
@@ -74,7 +76,8 @@ TEST_F(LayoutBridgesTest, TheMuteSwitchSilencesPlayingOnly) {
         audio->stopEffect(7);
         audio->unloadEffect("sounds/pop.mp3");
         std::vector<Kind> reached;
-        for (const auto& request : engine::AudioEngine::getInstance()->getRequests()) reached.push_back(request.kind);
+        for (const auto& request : engine::AudioEngine::getInstance()->getRequests())
+            reached.push_back(request.kind);
         EXPECT_EQ(reached, c.reached) << "muted " << c.muted;
     }
     audio->setMuted(false);

@@ -32,11 +32,7 @@ TEST_F(LocalNotificationHandlerTest, EachTapIsCountedAndTheStateDecidesWhatFollo
         const char* posted;  // "state" of the "localNotification" post; null for none
         const char* sceneName;
     } cases[] = {
-        {1, nullptr, "bedroom"},
-        {2, "background", ""},
-        {3, "active", ""},
-        {0, nullptr, ""},
-        {4, nullptr, ""},
+        {1, nullptr, "bedroom"}, {2, "background", ""}, {3, "active", ""}, {0, nullptr, ""}, {4, nullptr, ""},
     };
     for (const auto& c : cases) {
         KZS::testing::NotificationRecorder recorder{"localNotification", "logAnalyticsEvent"};
@@ -66,8 +62,9 @@ TEST_F(LocalNotificationHandlerTest, EachTapIsCountedAndTheStateDecidesWhatFollo
 TEST_F(LocalNotificationHandlerTest, TapsFromTheJavaThreadPostOnTheEngineThreadAfterOneStep) {
     std::vector<std::thread::id> postingThreads;
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "localNotification", this,
-        [&](const std::string&, const KZS::NotificationData&) { postingThreads.push_back(std::this_thread::get_id()); });
+        "localNotification", this, [&](const std::string&, const KZS::NotificationData&) {
+            postingThreads.push_back(std::this_thread::get_id());
+        });
     std::thread java([] {
         handler()->handle("a", "first", "", ILocalNotificationHandler::ApplicationStateActive);
         handler()->handle("b", "second", "", ILocalNotificationHandler::ApplicationStateActive);

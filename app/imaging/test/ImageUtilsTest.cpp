@@ -105,7 +105,9 @@ TEST_F(ImageUtilsTest, TheOpaqueAreaHoldsWholePixelsMeasuredFromTheBottom) {
         {"nothing", [](int, int) { return false; }, Rect(0, 0, 0, 0)},
     };
     for (const auto& c : cases) {
-        Image* image = imageOf(10, 10, [&](int x, int y) { return c.opaque(x, y) ? Color4B{9, 9, 9, 1} : kClear; });
+        Image* image = imageOf(10, 10, [&](int x, int y) {
+            return c.opaque(x, y) ? Color4B{9, 9, 9, 1} : kClear;
+        });
         EXPECT_EQ(ImageUtils::getOpaqueArea(image), c.expected) << c.what;
     }
 }
@@ -114,7 +116,8 @@ TEST_F(ImageUtilsTest, CroppingKeepsExactlyTheOpaquePixels) {
     // An odd-sized block at columns 3 to 5, rows 4 and 5, each pixel its own colour.
     auto paint = [](int x, int y) {
         bool inside = x >= 3 && x <= 5 && y >= 4 && y <= 5;
-        return inside ? Color4B{static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 40), 7, 255} : kClear;
+        return inside ? Color4B{static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 40), 7, 255}
+                      : kClear;
     };
     Image* image = imageOf(10, 10, paint);
     Image* cropped = kept(ImageUtils::cropImage(image));
@@ -122,14 +125,14 @@ TEST_F(ImageUtilsTest, CroppingKeepsExactlyTheOpaquePixels) {
     ASSERT_EQ(cropped->getWidth(), 3);
     ASSERT_EQ(cropped->getHeight(), 2);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x)
-            EXPECT_EQ(cropped->getPixel(x, y), paint(x + 3, y + 4)) << x << "," << y;
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(cropped->getPixel(x, y), paint(x + 3, y + 4)) << x << "," << y;
     EXPECT_EQ(ImageUtils::cropImage(imageOf(4, 4, [](int, int) { return kClear; })), nullptr)
         << "no opaque pixel, no image";
 }
 
 TEST_F(ImageUtilsTest, AMaskKeepsItsColourWhereTheSourceIsTransparent) {
-    folders.writeAsset("shape.png", 4, 4, [](int x, int y) { return x >= 1 && x <= 2 && y >= 1 && y <= 2 ? kBlue : kClear; });
+    folders.writeAsset("shape.png", 4, 4,
+                       [](int x, int y) { return x >= 1 && x <= 2 && y >= 1 && y <= 2 ? kBlue : kClear; });
     ASSERT_TRUE(ImageUtils::createMaskFromImage("shape.png", "masks/shape.png", Size(), {1, 0, 0, 1}));
     Image* mask = kept(folders.readDocument("masks/shape.png"));
     ASSERT_NE(mask, nullptr);
@@ -151,7 +154,8 @@ TEST_F(ImageUtilsTest, AMaskKeepsItsColourWhereTheSourceIsTransparent) {
 }
 
 TEST_F(ImageUtilsTest, AnOverlaySplitsShadeFromColour) {
-    const Color4B pixels[] = {{255, 255, 255, 255}, {0, 0, 0, 255}, {128, 128, 128, 255}, {255, 0, 0, 255}, kClear};
+    const Color4B pixels[] = {
+        {255, 255, 255, 255}, {0, 0, 0, 255}, {128, 128, 128, 255}, {255, 0, 0, 255}, kClear};
     folders.writeAsset("picture.png", 5, 1, [&](int x, int) { return pixels[x]; });
     ASSERT_TRUE(ImageUtils::createOverlayFromImage("picture.png", "shade.png", "colour.png"));
     Image* shade = kept(folders.readDocument("shade.png"));
@@ -163,14 +167,12 @@ TEST_F(ImageUtilsTest, AnOverlaySplitsShadeFromColour) {
         std::uint8_t shadeAlpha;
         Color4B colour;
     } expected[] = {
-        {0, 0, {255, 255, 255, 255}},
-        {1, 255, {0, 0, 0, 255}},
-        {2, 127, {255, 255, 255, 255}},
-        {3, 0, {255, 0, 0, 255}},
-        {4, 0, kClear},
+        {0, 0, {255, 255, 255, 255}}, {1, 255, {0, 0, 0, 255}}, {2, 127, {255, 255, 255, 255}},
+        {3, 0, {255, 0, 0, 255}},     {4, 0, kClear},
     };
     for (const auto& e : expected) {
-        EXPECT_EQ(shade->getPixel(e.x, 0), (Color4B{0, 0, 0, e.shadeAlpha})) << e.x << " " << text(shade->getPixel(e.x, 0));
+        EXPECT_EQ(shade->getPixel(e.x, 0), (Color4B{0, 0, 0, e.shadeAlpha}))
+            << e.x << " " << text(shade->getPixel(e.x, 0));
         EXPECT_EQ(colour->getPixel(e.x, 0), e.colour) << e.x << " " << text(colour->getPixel(e.x, 0));
     }
     EXPECT_FALSE(ImageUtils::createOverlayFromImage("picture.png", "", "c.png"));
@@ -194,7 +196,8 @@ TEST_F(ImageUtilsTest, AMaskedSceneShowsTheSceneAroundThePointAndLeavesTheSceneA
     scene->setScale(0.5f);
     const Vec2 anchor = scene->getAnchorPoint();
 
-    ASSERT_TRUE(ImageUtils::createMaskedImageFromScene(scene, "mask.png", "masked.png", Vec2(4, 4), 1, 1, Size(), false));
+    ASSERT_TRUE(ImageUtils::createMaskedImageFromScene(scene, "mask.png", "masked.png", Vec2(4, 4), 1, 1,
+                                                       Size(), false));
     Image* masked = kept(folders.readDocument("masked.png"));
     ASSERT_NE(masked, nullptr);
     ASSERT_EQ(masked->getWidth(), 4);
@@ -207,7 +210,8 @@ TEST_F(ImageUtilsTest, AMaskedSceneShowsTheSceneAroundThePointAndLeavesTheSceneA
     EXPECT_EQ(scene->getAnchorPoint(), anchor);
 
     scene->setScale(1);
-    ASSERT_TRUE(ImageUtils::createMaskedImageFromScene(scene, "mask.png", "thumb.png", Vec2(4, 4), 1, 1, Size(), true));
+    ASSERT_TRUE(ImageUtils::createMaskedImageFromScene(scene, "mask.png", "thumb.png", Vec2(4, 4), 1, 1,
+                                                       Size(), true));
     Image* thumb = kept(folders.readDocument("thumb.png"));
     ASSERT_NE(thumb, nullptr);
     EXPECT_EQ(thumb->getWidth(), 100);
@@ -217,9 +221,11 @@ TEST_F(ImageUtilsTest, AMaskedSceneShowsTheSceneAroundThePointAndLeavesTheSceneA
 
     EXPECT_FALSE(ImageUtils::createMaskedImageFromScene(scene, "", "a.png", Vec2(), 1, 1, Size(), false));
     EXPECT_FALSE(ImageUtils::createMaskedImageFromScene(scene, "mask.png", "", Vec2(), 1, 1, Size(), false));
-    EXPECT_FALSE(ImageUtils::createMaskedImageFromScene(scene, "none.png", "a.png", Vec2(), 1, 1, Size(), false));
+    EXPECT_FALSE(
+        ImageUtils::createMaskedImageFromScene(scene, "none.png", "a.png", Vec2(), 1, 1, Size(), false));
     folders.writeAsset("empty.png", 4, 4, [](int, int) { return kBlue; });
-    EXPECT_FALSE(ImageUtils::createMaskedImageFromScene(scene, "empty.png", "gone.png", Vec2(4, 4), 1, 1, Size(), true))
+    EXPECT_FALSE(ImageUtils::createMaskedImageFromScene(scene, "empty.png", "gone.png", Vec2(4, 4), 1, 1,
+                                                        Size(), true))
         << "a mask that erases everything leaves nothing to crop";
 }
 
@@ -239,19 +245,23 @@ TEST_F(ImageUtilsTest, AMaskedCopyTakesTheSourcesColoursAndNothingFromOutsideIt)
     };
     Image* source = imageOf(6, 6, paint);
     // A 2 x 2 mask, its top-right pixel transparent.
-    Image* maskImage = imageOf(2, 2, [](int x, int y) { return x == 1 && y == 0 ? kClear : Color4B{1, 2, 3, 200}; });
+    Image* maskImage = imageOf(2, 2, [](int x, int y) {
+        return x == 1 && y == 0 ? kClear : Color4B{1, 2, 3, 200};
+    });
     const struct {
         Vec2 offset;
         Color4B topLeft, topRight, bottomLeft, bottomRight;
     } cases[] = {
-        {Vec2(1, 2), paint(1, 2) , kClear, paint(1, 3), paint(2, 3)},
+        {Vec2(1, 2), paint(1, 2), kClear, paint(1, 3), paint(2, 3)},
         {Vec2(5, 0), paint(5, 4), kClear, paint(5, 5), kClear},
         {Vec2(-1, 5), kClear, kClear, kClear, kClear},
     };
     for (const auto& c : cases) {
         Image* copy = kept(ImageUtils::createMaskedImageFromSprite(source, spriteOf(maskImage), c.offset));
         ASSERT_NE(copy, nullptr);
-        auto withMaskAlpha = [](Color4B colour) { return colour.a ? Color4B{colour.r, colour.g, colour.b, 200} : colour; };
+        auto withMaskAlpha = [](Color4B colour) {
+            return colour.a ? Color4B{colour.r, colour.g, colour.b, 200} : colour;
+        };
         EXPECT_EQ(copy->getPixel(0, 0), withMaskAlpha(c.topLeft)) << c.offset.x << "," << c.offset.y;
         EXPECT_EQ(copy->getPixel(1, 0), withMaskAlpha(c.topRight)) << c.offset.x << "," << c.offset.y;
         EXPECT_EQ(copy->getPixel(0, 1), withMaskAlpha(c.bottomLeft)) << c.offset.x << "," << c.offset.y;

@@ -2,25 +2,25 @@
 #include <functional>
 #include <string>
 
+#include "app/bridges/LocalNotificationHandler.h"
+#include "app/bridges/UpdateMgr.h"
+#include "app/jni/LocalNotificationCallbacks.h"
 #include "app/startup/AppDelegate.h"
 #include "app/startup/AppStarter.h"
 #include "code/pebblimoor/GameCharacter.h"
 #include "engine/base/GLView.h"
-#include "app/bridges/UpdateMgr.h"
 #include "engine/base/Scheduler.h"
+#include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/services/ConfigurationService.h"
 #include "kzs/services/InAppPurchaseService.h"
 #include "kzs/services/QxAnalytics.h"
 #include "kzs/services/SplashManager.h"
 #include "kzs/services/TimeTracking.h"
-#include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
-#include "app/bridges/LocalNotificationHandler.h"
-#include "app/jni/LocalNotificationCallbacks.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/SceneTest.h"
 #include "qxzorb/QXDictionary.h"
 
@@ -81,7 +81,8 @@ protected:
     }
     static int logsContaining(const std::string& text) {
         int count = 0;
-        for (const auto& line : KZS::DiagnosticsRecord::instance().logs()) count += line.text.find(text) != std::string::npos;
+        for (const auto& line : KZS::DiagnosticsRecord::instance().logs())
+            count += line.text.find(text) != std::string::npos;
         return count;
     }
     static std::string userData(const char* key) { return KZS::UserDataService::instance()->get(key); }
@@ -153,7 +154,8 @@ TEST_F(AppDelegateTest, ReloadStatusesCountASessionAndThreeAlsoRebuildsTheCoverO
         steps(12);
         EXPECT_EQ(userData("numOfSessions"), c.sessions) << "status " << c.status;
         EXPECT_EQ(logsContaining("********* replaceScene *******"), c.covers - 1) << "status " << c.status;
-        EXPECT_EQ(logsContaining("GameCharacter::applicationDidFinishLaunching -->"), 0) << "a restart skips it";
+        EXPECT_EQ(logsContaining("GameCharacter::applicationDidFinishLaunching -->"), 0)
+            << "a restart skips it";
         EXPECT_NE(cover(), nullptr);
     }
 }
@@ -187,7 +189,8 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheServicesAndTheFirstStepTheRest) {
     KZS::InAppPurchaseService::instance()->reset();
     KZS::TimeTracking::reset();
     launch();
-    EXPECT_EQ(KZS::TimeTracking::calls(), (std::vector<std::string>{"setAppStartTime", "setSessionStartTime"}))
+    EXPECT_EQ(KZS::TimeTracking::calls(),
+              (std::vector<std::string>{"setAppStartTime", "setSessionStartTime"}))
         << "the application starts, then its session is counted";
     struct Case {
         const char* what;
@@ -196,10 +199,13 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheServicesAndTheFirstStepTheRest) {
         std::function<bool()> done;
     };
     const Case cases[] = {
-        {"store service started", true, true, [] { return KZS::InAppPurchaseService::instance()->initServiceCount() == 1; }},
-        {"store parameters", false, true, [] { return KZS::InAppPurchaseService::instance()->updateParamsCount() == 1; }},
+        {"store service started", true, true,
+         [] { return KZS::InAppPurchaseService::instance()->initServiceCount() == 1; }},
+        {"store parameters", false, true,
+         [] { return KZS::InAppPurchaseService::instance()->updateParamsCount() == 1; }},
         {"splash focus grab", false, true, [] { return KZS::SplashManager::instance()->isGrabbingFocus(); }},
-        {"first scene shown", false, true, [] { return qxServices::UpdateMgr::instance()->isFirstSceneShown(); }},
+        {"first scene shown", false, true,
+         [] { return qxServices::UpdateMgr::instance()->isFirstSceneShown(); }},
     };
     for (const Case& c : cases) EXPECT_EQ(c.done(), c.afterLaunch) << c.what << " after launch";
     steps(1);
@@ -218,13 +224,16 @@ TEST_F(AppDelegateTest, TheConfigurationChoosesTheOrientationAndTheLog) {
         float width;
         bool logging;
     };
-    const Case cases[] = {{"", "yes", 768, true}, {"landscape", "no", 1024, false}, {"portrait", "Yes", 768, false},
+    const Case cases[] = {{"", "yes", 768, true},
+                          {"landscape", "no", 1024, false},
+                          {"portrait", "Yes", 768, false},
                           {"Landscape", "", 768, false}};
     for (const Case& c : cases) {
         KZS::ConfigurationService::instance()->setString("orientation", c.orientation);
         KZS::ConfigurationService::instance()->setString("logEnable", c.logEnable);
         launch();
-        const engine::Size design = engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
+        const engine::Size design =
+            engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
         EXPECT_EQ(design.width, c.width) << "orientation \"" << c.orientation << "\"";
         EXPECT_EQ(design.height, c.width == 768 ? 1024 : 768) << "orientation \"" << c.orientation << "\"";
         EXPECT_EQ(qxLogIsEnabled(), c.logging) << "logEnable \"" << c.logEnable << "\"";

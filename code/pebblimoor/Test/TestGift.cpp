@@ -59,7 +59,8 @@ TEST(Gift, giftOperations) {
 
     for (int remaining : {86400, 86100, 85800, 0}) {
         EXPECT_EQ(gift.getRemainingTimeInSeconds(), remaining);
-        EXPECT_EQ(gift.getRemainingTimeInPercents(), 100.0f * remaining / restockTime) << remaining << " s left";
+        EXPECT_EQ(gift.getRemainingTimeInPercents(), 100.0f * remaining / restockTime)
+            << remaining << " s left";
     }
 
     prize = gift.getRandomPrize();

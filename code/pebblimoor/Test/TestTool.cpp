@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
-#include <string>
-
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <cmath>
+#include <string>
 
 #include "code/pebblimoor/Test/GameCharacterMock.h"
 #include "code/pebblimoor/Test/GameDataPersistencyStub.h"
@@ -36,7 +35,8 @@ const int kStreakPercents[] = {100, 75, 50, 25, 5, 5, 5, 5, 5, 5};
 
 std::string plistDocument(const std::string& rootEntries) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//ENhttp://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST "
+           "1.0//ENhttp://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
            "<plist version=\"1.0\">\n"
            "<dict>\n" +
            rootEntries +
@@ -44,7 +44,9 @@ std::string plistDocument(const std::string& rootEntries) {
            "</plist>";
 }
 
-std::string toolsSection(const std::string& tools) { return "<key>Tools</key>\n<dict>\n" + tools + "</dict>\n"; }
+std::string toolsSection(const std::string& tools) {
+    return "<key>Tools</key>\n<dict>\n" + tools + "</dict>\n";
+}
 
 std::string needInfluences(const NeedValues& values) {
     std::string entries = "<key>NeedInfluences</key>\n<dict>\n";
@@ -66,24 +68,24 @@ const std::string kBasicMealKeys =
 
 const NeedValues kDoctorInfluences = {0, 0, 0, 0, 10, 10, 0};
 
-const std::string kToolManagerFixture = plistDocument(toolsSection(
-    "<key>BasicMeal</key>\n<dict>\n" + kBasicMealKeys + "</dict>\n" +
-    "<key>Thermometer</key>\n<dict>\n"
-    "<key>Location</key> <string>doctor</string>\n"
-    "<key>IsPro</key> <true/>\n"
-    "<key>Price</key> <integer>10</integer>\n"
-    "<key>PriceCurrency</key> <string>Gems</string>\n"
-    "<key>RequiredLevel</key> <integer>9</integer>\n"
-    "<key>InfluenceReduction</key> <true/>\n" +
-    needInfluences(kDoctorInfluences) + "</dict>\n" +
-    "<key>Bubbles</key>\n<dict>\n"
-    "<key>Location</key> <string>shower</string>\n"
-    "<key>IsPro</key> <true/>\n"
-    "<key>Price</key> <integer>12</integer>\n"
-    "<key>RequiredLevel</key> <integer>9</integer>\n"
-    "<key>InfluenceReduction</key> <true/>\n"
-    "<key>XPInfluence</key> <integer>1500</integer>\n" +
-    needInfluences(kDoctorInfluences) + "</dict>\n"));
+const std::string kToolManagerFixture =
+    plistDocument(toolsSection("<key>BasicMeal</key>\n<dict>\n" + kBasicMealKeys + "</dict>\n" +
+                               "<key>Thermometer</key>\n<dict>\n"
+                               "<key>Location</key> <string>doctor</string>\n"
+                               "<key>IsPro</key> <true/>\n"
+                               "<key>Price</key> <integer>10</integer>\n"
+                               "<key>PriceCurrency</key> <string>Gems</string>\n"
+                               "<key>RequiredLevel</key> <integer>9</integer>\n"
+                               "<key>InfluenceReduction</key> <true/>\n" +
+                               needInfluences(kDoctorInfluences) + "</dict>\n" +
+                               "<key>Bubbles</key>\n<dict>\n"
+                               "<key>Location</key> <string>shower</string>\n"
+                               "<key>IsPro</key> <true/>\n"
+                               "<key>Price</key> <integer>12</integer>\n"
+                               "<key>RequiredLevel</key> <integer>9</integer>\n"
+                               "<key>InfluenceReduction</key> <true/>\n"
+                               "<key>XPInfluence</key> <integer>1500</integer>\n" +
+                               needInfluences(kDoctorInfluences) + "</dict>\n"));
 
 // One meal of the category "BasicMeal"; `units` holds the consumable keys, when any.
 std::string meal(const std::string& id, int requiredLevel, const std::string& units) {
@@ -117,8 +119,10 @@ const std::string kSkipSleepFixture = plistDocument(
     needInfluences({0, 0, 0, 0, 0, 0, 0}) +
     "<key>PricePerLevel</key>\n"
     "<array>\n"
-    "  <dict> <key>MinLevel</key> <integer>1</integer> <key>TimeMultiplier</key> <integer>2</integer> </dict>\n"
-    "  <dict> <key>MinLevel</key> <integer>4</integer> <key>TimeMultiplier</key> <integer>5</integer> </dict>\n"
+    "  <dict> <key>MinLevel</key> <integer>1</integer> <key>TimeMultiplier</key> <integer>2</integer> "
+    "</dict>\n"
+    "  <dict> <key>MinLevel</key> <integer>4</integer> <key>TimeMultiplier</key> <integer>5</integer> "
+    "</dict>\n"
     "</array>\n");
 
 const std::string kPlotToolFixture = plistDocument(
@@ -176,7 +180,8 @@ TEST(Tool, toolOperations) {
     EXPECT_TRUE(tool.consume());
     const bool obtainable[] = {false, false, true, true};
     const bool isNew[] = {false, false, true, false};
-    for (int level = 1; level <= 4; ++level) EXPECT_EQ(tool.isObtainable(level), obtainable[level - 1]) << level;
+    for (int level = 1; level <= 4; ++level)
+        EXPECT_EQ(tool.isObtainable(level), obtainable[level - 1]) << level;
     for (int level = 1; level <= 4; ++level) EXPECT_EQ(tool.isNew(level), isNew[level - 1]) << level;
     for (std::size_t need = 0; need < 7; ++need)
         EXPECT_EQ(tool.getInfluenceOnNeed(kNeeds[need]), kMealInfluences[need]) << kNeeds[need];
@@ -232,7 +237,8 @@ TEST(Tool, toolManagerOperations) {
             EXPECT_TRUE(toolManager.consumeTool(toolId)) << toolId << " consumption " << step + 1;
             if (step == 0) {
                 for (std::size_t n = 0; n < 7; ++n)
-                    EXPECT_EQ(toolManager.getToolInfluenceOnNeed(toolId, kNeeds[n]), influences[n]) << kNeeds[n];
+                    EXPECT_EQ(toolManager.getToolInfluenceOnNeed(toolId, kNeeds[n]), influences[n])
+                        << kNeeds[n];
                 EXPECT_EQ(toolManager.getToolInfluenceOnXp(toolId), -1);
             } else {
                 EXPECT_EQ(toolManager.getToolInfluenceOnNeed(toolId, need),
@@ -400,8 +406,8 @@ TEST(Tool, toolPricePerLevelOperations) {
         int price;
     } prices[] = {{1, 100, 51}, {2, 200, 101}, {3, 300, 151}, {4, 100, 21}, {5, 200, 41}, {50, 300, 61}};
     for (const auto& row : prices) {
-        EXPECT_EQ(tool.getPrice(row.level, row.seconds), row.price) << "level " << row.level << ", " << row.seconds
-                                                                    << " s";
+        EXPECT_EQ(tool.getPrice(row.level, row.seconds), row.price)
+            << "level " << row.level << ", " << row.seconds << " s";
         EXPECT_STREQ(tool.getPriceCurrency().c_str(), "Gems");
     }
 }

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <string>
-
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <cmath>
+#include <string>
 
 #include "code/pebblimoor/Test/GameCharacterMock.h"
 #include "code/pebblimoor/Test/GameDataPersistencyMock.h"
@@ -47,7 +46,8 @@ const char* const kHandFixture =
     "  </dict>\n"
     "  <key>NeedInfluences</key>\n"
     "  <dict>\n"
-    "    <key>Love</key> <dict> <key>Shake</key> <real>0.25</real> <key>Collision</key> <real>0</real> </dict>\n"
+    "    <key>Love</key> <dict> <key>Shake</key> <real>0.25</real> <key>Collision</key> <real>0</real> "
+    "</dict>\n"
     "    <key>Fun</key> <dict> <key>Shake</key> <real>0</real> <key>Collision</key> <real>1</real> </dict>\n"
     "  </dict>\n"
     "</dict>\n"
@@ -76,8 +76,10 @@ const char* const kToyBoxFixture =
     "    </dict>\n"
     "    <key>NeedInfluences</key>\n"
     "    <dict>\n"
-    "      <key>Love</key> <dict> <key>Shake</key> <real>0.25</real> <key>Collision</key> <real>0</real> </dict>\n"
-    "      <key>Fun</key> <dict> <key>Shake</key> <real>0</real> <key>Collision</key> <real>1</real> </dict>\n"
+    "      <key>Love</key> <dict> <key>Shake</key> <real>0.25</real> <key>Collision</key> <real>0</real> "
+    "</dict>\n"
+    "      <key>Fun</key> <dict> <key>Shake</key> <real>0</real> <key>Collision</key> <real>1</real> "
+    "</dict>\n"
     "    </dict>\n"
     "  </dict>\n"
     "  <key>Leg</key>\n"
@@ -94,14 +96,17 @@ const char* const kToyBoxFixture =
     "    </dict>\n"
     "    <key>NeedInfluences</key>\n"
     "    <dict>\n"
-    "      <key>Love</key> <dict> <key>Shake</key> <real>0.25</real> <key>Collision</key> <real>0</real> </dict>\n"
-    "      <key>Fun</key> <dict> <key>Shake</key> <real>0</real> <key>Collision</key> <real>1</real> </dict>\n"
+    "      <key>Love</key> <dict> <key>Shake</key> <real>0.25</real> <key>Collision</key> <real>0</real> "
+    "</dict>\n"
+    "      <key>Fun</key> <dict> <key>Shake</key> <real>0</real> <key>Collision</key> <real>1</real> "
+    "</dict>\n"
     "    </dict>\n"
     "  </dict>\n"
     "</dict>\n"
     "</plist>";
 
-const char* const kSoundEvents[] = {"ChangeDirection", "SoftCollision", "StrongCollision", "Pickup", "Release"};
+const char* const kSoundEvents[] = {"ChangeDirection", "SoftCollision", "StrongCollision", "Pickup",
+                                    "Release"};
 
 }  // namespace
 
@@ -166,7 +171,8 @@ TEST(Toy, toyBoxOperations) {
     EXPECT_CALL(clock, getLocalTime()).WillRepeatedly(Return(t));
     for (const std::string& toy : {toy1, toy2}) {
         EXPECT_CALL(persistency, loadScore(toy, _)).Times(1).WillOnce(Return(false));
-        EXPECT_CALL(persistency, loadScoreSaveTime(toy, _)).WillRepeatedly(DoAll(SetArgReferee<1>(t), Return(true)));
+        EXPECT_CALL(persistency, loadScoreSaveTime(toy, _))
+            .WillRepeatedly(DoAll(SetArgReferee<1>(t), Return(true)));
         EXPECT_CALL(persistency, saveScore(toy, _)).Times(2);
         EXPECT_CALL(persistency, saveScoreSaveTime(toy, _)).Times(2);
     }
@@ -213,7 +219,8 @@ TEST(Toy, toyBoxOperations) {
     auto playRun = [&](const char* run) {
         for (int play = 0; play < 10; ++play) {
             EXPECT_TRUE(toyBox.playToy(toy1));
-            EXPECT_EQ(toyBox.getToyInfluenceOnNeed(toy1, "Love", "Shake", 100), ceil(handShake * streakRates[play]))
+            EXPECT_EQ(toyBox.getToyInfluenceOnNeed(toy1, "Love", "Shake", 100),
+                      ceil(handShake * streakRates[play]))
                 << run << " play " << play + 1;
         }
     };

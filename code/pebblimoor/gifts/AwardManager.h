@@ -15,8 +15,9 @@ public:
 
     void incrementAwardScore(const std::string& score);
     // Fills every out-argument; an unknown milestone leaves them empty, zero and false.
-    void getAwardStatus(const std::string& awardId, std::string& name, std::string& description, bool& achieved,
-                        int& progress, int& target, float& percent, bool& rewarded, int& reward) const;
+    void getAwardStatus(const std::string& awardId, std::string& name, std::string& description,
+                        bool& achieved, int& progress, int& target, float& percent, bool& rewarded,
+                        int& reward) const;
     void applyRewards(const std::string& awardId);
     void reset();
 

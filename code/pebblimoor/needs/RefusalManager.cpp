@@ -58,7 +58,8 @@ std::string RefusalManager::findRefusedNeed(const Thresholds& thresholds) const 
     std::string refusedNeed;
     int largestGap = 0;
     for (const auto& threshold : thresholds) {
-        int gap = static_cast<int>(threshold.second * 100) - m_callbacks.getNeedValueInPercents(threshold.first);
+        int gap =
+            static_cast<int>(threshold.second * 100) - m_callbacks.getNeedValueInPercents(threshold.first);
         if (gap > largestGap) {
             largestGap = gap;
             refusedNeed = threshold.first;
@@ -82,7 +83,8 @@ std::string RefusalManager::locationRefusalRVFail() {
 void RefusalManager::refillRefusedNeeds() {
     auto itr = m_refusals.find(m_pendingLocation);
     if (itr == m_refusals.end()) return;
-    for (const auto& threshold : itr->second) m_callbacks.refillNeed(threshold.first, ConsumeImmediate, false);
+    for (const auto& threshold : itr->second)
+        m_callbacks.refillNeed(threshold.first, ConsumeImmediate, false);
 }
 
 bool RefusalManager::getRVFinished() const { return m_rvFinished; }

@@ -13,10 +13,13 @@ bool PlotTool::build(qxzorb::QXDictionary* toolDict, const std::string& toolId) 
     int outcomePrice = m_outcomePrice.getValue();
     std::string outcomeCurrency = m_outcomePrice.getCurrencyType();
     bool built = readIntFromDictionary(toolDict, toolId, "PlotTime", kRequiredKey, m_time);
-    built &= readFloatFromDictionary(toolDict, toolId, "SkipPriceMultiplier", kRequiredKey, m_skipPriceMultiplier);
-    built &= readStringFromDictionary(toolDict, toolId, "SkipPriceCurrency", kOptionalKey, m_skipPriceCurrency);
+    built &=
+        readFloatFromDictionary(toolDict, toolId, "SkipPriceMultiplier", kRequiredKey, m_skipPriceMultiplier);
+    built &=
+        readStringFromDictionary(toolDict, toolId, "SkipPriceCurrency", kOptionalKey, m_skipPriceCurrency);
     built &= readIntFromDictionary(toolDict, toolId, "OutcomePrice", kRequiredKey, outcomePrice);
-    built &= readStringFromDictionary(toolDict, toolId, "OutcomePriceCurrency", kRequiredKey, outcomeCurrency);
+    built &=
+        readStringFromDictionary(toolDict, toolId, "OutcomePriceCurrency", kRequiredKey, outcomeCurrency);
     built &= readIntFromDictionary(toolDict, toolId, "StagesNumber", kRequiredKey, m_stagesNumber);
     // Reported when missing, but a seed without it still grows.
     readIntFromDictionary(toolDict, toolId, "DecayTime", kRequiredKey, m_decayTime);

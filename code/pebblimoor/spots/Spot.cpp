@@ -14,7 +14,8 @@ Spot::Spot(const std::string& id, KZS::ScoreInterface& levelScore, GameCharacter
     : m_levelScore(levelScore), m_id(id), m_callbacks(callbacks) {}
 
 bool Spot::build(qxzorb::QXDictionary* spotDict) {
-    bool built = QXDictUtils::readIntFromDictionary(spotDict, m_id, "NumberOfLevels", kOptionalKey, m_numberOfLevels);
+    bool built =
+        QXDictUtils::readIntFromDictionary(spotDict, m_id, "NumberOfLevels", kOptionalKey, m_numberOfLevels);
     built &= QXDictUtils::readIntFromDictionary(spotDict, m_id, "Sensitivity", kOptionalKey, m_sensitivity);
     // Without a level to reach, a plain spot would report every activation as done and
     // never count as active, so the activation loop would not end.

@@ -69,7 +69,9 @@ int SpotMap::getSpotLevel(const std::string& spotId) const {
     return spot ? spot->getLevel() : 0;
 }
 
-bool SpotMap::spotExists(const std::string& spotId) const { return findGroupHolding(spotId) != m_spotss.end(); }
+bool SpotMap::spotExists(const std::string& spotId) const {
+    return findGroupHolding(spotId) != m_spotss.end();
+}
 
 SpotMap::Groups::const_iterator SpotMap::findGroupHolding(const std::string& spotId) const {
     return std::find_if(m_spotss.begin(), m_spotss.end(),

@@ -22,10 +22,12 @@ const char* const kAlertTitle = "Spots Configuration Error";
 
 }  // namespace
 
-Spots::Spots(const std::string& name, GameCharacterCallbacks& callbacks) : m_name(name), m_callbacks(callbacks) {}
+Spots::Spots(const std::string& name, GameCharacterCallbacks& callbacks)
+    : m_name(name), m_callbacks(callbacks) {}
 
 bool Spots::build(qxzorb::QXDictionary* groupDict, KZS::ScoresInterface& scores) {
-    bool built = readStringFromDictionary(groupDict, m_name, "InfluencedByNeed", kRequiredKey, m_influencingNeed);
+    bool built =
+        readStringFromDictionary(groupDict, m_name, "InfluencedByNeed", kRequiredKey, m_influencingNeed);
     built &= readIntFromDictionary(groupDict, m_name, "ChangeThreshold", kRequiredKey, m_changeThreshold);
     built &= readIntFromDictionary(groupDict, m_name, "ChangeInterval", kRequiredKey, m_changeInterval);
     built &= readIntFromDictionary(groupDict, m_name, "RequiredLevel", kOptionalKey, m_requiredLevel);
@@ -107,4 +109,3 @@ Spot* Spots::findSpot(const std::string& spotId) const {
                             [&spotId](const auto& spot) { return spot->getId() == spotId; });
     return itr == m_spots.end() ? nullptr : itr->get();
 }
-

@@ -12,7 +12,7 @@ class ScoresInterface;
 namespace qxzorb {
 class QXArray;
 class QXDictionary;
-}
+}  // namespace qxzorb
 
 // A group of spots tied to one need: the lower the need, the more of its spots are on.
 class Spots {

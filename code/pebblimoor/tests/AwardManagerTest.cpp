@@ -14,8 +14,10 @@ protected:
     AwardManagerTest() {
         storage.registerScore("Currency", 0, true, 100000, 0, false);
         storage.registerScore("BathsTaken", 0, true, 1000, 0, false);
-        storage.setChangeListener([this](const KZS::Score& score) { milestones.scoreChanged(score.getID()); });
-        milestones.addMilestone("CleanPet", {"Clean pet", "Take three baths", "BathsTaken", 3, {{"Currency", 50}}});
+        storage.setChangeListener(
+            [this](const KZS::Score& score) { milestones.scoreChanged(score.getID()); });
+        milestones.addMilestone("CleanPet",
+                                {"Clean pet", "Take three baths", "BathsTaken", 3, {{"Currency", 50}}});
     }
 
     struct Status {

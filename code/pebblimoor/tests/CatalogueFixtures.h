@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <gmock/gmock.h>
+
+#include <string>
 
 #include "code/pebblimoor/Test/GameCharacterMock.h"
 #include "code/pebblimoor/Test/GameDataPersistencyStub.h"

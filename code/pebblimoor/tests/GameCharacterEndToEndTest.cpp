@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -6,7 +7,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "code/pebblimoor/GameCharacter.h"
@@ -32,7 +32,8 @@ const char* const kRooms[] = {"kitchen", "bathroom", "bedroom", "dressup", "play
 const char* const kPlainNeeds[] = {"Hunger", "Hygiene", "Love", "Fun", "Energy"};
 // The two parts of "Health" are read through their scores.
 const char* const kHealthParts[] = {"HealthGeneral", "HealthDoctor"};
-const char* const kTools[] = {"Milk", "Carrot", "Spoon", "Sponge", "Soap", "Pill", "SkipSleep", "Ball", kSeed};
+const char* const kTools[] = {"Milk", "Carrot",    "Spoon", "Sponge", "Soap",
+                              "Pill", "SkipSleep", "Ball",  kSeed};
 
 // What the sample's levels configure, by level number (the last entry serves every later level).
 struct LevelSettings {
@@ -42,8 +43,11 @@ struct LevelSettings {
     int maxPrize;
     int giftPeriod;
 };
-const LevelSettings kLevels[] = {{}, {100, 100, 10, 100, 3600}, {120, 110, 20, 200, 7200},
-                                 {145, 120, 30, 300, 10800}, {175, 130, 40, 400, 14400},
+const LevelSettings kLevels[] = {{},
+                                 {100, 100, 10, 100, 3600},
+                                 {120, 110, 20, 200, 7200},
+                                 {145, 120, 30, 300, 10800},
+                                 {175, 130, 40, 400, 14400},
                                  {215, 145, 50, 500, 21600}};
 const LevelSettings& settingsOf(int level) { return kLevels[level < 5 ? level : 5]; }
 
@@ -125,8 +129,8 @@ protected:
         expectNeedsDroppedWhileAway();
         expectTasksOfANewDayOpen();
         expectTasksKeptOverTheRestart();
-        EXPECT_TRUE(pendingReminders().empty()) << "every reminder is taken back on return: "
-                                                << pendingReminders().begin()->first;
+        EXPECT_TRUE(pendingReminders().empty())
+            << "every reminder is taken back on return: " << pendingReminders().begin()->first;
         expectConsistent("on return");
     }
 
@@ -166,7 +170,8 @@ protected:
             } else if (m_asleepWhenAway) {
                 EXPECT_GE(after, before) << "energy while asleep";
             } else {
-                EXPECT_GE(after, std::min(before, pet().getNeedCapacity(need) * 30 / 100)) << "energy while away";
+                EXPECT_GE(after, std::min(before, pet().getNeedCapacity(need) * 30 / 100))
+                    << "energy while away";
             }
         }
         m_needsWhenAway.clear();
@@ -336,12 +341,14 @@ protected:
         const bool newDay = localDayNumber() != m_lastSessionDay;
         m_lastSessionDay = localDayNumber();
         if (!newDay || !pet().gotDailyTasksRequiredLevel()) return;
-        for (const char* room : kRooms) EXPECT_FALSE(pet().isDailyTaskCompleted(room)) << "a new day opens " << room;
+        for (const char* room : kRooms)
+            EXPECT_FALSE(pet().isDailyTaskCompleted(room)) << "a new day opens " << room;
     }
 
     std::vector<std::string> missionSlots() {
         std::vector<std::string> slots;
-        for (int n = 1; n <= pet().getNumberOfMissionPerLevel(); ++n) slots.push_back("mission" + std::to_string(n));
+        for (int n = 1; n <= pet().getNumberOfMissionPerLevel(); ++n)
+            slots.push_back("mission" + std::to_string(n));
         return slots;
     }
 
@@ -416,7 +423,8 @@ protected:
 
         EXPECT_EQ(pet().getCurrencyAmount("Coins"), m_coins);
         EXPECT_EQ(pet().getCurrencyAmount("Gems"), m_gems);
-        EXPECT_EQ(pet().getCurrencyAmount("Coins"), 500 + announcedChange("Coins")) << "every change is announced";
+        EXPECT_EQ(pet().getCurrencyAmount("Coins"), 500 + announcedChange("Coins"))
+            << "every change is announced";
         EXPECT_EQ(pet().getCurrencyAmount("Gems"), 10 + announcedChange("Gems"));
         EXPECT_GE(m_coins, 0);
 
@@ -453,7 +461,8 @@ protected:
         EXPECT_EQ(local.tm_wday, 0);
         EXPECT_EQ(local.tm_hour, 11);
         EXPECT_GT(sunday, away + kDay) << "at least two days without play";
-        EXPECT_EQ(pending.at("SundayVisit").text, "It is Sunday: come and play with " + pet().getCharacterName());
+        EXPECT_EQ(pending.at("SundayVisit").text,
+                  "It is Sunday: come and play with " + pet().getCharacterName());
 
         const bool missYou = inReminderHours(away);
         m_lateEvenings += !missYou;
@@ -493,7 +502,9 @@ protected:
     // Everything the player would see again after a restart.
     Values snapshot() {
         Values values;
-        auto put = [&values](const std::string& key, const auto& value) { values[key] = std::to_string(value); };
+        auto put = [&values](const std::string& key, const auto& value) {
+            values[key] = std::to_string(value);
+        };
         for (const std::string& need : pet().getNeedsList()) put("need " + need, pet().getNeedValue(need));
         for (const char* part : kHealthParts) put(std::string("need ") + part, pet().getScoreValue(part));
         for (const char* tool : kTools) put(std::string("tool ") + tool, pet().getToolCount(tool));

@@ -8,13 +8,13 @@
 #include "code/pebblimoor/Test/ScoreMock.h"
 #include "code/pebblimoor/gifts/Gift.h"
 
+using boost::posix_time::ptime;
+using boost::posix_time::seconds;
 using ::testing::_;
 using ::testing::DoAll;
 using ::testing::NiceMock;
 using ::testing::Return;
 using ::testing::SetArgReferee;
-using boost::posix_time::ptime;
-using boost::posix_time::seconds;
 
 namespace {
 

@@ -192,8 +192,7 @@ TEST_F(PlimboGiftTest, AHugeShareUsesUpTheBudgetWithoutWrappingAround) {
         std::vector<int> values;
         int firstShare;
         int budgetLeft;
-    } cases[] = {{{big}, {60}, 2147483647, 60 - 2147483647},
-                 {{many}, {2147483647}, 2147483647, 0}};
+    } cases[] = {{{big}, {60}, 2147483647, 60 - 2147483647}, {{many}, {2147483647}, 2147483647, 0}};
     for (const auto& c : cases) {
         PlimboGift* box = build(boxSection(c.presents, c.values));
         box->initBox(character, 1);

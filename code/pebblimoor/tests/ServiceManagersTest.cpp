@@ -25,8 +25,9 @@ TEST(ServiceSettingsManager, UnconfiguredServicesAreActive) {
     EXPECT_TRUE(unconfigured.isServiceActive("DeltaDna"));
 
     ServiceSettingsManager services;
-    EXPECT_TRUE(services.build(plistDictionary("<key>DeltaDna</key><dict><key>Active</key><false/></dict>"
-                                               "<key>Ads</key><dict></dict>")));
+    EXPECT_TRUE(
+        services.build(plistDictionary("<key>DeltaDna</key><dict><key>Active</key><false/></dict>"
+                                       "<key>Ads</key><dict></dict>")));
     EXPECT_FALSE(services.isServiceActive("DeltaDna"));
     EXPECT_TRUE(services.isServiceActive("Ads"));
     EXPECT_TRUE(services.isServiceActive("Cloud"));
@@ -38,11 +39,13 @@ TEST(ExternalNames, ReplacesEveryOccurrenceOnce) {
     EXPECT_FALSE(names.applyFilter(text)) << "nothing configured";
     EXPECT_EQ(text, "Ondi loves Ondi");
 
-    ASSERT_TRUE(names.build(plistDictionary("<key>Ondi</key><string>Ondi Ondi</string>"
-                                            "<key>loves</key><string>likes</string>"
-                                            "<key></key><string>never</string>")));
+    ASSERT_TRUE(
+        names.build(plistDictionary("<key>Ondi</key><string>Ondi Ondi</string>"
+                                    "<key>loves</key><string>likes</string>"
+                                    "<key></key><string>never</string>")));
     EXPECT_TRUE(names.applyFilter(text));
-    EXPECT_EQ(text, "Ondi Ondi likes Ondi Ondi") << "a replacement holding its own text is not searched again";
+    EXPECT_EQ(text, "Ondi Ondi likes Ondi Ondi")
+        << "a replacement holding its own text is not searched again";
 
     std::string unchanged = "Quiet";
     EXPECT_TRUE(names.applyFilter(unchanged));
@@ -57,10 +60,11 @@ protected:
         m_documents = pattern;
         KZS::FileSystem::setDocumentsDir(m_documents);
         KZS::UserDataService::instance()->reload();
-        ASSERT_TRUE(refusals.buildRefusals(plistDictionary("<key>playground</key><dict>"
-                                                           "<key>Hunger</key><real>0.5</real>"
-                                                           "<key>Love</key><real>0.4</real>"
-                                                           "<key>Fun</key><real>0.29</real></dict>")));
+        ASSERT_TRUE(
+            refusals.buildRefusals(plistDictionary("<key>playground</key><dict>"
+                                                   "<key>Hunger</key><real>0.5</real>"
+                                                   "<key>Love</key><real>0.4</real>"
+                                                   "<key>Fun</key><real>0.29</real></dict>")));
     }
     void TearDown() override {
         std::error_code ignored;
@@ -84,11 +88,10 @@ TEST_F(RefusalManagerTest, LargestGapBelowAThresholdRefuses) {
         int hunger, love, fun;
         const char* refusedNeed;
     } cases[] = {
-        {30, 10, 90, "Love"},    // gaps 20 and 30
-        {40, 35, 90, "Hunger"},  // 10 and 5
-        {50, 40, 28, ""},        // 0.29 counts as 28 percent
-        {50, 40, 27, "Fun"},
-        {20, 10, 90, "Hunger"},  // equal gaps: the first in id order
+        {30, 10, 90, "Love"},                            // gaps 20 and 30
+        {40, 35, 90, "Hunger"},                          // 10 and 5
+        {50, 40, 28, ""},                                // 0.29 counts as 28 percent
+        {50, 40, 27, "Fun"},    {20, 10, 90, "Hunger"},  // equal gaps: the first in id order
     };
     percents(0, 0, 0);
     EXPECT_EQ(refusals.shouldRefuseLocationChange("playground"), "") << "the first visit is never refused";

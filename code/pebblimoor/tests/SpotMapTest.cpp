@@ -36,9 +36,13 @@ protected:
             });
     }
 
-    bool build(const std::string& groups) { return spots.build(CatalogueFixtures::plistDictionary(groups), scores); }
+    bool build(const std::string& groups) {
+        return spots.build(CatalogueFixtures::plistDictionary(groups), scores);
+    }
     void registerSpot(const std::string& id) { storage.registerScore(id, 0, true, 10, 0, false); }
-    void needAt(int percent) { ON_CALL(character, getNeedValueInPercents("Hygiene")).WillByDefault(Return(percent)); }
+    void needAt(int percent) {
+        ON_CALL(character, getNeedValueInPercents("Hygiene")).WillByDefault(Return(percent));
+    }
 
     SpotMap spots{character};
     std::vector<std::pair<std::string, std::string>> posted;  // spot id, level
@@ -50,8 +54,9 @@ TEST_F(SpotMapTest, ActivationsFollowHowFarTheNeedFellBelowTheThreshold) {
         int level;
     } cases[] = {{60, 0}, {59, 0}, {51, 0}, {50, 1}, {41, 1}, {40, 2}, {31, 2}, {0, 6}};
     registerSpot("Mud");
-    ASSERT_TRUE(build(group("Dirt", spotEntry("Mud", "<key>IsGradual</key><true/>"
-                                                     "<key>NumberOfLevels</key><integer>8</integer>"))));
+    ASSERT_TRUE(build(group("Dirt", spotEntry("Mud",
+                                              "<key>IsGradual</key><true/>"
+                                              "<key>NumberOfLevels</key><integer>8</integer>"))));
     for (const auto& test : cases) {
         scores.getScore("Mud")->setValue(0);
         needAt(test.percent);
@@ -109,8 +114,9 @@ TEST_F(SpotMapTest, ReloadAnnouncesEveryActiveSpotAgain) {
     registerSpot("Mud");
     registerSpot("Crumb");
     registerSpot("Jam");
-    ASSERT_TRUE(build(group("Dirt", spotEntry("Mud", "<key>IsGradual</key><true/>"
-                                                     "<key>NumberOfLevels</key><integer>3</integer>")) +
+    ASSERT_TRUE(build(group("Dirt", spotEntry("Mud",
+                                              "<key>IsGradual</key><true/>"
+                                              "<key>NumberOfLevels</key><integer>3</integer>")) +
                       group("Mouth", spotEntry("Crumb") + spotEntry("Jam"))));
     spots.increaseSpotLevel("Mud");
     spots.increaseSpotLevel("Mud");

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <memory>
 
 #include "code/pebblimoor/Test/GameDataPersistencyMock.h"
 #include "code/pebblimoor/Test/Moclock.h"
@@ -11,13 +10,13 @@
 #include "code/pebblimoor/tools/Stock.h"
 #include "code/pebblimoor/tools/StockTool.h"
 
+using boost::posix_time::ptime;
+using boost::posix_time::seconds;
 using ::testing::_;
 using ::testing::DoAll;
 using ::testing::NiceMock;
 using ::testing::Return;
 using ::testing::SetArgReferee;
-using boost::posix_time::ptime;
-using boost::posix_time::seconds;
 
 namespace {
 

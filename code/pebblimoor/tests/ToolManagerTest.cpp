@@ -25,8 +25,12 @@ std::string toolEntry(const std::string& id, const std::string& keys = "") {
 
 class ToolManagerTest : public CatalogueFixtures::ScoredCatalogue {
 protected:
-    bool build(const std::string& entries) { return manager.build(CatalogueFixtures::plistDictionary(entries)); }
-    void registerCount(const std::string& id, int initial) { storage.registerScore(id, initial, true, 100, -1, false); }
+    bool build(const std::string& entries) {
+        return manager.build(CatalogueFixtures::plistDictionary(entries));
+    }
+    void registerCount(const std::string& id, int initial) {
+        storage.registerScore(id, initial, true, 100, -1, false);
+    }
 
     ToolManager manager{character, scores};
 };
@@ -36,8 +40,9 @@ TEST_F(ToolManagerTest, BuyingAGroupedToolNeverLowersTheGroupCount) {
     registerCount("Soap", 0);
     registerCount("Soaps", 3);
     ASSERT_TRUE(build(toolEntry("Sponge", "<key>Group</key><string>Soaps</string>") +
-                      toolEntry("Soap", "<key>Group</key><string>Soaps</string>"
-                                        "<key>IncreaseUnits</key><integer>2</integer>")));
+                      toolEntry("Soap",
+                                "<key>Group</key><string>Soaps</string>"
+                                "<key>IncreaseUnits</key><integer>2</integer>")));
 
     manager.increaseToolCount("Sponge");
     EXPECT_EQ(scoreValue("Soaps"), 3) << "a plain tool adds no units to its group";
@@ -78,10 +83,12 @@ TEST_F(ToolManagerTest, ProbedKeysChooseTheKindOfTool) {
     registerCount("Both", 1);
     registerCount("NoRefill", 1);
     registerCount("Plain", 1);
-    ASSERT_TRUE(build(toolEntry("Both", "<key>RefillTime</key><integer>30</integer><key>Stock</key><string>s</string>"
-                                        "<key>IncreaseUnits</key><integer>2</integer>") +
-                      toolEntry("NoRefill", "<key>RefillTime</key><integer>-1</integer>"
-                                            "<key>IncreaseUnits</key><integer>2</integer>") +
+    ASSERT_TRUE(build(toolEntry("Both",
+                                "<key>RefillTime</key><integer>30</integer><key>Stock</key><string>s</string>"
+                                "<key>IncreaseUnits</key><integer>2</integer>") +
+                      toolEntry("NoRefill",
+                                "<key>RefillTime</key><integer>-1</integer>"
+                                "<key>IncreaseUnits</key><integer>2</integer>") +
                       toolEntry("Plain")));
 
     const struct {
@@ -103,11 +110,14 @@ TEST_F(ToolManagerTest, ReactionsMustAddUpToAHundred) {
         bool builds;
     } cases[] = {
         {"", true},
-        {"<key>Reactions</key><dict><key>eat</key><integer>60</integer><key>burp</key><integer>40</integer></dict>",
+        {"<key>Reactions</key><dict><key>eat</key><integer>60</integer><key>burp</key><integer>40</integer></"
+         "dict>",
          true},
-        {"<key>Reactions</key><dict><key>eat</key><integer>60</integer><key>burp</key><integer>39</integer></dict>",
+        {"<key>Reactions</key><dict><key>eat</key><integer>60</integer><key>burp</key><integer>39</integer></"
+         "dict>",
          false},
-        {"<key>Reactions</key><dict><key>eat</key><integer>60</integer><key>burp</key><integer>41</integer></dict>",
+        {"<key>Reactions</key><dict><key>eat</key><integer>60</integer><key>burp</key><integer>41</integer></"
+         "dict>",
          false},
     };
     registerCount("Apple", 1);
@@ -120,8 +130,9 @@ TEST_F(ToolManagerTest, ReactionsMustAddUpToAHundred) {
 TEST_F(ToolManagerTest, ReactionIsDrawnFromTheConfiguredOnes) {
     registerCount("Apple", 1);
     registerCount("Water", 1);
-    ASSERT_TRUE(build(toolEntry("Apple", "<key>Reactions</key><dict><key>eat</key><integer>50</integer>"
-                                         "<key>burp</key><integer>50</integer></dict>") +
+    ASSERT_TRUE(build(toolEntry("Apple",
+                                "<key>Reactions</key><dict><key>eat</key><integer>50</integer>"
+                                "<key>burp</key><integer>50</integer></dict>") +
                       toolEntry("Water")));
 
     std::set<std::string> drawn;
@@ -146,24 +157,27 @@ TEST_F(ToolManagerTest, RepeatedConsumptionWearsTheInfluenceDown) {
         bool succeeds;
         int appleInfluence;
     } steps[] = {
-        {"Apple", true, 60}, {"Apple", true, 30}, {"Apple", true, 15},
-        {"Water", true, 60}, {"Apple", true, 60}, {"Apple", true, 30},
-        {"Empty", false, 30},  // a failed consumption leaves the streak alone
+        {"Apple", true, 60}, {"Apple", true, 30}, {"Apple", true, 15},  {"Water", true, 60},
+        {"Apple", true, 60}, {"Apple", true, 30}, {"Empty", false, 30},  // a failed consumption leaves the
+                                                                         // streak alone
     };
     for (const auto& step : steps) {
         EXPECT_EQ(manager.consumeTool(step.consumed), step.succeeds) << step.consumed;
-        EXPECT_EQ(manager.getToolInfluenceOnNeed("Apple", "Hunger"), step.appleInfluence) << "after " << step.consumed;
+        EXPECT_EQ(manager.getToolInfluenceOnNeed("Apple", "Hunger"), step.appleInfluence)
+            << "after " << step.consumed;
     }
-    EXPECT_EQ(manager.getToolInfluenceOnNeed("Water", "Hunger"), 60) << "without reduction the streak does not count";
+    EXPECT_EQ(manager.getToolInfluenceOnNeed("Water", "Hunger"), 60)
+        << "without reduction the streak does not count";
 }
 
 TEST_F(ToolManagerTest, PricePerLevelTakesTheHighestStepReached) {
     registerCount("Skip", -1);
     ASSERT_TRUE(build(toolEntry(
-        "Skip", "<key>Price</key><integer>-2</integer><key>PricePerLevel</key><array>"
-                "<dict><key>MinLevel</key><integer>0</integer><key>TimeMultiplier</key><integer>60</integer></dict>"
-                "<dict><key>MinLevel</key><integer>5</integer><key>TimeMultiplier</key><integer>10</integer></dict>"
-                "</array>")));
+        "Skip",
+        "<key>Price</key><integer>-2</integer><key>PricePerLevel</key><array>"
+        "<dict><key>MinLevel</key><integer>0</integer><key>TimeMultiplier</key><integer>60</integer></dict>"
+        "<dict><key>MinLevel</key><integer>5</integer><key>TimeMultiplier</key><integer>10</integer></dict>"
+        "</array>")));
 
     const struct {
         int level;
@@ -171,24 +185,28 @@ TEST_F(ToolManagerTest, PricePerLevelTakesTheHighestStepReached) {
         int price;
     } prices[] = {{4, 120, 3}, {4, 59, 1}, {5, 120, 13}, {7, 120, 13}};
     for (const auto& row : prices)
-        EXPECT_EQ(manager.getToolPrice("Skip", row.level, row.seconds), row.price) << row.level << "/" << row.seconds;
+        EXPECT_EQ(manager.getToolPrice("Skip", row.level, row.seconds), row.price)
+            << row.level << "/" << row.seconds;
 }
 
 TEST_F(ToolManagerTest, ZeroTimeMultiplierIsAConfigurationError) {
     registerCount("Skip", -1);
     EXPECT_FALSE(build(toolEntry(
-        "Skip", "<key>Price</key><integer>-2</integer><key>PricePerLevel</key><array>"
-                "<dict><key>MinLevel</key><integer>0</integer><key>TimeMultiplier</key><integer>0</integer></dict>"
-                "</array>")));
+        "Skip",
+        "<key>Price</key><integer>-2</integer><key>PricePerLevel</key><array>"
+        "<dict><key>MinLevel</key><integer>0</integer><key>TimeMultiplier</key><integer>0</integer></dict>"
+        "</array>")));
     EXPECT_TRUE(CatalogueFixtures::alerted("Tool Configuration Error", "TimeMultiplier"));
-    EXPECT_TRUE(CatalogueFixtures::alerted("Tool Configuration Error", "Error reading or missing keys for Skip"));
+    EXPECT_TRUE(
+        CatalogueFixtures::alerted("Tool Configuration Error", "Error reading or missing keys for Skip"));
 }
 
 TEST_F(ToolManagerTest, BoostTopsConsumablesUpToTheirBoostUnits) {
     registerCount("Full", 12);
     registerCount("Low", 3);
     registerCount("Bath", 0);
-    const std::string units = "<key>IncreaseUnits</key><integer>1</integer><key>BoostUnits</key><integer>10</integer>";
+    const std::string units =
+        "<key>IncreaseUnits</key><integer>1</integer><key>BoostUnits</key><integer>10</integer>";
     ASSERT_TRUE(build(toolEntry("Full", units) + toolEntry("Low", units) +
                       toolEntry("Bath", "<key>Location</key><string>bathroom</string>")));
 
@@ -207,13 +225,13 @@ TEST_F(ToolManagerTest, ToolListsFollowLevelsLocationsAndCounts) {
     registerCount("Bubbles", 1);
     registerCount("Crown", -1);
     const std::string consumable = "<key>IncreaseUnits</key><integer>1</integer>";
-    ASSERT_TRUE(build(
-        toolEntry("Carrot", consumable + "<key>RequiredLevel</key><integer>2</integer>") +
-        toolEntry("Cake", consumable + "<key>RequiredLevel</key><integer>2</integer>"
-                                       "<key>Category</key><string>Sweets</string>") +
-        toolEntry("Bubbles", consumable + "<key>Location</key><string>bathroom</string>"
-                                          "<key>PriceCurrency</key><string>Gems</string>") +
-        toolEntry("Crown", "<key>IsPro</key><true/><key>RequiredLevel</key><integer>2</integer>")));
+    ASSERT_TRUE(
+        build(toolEntry("Carrot", consumable + "<key>RequiredLevel</key><integer>2</integer>") +
+              toolEntry("Cake", consumable + "<key>RequiredLevel</key><integer>2</integer>"
+                                             "<key>Category</key><string>Sweets</string>") +
+              toolEntry("Bubbles", consumable + "<key>Location</key><string>bathroom</string>"
+                                                "<key>PriceCurrency</key><string>Gems</string>") +
+              toolEntry("Crown", "<key>IsPro</key><true/><key>RequiredLevel</key><integer>2</integer>")));
 
     using Ids = std::list<std::string>;
     EXPECT_EQ(manager.getToolsForLocation("kitchen"), (Ids{"Carrot", "Cake", "Crown"})) << "build order";

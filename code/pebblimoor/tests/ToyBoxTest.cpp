@@ -15,7 +15,8 @@ std::string toyKeys(int wonAtLevel, const std::string& keys = "") {
            "</integer>"
            "<key>InfluenceMultiplier</key><real>1.4</real>"
            "<key>PhysicsDefs</key><string>ball.plist</string>"
-           "<key>NeedInfluences</key><dict><key>Fun</key><dict><key>Collision</key><real>1</real></dict></dict>" +
+           "<key>NeedInfluences</key><dict><key>Fun</key><dict><key>Collision</key><real>1</real></dict></"
+           "dict>" +
            keys;
 }
 
@@ -38,7 +39,8 @@ TEST_F(ToyBoxTest, InfluenceIsCappedBeforeTheMultiplier) {
         int influence;
     } cases[] = {{10, 14}, {40, 56}, {50, 56}, {0, 0}};
     for (const auto& test : cases)
-        EXPECT_EQ(toy.getInfluenceOnNeed("Fun", "Collision", test.collisions), test.influence) << test.collisions;
+        EXPECT_EQ(toy.getInfluenceOnNeed("Fun", "Collision", test.collisions), test.influence)
+            << test.collisions;
     EXPECT_EQ(toy.getInfluenceOnNeed("Fun", "Shake", 10), 0);
     EXPECT_EQ(toy.getInfluenceOnNeed("Love", "Collision", 10), 0);
     EXPECT_EQ(toy.getParticles(), "");
@@ -62,7 +64,8 @@ TEST_F(ToyBoxTest, MalformedToysFailTheBox) {
         const char* alert;
     } cases[] = {
         {"<key>Ball</key><string>ball</string>", "All toy nodes must be dictionaries, but Ball isn't\n"},
-        {"<key>Ball</key><dict><key>WonAtLevel</key><integer>1</integer></dict>", "Missing attributes for Ball\n"},
+        {"<key>Ball</key><dict><key>WonAtLevel</key><integer>1</integer></dict>",
+         "Missing attributes for Ball\n"},
         {"<key>Ball</key><dict>" + toyKeys(1, "<key>Sounds</key><string>x</string>") + "</dict>",
          "Sounds key for Ball is not a dictionary\n"},
     };

@@ -16,4 +16,6 @@ int Category::getRequiredLevel() const {
     return (*lowest)->getRequiredLevel();
 }
 
-std::string Category::getLocation() const { return m_tools.empty() ? std::string() : m_tools.front()->getLocation(); }
+std::string Category::getLocation() const {
+    return m_tools.empty() ? std::string() : m_tools.front()->getLocation();
+}

@@ -10,8 +10,8 @@ class Tool;
 class Category {
 public:
     void insertTool(const std::shared_ptr<Tool>& tool);  // once per tool
-    int getRequiredLevel() const;                       // the lowest of its tools', 0 when empty
-    std::string getLocation() const;                    // its first tool's, "" when empty
+    int getRequiredLevel() const;                        // the lowest of its tools', 0 when empty
+    std::string getLocation() const;                     // its first tool's, "" when empty
 
 private:
     std::vector<std::shared_ptr<Tool>> m_tools;

@@ -8,7 +8,8 @@ bool ConsumableTool::build(qxzorb::QXDictionary* toolDict) {
     using ConfigurationSection::kOptionalKey;
     using ConfigurationSection::kRequiredKey;
     bool built = Tool::build(toolDict);
-    built &= QXDictUtils::readIntFromDictionary(toolDict, getId(), "IncreaseUnits", kRequiredKey, m_increaseUnits);
+    built &=
+        QXDictUtils::readIntFromDictionary(toolDict, getId(), "IncreaseUnits", kRequiredKey, m_increaseUnits);
     built &= QXDictUtils::readIntFromDictionary(toolDict, getId(), "BoostUnits", kOptionalKey, m_boostUnits);
     if (!built) {
         alertBuildFailure();

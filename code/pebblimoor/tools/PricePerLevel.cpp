@@ -12,7 +12,8 @@ const char* const kSectionName = "PricePerLevel";
 
 bool PricePerLevel::build(qxzorb::QXDictionary* stepDict) {
     using ConfigurationSection::kRequiredKey;
-    bool built = QXDictUtils::readIntFromDictionary(stepDict, kSectionName, "MinLevel", kRequiredKey, m_minLevel);
+    bool built =
+        QXDictUtils::readIntFromDictionary(stepDict, kSectionName, "MinLevel", kRequiredKey, m_minLevel);
     built &= QXDictUtils::readIntFromDictionary(stepDict, kSectionName, "TimeMultiplier", kRequiredKey,
                                                 m_timeMultiplier);
     if (built && m_timeMultiplier == 0) {

@@ -203,7 +203,9 @@ std::string Tool::getReaction() const {
     return std::string();
 }
 
-bool Tool::locationMatch(const std::string& location) const { return location == "all" || location == m_location; }
+bool Tool::locationMatch(const std::string& location) const {
+    return location == "all" || location == m_location;
+}
 
 bool Tool::takeOne() {
     if (getCount() < 1) return false;

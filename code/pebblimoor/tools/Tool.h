@@ -74,7 +74,7 @@ public:
 
 protected:
     bool locationMatch(const std::string& location) const;  // "all" matches every location
-    bool takeOne();  // lowers a count of at least 1 by one
+    bool takeOne();                                         // lowers a count of at least 1 by one
     void alertBuildFailure() const;
 
     KZS::ScoreInterface& m_count;

@@ -50,10 +50,10 @@ std::shared_ptr<Tool> ToolManager::createTool(const std::string& toolId, qxzorb:
     const char* const probeSection = "dummyForToolsFactory";
     int refillTime = kNoValue;
     int increaseUnits = kNoValue;
-    QXDictUtils::readIntFromDictionary(toolDict, probeSection, "RefillTime", ConfigurationSection::kOptionalKey,
-                                       refillTime);
-    QXDictUtils::readIntFromDictionary(toolDict, probeSection, "IncreaseUnits", ConfigurationSection::kOptionalKey,
-                                       increaseUnits);
+    QXDictUtils::readIntFromDictionary(toolDict, probeSection, "RefillTime",
+                                       ConfigurationSection::kOptionalKey, refillTime);
+    QXDictUtils::readIntFromDictionary(toolDict, probeSection, "IncreaseUnits",
+                                       ConfigurationSection::kOptionalKey, increaseUnits);
     KZS::ScoreInterface* count = m_scores.getScore(toolId);
     if (!count) return nullptr;
     if (refillTime != kNoValue) return std::make_shared<StockTool>(toolId, *count);
@@ -115,7 +115,9 @@ bool ToolManager::isToolConsumable(const std::string& toolId) const {
     return ask(toolId, false, &Tool::isConsumableTool);
 }
 
-bool ToolManager::isToolForPlot(const std::string& toolId) const { return ask(toolId, false, &Tool::isToolForPlot); }
+bool ToolManager::isToolForPlot(const std::string& toolId) const {
+    return ask(toolId, false, &Tool::isToolForPlot);
+}
 
 int ToolManager::getToolRequiredLevel(const std::string& toolId) const {
     return ask(toolId, 0, &Tool::getRequiredLevel);
@@ -243,7 +245,8 @@ bool ToolManager::isCategory(const std::string& category) const { return m_categ
 
 const Category* ToolManager::findCategory(const std::string& category) const {
     auto itr = m_categories.find(category);
-    if (itr == m_categories.end()) std::printf("can't find category with categoryId = %s\n", category.c_str());
+    if (itr == m_categories.end())
+        std::printf("can't find category with categoryId = %s\n", category.c_str());
     QX_ASSERT(itr != m_categories.end());
     return itr == m_categories.end() ? nullptr : itr->second.get();
 }
@@ -309,7 +312,9 @@ int ToolManager::getTotalTools(int, const std::string& category, const std::stri
     return total;
 }
 
-int ToolManager::getToolPlotTime(const std::string& toolId) const { return ask(toolId, 0, &Tool::getPlotTime); }
+int ToolManager::getToolPlotTime(const std::string& toolId) const {
+    return ask(toolId, 0, &Tool::getPlotTime);
+}
 
 int ToolManager::getToolPlotDecayTime(const std::string& toolId) const {
     return ask(toolId, 0, &Tool::getPlotDecayTime);

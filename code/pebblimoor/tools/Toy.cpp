@@ -25,7 +25,8 @@ bool Toy::build(qxzorb::QXDictionary* toyDict) {
     QX_ASSERT(toyDict);
     if (!toyDict) return false;
     bool built = readIntFromDictionary(toyDict, m_id, "WonAtLevel", kRequiredKey, m_wonAtLevel);
-    built &= readFloatFromDictionary(toyDict, m_id, "InfluenceMultiplier", kRequiredKey, m_influenceMultiplier);
+    built &=
+        readFloatFromDictionary(toyDict, m_id, "InfluenceMultiplier", kRequiredKey, m_influenceMultiplier);
     built &= readFloatFromDictionary(toyDict, m_id, "RotateX", kOptionalKey, m_rotateAccordingToX);
     built &= readBoolFromDictionary(toyDict, m_id, "IsCatchable", kOptionalKey, m_catchable);
     built &= readStringFromDictionary(toyDict, m_id, "PhysicsDefs", kRequiredKey, m_physicsFile);

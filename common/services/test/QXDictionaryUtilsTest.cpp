@@ -20,7 +20,9 @@ using qxzorb::QXString;
 
 namespace {
 
-const std::vector<KZS::DiagnosticsRecord::Alert>& alerts() { return KZS::DiagnosticsRecord::instance().alerts(); }
+const std::vector<KZS::DiagnosticsRecord::Alert>& alerts() {
+    return KZS::DiagnosticsRecord::instance().alerts();
+}
 
 // The alert texts raised since the last call, each as "title|text".
 std::vector<std::string> takeAlerts() {
@@ -48,7 +50,8 @@ protected:
 };
 
 // Runs one scalar reader with a recognisable default and shows its destination as text.
-using ScalarRead = std::function<bool(QXDictionary*, const std::string& key, bool optional, std::string& shown)>;
+using ScalarRead =
+    std::function<bool(QXDictionary*, const std::string& key, bool optional, std::string& shown)>;
 
 template <typename Value, typename Reader>
 ScalarRead scalar(Reader reader, Value initial) {
@@ -74,7 +77,8 @@ TEST_F(QXDictionaryUtilsTest, ScalarReadersAcceptPresentValuesAndReportMissingOr
         {"int", scalar(QXDictUtils::readIntFromDictionary, -1), "count", "12", "-1"},
         {"float", scalar(QXDictUtils::readFloatFromDictionary, -1.0f), "ratio", "0.5", "-1"},
         {"bool", scalar(QXDictUtils::readBoolFromDictionary, false), "enabled", "true", "false"},
-        {"string", scalar(QXDictUtils::readStringFromDictionary, std::string("default")), "name", "Ondi", "default"},
+        {"string", scalar(QXDictUtils::readStringFromDictionary, std::string("default")), "name", "Ondi",
+         "default"},
     };
     struct Case {
         const char* what;
@@ -87,7 +91,8 @@ TEST_F(QXDictionaryUtilsTest, ScalarReadersAcceptPresentValuesAndReportMissingOr
     const Case cases[] = {
         {"present", nullptr, false, true, true, ""},
         {"absent optional", "missing", true, true, false, ""},
-        {"absent required", "missing", false, false, false, "Configuration Error|Could not find missing inside cfg\n"},
+        {"absent required", "missing", false, false, false,
+         "Configuration Error|Could not find missing inside cfg\n"},
         {"array, optional", "list", true, false, false,
          "Configuration Error|list inside cfg is of a wrong data type.\n"},
         {"dictionary, required", "table", false, false, false,
@@ -126,7 +131,8 @@ TEST_F(QXDictionaryUtilsTest, ScalarReaderWithoutDictionaryAssertsAndFails) {
 
 class QXDictionaryMapReaderTest : public QXDictionaryUtilsTest {
 protected:
-    QXDictionary* addTable(const std::string& key, std::initializer_list<std::pair<const char*, const char*>> entries) {
+    QXDictionary* addTable(const std::string& key,
+                           std::initializer_list<std::pair<const char*, const char*>> entries) {
         QXDictionary* table = QXDictionary::create();
         for (const auto& entry : entries) table->setObject(QXString::create(entry.second), entry.first);
         config->setObject(table, key);
@@ -159,8 +165,9 @@ TEST_F(QXDictionaryMapReaderTest, ReportsMissingAndNonDictionaryTables) {
     std::map<std::string, int> out;
     EXPECT_FALSE(QXDictUtils::readStrToIntDictFromDictionary(config, "cfg", "missing", false, out));
     EXPECT_FALSE(QXDictUtils::readStrToIntDictFromDictionary(config, "cfg", "count", true, out));
-    EXPECT_EQ(takeAlerts(), (std::vector<std::string>{"Configuration Error|Could not find missing inside cfg\n",
-                                                      "Configuration Error|count key for cfg is not a dictionary\n"}));
+    EXPECT_EQ(takeAlerts(),
+              (std::vector<std::string>{"Configuration Error|Could not find missing inside cfg\n",
+                                        "Configuration Error|count key for cfg is not a dictionary\n"}));
 }
 
 TEST_F(QXDictionaryMapReaderTest, StopsAtABadInnerValueKeepingTheEntriesBeforeIt) {
@@ -170,7 +177,8 @@ TEST_F(QXDictionaryMapReaderTest, StopsAtABadInnerValueKeepingTheEntriesBeforeIt
     std::map<std::string, int> out;
     EXPECT_FALSE(QXDictUtils::readStrToIntDictFromDictionary(config, "cfg", "prices", false, out));
     EXPECT_EQ(out, (std::map<std::string, int>{{"BasicMeal", 5}}));
-    EXPECT_EQ(takeAlerts(), (std::vector<std::string>{"Configuration Error|Broken inside cfg is of a wrong data type.\n"}));
+    EXPECT_EQ(takeAlerts(),
+              (std::vector<std::string>{"Configuration Error|Broken inside cfg is of a wrong data type.\n"}));
 }
 
 TEST_F(QXDictionaryMapReaderTest, WithoutDictionaryAssertsAndFails) {
@@ -197,7 +205,8 @@ protected:
     }
 
     static std::string plist(const std::string& body) {
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body + "</dict></plist>";
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body +
+               "</dict></plist>";
     }
     std::string tempFileText() const {
         std::ifstream file(documents / "temp.plist");
@@ -209,7 +218,8 @@ protected:
 };
 
 TEST_F(XmlToDictionaryTest, ReadsTheTextThroughTheTemporaryFileEachTimeAnew) {
-    const std::string first = plist("<key>Level</key><integer>3</integer><key>Name</key><string>Ondi</string>");
+    const std::string first =
+        plist("<key>Level</key><integer>3</integer><key>Name</key><string>Ondi</string>");
     QXDictionary* dict = QXDictUtils::xmlToDictionary(first);
     ASSERT_NE(dict, nullptr);
     EXPECT_EQ(dict->keys(), (std::vector<std::string>{"Level", "Name"}));

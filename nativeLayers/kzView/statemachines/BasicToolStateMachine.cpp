@@ -30,7 +30,8 @@ private:
 };
 
 struct ToolIdle : sc::state<ToolIdle, BasicToolStateMachineImpl> {
-    using reactions = boost::mpl::list<sc::transition<EvDrag, ToolNotOverTarget>, sc::custom_reaction<EvRelease>>;
+    using reactions =
+        boost::mpl::list<sc::transition<EvDrag, ToolNotOverTarget>, sc::custom_reaction<EvRelease>>;
 
     explicit ToolIdle(my_context context) : my_base(context) {
         outermost_context().notifyStateChange(BasicToolState::ToolIdle);

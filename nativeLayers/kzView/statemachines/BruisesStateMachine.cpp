@@ -69,8 +69,8 @@ struct HoldingUsedBandAid : sc::state<HoldingUsedBandAid, BruisesStateMachineImp
 };
 
 struct HoldingFreshBandAid : sc::state<HoldingFreshBandAid, BruisesStateMachineImpl> {
-    using reactions =
-        boost::mpl::list<sc::custom_reaction<EvMoveFreshBandAid>, sc::transition<EvReleaseFreshBandAid, BruiseIdle>>;
+    using reactions = boost::mpl::list<sc::custom_reaction<EvMoveFreshBandAid>,
+                                       sc::transition<EvReleaseFreshBandAid, BruiseIdle>>;
 
     explicit HoldingFreshBandAid(my_context context) : my_base(context) {
         outermost_context().notifyStateChange(BruisesState::HoldingFreshBandAid);

@@ -19,7 +19,8 @@ struct ContinualToolOverTarget;
 class ContinualToolStateMachineImpl
     : public StrictStateMachine<ContinualToolStateMachineImpl, ContinualToolIdle> {
 public:
-    explicit ContinualToolStateMachineImpl(ContinualToolControllInterface& controller) : m_controller(controller) {}
+    explicit ContinualToolStateMachineImpl(ContinualToolControllInterface& controller)
+        : m_controller(controller) {}
 
     void notifyStateChange(ContinualToolState::Enum state) { m_controller.notifyStateChange(state); }
     void enteringTarget() { m_controller.enteringTarget(); }

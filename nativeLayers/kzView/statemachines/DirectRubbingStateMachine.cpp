@@ -15,7 +15,8 @@ namespace VarevoRazo {
 struct DirectOintmentIdle;
 struct DirectHoldingTool;
 
-class DirectRubbingStateMachineImpl : public StrictStateMachine<DirectRubbingStateMachineImpl, DirectOintmentIdle> {
+class DirectRubbingStateMachineImpl
+    : public StrictStateMachine<DirectRubbingStateMachineImpl, DirectOintmentIdle> {
 public:
     explicit DirectRubbingStateMachineImpl(RubbingControllInterface& controller) : m_controller(controller) {}
     virtual ~DirectRubbingStateMachineImpl() = default;
@@ -30,7 +31,8 @@ private:
 };
 
 struct DirectOintmentIdle : sc::state<DirectOintmentIdle, DirectRubbingStateMachineImpl> {
-    using reactions = boost::mpl::list<sc::transition<EvDrag, DirectHoldingTool>, sc::custom_reaction<EvRelease>>;
+    using reactions =
+        boost::mpl::list<sc::transition<EvDrag, DirectHoldingTool>, sc::custom_reaction<EvRelease>>;
 
     explicit DirectOintmentIdle(my_context context) : my_base(context) {
         outermost_context().notifyStateChange(DirectRubbingState::DirectOintmentIdle);
@@ -39,7 +41,8 @@ struct DirectOintmentIdle : sc::state<DirectOintmentIdle, DirectRubbingStateMach
 };
 
 struct DirectHoldingTool : sc::state<DirectHoldingTool, DirectRubbingStateMachineImpl> {
-    using reactions = boost::mpl::list<sc::custom_reaction<EvDrag>, sc::transition<EvRelease, DirectOintmentIdle>>;
+    using reactions =
+        boost::mpl::list<sc::custom_reaction<EvDrag>, sc::transition<EvRelease, DirectOintmentIdle>>;
 
     explicit DirectHoldingTool(my_context context) : my_base(context) {
         outermost_context().notifyStateChange(DirectRubbingState::DirectHoldingTool);

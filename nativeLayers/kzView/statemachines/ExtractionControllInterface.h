@@ -3,7 +3,13 @@
 namespace VarevoRazo {
 
 struct ExtractionState {
-    enum Enum { ExtractionToolIdle = 0, ToolEmpty = 1, ToolWithTarget = 2, TargetDropped = 3, TargetOnTray = 4 };
+    enum Enum {
+        ExtractionToolIdle = 0,
+        ToolEmpty = 1,
+        ToolWithTarget = 2,
+        TargetDropped = 3,
+        TargetOnTray = 4
+    };
 };
 
 // What an extraction tool offers its machine.

@@ -44,7 +44,8 @@ struct ExtractionToolIdle : sc::state<ExtractionToolIdle, ExtractionStateMachine
 };
 
 struct ToolEmpty : sc::state<ToolEmpty, ExtractionStateMachineImpl> {
-    using reactions = boost::mpl::list<sc::custom_reaction<EvDrag>, sc::transition<EvRelease, ExtractionToolIdle>>;
+    using reactions =
+        boost::mpl::list<sc::custom_reaction<EvDrag>, sc::transition<EvRelease, ExtractionToolIdle>>;
 
     explicit ToolEmpty(my_context context) : my_base(context) {
         outermost_context().reportState(ExtractionState::ToolEmpty);

@@ -41,7 +41,9 @@ private:
 struct Idle : sc::state<Idle, FractureStateMachineImpl> {
     using reactions = sc::transition<EvXrayMoved, XrayMoving>;
 
-    explicit Idle(my_context context) : my_base(context) { outermost_context().reportState(FractureState::Idle); }
+    explicit Idle(my_context context) : my_base(context) {
+        outermost_context().reportState(FractureState::Idle);
+    }
 };
 
 struct XrayMoving : sc::state<XrayMoving, FractureStateMachineImpl> {
@@ -58,8 +60,8 @@ struct XrayMoving : sc::state<XrayMoving, FractureStateMachineImpl> {
 };
 
 struct FractureFound : sc::state<FractureFound, FractureStateMachineImpl> {
-    using reactions = boost::mpl::list<sc::transition<EvCastMoved, CastMoving>, sc::transition<EvCancelCast, Idle>,
-                                       sc::custom_reaction<EvXrayMoved>>;
+    using reactions = boost::mpl::list<sc::transition<EvCastMoved, CastMoving>,
+                                       sc::transition<EvCancelCast, Idle>, sc::custom_reaction<EvXrayMoved>>;
 
     explicit FractureFound(my_context context) : my_base(context) {
         outermost_context().reportState(FractureState::FractureFound);
@@ -71,7 +73,8 @@ struct FractureFound : sc::state<FractureFound, FractureStateMachineImpl> {
 };
 
 struct CastMoving : sc::state<CastMoving, FractureStateMachineImpl> {
-    using reactions = boost::mpl::list<sc::custom_reaction<EvCastMoved>, sc::transition<EvCastDropped, FractureFound>>;
+    using reactions =
+        boost::mpl::list<sc::custom_reaction<EvCastMoved>, sc::transition<EvCastDropped, FractureFound>>;
 
     explicit CastMoving(my_context context) : my_base(context) {
         outermost_context().reportState(FractureState::CastMoving);

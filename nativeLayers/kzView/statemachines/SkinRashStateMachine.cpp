@@ -37,8 +37,8 @@ private:
 };
 
 struct OintmentIdle : sc::state<OintmentIdle, SkinRashStateMachineImpl> {
-    using reactions = boost::mpl::list<sc::transition<EvDrag, HoldingOintment>, sc::custom_reaction<EvRelease>,
-                                       sc::custom_reaction<EvRub>>;
+    using reactions = boost::mpl::list<sc::transition<EvDrag, HoldingOintment>,
+                                       sc::custom_reaction<EvRelease>, sc::custom_reaction<EvRub>>;
 
     explicit OintmentIdle(my_context context) : my_base(context) {
         outermost_context().notifyStateChange(SkinRashState::OintmentIdle);

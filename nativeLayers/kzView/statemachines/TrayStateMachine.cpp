@@ -35,7 +35,9 @@ private:
 struct Hidden : sc::state<Hidden, TrayStateMachineImpl> {
     using reactions = sc::transition<EvEnter, Entering>;
 
-    explicit Hidden(my_context context) : my_base(context) { outermost_context().reportState(TrayState::Hidden); }
+    explicit Hidden(my_context context) : my_base(context) {
+        outermost_context().reportState(TrayState::Hidden);
+    }
 };
 
 struct Entering : sc::state<Entering, TrayStateMachineImpl> {
@@ -61,14 +63,18 @@ struct Entering : sc::state<Entering, TrayStateMachineImpl> {
 struct Shown : sc::state<Shown, TrayStateMachineImpl> {
     using reactions = sc::transition<EvExit, Exiting>;
 
-    explicit Shown(my_context context) : my_base(context) { outermost_context().reportState(TrayState::Shown); }
+    explicit Shown(my_context context) : my_base(context) {
+        outermost_context().reportState(TrayState::Shown);
+    }
 };
 
 struct Exiting : sc::state<Exiting, TrayStateMachineImpl> {
     using reactions = boost::mpl::list<sc::custom_reaction<EvEnter>, sc::custom_reaction<EvExit>,
                                        sc::custom_reaction<EvExited>>;
 
-    explicit Exiting(my_context context) : my_base(context) { outermost_context().reportState(TrayState::Exiting); }
+    explicit Exiting(my_context context) : my_base(context) {
+        outermost_context().reportState(TrayState::Exiting);
+    }
     sc::result react(const EvEnter&) {
         m_enterPending = true;
         return discard_event();
@@ -90,7 +96,8 @@ sc::result Entering::react(const EvEntered&) {
     return transit<Shown>();
 }
 
-TrayStateMachine::TrayStateMachine(TrayControllInterface& controller) : m_impl(new TrayStateMachineImpl(controller)) {}
+TrayStateMachine::TrayStateMachine(TrayControllInterface& controller)
+    : m_impl(new TrayStateMachineImpl(controller)) {}
 TrayStateMachine::~TrayStateMachine() { delete m_impl; }
 void TrayStateMachine::start() { m_impl->initiate(); }
 void TrayStateMachine::enter() { m_impl->process_event(EvEnter()); }

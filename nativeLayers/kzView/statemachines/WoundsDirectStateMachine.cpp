@@ -16,9 +16,11 @@ struct DirectWoundIdle;
 struct DirectHoldingAnticeptic;
 struct DirectHoldingBandage;
 
-class WoundsDirectStateMachineImpl : public StrictStateMachine<WoundsDirectStateMachineImpl, DirectWoundIdle> {
+class WoundsDirectStateMachineImpl
+    : public StrictStateMachine<WoundsDirectStateMachineImpl, DirectWoundIdle> {
 public:
-    explicit WoundsDirectStateMachineImpl(WoundsDirectControllInterface& controller) : m_controller(controller) {}
+    explicit WoundsDirectStateMachineImpl(WoundsDirectControllInterface& controller)
+        : m_controller(controller) {}
     virtual ~WoundsDirectStateMachineImpl() = default;
 
     virtual void notifyStateChange(WoundsDirectState::Enum state) { m_controller.notifyStateChange(state); }
@@ -34,9 +36,10 @@ private:
 };
 
 struct DirectWoundIdle : sc::state<DirectWoundIdle, WoundsDirectStateMachineImpl> {
-    using reactions = boost::mpl::list<sc::transition<EvAntisepticDrag, DirectHoldingAnticeptic>,
-                                       sc::transition<EvBandageDrag, DirectHoldingBandage>,
-                                       sc::custom_reaction<EvAnticepticRelease>, sc::custom_reaction<EvBandageRelease>>;
+    using reactions =
+        boost::mpl::list<sc::transition<EvAntisepticDrag, DirectHoldingAnticeptic>,
+                         sc::transition<EvBandageDrag, DirectHoldingBandage>,
+                         sc::custom_reaction<EvAnticepticRelease>, sc::custom_reaction<EvBandageRelease>>;
 
     explicit DirectWoundIdle(my_context context) : my_base(context) {
         outermost_context().notifyStateChange(WoundsDirectState::DirectWoundIdle);
@@ -46,8 +49,8 @@ struct DirectWoundIdle : sc::state<DirectWoundIdle, WoundsDirectStateMachineImpl
 };
 
 struct DirectHoldingAnticeptic : sc::state<DirectHoldingAnticeptic, WoundsDirectStateMachineImpl> {
-    using reactions =
-        boost::mpl::list<sc::custom_reaction<EvAntisepticDrag>, sc::transition<EvAnticepticRelease, DirectWoundIdle>>;
+    using reactions = boost::mpl::list<sc::custom_reaction<EvAntisepticDrag>,
+                                       sc::transition<EvAnticepticRelease, DirectWoundIdle>>;
 
     explicit DirectHoldingAnticeptic(my_context context) : my_base(context) {
         outermost_context().notifyStateChange(WoundsDirectState::DirectHoldingAnticeptic);
@@ -64,7 +67,8 @@ struct DirectHoldingAnticeptic : sc::state<DirectHoldingAnticeptic, WoundsDirect
 };
 
 struct DirectHoldingBandage : sc::state<DirectHoldingBandage, WoundsDirectStateMachineImpl> {
-    using reactions = boost::mpl::list<sc::custom_reaction<EvBandageDrag>, sc::custom_reaction<EvBandageRelease>>;
+    using reactions =
+        boost::mpl::list<sc::custom_reaction<EvBandageDrag>, sc::custom_reaction<EvBandageRelease>>;
 
     explicit DirectHoldingBandage(my_context context) : my_base(context) {
         outermost_context().notifyStateChange(WoundsDirectState::DirectHoldingBandage);

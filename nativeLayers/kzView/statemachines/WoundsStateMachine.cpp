@@ -41,9 +41,10 @@ private:
 };
 
 struct WoundIdle : sc::state<WoundIdle, WoundsStateMachineImpl> {
-    using reactions = boost::mpl::list<sc::transition<EvAntisepticDrag, HoldingAnticeptic>,
-                                       sc::transition<EvBandageDrag, HoldingBandage>,
-                                       sc::custom_reaction<EvAnticepticRelease>, sc::custom_reaction<EvBandageRelease>>;
+    using reactions =
+        boost::mpl::list<sc::transition<EvAntisepticDrag, HoldingAnticeptic>,
+                         sc::transition<EvBandageDrag, HoldingBandage>,
+                         sc::custom_reaction<EvAnticepticRelease>, sc::custom_reaction<EvBandageRelease>>;
 
     explicit WoundIdle(my_context context) : my_base(context) {
         outermost_context().notifyStateChange(WoundsState::WoundIdle);
@@ -53,8 +54,8 @@ struct WoundIdle : sc::state<WoundIdle, WoundsStateMachineImpl> {
 };
 
 struct HoldingAnticeptic : sc::state<HoldingAnticeptic, WoundsStateMachineImpl> {
-    using reactions =
-        boost::mpl::list<sc::custom_reaction<EvAntisepticDrag>, sc::transition<EvAnticepticRelease, WoundIdle>>;
+    using reactions = boost::mpl::list<sc::custom_reaction<EvAntisepticDrag>,
+                                       sc::transition<EvAnticepticRelease, WoundIdle>>;
 
     explicit HoldingAnticeptic(my_context context) : my_base(context) {
         outermost_context().notifyStateChange(WoundsState::HoldingAnticeptic);
@@ -65,7 +66,8 @@ struct HoldingAnticeptic : sc::state<HoldingAnticeptic, WoundsStateMachineImpl> 
 };
 
 struct HoldingBandage : sc::state<HoldingBandage, WoundsStateMachineImpl> {
-    using reactions = boost::mpl::list<sc::custom_reaction<EvBandageDrag>, sc::custom_reaction<EvBandageRelease>>;
+    using reactions =
+        boost::mpl::list<sc::custom_reaction<EvBandageDrag>, sc::custom_reaction<EvBandageRelease>>;
 
     explicit HoldingBandage(my_context context) : my_base(context) {
         outermost_context().notifyStateChange(WoundsState::HoldingBandage);

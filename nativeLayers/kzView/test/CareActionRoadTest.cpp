@@ -32,7 +32,8 @@ protected:
         tooltest::ToolTest::SetUp();
         ReportingMilk::states().clear();
         controller->replaceLoaders = [](engine::NodeLoaderLibrary* library) {
-            CcbNode<ReportingMilk, SpriteBaseLayoutLoader>::registerCcbNodeLoader(library, "KZBasicToolSprite");
+            CcbNode<ReportingMilk, SpriteBaseLayoutLoader>::registerCcbNodeLoader(library,
+                                                                                  "KZBasicToolSprite");
         };
     }
 };
@@ -40,15 +41,17 @@ protected:
 // Milk on the mouth: the pet at 80 percent hunger takes it, and the model's hunger is full
 // once the tool has been consumed half a second after the release.
 TEST_F(CareActionRoad, MilkDraggedOntoTheMouthFillsTheHungerBar) {
-    NotificationRecorder recorder{"tool.touchBegan", "tool.toolpickedup", "Drinks.toolpickedup", "tool.enter",
-                                  "tool.enter0", "tool.mouth.visit", "tool.visit", "tool.touchEnded", "tool.idle",
-                                  "tool.backInPlace", "ConsumeTool", "tool.consumed", "Milk.consumed"};
+    NotificationRecorder recorder{
+        "tool.touchBegan",  "tool.toolpickedup", "Drinks.toolpickedup", "tool.enter", "tool.enter0",
+        "tool.mouth.visit", "tool.visit",        "tool.touchEnded",     "tool.idle",  "tool.backInPlace",
+        "ConsumeTool",      "tool.consumed",     "Milk.consumed"};
     load("ccb/tools/kitchen.ccbi");
     auto* milk = find<ReportingMilk>("toolId", "Milk");
     engine::Node* mouth = find("targetId", "mouth");
     ASSERT_TRUE(milk && mouth);
     ASSERT_EQ(character().getNeedValue("Hunger"), 80);
-    EXPECT_EQ(ReportingMilk::states(), std::vector<int>{0}) << "the machine starts when the tool enters the scene";
+    EXPECT_EQ(ReportingMilk::states(), std::vector<int>{0})
+        << "the machine starts when the tool enters the scene";
     recorder.clear();
 
     touchDownOn(milk);
@@ -62,9 +65,9 @@ TEST_F(CareActionRoad, MilkDraggedOntoTheMouthFillsTheHungerBar) {
 
     steps(6);
     EXPECT_EQ(recorder.names(),
-              (Names{"tool.touchBegan", "tool.toolpickedup", "Drinks.toolpickedup", "tool.enter", "tool.enter0",
-                     "tool.mouth.visit", "tool.visit", "tool.touchEnded", "tool.idle", "tool.backInPlace",
-                     "ConsumeTool", "tool.consumed", "Milk.consumed"}));
+              (Names{"tool.touchBegan", "tool.toolpickedup", "Drinks.toolpickedup", "tool.enter",
+                     "tool.enter0", "tool.mouth.visit", "tool.visit", "tool.touchEnded", "tool.idle",
+                     "tool.backInPlace", "ConsumeTool", "tool.consumed", "Milk.consumed"}));
     EXPECT_EQ(controller->consumed, Names{"Milk x1"});
     EXPECT_EQ(character().getNeedValue("Hunger"), 100);
     EXPECT_EQ(character().getToolCount("Milk"), 2);

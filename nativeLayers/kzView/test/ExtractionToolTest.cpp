@@ -26,7 +26,9 @@ protected:
     }
 
     void activate(const std::string& spot) { character().increaseSpotLevel(spot); }
-    static void trayTimelineEnded(const char* message) { Nuzzlepod::TrayController::instance()->handleMessage(message); }
+    static void trayTimelineEnded(const char* message) {
+        Nuzzlepod::TrayController::instance()->handleMessage(message);
+    }
 
     Nuzzlepod::KZExtractionToolSprite* soap = nullptr;
     engine::Node* tray = nullptr;
@@ -34,8 +36,9 @@ protected:
 
 TEST_F(ExtractionTool, TheOnlyTargetCarriedOntoTheShownTrayIsCuredAndConsumed) {
     activate("MouthCrumbs");
-    NotificationRecorder recorder{"tool.toolpickedup", "tool.targetpickedup", "tray.enter", "tray.exit",
-                                  "tool.cured", "tool.consumed", "tool.allvisited", "tool.tooldropped"};
+    NotificationRecorder recorder{"tool.toolpickedup", "tool.targetpickedup", "tray.enter",
+                                  "tray.exit",         "tool.cured",          "tool.consumed",
+                                  "tool.allvisited",   "tool.tooldropped"};
     touchDownOn(soap);
     moveOnto(find("targetId", "MouthCrumbs"));
     moveOnto(tray);
@@ -44,8 +47,9 @@ TEST_F(ExtractionTool, TheOnlyTargetCarriedOntoTheShownTrayIsCuredAndConsumed) {
     moveOnto(tray);
     release();
     trayTimelineEnded("exited");
-    EXPECT_EQ(recorder.names(), (Names{"tool.toolpickedup", "tray.enter", "tool.targetpickedup", "tray.exit",
-                                       "tool.cured", "tool.consumed", "tool.allvisited", "tool.tooldropped"}));
+    EXPECT_EQ(recorder.names(),
+              (Names{"tool.toolpickedup", "tray.enter", "tool.targetpickedup", "tray.exit", "tool.cured",
+                     "tool.consumed", "tool.allvisited", "tool.tooldropped"}));
     EXPECT_FALSE(character().isSpotActive("MouthCrumbs"));
     EXPECT_EQ(controller->consumed, Names{"Soap x1"}) << "the release does not consume again";
     EXPECT_FALSE(Nuzzlepod::TrayController::instance()->isShown());
@@ -53,16 +57,16 @@ TEST_F(ExtractionTool, TheOnlyTargetCarriedOntoTheShownTrayIsCuredAndConsumed) {
 
 TEST_F(ExtractionTool, ATargetDroppedAwayFromTheTrayCuresNothing) {
     activate("MouthCrumbs");
-    NotificationRecorder recorder{"tool.targetpickedup", "tool.targetdropped", "tool.tooldropped", "tray.enter",
-                                  "tray.exit", "tool.cured"};
+    NotificationRecorder recorder{"tool.targetpickedup", "tool.targetdropped", "tool.tooldropped",
+                                  "tray.enter",          "tray.exit",          "tool.cured"};
     touchDownOn(soap);
     moveOnto(find("targetId", "MouthCrumbs"));
     moveTo(100, 100);
     release();
     trayTimelineEnded("entered");
     trayTimelineEnded("exited");
-    EXPECT_EQ(recorder.names(),
-              (Names{"tray.enter", "tool.targetpickedup", "tool.targetdropped", "tool.tooldropped", "tray.exit"}))
+    EXPECT_EQ(recorder.names(), (Names{"tray.enter", "tool.targetpickedup", "tool.targetdropped",
+                                       "tool.tooldropped", "tray.exit"}))
         << "the exit asked while entering waits for the enter to end";
     steps(1);
     EXPECT_TRUE(character().isSpotActive("MouthCrumbs"));
@@ -75,7 +79,7 @@ TEST_F(ExtractionTool, ThreeTargetsOfWhichTwoReachTheTrayConsumeTwoOnRelease) {
     touchDownOn(soap);
     moveOnto(find("targetId", "MouthCrumbs"));
     trayTimelineEnded("entered");
-    moveOnto(tray);  // the crumbs are cured as the tray leaves
+    moveOnto(tray);                          // the crumbs are cured as the tray leaves
     moveOnto(find("targetId", "MouthJam"));  // the tray is asked in again while it leaves
     trayTimelineEnded("exited");
     trayTimelineEnded("entered");

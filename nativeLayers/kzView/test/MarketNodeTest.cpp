@@ -17,7 +17,8 @@ protected:
         auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
         return properties ? properties->getStringProperty("toolId") : "";
     }
-    static KZNode* node(engine::Node* parent, const std::string& property = "", const std::string& value = "") {
+    static KZNode* node(engine::Node* parent, const std::string& property = "",
+                        const std::string& value = "") {
         KZNode* made = KZNode::create();
         if (!property.empty()) made->setProperty(property, engine::String::create(value));
         parent->addChild(made);
@@ -61,16 +62,22 @@ TEST_F(MarketNode, TheLayoutFaultsAreAsserted) {
         std::function<engine::Node*()> make;
         std::vector<std::string> expected;
     } rows[] = {
-        {"no inventory", [] { return Nuzzlepod::KZMarketNode::create(); }, {"Inventory node not found in Market"}},
-        {"no placeholder for the category", [this] { return market(1, "Snacks", 1); },
+        {"no inventory",
+         [] { return Nuzzlepod::KZMarketNode::create(); },
+         {"Inventory node not found in Market"}},
+        {"no placeholder for the category",
+         [this] { return market(1, "Snacks", 1); },
          {"Category node in inventory has no matching category placeholder node in market."}},
-        {"three tools for two slots", [this] { return market(3, "Drinks", 2); },
+        {"three tools for two slots",
+         [this] { return market(3, "Drinks", 2); },
          {"Not enough placeholders for tools of categoryDrinks in market"}},
-        {"an inventory without categories", [] {
+        {"an inventory without categories",
+         [] {
              Nuzzlepod::KZMarketNode* made = Nuzzlepod::KZMarketNode::create();
              node(made, "name", "foodMarketInventory");
              return made;
-         }, {}},
+         },
+         {}},
     };
     KZS::testing::ExpectedAssertions expected;
     KZLayer* view = run(KZLayer::create());

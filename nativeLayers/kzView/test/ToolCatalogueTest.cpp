@@ -10,10 +10,11 @@ namespace {
 TEST(ToolCatalogue, APetSceneKnowsEveryToolClassAfterTheNodeKit) {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::create();
     Nuzzlepod::registerSceneNodeLoaders(library);
-    for (const char* name : {"KZNode", "KZPressableNode", "KZBasicToolNode", "KZBasicToolSprite", "KZLazyBasicToolNode",
-                             "KZLazyBasicToolSprite", "KZProgressBar", "KZContinualToolNode", "KZRubbingToolNode",
-                             "KZRubbingToolSprite", "KZRubbingToolNodeEnhanced", "KZRubbingToolSpriteEnhanced",
-                             "KZExtractionToolNode", "KZExtractionToolSprite", "KZToolSliderNode", "KZMarketNode"}) {
+    for (const char* name :
+         {"KZNode", "KZPressableNode", "KZBasicToolNode", "KZBasicToolSprite", "KZLazyBasicToolNode",
+          "KZLazyBasicToolSprite", "KZProgressBar", "KZContinualToolNode", "KZRubbingToolNode",
+          "KZRubbingToolSprite", "KZRubbingToolNodeEnhanced", "KZRubbingToolSpriteEnhanced",
+          "KZExtractionToolNode", "KZExtractionToolSprite", "KZToolSliderNode", "KZMarketNode"}) {
         EXPECT_NE(library->getNodeLoader(name), nullptr) << name;
     }
     EXPECT_EQ(library->getNodeLoader("KZContinualToolSprite"), nullptr) << "only its own group registers it";

@@ -48,7 +48,9 @@ protected:
             engine::Node* attacher = KZLayer::getChildByProperty(placeholder.get(), "name", "Attacher");
             const auto& tools = attacher->getChildren();
             text += text.empty() ? "" : " ";
-            text += tools.empty() ? "-" : dynamic_cast<CCBDynamicProperties*>(tools[0])->getStringProperty("toolId");
+            text += tools.empty()
+                        ? "-"
+                        : dynamic_cast<CCBDynamicProperties*>(tools[0])->getStringProperty("toolId");
         }
         return text;
     }
@@ -117,8 +119,12 @@ TEST_F(ToolSlider, PlacementOfTheShownToolsAndOfStoredOrders) {
 
 TEST_F(ToolSlider, TwoToolsLeaveTheButtonsDisabledAndAnnounceTheSlots) {
     show("ab");
-    NotificationRecorder recorder{"kitchenToolSlider.Full2", "kitchenToolSlider.Full3", "kitchenToolSlider.Empty4",
-                                  "kitchenToolSlider.Empty3", "EnableSlider", "DisableSlider"};
+    NotificationRecorder recorder{"kitchenToolSlider.Full2",
+                                  "kitchenToolSlider.Full3",
+                                  "kitchenToolSlider.Empty4",
+                                  "kitchenToolSlider.Empty3",
+                                  "EnableSlider",
+                                  "DisableSlider"};
     enter();
     EXPECT_EQ(recorder.names(), (Names{"kitchenToolSlider.Full2", "kitchenToolSlider.Full3",
                                        "kitchenToolSlider.Empty4", "DisableSlider", "DisableSlider"}));
@@ -210,7 +216,8 @@ TEST_F(ToolSlider, AConsumedToolCollapsesItsPlaceholderAndTheGapCloses) {
     endMoves(1);
     endMoves(3, otherShelf);
     EXPECT_EQ(placement(), "- a - c d") << "one of the two collapse ends is still awaited";
-    NotificationRecorder recorder{"DisableSlider", "SetLocation5", "MoveLeft3", "MoveLeft4", "UnCollapsePlaceHolder"};
+    NotificationRecorder recorder{"DisableSlider", "SetLocation5", "MoveLeft3", "MoveLeft4",
+                                  "UnCollapsePlaceHolder"};
     endMoves(1);
     EXPECT_EQ(recorder.names(), (Names{"SetLocation5", "MoveLeft3", "MoveLeft4", "UnCollapsePlaceHolder"}));
     EXPECT_EQ(order(), "abcd") << "the gap is closing";

@@ -43,7 +43,10 @@ NuzzlepodCoverViewController* NuzzlepodCoverViewController::create(GameCharacter
 }
 
 NuzzlepodCoverViewController::NuzzlepodCoverViewController(GameCharacterInterface& model)
-    : m_model(model), m_inAppHelper(*this, model), m_infoPageHelper(*this, m_inAppHelper), m_cloudHelper(nullptr) {
+    : m_model(model),
+      m_inAppHelper(*this, model),
+      m_infoPageHelper(*this, m_inAppHelper),
+      m_cloudHelper(nullptr) {
     addCoverObservers();
     m_cloudHelper = CloudHelper::getInstance(&model);
 }
@@ -55,8 +58,9 @@ void NuzzlepodCoverViewController::addStageObservers() {
 
 void NuzzlepodCoverViewController::addCoverObservers() {
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
-    centre->addObserver("backButtonReaction", this,
-                        [this](const std::string&, const KZS::NotificationData& data) { onBackPressed(data); });
+    centre->addObserver(
+        "backButtonReaction", this,
+        [this](const std::string&, const KZS::NotificationData& data) { onBackPressed(data); });
     centre->addObserver("showPopupOnAppStart", this,
                         [this](const std::string&, const KZS::NotificationData&) { onAppStartAdReady(); });
 }
@@ -74,7 +78,8 @@ bool NuzzlepodCoverViewController::init() {
 }
 
 void NuzzlepodCoverViewController::bindLayout() {
-    addMenuHandler("debugPlayerPressed", [this](engine::Ref*) { m_sceneManager.replaceScene("DebugPlayer", m_model); });
+    addMenuHandler("debugPlayerPressed",
+                   [this](engine::Ref*) { m_sceneManager.replaceScene("DebugPlayer", m_model); });
     addMenuHandler("CloseDialogPressed", [this](engine::Ref* sender) { closeDialogPressed(sender); });
     addMenuHandler("moreAppsPressed", [this](engine::Ref*) { m_infoPageHelper.showMoreApps(); });
     addMenuHandler("startAppPressed", [this](engine::Ref* sender) { startAppPressed(sender); });
@@ -186,8 +191,10 @@ void NuzzlepodCoverViewController::showSkipIntroButton(float) {
 void NuzzlepodCoverViewController::finishIntro() {
     unloadIntro(0);
     engine::Director::getInstance()->purgeCachedData();
-    if (m_introFromStart) scheduleOnce(&NuzzlepodCoverViewController::startTutorialDelayed, 0);
-    else scheduleOnce(&NuzzlepodCoverViewController::startApp, 0);
+    if (m_introFromStart)
+        scheduleOnce(&NuzzlepodCoverViewController::startTutorialDelayed, 0);
+    else
+        scheduleOnce(&NuzzlepodCoverViewController::startApp, 0);
 }
 
 void NuzzlepodCoverViewController::unloadIntro(float) {
@@ -214,8 +221,10 @@ std::string NuzzlepodCoverViewController::getAppName() const {
 
 void NuzzlepodCoverViewController::animationDidComplete(const std::string& name) {
     if (name == "intro") {
-        if (m_startPressed) finishIntro();
-        else unloadIntro(0);
+        if (m_startPressed)
+            finishIntro();
+        else
+            unloadIntro(0);
     } else if (name == "dialogStoreClose") {
         unloadInAppDialog();
     } else if (name == "enterAnimation") {
@@ -242,7 +251,8 @@ void NuzzlepodCoverViewController::unloadLayer(int tag) {
 
 void NuzzlepodCoverViewController::unloadInAppDialog() { unloadLayer(DIALOG_LAYER_TAG); }
 
-KZLayer* NuzzlepodCoverViewController::loadDialogLayer(const std::string& file, const std::string& dialogName) {
+KZLayer* NuzzlepodCoverViewController::loadDialogLayer(const std::string& file,
+                                                       const std::string& dialogName) {
     if (m_model.isDeltaDnaActive()) {
         post("logComplexAnalyticsEvent", {{"eventName", "dialogOpened"}, {"dialogName", dialogName}});
     }
@@ -275,9 +285,13 @@ void NuzzlepodCoverViewController::increaseCurrency(int amount, const std::strin
     m_model.increaseCurrency(amount, currency);
 }
 
-int NuzzlepodCoverViewController::getScoreValue(const std::string& name) { return m_model.getScoreValue(name); }
+int NuzzlepodCoverViewController::getScoreValue(const std::string& name) {
+    return m_model.getScoreValue(name);
+}
 
-void NuzzlepodCoverViewController::setScoreValue(const std::string& name, int value) { m_model.setScoreValue(name, value); }
+void NuzzlepodCoverViewController::setScoreValue(const std::string& name, int value) {
+    m_model.setScoreValue(name, value);
+}
 
 void NuzzlepodCoverViewController::goToPlayGround() { startApp(0); }
 
@@ -291,7 +305,8 @@ void NuzzlepodCoverViewController::onAppStartAdReady() { m_appStartPopupReady = 
 
 void NuzzlepodCoverViewController::onBackPressed(const KZS::NotificationData& data) {
     if (!data.dictionary) {
-        KZS::qx_assert("nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController", __LINE__, "payload.dictionary");
+        KZS::qx_assert("nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController", __LINE__,
+                       "payload.dictionary");
         return;
     }
     const std::string operation = data.dictionary->valueForKey("backButtonOperation");
@@ -330,13 +345,15 @@ int NuzzlepodCoverViewController::requiredTutorialSteps() const {
 void NuzzlepodCoverViewController::sendTutorialEvent(std::string stepName) {
     if (!isFirstPlay()) return;
     if (m_model.isDeltaDnaActive()) {
-        const std::string step = (m_tutorialStepCounter < 10 ? "0" : "") + std::to_string(m_tutorialStepCounter) + "." + stepName;
-        post("logComplexAnalyticsEvent", {{"eventName", "tutorial"},
-                                          {"missionName", "none"},
-                                          {"tutorialStepsCompleted", HelperUtils::intToStr(m_tutorialStepCounter, "0")},
-                                          {"tutorialStepsRequired", HelperUtils::intToStr(requiredTutorialSteps(), "0")},
-                                          {"tutorialStepName", step},
-                                          {"tutorialID", "MainTutorial"}});
+        const std::string step =
+            (m_tutorialStepCounter < 10 ? "0" : "") + std::to_string(m_tutorialStepCounter) + "." + stepName;
+        post("logComplexAnalyticsEvent",
+             {{"eventName", "tutorial"},
+              {"missionName", "none"},
+              {"tutorialStepsCompleted", HelperUtils::intToStr(m_tutorialStepCounter, "0")},
+              {"tutorialStepsRequired", HelperUtils::intToStr(requiredTutorialSteps(), "0")},
+              {"tutorialStepName", step},
+              {"tutorialID", "MainTutorial"}});
     }
     ++m_tutorialStepCounter;
 }

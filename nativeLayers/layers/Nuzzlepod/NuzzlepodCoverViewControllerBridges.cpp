@@ -1,9 +1,8 @@
-#include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
-
 #include "app/bridges/AdGeneratorService.h"
 #include "app/bridges/BackButtonHelper.h"
 #include "app/bridges/PopupsMgr.h"
 #include "kzs/services/GameCenter.h"
+#include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 
 // Where the cover meets the game's bridges: the popups, the back button, the ad view and
 // the social game service.

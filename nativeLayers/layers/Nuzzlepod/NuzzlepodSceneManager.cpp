@@ -15,7 +15,9 @@ namespace {
 
 using Creator = KZViewController* (*)(GameCharacterInterface& model);
 
-KZViewController* createCover(GameCharacterInterface& model) { return NuzzlepodCoverViewController::create(model); }
+KZViewController* createCover(GameCharacterInterface& model) {
+    return NuzzlepodCoverViewController::create(model);
+}
 
 // The testers' screen changes the model at will: only a tester build opens it.
 KZViewController* createDebugPlayer(GameCharacterInterface& model) {
@@ -54,7 +56,8 @@ const SceneEntry kScenes[] = {
 
 }  // namespace
 
-KZViewController* NuzzlepodSceneManager::createScreen(const std::string& name, GameCharacterInterface& model) {
+KZViewController* NuzzlepodSceneManager::createScreen(const std::string& name,
+                                                      GameCharacterInterface& model) {
     for (const SceneEntry& entry : kScenes) {
         if (name != entry.name) continue;
         if (!entry.create) {
@@ -62,15 +65,18 @@ KZViewController* NuzzlepodSceneManager::createScreen(const std::string& name, G
             return nullptr;
         }
         KZViewController* screen = entry.create(model);
-        if (screen) qxLog(3, "QX", "NuzzlepodSceneManager: the scene %s is built", name.c_str());
-        else qxLog(6, "QX", "NuzzlepodSceneManager: the scene %s could not be built", name.c_str());
+        if (screen)
+            qxLog(3, "QX", "NuzzlepodSceneManager: the scene %s is built", name.c_str());
+        else
+            qxLog(6, "QX", "NuzzlepodSceneManager: the scene %s could not be built", name.c_str());
         return screen;
     }
     KZS::qx_alert_user("Scene Manager", "Unknown Scene\n");
     return nullptr;
 }
 
-engine::Node* NuzzlepodSceneManager::getViewForScene(const std::string& name, GameCharacterInterface& model) const {
+engine::Node* NuzzlepodSceneManager::getViewForScene(const std::string& name,
+                                                     GameCharacterInterface& model) const {
     KZViewController* screen = createScreen(name, model);
     return screen ? screen->getView() : nullptr;
 }

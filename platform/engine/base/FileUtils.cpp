@@ -1,13 +1,13 @@
 #include "engine/base/FileUtils.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace engine {
 

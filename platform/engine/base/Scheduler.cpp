@@ -267,8 +267,9 @@ void Scheduler::purge() {
     if (m_updating) return;
     std::vector<std::unique_ptr<Timer>> dropped;
     for (auto* timers : {&m_updates, &m_timers}) {
-        auto kept = std::stable_partition(timers->begin(), timers->end(),
-                                          [](const std::unique_ptr<Timer>& timer) { return !timer->removed; });
+        auto kept =
+            std::stable_partition(timers->begin(), timers->end(),
+                                  [](const std::unique_ptr<Timer>& timer) { return !timer->removed; });
         std::move(kept, timers->end(), std::back_inserter(dropped));
         timers->erase(kept, timers->end());
     }

@@ -53,14 +53,15 @@ private:
 AnimationManager* AnimationManager::create(const std::string& documentName, Node* rootNode,
                                            std::vector<TimelineSequence> sequences,
                                            const std::string& autoPlaySequenceName) {
-    auto* manager =
-        createAutoreleased<AnimationManager>(documentName, rootNode, std::move(sequences), autoPlaySequenceName);
+    auto* manager = createAutoreleased<AnimationManager>(documentName, rootNode, std::move(sequences),
+                                                         autoPlaySequenceName);
     rootNode->setUserObject(createAutoreleased<AnimationManagerLink>(manager));
     return manager;
 }
 
 AnimationManager::AnimationManager(const std::string& documentName, Node* rootNode,
-                                   std::vector<TimelineSequence> sequences, const std::string& autoPlaySequenceName)
+                                   std::vector<TimelineSequence> sequences,
+                                   const std::string& autoPlaySequenceName)
     : m_documentName(documentName),
       m_rootNode(rootNode),
       m_sequences(std::move(sequences)),
@@ -68,7 +69,8 @@ AnimationManager::AnimationManager(const std::string& documentName, Node* rootNo
     for (const TimelineSequence& sequence : m_sequences)
         for (const TimelineTrack& track : sequence.tracks) {
             Node* node = track.getNode();
-            if (node == m_rootNode || std::find(m_heldNodes.begin(), m_heldNodes.end(), node) != m_heldNodes.end())
+            if (node == m_rootNode ||
+                std::find(m_heldNodes.begin(), m_heldNodes.end(), node) != m_heldNodes.end())
                 continue;
             node->retain();
             m_heldNodes.push_back(node);
@@ -85,7 +87,9 @@ AnimationManager* AnimationManager::ofDocumentRoot(const Node* rootNode) {
     return link ? link->getManager() : nullptr;
 }
 
-void AnimationManager::setSoundPlayer(TimelineSoundPlayer* player) { soundPlayer = player ? player : &engineSoundPlayer; }
+void AnimationManager::setSoundPlayer(TimelineSoundPlayer* player) {
+    soundPlayer = player ? player : &engineSoundPlayer;
+}
 
 const std::string& AnimationManager::getDocumentName() const { return m_documentName; }
 Node* AnimationManager::getRootNode() const { return m_rootNode; }
@@ -113,7 +117,8 @@ bool AnimationManager::runAnimationsForSequenceNamed(const std::string& name) {
     return runAnimationsForSequenceNamedTweenDuration(name, 0);
 }
 
-bool AnimationManager::runAnimationsForSequenceNamedTweenDuration(const std::string& name, float tweenDuration) {
+bool AnimationManager::runAnimationsForSequenceNamedTweenDuration(const std::string& name,
+                                                                  float tweenDuration) {
     const TimelineSequence* sequence = find(name);
     if (!sequence) {
         qxLog(5, "Layout", "%s: no timeline named \"%s\"", m_documentName.c_str(), name.c_str());

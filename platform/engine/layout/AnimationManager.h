@@ -42,7 +42,7 @@ public:
     const std::string& getDocumentName() const;
     Node* getRootNode() const;  // null once the root has gone
     bool hasSequence(const std::string& name) const;
-    std::vector<std::string> getSequenceNames() const;  // in document order
+    std::vector<std::string> getSequenceNames() const;         // in document order
     float getSequenceDuration(const std::string& name) const;  // 0 when unknown
     // The timeline that follows it: "" when none or unknown.
     std::string getChainedSequenceName(const std::string& name) const;

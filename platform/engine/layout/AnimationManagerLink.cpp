@@ -4,7 +4,9 @@
 
 namespace engine {
 
-AnimationManagerLink::AnimationManagerLink(AnimationManager* manager) : m_manager(manager) { m_manager->retain(); }
+AnimationManagerLink::AnimationManagerLink(AnimationManager* manager) : m_manager(manager) {
+    m_manager->retain();
+}
 
 AnimationManagerLink::~AnimationManagerLink() {
     m_manager->forgetRootNode();

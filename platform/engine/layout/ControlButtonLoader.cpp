@@ -28,8 +28,8 @@ void ControlButtonLoader::onHandlePropTypeText(Node* node, Node* parent, const s
         LayerLoader::onHandlePropTypeText(node, parent, name, text, reader);
 }
 
-void ControlButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& size,
-                                               LayoutReader* reader) {
+void ControlButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name,
+                                               const Size& size, LayoutReader* reader) {
     ControlButton* button = dynamic_cast<ControlButton*>(node);
     if (button && name == "preferredSize")
         button->setPreferredSize(size);

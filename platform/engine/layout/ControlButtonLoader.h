@@ -17,8 +17,8 @@ public:
                               LayoutReader* reader) override;
     void onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& size,
                               LayoutReader* reader) override;
-    void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name, const std::string& frameName,
-                                     LayoutReader* reader) override;
+    void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
+                                     const std::string& frameName, LayoutReader* reader) override;
     void onHandlePropTypeBlockControl(Node* node, Node* parent, const std::string& name,
                                       const ControlHandler& handler, int controlEvents,
                                       LayoutReader* reader) override;

@@ -9,7 +9,9 @@ namespace engine {
 LabelBMFontLoader* LabelBMFontLoader::create() { return createAutoreleased<LabelBMFontLoader>(); }
 
 // The font comes with the "fntFile" property.
-Node* LabelBMFontLoader::createNode(Node*, LayoutReader*) { return createAutoreleased<Label>(Label::Kind::BMFONT); }
+Node* LabelBMFontLoader::createNode(Node*, LayoutReader*) {
+    return createAutoreleased<Label>(Label::Kind::BMFONT);
+}
 
 void LabelBMFontLoader::onHandlePropTypeFntFile(Node* node, Node* parent, const std::string& name,
                                                 const std::string& fntFile, LayoutReader* reader) {

@@ -9,8 +9,8 @@ class LabelBMFontLoader : public LabelLoader {
 public:
     static LabelBMFontLoader* create();
     Node* createNode(Node* parent, LayoutReader* reader) override;
-    void onHandlePropTypeFntFile(Node* node, Node* parent, const std::string& name, const std::string& fntFile,
-                                 LayoutReader* reader) override;
+    void onHandlePropTypeFntFile(Node* node, Node* parent, const std::string& name,
+                                 const std::string& fntFile, LayoutReader* reader) override;
 };
 
 }  // namespace engine

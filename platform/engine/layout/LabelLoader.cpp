@@ -4,8 +4,8 @@
 
 namespace engine {
 
-void LabelLoader::onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                         LayoutReader* reader) {
+void LabelLoader::onHandlePropTypeString(Node* node, Node* parent, const std::string& name,
+                                         const std::string& value, LayoutReader* reader) {
     Label* label = dynamic_cast<Label*>(node);
     if (label && name == "string")
         label->setString(value);
@@ -13,8 +13,8 @@ void LabelLoader::onHandlePropTypeString(Node* node, Node* parent, const std::st
         NodeLoader::onHandlePropTypeString(node, parent, name, value, reader);
 }
 
-void LabelLoader::onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& text,
-                                       LayoutReader* reader) {
+void LabelLoader::onHandlePropTypeText(Node* node, Node* parent, const std::string& name,
+                                       const std::string& text, LayoutReader* reader) {
     Label* label = dynamic_cast<Label*>(node);
     if (label && name == "string")
         label->setString(text);

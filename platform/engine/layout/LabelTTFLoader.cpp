@@ -17,8 +17,8 @@ void LabelTTFLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const std
         NodeLoader::onHandlePropTypeFontTTF(node, parent, name, fontName, reader);
 }
 
-void LabelTTFLoader::onHandlePropTypeFontSize(Node* node, Node* parent, const std::string& name, float fontSize,
-                                              LayoutReader* reader) {
+void LabelTTFLoader::onHandlePropTypeFontSize(Node* node, Node* parent, const std::string& name,
+                                              float fontSize, LayoutReader* reader) {
     Label* label = dynamic_cast<Label*>(node);
     if (label && name == "fontSize")
         label->setFontSize(fontSize);

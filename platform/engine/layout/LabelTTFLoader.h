@@ -9,8 +9,8 @@ class LabelTTFLoader : public LabelLoader {
 public:
     static LabelTTFLoader* create();
     Node* createNode(Node* parent, LayoutReader* reader) override;
-    void onHandlePropTypeFontTTF(Node* node, Node* parent, const std::string& name, const std::string& fontName,
-                                 LayoutReader* reader) override;
+    void onHandlePropTypeFontTTF(Node* node, Node* parent, const std::string& name,
+                                 const std::string& fontName, LayoutReader* reader) override;
     void onHandlePropTypeFontSize(Node* node, Node* parent, const std::string& name, float fontSize,
                                   LayoutReader* reader) override;
 };

@@ -29,8 +29,8 @@ auto askTargetThenReader(Ref* target, Interface* readerCallback, Ask ask) -> dec
 
 // The handler a selector names, or an empty one, with a warning, when nobody knows it.
 template <typename Resolve>
-auto resolveSelector(Ref* target, SelectorResolver* readerResolver, const LayoutSelector& selector, const char* kind,
-                     const std::string& documentName, Resolve resolve) {
+auto resolveSelector(Ref* target, SelectorResolver* readerResolver, const LayoutSelector& selector,
+                     const char* kind, const std::string& documentName, Resolve resolve) {
     decltype(resolve(readerResolver, target, selector.name)) handler;
     if (target)
         handler = askTargetThenReader(target, readerResolver, [&](SelectorResolver* resolver) {
@@ -69,7 +69,8 @@ Node* LayoutBuilder::buildDocument(const LayoutDocument& document) {
     m_animationManagers[slot] = manager;
     NodeLoaderListener* listener = m_reader->getNodeLoaderListener();
     NodeLoader* loader = m_reader->getNodeLoaderLibrary()->getNodeLoader(document.root.className);
-    if (listener) m_loadNotifications.push_back([listener, root, loader] { listener->onNodeLoaded(root, loader); });
+    if (listener)
+        m_loadNotifications.push_back([listener, root, loader] { listener->onNodeLoaded(root, loader); });
     return root;
 }
 
@@ -81,7 +82,9 @@ void LayoutBuilder::finish() const {
             manager->runAnimationsForSequenceNamed(manager->getAutoPlaySequenceName());
 }
 
-const std::vector<AnimationManager*>& LayoutBuilder::getAnimationManagers() const { return m_animationManagers; }
+const std::vector<AnimationManager*>& LayoutBuilder::getAnimationManagers() const {
+    return m_animationManagers;
+}
 
 Node* LayoutBuilder::buildNode(const LayoutNode& description, Node* parent, Scope& scope) {
     NodeLoader* loader = m_reader->getNodeLoaderLibrary()->getNodeLoader(description.className);
@@ -98,8 +101,8 @@ Node* LayoutBuilder::buildNode(const LayoutNode& description, Node* parent, Scop
     return node;
 }
 
-void LayoutBuilder::applyProperty(NodeLoader* loader, Node* node, Node* parent, const LayoutProperty& property,
-                                  Scope& scope) {
+void LayoutBuilder::applyProperty(NodeLoader* loader, Node* node, Node* parent,
+                                  const LayoutProperty& property, Scope& scope) {
     const std::string& name = property.name;
     const LayoutProperty::Value& value = property.value;
     LayoutReader* reader = m_reader;
@@ -127,7 +130,8 @@ void LayoutBuilder::applyProperty(NodeLoader* loader, Node* node, Node* parent, 
         case Type::Color3:
             return loader->onHandlePropTypeColor3(node, parent, name, std::get<Color3B>(value), reader);
         case Type::SpriteFrame:
-            return loader->onHandlePropTypeSpriteFrame(node, parent, name, std::get<std::string>(value), reader);
+            return loader->onHandlePropTypeSpriteFrame(node, parent, name, std::get<std::string>(value),
+                                                       reader);
         case Type::Text:
             return loader->onHandlePropTypeText(node, parent, name, std::get<std::string>(value), reader);
         case Type::FontTTF:
@@ -150,7 +154,8 @@ void LayoutBuilder::applyProperty(NodeLoader* loader, Node* node, Node* parent, 
         case Type::BlockControl: {
             const auto& selector = std::get<LayoutSelector>(value);
             if (ControlHandler handler = resolveControlSelector(selector, scope))
-                loader->onHandlePropTypeBlockControl(node, parent, name, handler, selector.controlEvents, reader);
+                loader->onHandlePropTypeBlockControl(node, parent, name, handler, selector.controlEvents,
+                                                     reader);
             return;
         }
     }
@@ -169,9 +174,10 @@ void LayoutBuilder::deferOutlet(const LayoutNode& description, Node* node, const
     std::string memberName = description.memberName;
     std::string documentName = scope.document->name;
     m_outlets.push_back([target, assigner, memberName, documentName, node] {
-        bool assigned = target && askTargetThenReader(target, assigner, [&](MemberVariableAssigner* callback) {
-                            return callback->onAssignMemberVariable(target, memberName, node);
-                        });
+        bool assigned =
+            target && askTargetThenReader(target, assigner, [&](MemberVariableAssigner* callback) {
+                return callback->onAssignMemberVariable(target, memberName, node);
+            });
         if (!assigned)
             qxLog(5, "Layout", "%s: nobody took the outlet \"%s\"", documentName.c_str(), memberName.c_str());
     });
@@ -187,8 +193,8 @@ AnimationManager* LayoutBuilder::createAnimationManager(const Scope& scope) cons
     for (TimelineSequence& sequence : sequences)
         for (TimelineTrack& track : sequence.tracks)
             if (!track.bind(scope.nodesById.at(track.getNodeId())))
-                throw LayoutError("timeline " + inQuotes(sequence.name) + ": node " + inQuotes(track.getNodeId()) +
-                                  " is no sprite for a sprite frame track");
+                throw LayoutError("timeline " + inQuotes(sequence.name) + ": node " +
+                                  inQuotes(track.getNodeId()) + " is no sprite for a sprite frame track");
     return AnimationManager::create(scope.document->name, scope.root, std::move(sequences),
                                     scope.document->autoPlaySequenceName);
 }
@@ -198,15 +204,18 @@ Ref* LayoutBuilder::targetOf(LayoutTarget target, const Scope& scope) const {
 }
 
 MenuHandler LayoutBuilder::resolveMenuSelector(const LayoutSelector& selector, const Scope& scope) const {
-    return resolveSelector(targetOf(selector.target, scope), m_reader->getSelectorResolver(), selector, "menu",
-                           scope.document->name, [](SelectorResolver* resolver, Ref* target, const std::string& name) {
+    return resolveSelector(targetOf(selector.target, scope), m_reader->getSelectorResolver(), selector,
+                           "menu", scope.document->name,
+                           [](SelectorResolver* resolver, Ref* target, const std::string& name) {
                                return resolver->onResolveMenuItemSelector(target, name);
                            });
 }
 
-ControlHandler LayoutBuilder::resolveControlSelector(const LayoutSelector& selector, const Scope& scope) const {
-    return resolveSelector(targetOf(selector.target, scope), m_reader->getSelectorResolver(), selector, "control",
-                           scope.document->name, [](SelectorResolver* resolver, Ref* target, const std::string& name) {
+ControlHandler LayoutBuilder::resolveControlSelector(const LayoutSelector& selector,
+                                                     const Scope& scope) const {
+    return resolveSelector(targetOf(selector.target, scope), m_reader->getSelectorResolver(), selector,
+                           "control", scope.document->name,
+                           [](SelectorResolver* resolver, Ref* target, const std::string& name) {
                                return resolver->onResolveControlSelector(target, name);
                            });
 }

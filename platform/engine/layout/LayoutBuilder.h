@@ -38,7 +38,8 @@ private:
 
     Node* buildDocument(const LayoutDocument& document);
     Node* buildNode(const LayoutNode& description, Node* parent, Scope& scope);
-    void applyProperty(NodeLoader* loader, Node* node, Node* parent, const LayoutProperty& property, Scope& scope);
+    void applyProperty(NodeLoader* loader, Node* node, Node* parent, const LayoutProperty& property,
+                       Scope& scope);
     void addChild(Node* node, Node* child, const LayoutNode& description) const;
     void deferOutlet(const LayoutNode& description, Node* node, const Scope& scope);
     void deferLoadNotifications(Node* node, NodeLoader* loader);

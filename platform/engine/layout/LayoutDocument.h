@@ -57,7 +57,7 @@ struct LayoutProperty {
 
 struct LayoutNode {
     std::string className;
-    std::string id;  // "" when no timeline needs it
+    std::string id;          // "" when no timeline needs it
     std::string memberName;  // "" when the node is no outlet
     LayoutTarget memberTarget = LayoutTarget::Owner;
     std::vector<LayoutProperty> properties;

@@ -4,7 +4,6 @@
 #include <climits>
 #include <initializer_list>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/base/FileUtils.h"
@@ -114,15 +113,24 @@ LayoutTarget target(const Json& object, const std::string& where) {
 
 const std::map<std::string, Type>& propertyTypes() {
     static const std::map<std::string, Type> types = {
-        {"float", Type::Float},         {"int", Type::Integer},
-        {"check", Type::Check},         {"string", Type::String},
-        {"position", Type::Position},   {"point", Type::Point},
-        {"size", Type::Size},           {"anchor", Type::Anchor},
-        {"scale", Type::Scale},         {"degrees", Type::Degrees},
-        {"color3", Type::Color3},       {"spriteFrame", Type::SpriteFrame},
-        {"text", Type::Text},           {"fontTTF", Type::FontTTF},
-        {"fontSize", Type::FontSize},   {"fntFile", Type::FntFile},
-        {"ccbFile", Type::CCBFile},     {"block", Type::Block},
+        {"float", Type::Float},
+        {"int", Type::Integer},
+        {"check", Type::Check},
+        {"string", Type::String},
+        {"position", Type::Position},
+        {"point", Type::Point},
+        {"size", Type::Size},
+        {"anchor", Type::Anchor},
+        {"scale", Type::Scale},
+        {"degrees", Type::Degrees},
+        {"color3", Type::Color3},
+        {"spriteFrame", Type::SpriteFrame},
+        {"text", Type::Text},
+        {"fontTTF", Type::FontTTF},
+        {"fontSize", Type::FontSize},
+        {"fntFile", Type::FntFile},
+        {"ccbFile", Type::CCBFile},
+        {"block", Type::Block},
         {"blockControl", Type::BlockControl},
     };
     return types;
@@ -136,14 +144,22 @@ struct Easing {
 
 const std::map<std::string, Easing>& easings() {
     static const std::map<std::string, Easing> table = {
-        {"instant", {true, EaseCurve::Linear, 0}},        {"linear", {false, EaseCurve::Linear, 0}},
-        {"in", {false, EaseCurve::In, 2}},                {"out", {false, EaseCurve::Out, 2}},
-        {"inOut", {false, EaseCurve::InOut, 2}},          {"sineIn", {false, EaseCurve::SineIn, 0}},
-        {"sineOut", {false, EaseCurve::SineOut, 0}},      {"sineInOut", {false, EaseCurve::SineInOut, 0}},
-        {"backIn", {false, EaseCurve::BackIn, 0}},        {"backOut", {false, EaseCurve::BackOut, 0}},
-        {"backInOut", {false, EaseCurve::BackInOut, 0}},  {"elasticIn", {false, EaseCurve::ElasticIn, 0}},
-        {"elasticOut", {false, EaseCurve::ElasticOut, 0}}, {"elasticInOut", {false, EaseCurve::ElasticInOut, 0}},
-        {"bounceIn", {false, EaseCurve::BounceIn, 0}},    {"bounceOut", {false, EaseCurve::BounceOut, 0}},
+        {"instant", {true, EaseCurve::Linear, 0}},
+        {"linear", {false, EaseCurve::Linear, 0}},
+        {"in", {false, EaseCurve::In, 2}},
+        {"out", {false, EaseCurve::Out, 2}},
+        {"inOut", {false, EaseCurve::InOut, 2}},
+        {"sineIn", {false, EaseCurve::SineIn, 0}},
+        {"sineOut", {false, EaseCurve::SineOut, 0}},
+        {"sineInOut", {false, EaseCurve::SineInOut, 0}},
+        {"backIn", {false, EaseCurve::BackIn, 0}},
+        {"backOut", {false, EaseCurve::BackOut, 0}},
+        {"backInOut", {false, EaseCurve::BackInOut, 0}},
+        {"elasticIn", {false, EaseCurve::ElasticIn, 0}},
+        {"elasticOut", {false, EaseCurve::ElasticOut, 0}},
+        {"elasticInOut", {false, EaseCurve::ElasticInOut, 0}},
+        {"bounceIn", {false, EaseCurve::BounceIn, 0}},
+        {"bounceOut", {false, EaseCurve::BounceOut, 0}},
         {"bounceInOut", {false, EaseCurve::BounceInOut, 0}},
     };
     return table;
@@ -205,11 +221,13 @@ LayoutParser::LayoutParser(const NodeLoaderLibrary* library) : m_library(library
 std::shared_ptr<const LayoutDocument> LayoutParser::parseFile(const std::string& name) {
     checkNotOpen(name);
     FileUtils* files = FileUtils::getInstance();
-    if (files->fullPathForFilename(name).empty()) throw LayoutError(name + ": no such layout file in the assets");
+    if (files->fullPathForFilename(name).empty())
+        throw LayoutError(name + ": no such layout file in the assets");
     return parseText(files->getStringFromFile(name), name);
 }
 
-std::shared_ptr<const LayoutDocument> LayoutParser::parseText(const std::string& text, const std::string& name) {
+std::shared_ptr<const LayoutDocument> LayoutParser::parseText(const std::string& text,
+                                                              const std::string& name) {
     checkNotOpen(name);
     m_openDocuments.push_back(name);
     try {
@@ -224,8 +242,8 @@ std::shared_ptr<const LayoutDocument> LayoutParser::parseText(const std::string&
         document->name = name;
         std::vector<std::string> ids;
         document->root = parseNode(required(json, "root", "document"), "root", ids);
-        document->sequences = parseSequences(listOf(json, "sequences", "document"), ids,
-                                             &document->autoPlaySequenceName);
+        document->sequences =
+            parseSequences(listOf(json, "sequences", "document"), ids, &document->autoPlaySequenceName);
         m_openDocuments.pop_back();
         return document;
     } catch (const LayoutError& error) {
@@ -239,7 +257,8 @@ void LayoutParser::checkNotOpen(const std::string& name) const {
         throw LayoutError(name + ": the layout contains itself");
 }
 
-LayoutNode LayoutParser::parseNode(const Json& object, const std::string& where, std::vector<std::string>& ids) {
+LayoutNode LayoutParser::parseNode(const Json& object, const std::string& where,
+                                   std::vector<std::string>& ids) {
     // Nested documents count on from the node that holds them.
     const Level level(m_depth);
     if (m_depth > kMaxDepth) fail(where, "nodes nested deeper than " + std::to_string(kMaxDepth) + " levels");
@@ -343,7 +362,8 @@ LayoutSelector LayoutParser::parseSelector(const Json& object, bool control, con
     return selector;
 }
 
-std::vector<TimelineSequence> LayoutParser::parseSequences(const Json& list, const std::vector<std::string>& ids,
+std::vector<TimelineSequence> LayoutParser::parseSequences(const Json& list,
+                                                           const std::vector<std::string>& ids,
                                                            std::string* autoPlaySequenceName) {
     std::vector<TimelineSequence> sequences;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -351,8 +371,10 @@ std::vector<TimelineSequence> LayoutParser::parseSequences(const Json& list, con
         bool autoPlay = false;
         TimelineSequence sequence = parseSequence(list[i], ids, where, &autoPlay);
         for (const TimelineSequence& earlier : sequences)
-            if (earlier.name == sequence.name) fail(where + ".name", inQuotes(sequence.name) + " is used twice");
-        if (autoPlay && !autoPlaySequenceName->empty()) fail(where + ".autoPlay", "only one timeline may play itself");
+            if (earlier.name == sequence.name)
+                fail(where + ".name", inQuotes(sequence.name) + " is used twice");
+        if (autoPlay && !autoPlaySequenceName->empty())
+            fail(where + ".autoPlay", "only one timeline may play itself");
         if (autoPlay) *autoPlaySequenceName = sequence.name;
         sequences.push_back(std::move(sequence));
     }
@@ -361,14 +383,16 @@ std::vector<TimelineSequence> LayoutParser::parseSequences(const Json& list, con
         bool known = std::any_of(sequences.begin(), sequences.end(),
                                  [&](const TimelineSequence& sequence) { return sequence.name == chained; });
         if (!chained.empty() && !known)
-            fail("sequences[" + std::to_string(i) + "].chainedSequence", "no timeline named " + inQuotes(chained));
+            fail("sequences[" + std::to_string(i) + "].chainedSequence",
+                 "no timeline named " + inQuotes(chained));
     }
     return sequences;
 }
 
 TimelineSequence LayoutParser::parseSequence(const Json& object, const std::vector<std::string>& ids,
                                              const std::string& where, bool* autoPlay) {
-    checkObject(object, {"name", "duration", "autoPlay", "chainedSequence", "tracks", "callbacks", "sounds"}, where);
+    checkObject(object, {"name", "duration", "autoPlay", "chainedSequence", "tracks", "callbacks", "sounds"},
+                where);
     TimelineSequence sequence;
     sequence.name = name(required(object, "name", where), where + ".name");
     std::string place = where + " " + inQuotes(sequence.name);
@@ -386,15 +410,15 @@ TimelineSequence LayoutParser::parseSequence(const Json& object, const std::vect
                                              sequence.duration, at(place, "callbacks", i)));
     const Json& sounds = listOf(object, "sounds", place);
     for (std::size_t i = 0; i < sounds.size(); ++i)
-        sequence.events.push_back(parseEvent(sounds[i], TimelineSequence::Event::Kind::Sound, sequence.duration,
-                                             at(place, "sounds", i)));
+        sequence.events.push_back(parseEvent(sounds[i], TimelineSequence::Event::Kind::Sound,
+                                             sequence.duration, at(place, "sounds", i)));
     std::stable_sort(sequence.events.begin(), sequence.events.end(),
                      [](const auto& a, const auto& b) { return a.time < b.time; });
     return sequence;
 }
 
-TimelineTrack LayoutParser::parseTrack(const Json& object, double duration, const std::vector<std::string>& ids,
-                                       const std::string& where) {
+TimelineTrack LayoutParser::parseTrack(const Json& object, double duration,
+                                       const std::vector<std::string>& ids, const std::string& where) {
     checkObject(object, {"node", "property", "keyframes"}, where);
     std::string nodeId = name(required(object, "node", where), where + ".node");
     if (std::find(ids.begin(), ids.end(), nodeId) == ids.end())
@@ -404,7 +428,8 @@ TimelineTrack LayoutParser::parseTrack(const Json& object, double duration, cons
     if (!TimelineTrack::propertyNamed(propertyName, &property))
         fail(where + ".property", inQuotes(propertyName) + " cannot be animated");
     const Json& list = required(object, "keyframes", where);
-    if (!list.is_array() || list.empty()) fail(where + ".keyframes", "must be a list of at least one keyframe");
+    if (!list.is_array() || list.empty())
+        fail(where + ".keyframes", "must be a list of at least one keyframe");
     std::vector<TimelineTrack::Keyframe> keyframes;
     for (std::size_t i = 0; i < list.size(); ++i) {
         keyframes.push_back(parseKeyframe(list[i], property, duration, at(where, "keyframes", i)));
@@ -423,7 +448,8 @@ TimelineTrack::Keyframe LayoutParser::parseKeyframe(const Json& object, Timeline
     Easing easing = easings().at("linear");
     if (const Json* value = optional(object, "easing")) {
         auto found = easings().find(text(*value, where + ".easing"));
-        if (found == easings().end()) fail(where + ".easing", "unknown easing " + inQuotes(value->get<std::string>()));
+        if (found == easings().end())
+            fail(where + ".easing", "unknown easing " + inQuotes(value->get<std::string>()));
         easing = found->second;
     }
     keyframe.instant = easing.instant;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/layout/LayoutDocument.h"
 
@@ -40,14 +39,14 @@ private:
                                    const std::string& where, bool* autoPlay);
     TimelineTrack parseTrack(const Json& object, double duration, const std::vector<std::string>& ids,
                              const std::string& where);
-    TimelineTrack::Keyframe parseKeyframe(const Json& object, TimelineTrack::Property property, double duration,
-                                          const std::string& where);
-    TimelineSequence::Event parseEvent(const Json& object, TimelineSequence::Event::Kind kind, double duration,
-                                       const std::string& where);
+    TimelineTrack::Keyframe parseKeyframe(const Json& object, TimelineTrack::Property property,
+                                          double duration, const std::string& where);
+    TimelineSequence::Event parseEvent(const Json& object, TimelineSequence::Event::Kind kind,
+                                       double duration, const std::string& where);
 
     const NodeLoaderLibrary* m_library;
     std::vector<std::string> m_openDocuments;  // the nesting being read, outermost first
-    int m_depth = 0;  // of the node being read, counted across nested documents
+    int m_depth = 0;                           // of the node being read, counted across nested documents
 };
 
 }  // namespace engine

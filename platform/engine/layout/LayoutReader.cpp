@@ -30,8 +30,10 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Ref* owner) {
     return read(file, owner, [&](LayoutParser& parser) { return parser.parseFile(file); });
 }
 
-Node* LayoutReader::readNodeGraphFromText(const std::string& text, const std::string& documentName, Ref* owner) {
-    return read(documentName, owner, [&](LayoutParser& parser) { return parser.parseText(text, documentName); });
+Node* LayoutReader::readNodeGraphFromText(const std::string& text, const std::string& documentName,
+                                          Ref* owner) {
+    return read(documentName, owner,
+                [&](LayoutParser& parser) { return parser.parseText(text, documentName); });
 }
 
 template <typename Parse>
@@ -70,7 +72,9 @@ AnimationManager* LayoutReader::getAnimationManager() const {
     return m_animationManagers.empty() ? nullptr : m_animationManagers.front();
 }
 
-const std::vector<AnimationManager*>& LayoutReader::getAnimationManagers() const { return m_animationManagers; }
+const std::vector<AnimationManager*>& LayoutReader::getAnimationManagers() const {
+    return m_animationManagers;
+}
 NodeLoaderLibrary* LayoutReader::getNodeLoaderLibrary() const { return m_library; }
 MemberVariableAssigner* LayoutReader::getMemberVariableAssigner() const { return m_memberVariableAssigner; }
 SelectorResolver* LayoutReader::getSelectorResolver() const { return m_selectorResolver; }

@@ -27,7 +27,8 @@ class LayoutParser;
 class LayoutReader {
 public:
     LayoutReader(NodeLoaderLibrary* library, MemberVariableAssigner* memberVariableAssigner = nullptr,
-                 SelectorResolver* selectorResolver = nullptr, NodeLoaderListener* nodeLoaderListener = nullptr);
+                 SelectorResolver* selectorResolver = nullptr,
+                 NodeLoaderListener* nodeLoaderListener = nullptr);
     ~LayoutReader();
     LayoutReader(const LayoutReader&) = delete;
     LayoutReader& operator=(const LayoutReader&) = delete;
@@ -35,7 +36,8 @@ public:
     // The root of the layout in an asset file ("ccb/Foo.ccbi"), autoreleased; null on any fault.
     Node* readNodeGraphFromFile(const std::string& file, Ref* owner = nullptr);
     // The same for a document's text; nested documents still come from asset files.
-    Node* readNodeGraphFromText(const std::string& text, const std::string& documentName, Ref* owner = nullptr);
+    Node* readNodeGraphFromText(const std::string& text, const std::string& documentName,
+                                Ref* owner = nullptr);
 
     // Of the last successful read: the root document's timelines, and those of every
     // document it read, root document first. Each is carried by its document's root node

@@ -34,7 +34,8 @@ void MenuItemImageLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, 
         NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, frameName, reader);
         return;
     }
-    if (SpriteFrame* frame = SpriteFrameLookup::find(frameName)) (item->*setter)(Sprite::createWithSpriteFrame(frame));
+    if (SpriteFrame* frame = SpriteFrameLookup::find(frameName))
+        (item->*setter)(Sprite::createWithSpriteFrame(frame));
 }
 
 void MenuItemImageLoader::onHandlePropTypeBlock(Node* node, Node* parent, const std::string& name,

@@ -70,7 +70,8 @@ void NodeLoader::onHandlePropTypePosition(Node* node, Node*, const std::string& 
         reportUnhandled("position", name, reader);
 }
 
-void NodeLoader::onHandlePropTypePoint(Node*, Node*, const std::string& name, const Vec2&, LayoutReader* reader) {
+void NodeLoader::onHandlePropTypePoint(Node*, Node*, const std::string& name, const Vec2&,
+                                       LayoutReader* reader) {
     reportUnhandled("point", name, reader);
 }
 
@@ -132,7 +133,8 @@ void NodeLoader::onHandlePropTypeFontTTF(Node*, Node*, const std::string& name, 
     reportUnhandled("fontTTF", name, reader);
 }
 
-void NodeLoader::onHandlePropTypeFontSize(Node*, Node*, const std::string& name, float, LayoutReader* reader) {
+void NodeLoader::onHandlePropTypeFontSize(Node*, Node*, const std::string& name, float,
+                                          LayoutReader* reader) {
     reportUnhandled("fontSize", name, reader);
 }
 
@@ -154,14 +156,15 @@ void NodeLoader::onHandlePropTypeBlock(Node*, Node*, const std::string& name, co
     reportUnhandled("block", name, reader);
 }
 
-void NodeLoader::onHandlePropTypeBlockControl(Node*, Node*, const std::string& name, const ControlHandler&, int,
-                                              LayoutReader* reader) {
+void NodeLoader::onHandlePropTypeBlockControl(Node*, Node*, const std::string& name, const ControlHandler&,
+                                              int, LayoutReader* reader) {
     reportUnhandled("blockControl", name, reader);
 }
 
 void NodeLoader::reportUnhandled(const char* type, const std::string& name, LayoutReader* reader) const {
     const std::string document = reader ? reader->getCurrentDocumentName() : std::string();
-    qxLog(5, "Layout", "%s: %s property \"%s\" is not used by this node", document.c_str(), type, name.c_str());
+    qxLog(5, "Layout", "%s: %s property \"%s\" is not used by this node", document.c_str(), type,
+          name.c_str());
 }
 
 }  // namespace engine

@@ -35,12 +35,12 @@ public:
     virtual void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
                                        LayoutReader* reader);
     // "name".
-    virtual void onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                        LayoutReader* reader);
+    virtual void onHandlePropTypeString(Node* node, Node* parent, const std::string& name,
+                                        const std::string& value, LayoutReader* reader);
 
     // "position".
-    virtual void onHandlePropTypePosition(Node* node, Node* parent, const std::string& name, const Vec2& position,
-                                          LayoutReader* reader);
+    virtual void onHandlePropTypePosition(Node* node, Node* parent, const std::string& name,
+                                          const Vec2& position, LayoutReader* reader);
     // None on a plain node.
     virtual void onHandlePropTypePoint(Node* node, Node* parent, const std::string& name, const Vec2& point,
                                        LayoutReader* reader);
@@ -57,14 +57,14 @@ public:
     virtual void onHandlePropTypeDegrees(Node* node, Node* parent, const std::string& name, float degrees,
                                          LayoutReader* reader);
     // "color".
-    virtual void onHandlePropTypeColor3(Node* node, Node* parent, const std::string& name, const Color3B& color,
-                                        LayoutReader* reader);
+    virtual void onHandlePropTypeColor3(Node* node, Node* parent, const std::string& name,
+                                        const Color3B& color, LayoutReader* reader);
     // None on a plain node. The frame name as written; SpriteFrameLookup finds the frame.
     virtual void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
                                              const std::string& frameName, LayoutReader* reader);
     // None on a plain node.
-    virtual void onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& text,
-                                      LayoutReader* reader);
+    virtual void onHandlePropTypeText(Node* node, Node* parent, const std::string& name,
+                                      const std::string& text, LayoutReader* reader);
     virtual void onHandlePropTypeFontTTF(Node* node, Node* parent, const std::string& name,
                                          const std::string& fontName, LayoutReader* reader);
     virtual void onHandlePropTypeFontSize(Node* node, Node* parent, const std::string& name, float fontSize,
@@ -72,13 +72,14 @@ public:
     virtual void onHandlePropTypeFntFile(Node* node, Node* parent, const std::string& name,
                                          const std::string& fntFile, LayoutReader* reader);
     // "ccbFile": the root of the nested layout, added as a child.
-    virtual void onHandlePropTypeCCBFile(Node* node, Node* parent, const std::string& name, Node* documentRoot,
-                                         LayoutReader* reader);
+    virtual void onHandlePropTypeCCBFile(Node* node, Node* parent, const std::string& name,
+                                         Node* documentRoot, LayoutReader* reader);
     // Menu and control selectors, already resolved on their target. None on a plain node.
-    virtual void onHandlePropTypeBlock(Node* node, Node* parent, const std::string& name, const MenuHandler& handler,
-                                       LayoutReader* reader);
+    virtual void onHandlePropTypeBlock(Node* node, Node* parent, const std::string& name,
+                                       const MenuHandler& handler, LayoutReader* reader);
     virtual void onHandlePropTypeBlockControl(Node* node, Node* parent, const std::string& name,
-                                              const ControlHandler& handler, int controlEvents, LayoutReader* reader);
+                                              const ControlHandler& handler, int controlEvents,
+                                              LayoutReader* reader);
 
 protected:
     // Logs a property no handler took; reading goes on.

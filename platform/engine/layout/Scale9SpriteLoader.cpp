@@ -9,8 +9,8 @@ Scale9SpriteLoader* Scale9SpriteLoader::create() { return createAutoreleased<Sca
 
 Node* Scale9SpriteLoader::createNode(Node*, LayoutReader*) { return Scale9Sprite::create(); }
 
-void Scale9SpriteLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& size,
-                                              LayoutReader* reader) {
+void Scale9SpriteLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name,
+                                              const Size& size, LayoutReader* reader) {
     Scale9Sprite* sprite = dynamic_cast<Scale9Sprite*>(node);
     if (sprite && name == "preferredSize")
         sprite->setPreferredSize(size);

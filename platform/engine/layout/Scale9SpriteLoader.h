@@ -11,8 +11,8 @@ public:
     Node* createNode(Node* parent, LayoutReader* reader) override;
     void onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& size,
                               LayoutReader* reader) override;
-    void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name, const std::string& frameName,
-                                     LayoutReader* reader) override;
+    void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
+                                     const std::string& frameName, LayoutReader* reader) override;
 };
 
 }  // namespace engine

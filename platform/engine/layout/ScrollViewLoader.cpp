@@ -8,8 +8,8 @@ ScrollViewLoader* ScrollViewLoader::create() { return createAutoreleased<ScrollV
 
 Node* ScrollViewLoader::createNode(Node*, LayoutReader*) { return ScrollView::create(); }
 
-void ScrollViewLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& size,
-                                            LayoutReader* reader) {
+void ScrollViewLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name,
+                                            const Size& size, LayoutReader* reader) {
     ScrollView* view = dynamic_cast<ScrollView*>(node);
     if (view && name == "viewSize")
         view->setViewSize(size);
@@ -17,8 +17,8 @@ void ScrollViewLoader::onHandlePropTypeSize(Node* node, Node* parent, const std:
         LayerLoader::onHandlePropTypeSize(node, parent, name, size, reader);
 }
 
-void ScrollViewLoader::onHandlePropTypePoint(Node* node, Node* parent, const std::string& name, const Vec2& point,
-                                             LayoutReader* reader) {
+void ScrollViewLoader::onHandlePropTypePoint(Node* node, Node* parent, const std::string& name,
+                                             const Vec2& point, LayoutReader* reader) {
     ScrollView* view = dynamic_cast<ScrollView*>(node);
     if (view && name == "contentOffset")
         view->setContentOffset(point);

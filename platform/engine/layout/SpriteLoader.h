@@ -11,8 +11,8 @@ public:
     Node* createNode(Node* parent, LayoutReader* reader) override;
     void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
                                LayoutReader* reader) override;
-    void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name, const std::string& frameName,
-                                     LayoutReader* reader) override;
+    void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
+                                     const std::string& frameName, LayoutReader* reader) override;
 };
 
 }  // namespace engine

@@ -14,14 +14,17 @@ namespace {
 
 using Property = TimelineTrack::Property;
 
-std::uint8_t byteOf(float value) { return static_cast<std::uint8_t>(std::lround(std::fmin(std::fmax(value, 0), 255))); }
+std::uint8_t byteOf(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::fmin(std::fmax(value, 0), 255)));
+}
 
 }  // namespace
 
 bool TimelineTrack::propertyNamed(const std::string& name, Property* property) {
     static const std::map<std::string, Property> properties = {
-        {"position", Property::Position}, {"scale", Property::Scale},     {"rotation", Property::Rotation},
-        {"opacity", Property::Opacity},   {"visible", Property::Visible}, {"color", Property::Color},
+        {"position", Property::Position},       {"scale", Property::Scale},
+        {"rotation", Property::Rotation},       {"opacity", Property::Opacity},
+        {"visible", Property::Visible},         {"color", Property::Color},
         {"spriteFrame", Property::SpriteFrame},
     };
     auto found = properties.find(name);
@@ -130,7 +133,8 @@ void TimelineTrack::apply(const TimelineValue& value) const {
             break;
         }
         case Property::SpriteFrame:
-            if (SpriteFrame* frame = value.frameName.empty() ? nullptr : SpriteFrameLookup::find(value.frameName))
+            if (SpriteFrame* frame =
+                    value.frameName.empty() ? nullptr : SpriteFrameLookup::find(value.frameName))
                 static_cast<Sprite*>(m_node)->setSpriteFrame(frame);
             break;
     }

@@ -55,7 +55,8 @@ void ProgressTimer::draw(RenderTexture& target) {
     const Size points = texture ? texture->getContentSize() : Size();
     if (m_type != Type::BAR || !pixels || points.width <= 0 || points.height <= 0) return;
     const float shown = m_percentage / 100.0f;
-    const Vec2 share(1 - m_barChangeRate.x + shown * m_barChangeRate.x, 1 - m_barChangeRate.y + shown * m_barChangeRate.y);
+    const Vec2 share(1 - m_barChangeRate.x + shown * m_barChangeRate.x,
+                     1 - m_barChangeRate.y + shown * m_barChangeRate.y);
     const Vec2 low(m_midpoint.x * (1 - share.x), m_midpoint.y * (1 - share.y));
     const Size area(share.x * getContentSize().width, share.y * getContentSize().height);
     if (area.width <= 0 || area.height <= 0) return;
@@ -68,8 +69,8 @@ void ProgressTimer::draw(RenderTexture& target) {
                     share.x * rect.size.width * toPixelsX, share.y * rect.size.height * toPixelsY);
     target.pushTransform(AffineTransformTranslate(AffineTransform::IDENTITY, low.x * getContentSize().width,
                                                   low.y * getContentSize().height));
-    target.drawImage(*pixels, part, area, false, false, m_sprite->getDisplayedColor(), m_sprite->getDisplayedOpacity(),
-                     m_sprite->getBlendFunc());
+    target.drawImage(*pixels, part, area, false, false, m_sprite->getDisplayedColor(),
+                     m_sprite->getDisplayedOpacity(), m_sprite->getBlendFunc());
     target.popTransform();
 }
 

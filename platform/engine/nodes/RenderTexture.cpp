@@ -15,7 +15,8 @@ RenderTexture* active = nullptr;
 
 Canvas::Color premultiplied(const Color4B& texel, const Color3B& tint, float opacity) {
     float alpha = texel.a / 255.0f * opacity;
-    return Canvas::Color{texel.r / 255.0f * tint.r / 255.0f * alpha, texel.g / 255.0f * tint.g / 255.0f * alpha,
+    return Canvas::Color{texel.r / 255.0f * tint.r / 255.0f * alpha,
+                         texel.g / 255.0f * tint.g / 255.0f * alpha,
                          texel.b / 255.0f * tint.b / 255.0f * alpha, alpha};
 }
 }  // namespace
@@ -56,7 +57,9 @@ void RenderTexture::beginWithClear(float red, float green, float blue, float alp
     clear(red, green, blue, alpha);
 }
 
-void RenderTexture::clear(float red, float green, float blue, float alpha) { m_canvas->clear(red, green, blue, alpha); }
+void RenderTexture::clear(float red, float green, float blue, float alpha) {
+    m_canvas->clear(red, green, blue, alpha);
+}
 
 void RenderTexture::end() {
     if (!m_drawing) return;
@@ -85,7 +88,8 @@ void RenderTexture::popTransform() {
 }
 
 void RenderTexture::drawImage(const Image& image, const Rect& pixelRect, const Size& size, bool flippedX,
-                              bool flippedY, const Color3B& color, std::uint8_t opacity, const BlendFunc& blend) {
+                              bool flippedY, const Color3B& color, std::uint8_t opacity,
+                              const BlendFunc& blend) {
     if (m_transforms.empty()) return;
     float fade = opacity / 255.0f;
     // Area points to texels: the rectangle spans the area; its first row shows at the top.
@@ -102,13 +106,17 @@ void RenderTexture::drawImage(const Image& image, const Rect& pixelRect, const S
     m_canvas->paint(m_transforms.back(), size, source, blend);
 }
 
-void RenderTexture::fillRect(const Size& size, const Color3B& color, std::uint8_t opacity, const BlendFunc& blend) {
+void RenderTexture::fillRect(const Size& size, const Color3B& color, std::uint8_t opacity,
+                             const BlendFunc& blend) {
     if (m_transforms.empty()) return;
     Canvas::Color fill = premultiplied(Color4B{255, 255, 255, 255}, color, opacity / 255.0f);
-    m_canvas->paint(m_transforms.back(), size, [&fill](float, float, Canvas::Color& out) {
-        out = fill;
-        return true;
-    }, blend);
+    m_canvas->paint(
+        m_transforms.back(), size,
+        [&fill](float, float, Canvas::Color& out) {
+            out = fill;
+            return true;
+        },
+        blend);
 }
 
 Sprite* RenderTexture::getSprite() const { return m_sprite; }

@@ -8,9 +8,9 @@
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/RenderTexture.h"
-#include "kzs/testing/PixelFolders.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/Image.h"
+#include "kzs/testing/PixelFolders.h"
 
 using namespace engine;
 

@@ -77,7 +77,8 @@ TEST_F(RenderTextureTest, PngFilesOfTheAssetFolderReadAsRgbaRowsFromTheTop) {
     Image missing, headerOnly;
     EXPECT_FALSE(missing.initWithImageFile("none.png"));
     std::string header = KZS::testing::pngHeader(4, 4);
-    EXPECT_FALSE(headerOnly.initWithImageData(reinterpret_cast<const unsigned char*>(header.data()), header.size()));
+    EXPECT_FALSE(
+        headerOnly.initWithImageData(reinterpret_cast<const unsigned char*>(header.data()), header.size()));
 }
 
 TEST_F(RenderTextureTest, ASpriteOfAFileDrawsItsPixelsAndAHeaderOnlyFileDrawsNothing) {
@@ -88,8 +89,8 @@ TEST_F(RenderTextureTest, ASpriteOfAFileDrawsItsPixelsAndAHeaderOnlyFileDrawsNot
     Image* drawn = render(sprite, 4, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
-            EXPECT_TRUE(near(drawn->getPixel(x, y), quadrants(x, y, 4, 4))) << x << "," << y << " "
-                                                                             << text(drawn->getPixel(x, y));
+            EXPECT_TRUE(near(drawn->getPixel(x, y), quadrants(x, y, 4, 4)))
+                << x << "," << y << " " << text(drawn->getPixel(x, y));
     drawn->release();
 
     std::string header = KZS::testing::pngHeader(4, 4);
@@ -107,7 +108,9 @@ TEST_F(RenderTextureTest, ASpriteOfAFileDrawsItsPixelsAndAHeaderOnlyFileDrawsNot
 
 TEST_F(RenderTextureTest, PositionAnchorScaleRotationOpacityAndFlipsPlaceTheTexels) {
     // A 2 x 2 sprite: red top left, green top right, blue bottom left, white bottom right.
-    auto paint = [](int x, int y) { return y == 0 ? (x == 0 ? kRed : kGreen) : (x == 0 ? kBlue : Color4B{}); };
+    auto paint = [](int x, int y) {
+        return y == 0 ? (x == 0 ? kRed : kGreen) : (x == 0 ? kBlue : Color4B{});
+    };
     struct Case {
         const char* what;
         std::function<void(Sprite&)> set;
@@ -117,23 +120,77 @@ TEST_F(RenderTextureTest, PositionAnchorScaleRotationOpacityAndFlipsPlaceTheTexe
     };
     const Color4B grey{128, 128, 128, 255};
     const Case cases[] = {
-        {"anchor at the lower left, placed at (1,1)", [](Sprite& s) { s.setAnchorPoint(Vec2(0, 0)); s.setPosition(1, 1); }, 1, 3, kRed},
-        {"same, bottom right texel", [](Sprite& s) { s.setAnchorPoint(Vec2(0, 0)); s.setPosition(1, 1); }, 2, 4, Color4B{}},
-        {"outside the sprite stays clear", [](Sprite& s) { s.setAnchorPoint(Vec2(0, 0)); s.setPosition(1, 1); }, 3, 4, kClear},
+        {"anchor at the lower left, placed at (1,1)",
+         [](Sprite& s) {
+             s.setAnchorPoint(Vec2(0, 0));
+             s.setPosition(1, 1);
+         },
+         1, 3, kRed},
+        {"same, bottom right texel",
+         [](Sprite& s) {
+             s.setAnchorPoint(Vec2(0, 0));
+             s.setPosition(1, 1);
+         },
+         2, 4, Color4B{}},
+        {"outside the sprite stays clear",
+         [](Sprite& s) {
+             s.setAnchorPoint(Vec2(0, 0));
+             s.setPosition(1, 1);
+         },
+         3, 4, kClear},
         {"centred at (3,3)", [](Sprite& s) { s.setPosition(3, 3); }, 2, 2, kRed},
-        {"scale 2 doubles each texel", [](Sprite& s) { s.setAnchorPoint(Vec2(0, 0)); s.setScale(2); }, 3, 2, kGreen},
-        {"scale 2, lower left texel", [](Sprite& s) { s.setAnchorPoint(Vec2(0, 0)); s.setScale(2); }, 1, 5, kBlue},
-        {"rotation 90 turns clockwise: top left goes top right", [](Sprite& s) { s.setPosition(3, 3); s.setRotation(90); }, 3, 2, kRed},
-        {"rotation 90: bottom left goes top left", [](Sprite& s) { s.setPosition(3, 3); s.setRotation(90); }, 2, 2, kBlue},
-        {"flipped x swaps the columns", [](Sprite& s) { s.setPosition(3, 3); s.setFlippedX(true); }, 2, 2, kGreen},
-        {"flipped y swaps the rows", [](Sprite& s) { s.setPosition(3, 3); s.setFlippedY(true); }, 2, 2, kBlue},
-        {"half opacity over black", [](Sprite& s) { s.setPosition(3, 3); s.setOpacity(128); }, 3, 3, grey, {0, 0, 0, 255}},
+        {"scale 2 doubles each texel",
+         [](Sprite& s) {
+             s.setAnchorPoint(Vec2(0, 0));
+             s.setScale(2);
+         },
+         3, 2, kGreen},
+        {"scale 2, lower left texel",
+         [](Sprite& s) {
+             s.setAnchorPoint(Vec2(0, 0));
+             s.setScale(2);
+         },
+         1, 5, kBlue},
+        {"rotation 90 turns clockwise: top left goes top right",
+         [](Sprite& s) {
+             s.setPosition(3, 3);
+             s.setRotation(90);
+         },
+         3, 2, kRed},
+        {"rotation 90: bottom left goes top left",
+         [](Sprite& s) {
+             s.setPosition(3, 3);
+             s.setRotation(90);
+         },
+         2, 2, kBlue},
+        {"flipped x swaps the columns",
+         [](Sprite& s) {
+             s.setPosition(3, 3);
+             s.setFlippedX(true);
+         },
+         2, 2, kGreen},
+        {"flipped y swaps the rows",
+         [](Sprite& s) {
+             s.setPosition(3, 3);
+             s.setFlippedY(true);
+         },
+         2, 2, kBlue},
+        {"half opacity over black",
+         [](Sprite& s) {
+             s.setPosition(3, 3);
+             s.setOpacity(128);
+         },
+         3,
+         3,
+         grey,
+         {0, 0, 0, 255}},
     };
     for (const Case& c : cases) {
         Sprite* sprite = spriteOf(2, 2, paint);
         c.set(*sprite);
         Image* drawn = render(sprite, 6, 6, c.background);
-        EXPECT_TRUE(near(drawn->getPixel(c.x, c.y), c.expected)) << c.what << ": " << text(drawn->getPixel(c.x, c.y));
+        EXPECT_TRUE(near(drawn->getPixel(c.x, c.y), c.expected))
+            << c.what << ": " << text(drawn->getPixel(c.x, c.y));
         drawn->release();
     }
 }
@@ -159,8 +216,8 @@ TEST_F(RenderTextureTest, AFlattenedSpriteDrawsNothingAndAVastOneFillsTheTarget)
         Image* drawn = render(sprite, 6, 6);
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 6; ++x)
-                EXPECT_TRUE(near(drawn->getPixel(x, y), c.expected)) << c.what << " at " << x << "," << y << ": "
-                                                                     << text(drawn->getPixel(x, y));
+                EXPECT_TRUE(near(drawn->getPixel(x, y), c.expected))
+                    << c.what << " at " << x << "," << y << ": " << text(drawn->getPixel(x, y));
         drawn->release();
     }
 }
@@ -204,7 +261,8 @@ TEST_F(RenderTextureTest, ABarDrawsTheShownShareOfItsSpriteFromTheMidpoint) {
         for (int x = 0; x < 8; ++x) {
             const bool shown = x >= c.firstShown && x <= c.lastShown;
             for (int y = 0; y < 2; ++y) {
-                EXPECT_EQ(drawn->getPixel(x, y), shown ? kRed : kClear) << c.percentage << "% at " << x << "," << y;
+                EXPECT_EQ(drawn->getPixel(x, y), shown ? kRed : kClear)
+                    << c.percentage << "% at " << x << "," << y;
             }
         }
         drawn->release();

@@ -34,7 +34,8 @@ void Canvas::clear(float red, float green, float blue, float alpha) {
 void Canvas::paint(const AffineTransform& transform, const Size& size, const Source& source,
                    const BlendFunc& blend) {
     // A transform that flattens the area (a scale of 0) covers no pixel.
-    if (size.width <= 0 || size.height <= 0 || transform.a * transform.d - transform.b * transform.c == 0) return;
+    if (size.width <= 0 || size.height <= 0 || transform.a * transform.d - transform.b * transform.c == 0)
+        return;
     Rect covered = RectApplyAffineTransform(Rect(0, 0, size.width, size.height), transform);
     int left = pixelBound(std::floor(covered.getMinX()), m_width);
     int right = pixelBound(std::ceil(covered.getMaxX()), m_width);
@@ -50,9 +51,10 @@ void Canvas::paint(const AffineTransform& transform, const Size& size, const Sou
             Color& destination = *at(x, y);
             Color blended;
             for (int channel = 0; channel < 4; ++channel)
-                blended[channel] = std::clamp(color[channel] * factor(blend.src, color, destination, channel) +
-                                                  destination[channel] * factor(blend.dst, color, destination, channel),
-                                              0.0f, 1.0f);
+                blended[channel] =
+                    std::clamp(color[channel] * factor(blend.src, color, destination, channel) +
+                                   destination[channel] * factor(blend.dst, color, destination, channel),
+                               0.0f, 1.0f);
             destination = blended;
         }
     }
@@ -80,17 +82,28 @@ Canvas::Color* Canvas::at(int x, int y) { return &m_pixels[static_cast<std::size
 
 float Canvas::factor(unsigned int name, const Color& source, const Color& destination, int channel) {
     switch (name) {
-        case GL_ZERO: return 0;
-        case GL_ONE: return 1;
-        case GL_SRC_COLOR: return source[channel];
-        case GL_ONE_MINUS_SRC_COLOR: return 1 - source[channel];
-        case GL_SRC_ALPHA: return source[3];
-        case GL_ONE_MINUS_SRC_ALPHA: return 1 - source[3];
-        case GL_DST_ALPHA: return destination[3];
-        case GL_ONE_MINUS_DST_ALPHA: return 1 - destination[3];
-        case GL_DST_COLOR: return destination[channel];
-        case GL_ONE_MINUS_DST_COLOR: return 1 - destination[channel];
-        default: return 0;
+        case GL_ZERO:
+            return 0;
+        case GL_ONE:
+            return 1;
+        case GL_SRC_COLOR:
+            return source[channel];
+        case GL_ONE_MINUS_SRC_COLOR:
+            return 1 - source[channel];
+        case GL_SRC_ALPHA:
+            return source[3];
+        case GL_ONE_MINUS_SRC_ALPHA:
+            return 1 - source[3];
+        case GL_DST_ALPHA:
+            return destination[3];
+        case GL_ONE_MINUS_DST_ALPHA:
+            return 1 - destination[3];
+        case GL_DST_COLOR:
+            return destination[channel];
+        case GL_ONE_MINUS_DST_COLOR:
+            return 1 - destination[channel];
+        default:
+            return 0;
     }
 }
 

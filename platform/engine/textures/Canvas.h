@@ -30,7 +30,8 @@ public:
     void clear(float red, float green, float blue, float alpha);
     // Blends the area of the given size, placed by the transform (area points to target
     // pixels), with the blend factors' GL meaning.
-    void paint(const AffineTransform& transform, const Size& size, const Source& source, const BlendFunc& blend);
+    void paint(const AffineTransform& transform, const Size& size, const Source& source,
+               const BlendFunc& blend);
     // A new image with alpha taken out of the colours again; flipped, its rows run from the
     // top, as an image's should; otherwise from the bottom, as the target holds them.
     Image* newImage(bool flipped) const;

@@ -1,8 +1,8 @@
 #include "engine/textures/PngCodec.h"
 
-#include <cstring>
-
 #include <png.h>
+
+#include <cstring>
 
 namespace engine {
 

@@ -11,7 +11,8 @@ Texture2D::Texture2D(const std::string& path, int pixelsWide, int pixelsHigh)
 namespace {
 Image* copyOf(const Image& image) {
     auto* copy = new Image();
-    copy->initWithRawData(image.getData().data(), image.getData().size(), image.getWidth(), image.getHeight());
+    copy->initWithRawData(image.getData().data(), image.getData().size(), image.getWidth(),
+                          image.getHeight());
     return copy;
 }
 }  // namespace

@@ -36,7 +36,9 @@ const std::vector<DiagnosticsRecord::LogLine>& DiagnosticsRecord::logs() const {
 
 const std::vector<DiagnosticsRecord::Alert>& DiagnosticsRecord::alerts() const { return m_alerts; }
 
-const std::vector<DiagnosticsRecord::Assertion>& DiagnosticsRecord::assertions() const { return m_assertions; }
+const std::vector<DiagnosticsRecord::Assertion>& DiagnosticsRecord::assertions() const {
+    return m_assertions;
+}
 
 bool DiagnosticsRecord::hasLogContaining(const std::string& fragment) const {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -18,7 +18,8 @@ std::string formatLine(const char* format, va_list arguments) {
     int size = std::vsnprintf(shortLine, sizeof shortLine, format, copy);
     va_end(copy);
     if (size <= 0) return std::string();
-    if (static_cast<std::size_t>(size) < sizeof shortLine) return std::string(shortLine, static_cast<std::size_t>(size));
+    if (static_cast<std::size_t>(size) < sizeof shortLine)
+        return std::string(shortLine, static_cast<std::size_t>(size));
     std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
     std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
     return std::string(buffer.data(), static_cast<std::size_t>(size));

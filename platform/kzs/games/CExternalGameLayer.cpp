@@ -19,7 +19,9 @@ void CExternalGameLayer::setParameters(const Parameters& parameters) { m_paramet
 engine::Node* CExternalGameLayer::getNode() { return m_node; }
 void CExternalGameLayer::pause() { m_paused = true; }
 void CExternalGameLayer::resume() { m_paused = false; }
-void CExternalGameLayer::sendEvent(const std::string& name, const Parameters&) { m_eventsReceived.push_back(name); }
+void CExternalGameLayer::sendEvent(const std::string& name, const Parameters&) {
+    m_eventsReceived.push_back(name);
+}
 
 void CExternalGameLayer::fire(const IExternalLayerCallback::Events& events) {
     if (m_callback) m_callback->notify(events, this);

@@ -61,8 +61,8 @@ public:
     std::optional<std::string> callText(const char* name, const char* signature, Arguments... arguments) {
         jmethodID method = find(name, signature);
         if (!method) return std::nullopt;
-        LocalRef<jstring> result(m_env,
-                                 static_cast<jstring>(m_env->CallObjectMethod(m_service.get(), method, arguments...)));
+        LocalRef<jstring> result(
+            m_env, static_cast<jstring>(m_env->CallObjectMethod(m_service.get(), method, arguments...)));
         if (threw()) return std::nullopt;
         return copy(result.get());
     }

@@ -115,7 +115,8 @@ std::string JniHelper::copyString(JNIEnv* env, jstring text) {
         clearException(env, kTag);
         return std::string();
     }
-    std::string copy = qxzorb::Utf8::fromUtf16(reinterpret_cast<const char16_t*>(units), static_cast<std::size_t>(length));
+    std::string copy =
+        qxzorb::Utf8::fromUtf16(reinterpret_cast<const char16_t*>(units), static_cast<std::size_t>(length));
     env->ReleaseStringChars(text, units);
     return copy;
 }

@@ -24,7 +24,9 @@ std::string ConfigurationService::getString(const std::string& key) {
     return read == m_fileValues.end() ? std::string() : read->second;
 }
 
-void ConfigurationService::setString(const std::string& key, const std::string& value) { m_setValues[key] = value; }
+void ConfigurationService::setString(const std::string& key, const std::string& value) {
+    m_setValues[key] = value;
+}
 
 void ConfigurationService::reload() {
     m_setValues.clear();
@@ -49,7 +51,8 @@ void ConfigurationService::loadFile() {
     qxzorb::QXArray* keys = values->allKeys();
     for (std::size_t i = 0; keys && i < keys->count(); ++i) {
         auto* key = dynamic_cast<qxzorb::QXString*>(keys->objectAtIndex(i));
-        auto* value = key ? dynamic_cast<qxzorb::QXString*>(values->objectForKey(key->getCString())) : nullptr;
+        auto* value =
+            key ? dynamic_cast<qxzorb::QXString*>(values->objectForKey(key->getCString())) : nullptr;
         if (value) m_fileValues[key->getCString()] = value->getCString();
     }
 }

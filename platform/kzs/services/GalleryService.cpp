@@ -26,8 +26,8 @@ bool writePicture(float width, float height) {
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
     const engine::Size size = director->getWinSize();
-    engine::RenderTexture* target = engine::RenderTexture::create(static_cast<int>(size.width * width / 100),
-                                                                  static_cast<int>(size.height * height / 100));
+    engine::RenderTexture* target = engine::RenderTexture::create(
+        static_cast<int>(size.width * width / 100), static_cast<int>(size.height * height / 100));
     if (!scene || !target) return false;
     target->begin();
     scene->visit();
@@ -41,8 +41,8 @@ bool writePicture(float width, float height) {
 
 void answerLater(const std::string& name) {
     engine::Director::getInstance()->getScheduler()->schedule(
-        [name](float) { KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr); }, &s_answerTarget,
-        0, 0, 0, false, "galleryAnswer" + name);
+        [name](float) { KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr); },
+        &s_answerTarget, 0, 0, 0, false, "galleryAnswer" + name);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ void InAppPurchaseService::purchase(const std::string& productId) { m_purchases.
 
 void InAppPurchaseService::restore() { ++m_restoreCount; }
 
-bool InAppPurchaseService::getProductPriceAndCurrencyString(const std::string& productId, std::string& buffer) const {
+bool InAppPurchaseService::getProductPriceAndCurrencyString(const std::string& productId,
+                                                            std::string& buffer) const {
     auto product = m_products.find(productId);
     buffer = product == m_products.end() ? std::string() : product->second.priceText;
     return product != m_products.end();
@@ -39,8 +40,8 @@ std::string InAppPurchaseService::getPurchaseReceiptAndClear() {
     return receipt;
 }
 
-void InAppPurchaseService::setProduct(const std::string& productId, float price, const std::string& currencyCode,
-                                      const std::string& priceText) {
+void InAppPurchaseService::setProduct(const std::string& productId, float price,
+                                      const std::string& currencyCode, const std::string& priceText) {
     m_products[productId] = Product{price, currencyCode, priceText};
 }
 

@@ -15,7 +15,8 @@ void keep(QxAnalytics::Call call, bool timed, const std::string& name, std::vect
 }
 }  // namespace
 
-void QxAnalytics::logEventWithParams(bool timed, const std::string& name, const std::vector<std::string>& keys,
+void QxAnalytics::logEventWithParams(bool timed, const std::string& name,
+                                     const std::vector<std::string>& keys,
                                      const std::vector<std::string>& values) {
     keep(Call::EventWithParams, timed, name, keys, values);
 }

@@ -10,7 +10,13 @@ namespace qxAnalytics {
 // order, so tests and the host can read what the game reported.
 class QxAnalytics {
 public:
-    enum class Call { EventWithParams, EndTimedEventWithParams, EventWithJsonParams, EventWithParam, EventWith2Params };
+    enum class Call {
+        EventWithParams,
+        EndTimedEventWithParams,
+        EventWithJsonParams,
+        EventWithParam,
+        EventWith2Params
+    };
 
     struct Record {
         Call call;
@@ -29,7 +35,8 @@ public:
     static void logEventWithParam(bool timed, const std::string& name, const std::string& key,
                                   const std::string& value);
     static void logEventWith2Params(bool timed, const std::string& name, const std::string& key1,
-                                    const std::string& value1, const std::string& key2, const std::string& value2);
+                                    const std::string& value1, const std::string& key2,
+                                    const std::string& value2);
 
     static const std::vector<Record>& records();
     static void clearRecords();

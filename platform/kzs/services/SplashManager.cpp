@@ -7,7 +7,9 @@ SplashManager* SplashManager::instance() {
     return &manager;
 }
 
-void SplashManager::setSplashFinishedCallback(std::function<void()> callback) { m_finished = std::move(callback); }
+void SplashManager::setSplashFinishedCallback(std::function<void()> callback) {
+    m_finished = std::move(callback);
+}
 
 void SplashManager::onSplashWillShow() { m_active = true; }
 

@@ -12,7 +12,9 @@ namespace {
 
 const char* const kFileName = "cloudStorage.plist";
 
-std::string inFolder(const std::string& folder) { return (std::filesystem::path(folder) / kFileName).string(); }
+std::string inFolder(const std::string& folder) {
+    return (std::filesystem::path(folder) / kFileName).string();
+}
 
 }  // namespace
 
@@ -57,7 +59,8 @@ bool StorageService::useCloud() const { return m_useCloud; }
 
 void StorageService::setCloud(bool use) { m_useCloud = use; }
 
-void StorageService::copyKeys(const std::vector<std::string>& keys, const UserDataFile& from, UserDataFile& to) {
+void StorageService::copyKeys(const std::vector<std::string>& keys, const UserDataFile& from,
+                              UserDataFile& to) {
     for (const std::string& key : keys) {
         if (const std::string* value = from.find(key)) to.put(key, *value);
     }

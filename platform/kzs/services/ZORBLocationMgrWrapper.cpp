@@ -23,11 +23,14 @@ int answer(const std::map<std::string, int>& answers, const std::string& name) {
 void record(const std::string& call) { script().calls.push_back(call); }
 }  // namespace
 
-ZORBLocationMgrWrapper::ZORBLocationMgrWrapper(IZORBLocationMgrWrapperDelegate* delegate) : m_delegate(delegate) {}
+ZORBLocationMgrWrapper::ZORBLocationMgrWrapper(IZORBLocationMgrWrapperDelegate* delegate)
+    : m_delegate(delegate) {}
 
 ZORBLocationMgrWrapper::~ZORBLocationMgrWrapper() = default;
 
-void ZORBLocationMgrWrapper::reportLocation(const std::string& name) { record("reportLocation(" + name + ")"); }
+void ZORBLocationMgrWrapper::reportLocation(const std::string& name) {
+    record("reportLocation(" + name + ")");
+}
 
 int ZORBLocationMgrWrapper::isLocationReady(const std::string& name) {
     record("isLocationReady(" + name + ")");

@@ -89,8 +89,9 @@ TEST_F(FileGameDataPersistencyTest, RestockTimesAndMilestoneStateSurviveARestart
 
 TEST_F(FileGameDataPersistencyTest, InterruptedChangeLeavesThePreviousValueStored) {
     score("Currency").setValue(500);
-    KZS::PlistFileStore::setInterruptionForTesting(
-        [](KZS::PlistFileStore::SaveStep step) { return step != KZS::PlistFileStore::SaveStep::HalfWritten; });
+    KZS::PlistFileStore::setInterruptionForTesting([](KZS::PlistFileStore::SaveStep step) {
+        return step != KZS::PlistFileStore::SaveStep::HalfWritten;
+    });
     score("Currency").setValue(900);
     KZS::PlistFileStore::setInterruptionForTesting(nullptr);
     restart();

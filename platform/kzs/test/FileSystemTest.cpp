@@ -16,12 +16,14 @@ public:
     void set(const char* name, const char* value) {
         if (!m_saved.count(name)) {
             const char* old = std::getenv(name);
-            m_saved[name] = old ? std::make_pair(true, std::string(old)) : std::make_pair(false, std::string());
+            m_saved[name] =
+                old ? std::make_pair(true, std::string(old)) : std::make_pair(false, std::string());
         }
         value ? ::setenv(name, value, 1) : ::unsetenv(name);
     }
     ~Environment() {
-        for (const auto& [name, old] : m_saved) old.first ? ::setenv(name.c_str(), old.second.c_str(), 1) : ::unsetenv(name.c_str());
+        for (const auto& [name, old] : m_saved)
+            old.first ? ::setenv(name.c_str(), old.second.c_str(), 1) : ::unsetenv(name.c_str());
     }
 
 private:

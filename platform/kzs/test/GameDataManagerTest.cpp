@@ -12,8 +12,10 @@ namespace {
 
 std::string plist(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-           "<plist version=\"1.0\"><dict>" + body + "</dict></plist>\n";
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\"><dict>" +
+           body + "</dict></plist>\n";
 }
 
 std::string score(const std::string& id, int initial, int max, int min, const std::string& more = "") {
@@ -22,9 +24,9 @@ std::string score(const std::string& id, int initial, int max, int min, const st
            std::to_string(min) + "</integer>" + more + "</dict>";
 }
 
-const std::string kScores = "<key>Scores</key><dict>" + score("Currency", 100, 1000000, 0) +
-                            score("feedingAward", 0, 1000, 0) +
-                            score("TotalPlayTime", 0, 2147483647, 0, "<key>KeepOnReset</key><true/>") + "</dict>";
+const std::string kScores =
+    "<key>Scores</key><dict>" + score("Currency", 100, 1000000, 0) + score("feedingAward", 0, 1000, 0) +
+    score("TotalPlayTime", 0, 2147483647, 0, "<key>KeepOnReset</key><true/>") + "</dict>";
 
 const std::string kMilestones =
     "<key>Milestones</key><dict><key>feeding1</key><dict>"
@@ -87,18 +89,26 @@ TEST_F(GameDataManagerTest, FaultyEntriesAreLoggedAndLeftOut) {
         const char* leftOut;
     };
     const Case cases[] = {
-        {"score that is no dictionary", "<key>Scores</key><dict>" + good + "<key>xp</key><string>1</string></dict>", "xp"},
+        {"score that is no dictionary",
+         "<key>Scores</key><dict>" + good + "<key>xp</key><string>1</string></dict>", "xp"},
         {"maximum below minimum", "<key>Scores</key><dict>" + good + score("xp", 0, 1, 5) + "</dict>", "xp"},
-        {"initial outside the bounds", "<key>Scores</key><dict>" + good + score("xp", 50, 10, 0) + "</dict>", "xp"},
+        {"initial outside the bounds", "<key>Scores</key><dict>" + good + score("xp", 50, 10, 0) + "</dict>",
+         "xp"},
         {"milestone on an unknown score",
-         "<key>Scores</key><dict>" + good + "</dict><key>Milestones</key><dict><key>m1</key><dict>"
-         "<key>Score</key><string>xp</string><key>Target</key><integer>3</integer></dict></dict>", "m1"},
+         "<key>Scores</key><dict>" + good +
+             "</dict><key>Milestones</key><dict><key>m1</key><dict>"
+             "<key>Score</key><string>xp</string><key>Target</key><integer>3</integer></dict></dict>",
+         "m1"},
         {"milestone without a target",
-         "<key>Scores</key><dict>" + good + "</dict><key>Milestones</key><dict><key>m1</key><dict>"
-         "<key>Score</key><string>Currency</string></dict></dict>", "m1"},
+         "<key>Scores</key><dict>" + good +
+             "</dict><key>Milestones</key><dict><key>m1</key><dict>"
+             "<key>Score</key><string>Currency</string></dict></dict>",
+         "m1"},
         {"milestone with target 0",
-         "<key>Scores</key><dict>" + good + "</dict><key>Milestones</key><dict><key>m1</key><dict>"
-         "<key>Score</key><string>Currency</string><key>Target</key><integer>0</integer></dict></dict>", "m1"},
+         "<key>Scores</key><dict>" + good +
+             "</dict><key>Milestones</key><dict><key>m1</key><dict>"
+             "<key>Score</key><string>Currency</string><key>Target</key><integer>0</integer></dict></dict>",
+         "m1"},
     };
     for (const Case& c : cases) {
         manager.clear();

@@ -42,7 +42,7 @@ TEST_F(NotificationCenterTest, HandsOverThePayloadOrNoneWithValueZero) {
     payload->setString("BasicMeal", "toolId");
     std::vector<NotificationData> received;
     center.addObserver("ConsumeTool", &first,
-        [&](const std::string&, const NotificationData& data) { received.push_back(data); });
+                       [&](const std::string&, const NotificationData& data) { received.push_back(data); });
     center.post("ConsumeTool", NotificationData{payload}, &second);
     center.post("ConsumeTool", &second);
     ASSERT_EQ(received.size(), 2u);

@@ -1,6 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <functional>
@@ -25,9 +25,8 @@ protected:
     // What a fresh store on the test file reads back: the version, "" when there is none.
     std::string loadedVersion() {
         std::string version;
-        PlistFileStore(file()).load([&](const qxzorb::QXDictionary& root) {
-            KZS::PlistValues::textAt(root, "version", version);
-        });
+        PlistFileStore(file()).load(
+            [&](const qxzorb::QXDictionary& root) { KZS::PlistValues::textAt(root, "version", version); });
         return version;
     }
 
@@ -50,13 +49,14 @@ TEST_F(PlistFileStoreTest, SavedDictionaryComesBackInAFreshStore) {
 }
 
 TEST_F(PlistFileStoreTest, SaveInterruptedAtAnyStepKeepsTheLastCompletedSave) {
-    const PlistFileStore::SaveStep steps[] = {PlistFileStore::SaveStep::TemporaryCreated,
-                                              PlistFileStore::SaveStep::HalfWritten, PlistFileStore::SaveStep::Written,
-                                              PlistFileStore::SaveStep::Flushed};
+    const PlistFileStore::SaveStep steps[] = {
+        PlistFileStore::SaveStep::TemporaryCreated, PlistFileStore::SaveStep::HalfWritten,
+        PlistFileStore::SaveStep::Written, PlistFileStore::SaveStep::Flushed};
     for (PlistFileStore::SaveStep stopAt : steps) {
         const int step = static_cast<int>(stopAt);
         ASSERT_TRUE(saveVersion("completed"));
-        PlistFileStore::setInterruptionForTesting([stopAt](PlistFileStore::SaveStep s) { return s != stopAt; });
+        PlistFileStore::setInterruptionForTesting(
+            [stopAt](PlistFileStore::SaveStep s) { return s != stopAt; });
         EXPECT_FALSE(saveVersion("interrupted")) << "step " << step;
         PlistFileStore::setInterruptionForTesting(nullptr);
         EXPECT_EQ(loadedVersion(), "completed") << "step " << step;
@@ -111,7 +111,8 @@ TEST_F(PlistFileStoreTest, AFileThatCannotBeReadIsKeptAndNotSavedOverUntilItRead
     PlistFileStore store(file());
     std::string version = "unset";
     withNoFileDescriptorsLeft([&] {
-        store.load([&](const qxzorb::QXDictionary& root) { KZS::PlistValues::textAt(root, "version", version); });
+        store.load(
+            [&](const qxzorb::QXDictionary& root) { KZS::PlistValues::textAt(root, "version", version); });
     });
     EXPECT_EQ(version, "unset");
     EXPECT_TRUE(loggedError());

@@ -29,7 +29,8 @@ protected:
 
 TEST_F(ScoreTest, RegistrationWithoutStoredValueStoresAndStampsTheInitialValue) {
     storage.registerScore("xp", 10, false, 100, 0, false);
-    EXPECT_EQ(persistency.takeCalls(), (Calls{"loadScore xp", "saveScore xp 10", "saveScoreSaveTime xp 20131029T000000"}));
+    EXPECT_EQ(persistency.takeCalls(),
+              (Calls{"loadScore xp", "saveScore xp 10", "saveScoreSaveTime xp 20131029T000000"}));
     EXPECT_EQ(clock.reads, 1);
     EXPECT_EQ(scores.getScore("xp")->getValue(), 10);
 }
@@ -53,11 +54,16 @@ TEST_F(ScoreTest, EveryChangeIsClampedStampedOnceAndWrittenThrough) {
         int expected;
     };
     const Case cases[] = {
-        {"set inside", 10, false, 55, 55},       {"set above the maximum", 10, false, 500, 100},
-        {"set below the minimum", 10, false, -3, 0}, {"set to the same value", 10, false, 10, 10},
-        {"increase", 10, true, 15, 25},          {"decrease", 10, true, -4, 6},
-        {"increase past the maximum", 90, true, 20, 100}, {"decrease past the minimum", 5, true, -20, 0},
-        {"increase without overflow", 90, true, INT_MAX, 100}, {"decrease without overflow", 5, true, INT_MIN, 0},
+        {"set inside", 10, false, 55, 55},
+        {"set above the maximum", 10, false, 500, 100},
+        {"set below the minimum", 10, false, -3, 0},
+        {"set to the same value", 10, false, 10, 10},
+        {"increase", 10, true, 15, 25},
+        {"decrease", 10, true, -4, 6},
+        {"increase past the maximum", 90, true, 20, 100},
+        {"decrease past the minimum", 5, true, -20, 0},
+        {"increase without overflow", 90, true, INT_MAX, 100},
+        {"decrease without overflow", 5, true, INT_MIN, 0},
     };
     for (const Case& c : cases) {
         KZS::ScoreInterface& xp = registerXp(c.start);
@@ -70,7 +76,8 @@ TEST_F(ScoreTest, EveryChangeIsClampedStampedOnceAndWrittenThrough) {
         const std::string stamp = boost::posix_time::to_iso_string(clock.now);
         EXPECT_EQ(xp.getValue(), c.expected) << c.what;
         EXPECT_EQ(clock.reads, 1) << c.what;
-        EXPECT_EQ(persistency.takeCalls(), (Calls{"saveScore xp " + value, "saveScoreSaveTime xp " + stamp})) << c.what;
+        EXPECT_EQ(persistency.takeCalls(), (Calls{"saveScore xp " + value, "saveScoreSaveTime xp " + stamp}))
+            << c.what;
     }
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <boost/date_time/posix_time/posix_time.hpp>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <boost/date_time/posix_time/posix_time.hpp>
 
 #include "kzs/Clock.h"
 #include "kzs/GameDataPersistencyInterface.h"
@@ -63,13 +62,19 @@ public:
         return false;
     }
     void deleteRestockTime(const std::string& key) override { record("deleteRestockTime " + key); }
-    void saveMilestoneCompletion(const std::string& key) override { record("saveMilestoneCompletion " + key); }
+    void saveMilestoneCompletion(const std::string& key) override {
+        record("saveMilestoneCompletion " + key);
+    }
     void saveMilestoneRewarded(const std::string& key) override { record("saveMilestoneRewarded " + key); }
-    void saveMilestoneProgress(const std::string& key, float) override { record("saveMilestoneProgress " + key); }
+    void saveMilestoneProgress(const std::string& key, float) override {
+        record("saveMilestoneProgress " + key);
+    }
     void saveMilestoneActivationTime(const std::string& key, const ptime&) override {
         record("saveMilestoneActivationTime " + key);
     }
-    void loadMilestoneCompletion(const std::string& key, bool&) override { record("loadMilestoneCompletion " + key); }
+    void loadMilestoneCompletion(const std::string& key, bool&) override {
+        record("loadMilestoneCompletion " + key);
+    }
     void loadMilestoneRewardStatus(const std::string& key, bool&) override {
         record("loadMilestoneRewardStatus " + key);
     }

@@ -35,7 +35,8 @@ public:
     NotificationRecorder& operator=(const NotificationRecorder&) = delete;
 
     void listen(const std::string& name) {
-        NotificationCenter::sharedNotificationCenter()->addObserver(name, this,
+        NotificationCenter::sharedNotificationCenter()->addObserver(
+            name, this,
             [this](const std::string& posted, const NotificationData& data) { record(posted, data); });
     }
 

@@ -68,7 +68,9 @@ public:
         return name;
     }
 
-    std::string documentsPath(const std::string& name) const { return (m_base / "documents" / name).string(); }
+    std::string documentsPath(const std::string& name) const {
+        return (m_base / "documents" / name).string();
+    }
 
     // A PNG the code wrote into the documents folder; null when there is none. Released by the caller.
     engine::Image* readDocument(const std::string& name) const {

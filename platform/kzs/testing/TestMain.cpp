@@ -34,7 +34,8 @@ public:
     TestDocuments() {
         const char* named = std::getenv("ONDI_DOCUMENTS_DIR");
         if (named && *named) return;
-        std::string pattern = (std::filesystem::temp_directory_path() / "ondi-test-documents-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ondi-test-documents-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) return;
         m_dir = pattern;
         ::setenv("ONDI_DOCUMENTS_DIR", m_dir.c_str(), 1);

@@ -19,19 +19,25 @@ CCBDynamicProperties::Value::Value(engine::String* value)
     m_text->retain();
 }
 
-CCBDynamicProperties::Value::Value(const Value& other) : m_type(Type::Bool), m_bool(false) {
-    *this = other;
-}
+CCBDynamicProperties::Value::Value(const Value& other) : m_type(Type::Bool), m_bool(false) { *this = other; }
 
 CCBDynamicProperties::Value& CCBDynamicProperties::Value::operator=(const Value& other) {
     if (other.m_type == Type::Text) other.m_text->retain();
     if (m_type == Type::Text) m_text->release();
     m_type = other.m_type;
     switch (m_type) {
-        case Type::Bool: m_bool = other.m_bool; break;
-        case Type::Int: m_int = other.m_int; break;
-        case Type::Float: m_float = other.m_float; break;
-        case Type::Text: m_text = other.m_text; break;
+        case Type::Bool:
+            m_bool = other.m_bool;
+            break;
+        case Type::Int:
+            m_int = other.m_int;
+            break;
+        case Type::Float:
+            m_float = other.m_float;
+            break;
+        case Type::Text:
+            m_text = other.m_text;
+            break;
     }
     return *this;
 }
@@ -42,30 +48,42 @@ CCBDynamicProperties::Value::~Value() {
 
 bool CCBDynamicProperties::Value::asBool() const {
     switch (m_type) {
-        case Type::Bool: return m_bool;
-        case Type::Int: return m_int != 0;
-        case Type::Float: return m_float != 0;
-        case Type::Text: return m_text->boolValue();
+        case Type::Bool:
+            return m_bool;
+        case Type::Int:
+            return m_int != 0;
+        case Type::Float:
+            return m_float != 0;
+        case Type::Text:
+            return m_text->boolValue();
     }
     return false;
 }
 
 int CCBDynamicProperties::Value::asInt() const {
     switch (m_type) {
-        case Type::Bool: return m_bool ? 1 : 0;
-        case Type::Int: return m_int;
-        case Type::Float: return static_cast<int>(m_float);
-        case Type::Text: return m_text->intValue();
+        case Type::Bool:
+            return m_bool ? 1 : 0;
+        case Type::Int:
+            return m_int;
+        case Type::Float:
+            return static_cast<int>(m_float);
+        case Type::Text:
+            return m_text->intValue();
     }
     return 0;
 }
 
 float CCBDynamicProperties::Value::asFloat() const {
     switch (m_type) {
-        case Type::Bool: return m_bool ? 1.0f : 0.0f;
-        case Type::Int: return static_cast<float>(m_int);
-        case Type::Float: return m_float;
-        case Type::Text: return m_text->floatValue();
+        case Type::Bool:
+            return m_bool ? 1.0f : 0.0f;
+        case Type::Int:
+            return static_cast<float>(m_int);
+        case Type::Float:
+            return m_float;
+        case Type::Text:
+            return m_text->floatValue();
     }
     return 0;
 }
@@ -73,10 +91,18 @@ float CCBDynamicProperties::Value::asFloat() const {
 std::string CCBDynamicProperties::Value::asText() const {
     std::ostringstream text;
     switch (m_type) {
-        case Type::Bool: text << (m_bool ? "true" : "false"); break;
-        case Type::Int: text << m_int; break;
-        case Type::Float: text << m_float; break;
-        case Type::Text: text << m_text->getString(); break;
+        case Type::Bool:
+            text << (m_bool ? "true" : "false");
+            break;
+        case Type::Int:
+            text << m_int;
+            break;
+        case Type::Float:
+            text << m_float;
+            break;
+        case Type::Text:
+            text << m_text->getString();
+            break;
     }
     return text.str();
 }
@@ -139,7 +165,8 @@ std::vector<std::string> CCBDynamicProperties::getPropertiesByPrefix(const std::
     return names;
 }
 
-std::vector<std::string> CCBDynamicProperties::getStringsProperty(const std::string& name, char separator) const {
+std::vector<std::string> CCBDynamicProperties::getStringsProperty(const std::string& name,
+                                                                  char separator) const {
     std::vector<std::string> items;
     const std::string text = getStringProperty(name);
     if (text.empty()) return items;
@@ -157,7 +184,9 @@ std::string CCBDynamicProperties::getStringProperty(const std::string& name) con
     return value ? value->asText() : std::string();
 }
 
-void CCBDynamicProperties::addSound(const std::string& file, int effectId) { m_sounds.emplace_back(file, effectId); }
+void CCBDynamicProperties::addSound(const std::string& file, int effectId) {
+    m_sounds.emplace_back(file, effectId);
+}
 
 void CCBDynamicProperties::stopAllSounds() {
     if (m_audioEngine) {
@@ -176,7 +205,8 @@ engine::ParticleSystem* CCBDynamicProperties::runParticles(const std::string& fi
                                     : engine::ParticleSystem::PositionType::RELATIVE);
     particles->setAutoRemoveOnFinish(true);
     const engine::Vec2 anchor = node->getAnchorPointInPoints();
-    particles->setPosition(standalone ? holder->convertToNodeSpace(node->convertToWorldSpace(anchor)) : anchor);
+    particles->setPosition(standalone ? holder->convertToNodeSpace(node->convertToWorldSpace(anchor))
+                                      : anchor);
     holder->addChild(particles);
     return particles;
 }

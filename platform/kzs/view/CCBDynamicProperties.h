@@ -33,7 +33,8 @@ public:
     virtual void setProperty(const std::string& name, bool value);
     virtual void setProperty(const std::string& name, int value);
     virtual void setProperty(const std::string& name, float value);
-    virtual void setProperty(const std::string& name, engine::String* value);  // retained; null is the empty text
+    virtual void setProperty(const std::string& name,
+                             engine::String* value);  // retained; null is the empty text
     virtual bool getBoolProperty(const std::string& name) const;
     virtual int getIntProperty(const std::string& name) const;
     virtual float getFloatProperty(const std::string& name) const;

@@ -7,7 +7,8 @@ void CCBDynamicPropertyCreator::store(CCBDynamicProperties* properties, const st
     if (properties) properties->setProperty(name, value);
 }
 
-void CCBDynamicPropertyCreator::create(CCBDynamicProperties* properties, const std::string& name, bool value) {
+void CCBDynamicPropertyCreator::create(CCBDynamicProperties* properties, const std::string& name,
+                                       bool value) {
     store(properties, name, value);
 }
 
@@ -15,7 +16,8 @@ void CCBDynamicPropertyCreator::create(CCBDynamicProperties* properties, const s
     store(properties, name, value);
 }
 
-void CCBDynamicPropertyCreator::create(CCBDynamicProperties* properties, const std::string& name, float value) {
+void CCBDynamicPropertyCreator::create(CCBDynamicProperties* properties, const std::string& name,
+                                       float value) {
     store(properties, name, value);
 }
 

@@ -30,7 +30,8 @@ void CcbObject::addControlHandler(const std::string& name, const ControlHandler&
     bind(m_controlHandlers, name, handler);
 }
 
-void CcbObject::addOutlet(const std::string& name, std::unique_ptr<PolymorphicTypeSafeNodeContainer> container) {
+void CcbObject::addOutlet(const std::string& name,
+                          std::unique_ptr<PolymorphicTypeSafeNodeContainer> container) {
     bind(m_outlets, name, std::move(container));
 }
 

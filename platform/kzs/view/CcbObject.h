@@ -25,10 +25,13 @@ public:
     CcbObject(const CcbObject&) = delete;
     CcbObject& operator=(const CcbObject&) = delete;
 
-    engine::MenuHandler onResolveMenuItemSelector(engine::Ref* target, const std::string& selectorName) override;
-    engine::ControlHandler onResolveControlSelector(engine::Ref* target, const std::string& selectorName) override;
+    engine::MenuHandler onResolveMenuItemSelector(engine::Ref* target,
+                                                  const std::string& selectorName) override;
+    engine::ControlHandler onResolveControlSelector(engine::Ref* target,
+                                                    const std::string& selectorName) override;
     // Hands the node to the outlet of that member name; false when there is none.
-    bool onAssignMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+    bool onAssignMemberVariable(engine::Ref* target, const std::string& memberName,
+                                engine::Node* node) override;
 
     void addMenuHandler(const std::string& name, const MenuHandler& handler);
     void addControlHandler(const std::string& name, const ControlHandler& handler);
@@ -36,7 +39,8 @@ public:
     // (include its header where this is called).
     template <typename T>
     void addOutlet(const std::string& name, T** slot) {
-        addOutlet(name, std::unique_ptr<PolymorphicTypeSafeNodeContainer>(new TypeSafeNodeContainer<T>(slot)));
+        addOutlet(name,
+                  std::unique_ptr<PolymorphicTypeSafeNodeContainer>(new TypeSafeNodeContainer<T>(slot)));
     }
     void addOutlet(const std::string& name, std::unique_ptr<PolymorphicTypeSafeNodeContainer> container);
 

@@ -38,10 +38,18 @@ void FocusGrabber::hold(PauseService service, bool held) {
     engine::Director* director = engine::Director::getInstance();
     auto* sound = qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine();
     switch (service) {
-        case PauseServiceDirector: held ? director->pause() : director->resume(); break;
-        case PauseServiceMusic: held ? sound->pauseBackgroundMusic() : sound->resumeBackgroundMusic(); break;
-        case PauseServiceEffects: held ? sound->pauseAllEffects() : sound->resumeAllEffects(); break;
-        case PauseServiceAnimation: held ? director->stopAnimation() : director->startAnimation(); break;
+        case PauseServiceDirector:
+            held ? director->pause() : director->resume();
+            break;
+        case PauseServiceMusic:
+            held ? sound->pauseBackgroundMusic() : sound->resumeBackgroundMusic();
+            break;
+        case PauseServiceEffects:
+            held ? sound->pauseAllEffects() : sound->resumeAllEffects();
+            break;
+        case PauseServiceAnimation:
+            held ? director->stopAnimation() : director->startAnimation();
+            break;
     }
 }
 

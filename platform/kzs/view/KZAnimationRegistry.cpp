@@ -80,7 +80,8 @@ KZCCBAnimationManager* KZAnimationRegistry::find(const std::string& sequence) {
     return offStage;
 }
 
-KZCCBAnimationManager* KZAnimationRegistry::findAround(const engine::Node* node, const std::string& sequence) {
+KZCCBAnimationManager* KZAnimationRegistry::findAround(const engine::Node* node,
+                                                       const std::string& sequence) {
     const std::vector<KZCCBAnimationManager*> kept = managers();
     for (; node; node = node->getParent()) {
         for (KZCCBAnimationManager* manager : kept) {

@@ -28,9 +28,13 @@ engine::Node* KZCCBAnimationManager::getRootNode() const { return m_rootNode; }
 
 const std::string& KZCCBAnimationManager::getDocumentName() const { return m_manager->getDocumentName(); }
 
-bool KZCCBAnimationManager::hasSequence(const std::string& name) const { return m_manager->hasSequence(name); }
+bool KZCCBAnimationManager::hasSequence(const std::string& name) const {
+    return m_manager->hasSequence(name);
+}
 
-std::vector<std::string> KZCCBAnimationManager::getSequenceNames() const { return m_manager->getSequenceNames(); }
+std::vector<std::string> KZCCBAnimationManager::getSequenceNames() const {
+    return m_manager->getSequenceNames();
+}
 
 std::vector<CCBSequence> KZCCBAnimationManager::getSequences() const {
     const std::vector<std::string> names = m_manager->getSequenceNames();

@@ -45,7 +45,8 @@ private:
 
     void observe(const std::string& name, Handler handler) {
         KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-            name, static_cast<engine::Node*>(this), [this, handler](const std::string&, const KZS::NotificationData& data) {
+            name, static_cast<engine::Node*>(this),
+            [this, handler](const std::string&, const KZS::NotificationData& data) {
                 if (data.dictionary) (this->*handler)(*data.dictionary);
             });
     }

@@ -31,8 +31,9 @@ void KZGlow::onGlow(const KZS::NotificationData& data) {
     node->stopActionByTag(GLOW_ACTION_TAG);
     node->setOpacity(255);
     if (name == "glowOut") return;
-    engine::Action* glow = engine::RepeatForever::create(engine::Sequence::create(
-        engine::FadeTo::create(kGlowHalfPeriod, kGlowDimOpacity), engine::FadeTo::create(kGlowHalfPeriod, 255)));
+    engine::Action* glow = engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeTo::create(kGlowHalfPeriod, kGlowDimOpacity),
+                                 engine::FadeTo::create(kGlowHalfPeriod, 255)));
     glow->setTag(GLOW_ACTION_TAG);
     node->runAction(glow);
 }
@@ -46,7 +47,8 @@ engine::Node* KZGlow::atollnode(const std::string& text) {
     char* end = nullptr;
     const unsigned long long address = std::strtoull(text.c_str(), &end, 0);
     if (*end != '\0') return nullptr;
-    return CCBDynamicProperties::liveNodeAt(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(address)));
+    return CCBDynamicProperties::liveNodeAt(
+        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(address)));
 }
 
 engine::Rect KZGlow::calcBoundingBoxByChildren(const engine::Node* node) {

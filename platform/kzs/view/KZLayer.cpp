@@ -100,7 +100,8 @@ void KZLayer::ccTouchCancelled(engine::Touch* touch, engine::Event* event) {
     if (isViewOfController()) getViewController()->ccTouchCancelled(touch, event);
 }
 
-engine::Node* KZLayer::getChildByProperty(engine::Node* root, const std::string& name, const std::string& value) {
+engine::Node* KZLayer::getChildByProperty(engine::Node* root, const std::string& name,
+                                          const std::string& value) {
     return findUnder(root, hasPropertyValue(name, value));
 }
 

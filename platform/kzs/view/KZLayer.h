@@ -37,7 +37,8 @@ public:
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // The first node under root whose property name has the text value, or null.
-    static engine::Node* getChildByProperty(engine::Node* root, const std::string& name, const std::string& value);
+    static engine::Node* getChildByProperty(engine::Node* root, const std::string& name,
+                                            const std::string& value);
     // The nodes under root that have the property (with that text value), autoreleased;
     // empty when none has, null for a null root.
     static engine::Array* getChildrenWithProperty(engine::Node* root, const std::string& name);
@@ -61,7 +62,8 @@ public:
     static void getChildrenOfType(engine::Array* nodes, engine::Node* node) {
         if (!nodes || !node) return;
         if (dynamic_cast<T*>(node)) nodes->addObject(node);
-        for (std::size_t i = 0; i < node->getChildrenCount(); ++i) getChildrenOfType<T>(nodes, node->getChildren()[i]);
+        for (std::size_t i = 0; i < node->getChildrenCount(); ++i)
+            getChildrenOfType<T>(nodes, node->getChildren()[i]);
     }
     // The node or its nearest ancestor that is a T.
     template <typename T>

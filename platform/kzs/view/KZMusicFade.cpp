@@ -5,7 +5,9 @@
 
 namespace {
 
-qxSimpleAudioEngine::QXSimpleAudioEngine* sound() { return qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine(); }
+qxSimpleAudioEngine::QXSimpleAudioEngine* sound() {
+    return qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine();
+}
 
 }  // namespace
 

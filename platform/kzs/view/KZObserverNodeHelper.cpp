@@ -17,7 +17,8 @@ namespace {
 const std::string kObserverPrefix = "on";
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 std::string withoutSuffix(const std::string& text, const std::string& suffix) {
@@ -31,7 +32,8 @@ KZViewController* controllerOf(engine::Node* node) {
 
 // A dialog's loader node: the layout becomes a layer under the node.
 void loadLayerBelow(engine::Node* node, const std::string& file) {
-    if (KZViewController* controller = controllerOf(node)) controller->tryLoadLayer(node, file, 0, false, false);
+    if (KZViewController* controller = controllerOf(node))
+        controller->tryLoadLayer(node, file, 0, false, false);
 }
 
 // A dialog closing itself; its controller hears the layer's unload.
@@ -126,15 +128,18 @@ void KZObserverNodeHelper::onEnterTransitionDidFinish() {
         const std::string notification = property.substr(kObserverPrefix.size());
         if (notification.empty()) continue;
         center->removeObserver(node, notification);  // a second entry must not subscribe twice
-        center->addObserver(notification, node, [this](const std::string& name, const KZS::NotificationData& data) {
-            KZS::NotificationData named = data;
-            named.dictionary = payloadNamed(name, data.dictionary);
-            onNotification(named);
-        });
+        center->addObserver(notification, node,
+                            [this](const std::string& name, const KZS::NotificationData& data) {
+                                KZS::NotificationData named = data;
+                                named.dictionary = payloadNamed(name, data.dictionary);
+                                onNotification(named);
+                            });
     }
 }
 
-bool KZObserverNodeHelper::checkIfVisible(engine::Node* node) { return KZLayer::isVisibleIncludingParents(node); }
+bool KZObserverNodeHelper::checkIfVisible(engine::Node* node) {
+    return KZLayer::isVisibleIncludingParents(node);
+}
 
 void KZObserverNodeHelper::runAnimation(const std::string& name, engine::Dictionary* dictionary,
                                         engine::Node* node) {
@@ -145,7 +150,8 @@ void KZObserverNodeHelper::runAnimation(const std::string& name, engine::Diction
     controller->runAnimation(name, node, false);
 }
 
-engine::Dictionary* KZObserverNodeHelper::payloadNamed(const std::string& name, engine::Dictionary* dictionary) {
+engine::Dictionary* KZObserverNodeHelper::payloadNamed(const std::string& name,
+                                                       engine::Dictionary* dictionary) {
     if (dictionary && !dictionary->valueForKey("notificationId").empty()) return dictionary;
     engine::Dictionary* payload = dictionary ? dictionary->copy() : engine::Dictionary::create();
     payload->setString(name, "notificationId");
@@ -166,7 +172,8 @@ void KZObserverNodeHelper::runAction(const std::string& item, const engine::Dict
     if (item.empty()) return;
     if (endsWith(item, textSuffix)) return showText(payload, withoutSuffix(item, textSuffix));
     if (endsWith(item, notifySuffix)) return RunNotifyAction(withoutSuffix(item, notifySuffix));
-    if (endsWith(item, selfNotifySuffix)) return RunSelfNotifyAction(withoutSuffix(item, selfNotifySuffix), getObserverNode());
+    if (endsWith(item, selfNotifySuffix))
+        return RunSelfNotifyAction(withoutSuffix(item, selfNotifySuffix), getObserverNode());
     if (endsWith(item, loopSuffix)) return RunSoundAction(withoutSuffix(item, ".loop"), true);
     if (endsWith(item, ".mp3")) return RunSoundAction(item, false);
     if (endsWith(item, ".plist")) return RunParticlesAction(item);

@@ -39,7 +39,8 @@ public:
     // Runs the timeline text for the notification name.
     virtual void RunAnimationAction(const std::string& name, const std::string& text, engine::Node* node);
     // Posts name with a copy of the dictionary (or a new one) holding "notificationId".
-    virtual void postNotification(const std::string& name, engine::Ref* object, engine::Dictionary* dictionary);
+    virtual void postNotification(const std::string& name, engine::Ref* object,
+                                  engine::Dictionary* dictionary);
 
     // Subscribes the node to the notifications its "on" properties name.
     void onEnterTransitionDidFinish();

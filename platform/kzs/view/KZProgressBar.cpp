@@ -41,8 +41,9 @@ float KZProgressBar::getDisplayedPercentage() {
 
 engine::ProgressTimer* KZProgressBar::getTimer() {
     if (m_timer) return m_timer;
-    auto image = std::find_if(getChildren().begin(), getChildren().end(),
-                              [](engine::Node* child) { return dynamic_cast<engine::Sprite*>(child) != nullptr; });
+    auto image = std::find_if(getChildren().begin(), getChildren().end(), [](engine::Node* child) {
+        return dynamic_cast<engine::Sprite*>(child) != nullptr;
+    });
     if (image == getChildren().end()) return nullptr;
     auto* sprite = static_cast<engine::Sprite*>(*image);
     m_timer = engine::ProgressTimer::create(sprite);
@@ -64,7 +65,8 @@ engine::ProgressTimer* KZProgressBar::getTimer() {
 void KZProgressBar::onEnterTransitionDidFinish() {
     engine::Node::onEnterTransitionDidFinish();
     getTimer();
-    if (KZViewController* controller = controllerOf(this)) controller->notifyNodeEnterTransitionDidFinish(this);
+    if (KZViewController* controller = controllerOf(this))
+        controller->notifyNodeEnterTransitionDidFinish(this);
 }
 
 void KZProgressBar::onExit() {

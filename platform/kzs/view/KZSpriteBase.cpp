@@ -72,5 +72,6 @@ void KZSpriteBase::showEmptyTexture() {
     engine::Texture2D* texture =
         file.empty() ? nullptr : engine::Director::getInstance()->getTextureCache()->addImage(file);
     setTexture(texture);
-    if (texture) setTextureRect(engine::Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
+    if (texture)
+        setTextureRect(engine::Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
 }

@@ -43,9 +43,13 @@ void remove(std::vector<T*>& items, const T* item) {
     items.erase(std::remove(items.begin(), items.end(), item), items.end());
 }
 
-bool isOnStage(const engine::Node* node) { return node->isRunning() && KZLayer::isVisibleIncludingParents(node); }
+bool isOnStage(const engine::Node* node) {
+    return node->isRunning() && KZLayer::isVisibleIncludingParents(node);
+}
 
-bool isUnder(const engine::Node* node, const engine::Touch* touch) { return node->hitTest(touch->getLocation()); }
+bool isUnder(const engine::Node* node, const engine::Touch* touch) {
+    return node->hitTest(touch->getLocation());
+}
 
 engine::Node* topAncestor(engine::Node* node) {
     while (node && node->getParent()) node = node->getParent();
@@ -54,10 +58,12 @@ engine::Node* topAncestor(engine::Node* node) {
 
 // Numbers the nodes in the order they are drawn: children of negative z-order before
 // their parent, the others after it.
-void numberInDrawOrder(const engine::Node* node, std::unordered_map<const engine::Node*, int>& order, int& next) {
+void numberInDrawOrder(const engine::Node* node, std::unordered_map<const engine::Node*, int>& order,
+                       int& next) {
     const auto& children = node->getChildren();
     std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order, next);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        numberInDrawOrder(children[i], order, next);
     order[node] = next++;
     for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, next);
 }
@@ -68,7 +74,8 @@ void postBackInPlace(engine::Node* node) {
     data.dictionary = engine::Dictionary::create();
     data.dictionary->setString(name, "notificationId");
     data.dictionary->setObject(node, "toolObj");
-    if (auto* tool = dynamic_cast<KZTouchableToolInterface*>(node)) data.dictionary->setString(tool->getToolId(), "toolId");
+    if (auto* tool = dynamic_cast<KZTouchableToolInterface*>(node))
+        data.dictionary->setString(tool->getToolId(), "toolId");
     KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, nullptr);
 }
 
@@ -115,7 +122,8 @@ bool KZTouchDispatcher::isTouchableNodeRegistered(const engine::Node* node) cons
 
 void KZTouchDispatcher::touchBegan(engine::Touch* touch, engine::Event* event) {
     if (!touch) return;
-    if (m_claims.count(touch->getID())) finishTouch(m_claims.at(touch->getID()).touch, event, Phase::Cancelled);
+    if (m_claims.count(touch->getID()))
+        finishTouch(m_claims.at(touch->getID()).touch, event, Phase::Cancelled);
     engine::Node* owner = claimTouch(touch, event);
     tellWatchers(owner, touch, event, Phase::Began);
 }
@@ -123,7 +131,8 @@ void KZTouchDispatcher::touchBegan(engine::Touch* touch, engine::Event* event) {
 void KZTouchDispatcher::touchMoved(engine::Touch* touch, engine::Event* event) {
     if (!touch) return;
     engine::Node* owner = getTouchOwner(touch);
-    if (owner && !m_controller.isToolLocked(owner)) m_claims.at(touch->getID()).touchable->touchMoved(touch, event);
+    if (owner && !m_controller.isToolLocked(owner))
+        m_claims.at(touch->getID()).touchable->touchMoved(touch, event);
     tellSwipeables(touch, event);
     tellWatchers(getTouchOwner(touch), touch, event, Phase::Moved);
 }
@@ -205,26 +214,43 @@ void KZTouchDispatcher::finishTouch(engine::Touch* touch, engine::Event* event, 
     tellWatchers(owner, touch, event, phase);
 }
 
-void KZTouchDispatcher::tellWatchers(engine::Node* owner, engine::Touch* touch, engine::Event* event, Phase phase) {
+void KZTouchDispatcher::tellWatchers(engine::Node* owner, engine::Touch* touch, engine::Event* event,
+                                     Phase phase) {
     const std::vector<engine::Node*> trackers = m_trackers;
     for (engine::Node* node : trackers) {
         if (!contains(m_trackers, node)) continue;
         auto* tracker = dynamic_cast<KZTouchableNodeInterface*>(node);
         switch (phase) {
-            case Phase::Began: tracker->touchBegan(touch, event); break;
-            case Phase::Moved: tracker->touchMoved(touch, event); break;
-            case Phase::Ended: tracker->touchEnded(touch, event); break;
-            case Phase::Cancelled: tracker->touchCancelled(touch, event); break;
+            case Phase::Began:
+                tracker->touchBegan(touch, event);
+                break;
+            case Phase::Moved:
+                tracker->touchMoved(touch, event);
+                break;
+            case Phase::Ended:
+                tracker->touchEnded(touch, event);
+                break;
+            case Phase::Cancelled:
+                tracker->touchCancelled(touch, event);
+                break;
         }
     }
     const std::vector<KZNodeTouchObserverInterface*> observers = m_observers;
     for (KZNodeTouchObserverInterface* observer : observers) {
         if (!contains(m_observers, observer)) continue;
         switch (phase) {
-            case Phase::Began: observer->nodeTouchBegan(owner, touch, event); break;
-            case Phase::Moved: observer->nodeTouchMoved(owner, touch, event); break;
-            case Phase::Ended: observer->nodeTouchEnded(owner, touch, event); break;
-            case Phase::Cancelled: observer->nodeTouchCancelled(owner, touch, event); break;
+            case Phase::Began:
+                observer->nodeTouchBegan(owner, touch, event);
+                break;
+            case Phase::Moved:
+                observer->nodeTouchMoved(owner, touch, event);
+                break;
+            case Phase::Ended:
+                observer->nodeTouchEnded(owner, touch, event);
+                break;
+            case Phase::Cancelled:
+                observer->nodeTouchCancelled(owner, touch, event);
+                break;
         }
     }
 }
@@ -241,11 +267,12 @@ void KZTouchDispatcher::sendHome(engine::Node* node) {
     auto* draggable = dynamic_cast<KZDraggableNodeInterface*>(node);
     if (!draggable) return;
     node->stopActionByTag(KZAutoStopCollidingActions::MOVE_ACTION_TAG);
-    engine::Action* move = engine::Sequence::create(
-        engine::MoveTo::create(RETURN_DURATION, draggable->getDynamicPoint(0)), engine::CallFunc::create([node, draggable] {
-            draggable->unlock();
-            postBackInPlace(node);
-        }));
+    engine::Action* move =
+        engine::Sequence::create(engine::MoveTo::create(RETURN_DURATION, draggable->getDynamicPoint(0)),
+                                 engine::CallFunc::create([node, draggable] {
+                                     draggable->unlock();
+                                     postBackInPlace(node);
+                                 }));
     move->setTag(KZAutoStopCollidingActions::MOVE_ACTION_TAG);
     node->runAction(move);
 }

@@ -170,11 +170,15 @@ bool KZViewController::isMultiTouchEnabled() const { return m_multiTouchEnabled;
 
 void KZViewController::registerTouchableNode(engine::Node* node) { m_touches->registerTouchableNode(node); }
 
-void KZViewController::unregisterTouchableNode(engine::Node* node) { m_touches->unregisterTouchableNode(node); }
+void KZViewController::unregisterTouchableNode(engine::Node* node) {
+    m_touches->unregisterTouchableNode(node);
+}
 
 void KZViewController::registerSwipeableNode(engine::Node* node) { m_touches->registerSwipeableNode(node); }
 
-void KZViewController::unregisterSwipeableNode(engine::Node* node) { m_touches->unregisterSwipeableNode(node); }
+void KZViewController::unregisterSwipeableNode(engine::Node* node) {
+    m_touches->unregisterSwipeableNode(node);
+}
 
 void KZViewController::registerTrackingNode(engine::Node* node) { m_touches->registerTrackingNode(node); }
 
@@ -191,7 +195,8 @@ void KZViewController::unregisterNodeTouchObserver(KZNodeTouchObserverInterface*
 void KZViewController::cancelAllTouches() { m_touches->cancelAllTouches(); }
 
 void KZViewController::delayedCancelAllTouches(float delay) {
-    scheduler()->schedule([this](float) { cancelAllTouches(); }, this, 0, 0, delay, false, kCancelAllTouchesKey);
+    scheduler()->schedule([this](float) { cancelAllTouches(); }, this, 0, 0, delay, false,
+                          kCancelAllTouchesKey);
 }
 
 bool KZViewController::isAnyToolBeingDragged() const { return m_touches->isAnyToolBeingDragged(); }
@@ -200,7 +205,8 @@ KZTouchDispatcher& KZViewController::getTouchDispatcher() { return *m_touches; }
 
 std::weak_ptr<KZViewController* const> KZViewController::getHandle() const { return m_handle; }
 
-KZLayer* KZViewController::tryLoadLayer(engine::Node* parent, const std::string& file, int zOrder, bool, bool async) {
+KZLayer* KZViewController::tryLoadLayer(engine::Node* parent, const std::string& file, int zOrder, bool,
+                                        bool async) {
     if (!parent) return nullptr;
     KZLayer* layer = newLayer(file, false, false);
     if (!layer) return nullptr;
@@ -360,7 +366,8 @@ std::string KZViewController::getAnimationsRunningOnLayerAsString(engine::Node* 
     return joined(running);
 }
 
-bool KZViewController::resetCollidingAnimations(const std::string& name, engine::Node* layer, bool checkOnly) {
+bool KZViewController::resetCollidingAnimations(const std::string& name, engine::Node* layer,
+                                                bool checkOnly) {
     bool collided = false;
     for (KZCCBAnimationManager* manager : m_animations->under(layer)) {
         const std::string running = manager->getRunningSequenceName();
@@ -381,12 +388,13 @@ std::string KZViewController::notificationForAnimation(const std::string& name) 
     return it == m_animationNotifications.end() ? std::string() : it->second;
 }
 
-void KZViewController::setNotificationForAnimation(const std::string& animation, const std::string& notification) {
+void KZViewController::setNotificationForAnimation(const std::string& animation,
+                                                   const std::string& notification) {
     m_animationNotifications[animation] = notification;
 }
 
-void KZViewController::notifyAnimation(const std::string& suffix, KZCCBAnimationManager*, const std::string& sequence,
-                                       engine::Dictionary* dictionary) {
+void KZViewController::notifyAnimation(const std::string& suffix, KZCCBAnimationManager*,
+                                       const std::string& sequence, engine::Dictionary* dictionary) {
     const std::string name = sequence + suffix;
     engine::Dictionary* payload = dictionary ? dictionary->copy() : engine::Dictionary::create();
     payload->setString(name, "notificationId");
@@ -402,7 +410,8 @@ void KZViewController::clearForceAnimationRules() {
     m_restartCounts.clear();
 }
 
-void KZViewController::completedAnimationSequenceNamed(KZCCBAnimationManager* manager, const std::string& name) {
+void KZViewController::completedAnimationSequenceNamed(KZCCBAnimationManager* manager,
+                                                       const std::string& name) {
     m_restartCounts.erase(name);
     notifyAnimation(".end", manager, name, nullptr);
     animationDidComplete(name);

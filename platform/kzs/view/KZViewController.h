@@ -103,7 +103,8 @@ public:
     std::weak_ptr<KZViewController* const> getHandle() const;
 
     // Layers.
-    KZLayer* tryLoadLayer(engine::Node* parent, const std::string& file, int zOrder, bool preload, bool async);
+    KZLayer* tryLoadLayer(engine::Node* parent, const std::string& file, int zOrder, bool preload,
+                          bool async);
     // Removes the child of parent whose "name" property is name (or that pending layer).
     bool tryUnloadLayer(engine::Node* parent, const std::string& name);
     // Removes the layer (with cleanup), or cancels it while it waits to be attached.
@@ -144,8 +145,8 @@ public:
     std::string notificationForAnimation(const std::string& name) const;
     void setNotificationForAnimation(const std::string& animation, const std::string& notification);
     // Posts the sequence's name + suffix with a copy of the payload holding "notificationId".
-    void notifyAnimation(const std::string& suffix, KZCCBAnimationManager* manager, const std::string& sequence,
-                         engine::Dictionary* dictionary);
+    void notifyAnimation(const std::string& suffix, KZCCBAnimationManager* manager,
+                         const std::string& sequence, engine::Dictionary* dictionary);
     void setPendingIdleAnimation(const std::string& name);
     const std::string& getPendingIdleAnimation() const;
     // Forgets the pending idle animation and the restart counts of the overwhelmed test.

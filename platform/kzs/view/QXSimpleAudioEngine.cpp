@@ -17,7 +17,9 @@ QXSimpleAudioEngine* QXSimpleAudioEngine::sharedEngine() {
     return &engine;
 }
 
-void QXSimpleAudioEngine::preloadBackgroundMusic(const std::string& file) { audio()->preloadBackgroundMusic(file); }
+void QXSimpleAudioEngine::preloadBackgroundMusic(const std::string& file) {
+    audio()->preloadBackgroundMusic(file);
+}
 
 void QXSimpleAudioEngine::playBackgroundMusic(const std::string& file, bool loop, float) {
     audio()->playBackgroundMusic(file, loop);
@@ -31,7 +33,9 @@ void QXSimpleAudioEngine::resumeBackgroundMusic() { audio()->resumeBackgroundMus
 
 bool QXSimpleAudioEngine::isBackgroundMusicPlaying() const { return audio()->isBackgroundMusicPlaying(); }
 
-void QXSimpleAudioEngine::setBackgroundMusicVolume(float volume) { audio()->setBackgroundMusicVolume(volume); }
+void QXSimpleAudioEngine::setBackgroundMusicVolume(float volume) {
+    audio()->setBackgroundMusicVolume(volume);
+}
 
 float QXSimpleAudioEngine::getBackgroundMusicVolume() const { return audio()->getBackgroundMusicVolume(); }
 

@@ -72,9 +72,12 @@ TEST_F(PropertyListReaderTest, ReadsDocumentsBackExactly) {
                "<key>e</key><string></string><key>n</key><string/></dict>"),
          R"({i:"42",r:"1.5",s:" padded ",w:" ",e:"",n:""})"},
         {"entities and character data decoded",
-         plist("<dict><key>k&amp;y</key><string>&lt;&amp;&gt;&quot;&apos;&#233;&#x41;&#0000000000066;</string>"
-               "<key>c</key><string>a<![CDATA[<b>&amp;]]>c</string><key>u</key><string>h\xC3\xA9</string></dict>"),
-         "{k&y:\"<&>\"'\xC3\xA9" "AB\",c:\"a<b>&amp;c\",u:\"h\xC3\xA9\"}"},
+         plist(
+             "<dict><key>k&amp;y</key><string>&lt;&amp;&gt;&quot;&apos;&#233;&#x41;&#0000000000066;</string>"
+             "<key>c</key><string>a<![CDATA[<b>&amp;]]>c</string><key>u</key><string>h\xC3\xA9</string></"
+             "dict>"),
+         "{k&y:\"<&>\"'\xC3\xA9"
+         "AB\",c:\"a<b>&amp;c\",u:\"h\xC3\xA9\"}"},
         {"line breaks inside a string are normalised",
          plist("<dict><key>s</key><string>a\r\nb\rc</string></dict>"), "{s:\"a\nb\nc\"}"},
         {"a repeated key keeps its place and takes the last value",
@@ -82,8 +85,9 @@ TEST_F(PropertyListReaderTest, ReadsDocumentsBackExactly) {
                "<key>a</key><string>2</string></dict>"),
          R"({a:"2",b:"x"})"},
         {"white space beside character data and comments is kept",
-         plist("<dict><key>a</key><string> <![CDATA[x]]> </string><key>b</key><string>1 <!-- c --> 2</string>"
-               "<key>c</key><string><![CDATA[]]></string><key>d</key><string>\n<![CDATA[y]]></string></dict>"),
+         plist(
+             "<dict><key>a</key><string> <![CDATA[x]]> </string><key>b</key><string>1 <!-- c --> 2</string>"
+             "<key>c</key><string><![CDATA[]]></string><key>d</key><string>\n<![CDATA[y]]></string></dict>"),
          "{a:\" x \",b:\"1  2\",c:\"\",d:\"\ny\"}"},
         {"comments are ignored",
          plist("<!-- head --><dict><!-- a --><key>a</key><!-- b --><string>1<!-- c --></string></dict>"),
@@ -109,9 +113,9 @@ TEST_F(PropertyListReaderTest, ReadsDocumentsBackExactly) {
 }
 
 TEST_F(PropertyListReaderTest, ScalarsConvertFromTheirText) {
-    QXDictionary* dict = readDictionary(plist(
-        "<dict><key>realEleven</key><real>11</real><key>count</key><integer>1500</integer>"
-        "<key>ratio</key><real>1.1</real><key>yes</key><true/><key>no</key><false/></dict>"));
+    QXDictionary* dict = readDictionary(
+        plist("<dict><key>realEleven</key><real>11</real><key>count</key><integer>1500</integer>"
+              "<key>ratio</key><real>1.1</real><key>yes</key><true/><key>no</key><false/></dict>"));
     ASSERT_TRUE(dict);
     auto scalar = [dict](const char* key) { return dynamic_cast<QXString*>(dict->objectForKey(key)); };
     ASSERT_TRUE(scalar("realEleven") && scalar("count") && scalar("ratio") && scalar("yes") && scalar("no"));
@@ -192,7 +196,8 @@ TEST_F(PropertyListReaderTest, RefusesTheDocumentCutAtAnyPoint) {
     const std::size_t end = whole.rfind("</plist>") + std::string("</plist>").size();
     for (std::size_t length = 0; length < end; ++length) {
         KZS::DiagnosticsRecord::instance().clear();
-        EXPECT_EQ(QXDictionary::createWithContentsOfFile(whole.data(), length), nullptr) << "cut at " << length;
+        EXPECT_EQ(QXDictionary::createWithContentsOfFile(whole.data(), length), nullptr)
+            << "cut at " << length;
         EXPECT_TRUE(loggedError()) << "cut at " << length;
     }
 }
@@ -226,7 +231,8 @@ TEST_F(PropertyListReaderTest, ReadsAFileAndReportsAMissingOne) {
 TEST_F(PropertyListReaderTest, ResultIsAutoreleasedAndOwnsItsChildren) {
     const std::size_t before = pools->pendingCount();
     pools->push();
-    QXDictionary* dict = readDictionary(plist("<dict><key>list</key><array><string>x</string></array></dict>"));
+    QXDictionary* dict =
+        readDictionary(plist("<dict><key>list</key><array><string>x</string></array></dict>"));
     ASSERT_TRUE(dict);
     EXPECT_EQ(pools->pendingCount(), before + 1);
     EXPECT_EQ(dict->retainCount(), 1u);

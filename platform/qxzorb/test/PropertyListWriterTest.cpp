@@ -24,7 +24,9 @@ protected:
     void SetUp() override { pools->push(); }
     void TearDown() override { pools->pop(); }
 
-    static QXObject* readBack(const std::string& text) { return PropertyListReader::readText(text.data(), text.size()); }
+    static QXObject* readBack(const std::string& text) {
+        return PropertyListReader::readText(text.data(), text.size());
+    }
 
     QXPoolManager* pools = QXPoolManager::sharedPoolManager();
 };
@@ -54,8 +56,9 @@ TEST_F(PropertyListWriterTest, WritesTheStandardDocument) {
 }
 
 TEST_F(PropertyListWriterTest, ReadsBackIntoAnEqualTree) {
-    const char* awkward[] = {"<tag> & \"quoted\" 'single'", "]]>", "&amp; stays text", "a\r\nb\rc\n",
-                             " padded ", " ", "", "\t", "h\xC3\xA9 \xE2\x82\xAC"};
+    const char* awkward[] = {
+        "<tag> & \"quoted\" 'single'", "]]>", "&amp; stays text", "a\r\nb\rc\n", " padded ", " ", "", "\t",
+        "h\xC3\xA9 \xE2\x82\xAC"};
     QXDictionary* root = QXDictionary::create();
     QXArray* values = QXArray::create();
     for (const char* text : awkward) {
@@ -105,7 +108,8 @@ TEST_F(PropertyListWriterTest, WritesWhatXmlCannotCarryAsAReplacementCharacter) 
         {"U+FFFE and U+FFFF", "\xEF\xBF\xBE\xEF\xBF\xBF", replacements(2)},
         {"Java's NUL", "\xC0\x80", replacements(2)},
         {"Java's surrogate pair", "\xED\xA0\xBD\xED\xB8\x80", replacements(6)},
-        {"kept: tab, line feed, U+FFFD, U+10FFFF", "\t\n\xEF\xBF\xBD\xF4\x8F\xBF\xBF", "\t\n\xEF\xBF\xBD\xF4\x8F\xBF\xBF"},
+        {"kept: tab, line feed, U+FFFD, U+10FFFF", "\t\n\xEF\xBF\xBD\xF4\x8F\xBF\xBF",
+         "\t\n\xEF\xBF\xBD\xF4\x8F\xBF\xBF"},
     };
     for (const Case& c : cases) {
         KZS::DiagnosticsRecord::instance().clear();
@@ -119,9 +123,11 @@ TEST_F(PropertyListWriterTest, WritesWhatXmlCannotCarryAsAReplacementCharacter) 
         const std::string& expected = c.written;
         EXPECT_EQ(dynamic_cast<QXString*>(back->objectForKey("bad"))->getString(), expected) << c.name;
         EXPECT_EQ(back->keys(), (std::vector<std::string>{"a", "bad", expected, "z"})) << c.name;
-        EXPECT_EQ(dump(back->objectForKey("a")) + dump(back->objectForKey("z")), "\"before\"\"after\"") << c.name;
+        EXPECT_EQ(dump(back->objectForKey("a")) + dump(back->objectForKey("z")), "\"before\"\"after\"")
+            << c.name;
         const bool changed = expected != c.value;
-        EXPECT_EQ(KZS::DiagnosticsRecord::instance().hasLogContaining("\"bad\" holds characters"), changed) << c.name;
+        EXPECT_EQ(KZS::DiagnosticsRecord::instance().hasLogContaining("\"bad\" holds characters"), changed)
+            << c.name;
     }
 }
 
@@ -136,7 +142,8 @@ TEST_F(PropertyListWriterTest, ValuesAreWrittenAsTheKindTheyWereReadAs) {
         "\t<key>b</key>\n\t<data>SGVsbG8=</data>\n"
         "\t<key>s</key>\n\t<string>12</string>\n"
         "</dict>\n";
-    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + body + "</plist>\n";
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + body + "</plist>\n";
     auto* read = dynamic_cast<QXDictionary*>(readBack(text));
     ASSERT_TRUE(read);
     const std::string written = PropertyListWriter::toText(*read);
@@ -146,16 +153,17 @@ TEST_F(PropertyListWriterTest, ValuesAreWrittenAsTheKindTheyWereReadAs) {
     QXDictionary* put = QXDictionary::create();
     put->setObject(QXString::create("12"), "n");
     put->setObject(QXString::create("true"), "b");
-    EXPECT_NE(PropertyListWriter::toText(*put).find("<string>12</string>\n\t<key>b</key>\n\t<string>true</string>"),
-              std::string::npos);
+    EXPECT_NE(
+        PropertyListWriter::toText(*put).find("<string>12</string>\n\t<key>b</key>\n\t<string>true</string>"),
+        std::string::npos);
 }
 
 TEST_F(PropertyListWriterTest, AValueItsKindCannotCarryIsWrittenAsAString) {
     const std::pair<QXString::Kind, const char*> cases[] = {
-        {QXString::Kind::Integer, "12abc"}, {QXString::Kind::Integer, "99999999999999999999"},
-        {QXString::Kind::Integer, ""},      {QXString::Kind::Real, "1.2.3"},
-        {QXString::Kind::Real, "."},        {QXString::Kind::Real, "1e"},
-        {QXString::Kind::Boolean, "yes"},   {QXString::Kind::Date, "2013-02-30T00:00:00Z"},
+        {QXString::Kind::Integer, "12abc"},  {QXString::Kind::Integer, "99999999999999999999"},
+        {QXString::Kind::Integer, ""},       {QXString::Kind::Real, "1.2.3"},
+        {QXString::Kind::Real, "."},         {QXString::Kind::Real, "1e"},
+        {QXString::Kind::Boolean, "yes"},    {QXString::Kind::Date, "2013-02-30T00:00:00Z"},
         {QXString::Kind::Date, "yesterday"}, {QXString::Kind::Data, "SGVsbG8"},
         {QXString::Kind::Data, "SG=sbG8="},
     };
@@ -167,7 +175,8 @@ TEST_F(PropertyListWriterTest, AValueItsKindCannotCarryIsWrittenAsAString) {
         value->release();
         const std::string written = PropertyListWriter::toText(*dict);
         EXPECT_NE(written.find("<string>" + std::string(text) + "</string>"), std::string::npos) << text;
-        EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("\"odd\" does not fit its kind")) << text;
+        EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("\"odd\" does not fit its kind"))
+            << text;
     }
 }
 
@@ -187,7 +196,8 @@ TEST_F(PropertyListWriterTest, RefusesValuesNestedDeeperThanTheReaderReads) {
             EXPECT_TRUE(readBack(text)) << levels;
         } else {
             EXPECT_EQ(text, "") << levels;
-            EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("nests deeper than 512 levels")) << levels;
+            EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("nests deeper than 512 levels"))
+                << levels;
         }
     }
 }

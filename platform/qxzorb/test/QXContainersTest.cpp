@@ -30,8 +30,8 @@ TEST(QXString, ConvertsScalarText) {
         float asFloat;
         bool asBool;
     };
-    const Case cases[] = {{"11", 11, 11.0f, true}, {"1.1", 1, 1.1f, true}, {"true", 0, 0.0f, true},
-                          {"false", 0, 0.0f, false}, {"", 0, 0.0f, false}, {"-3", -3, -3.0f, true}};
+    const Case cases[] = {{"11", 11, 11.0f, true},   {"1.1", 1, 1.1f, true}, {"true", 0, 0.0f, true},
+                          {"false", 0, 0.0f, false}, {"", 0, 0.0f, false},   {"-3", -3, -3.0f, true}};
     for (const Case& c : cases) {
         QXString text(c.text);
         EXPECT_EQ(text.intValue(), c.asInt) << c.text;

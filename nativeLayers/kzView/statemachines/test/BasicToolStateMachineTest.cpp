@@ -19,8 +19,12 @@ using Entries = std::vector<std::string>;
 class BasicControllerMock : public VarevoRazo::BasicToolControllInterface {
 public:
     explicit BasicControllerMock(MachineLog& log) {
-        ON_CALL(*this, notifyStateChange).WillByDefault(Invoke([&log](VarevoRazo::BasicToolState::Enum s) { log.state(s); }));
-        ON_CALL(*this, isToolOverTarget).WillByDefault(Invoke([&log] { return log.ask("isToolOverTarget"); }));
+        ON_CALL(*this, notifyStateChange).WillByDefault(Invoke([&log](VarevoRazo::BasicToolState::Enum s) {
+            log.state(s);
+        }));
+        ON_CALL(*this, isToolOverTarget).WillByDefault(Invoke([&log] {
+            return log.ask("isToolOverTarget");
+        }));
         ON_CALL(*this, enteringTarget).WillByDefault(Invoke([&log] { log.add("enteringTarget"); }));
         ON_CALL(*this, droppingTool).WillByDefault(Invoke([&log] { log.add("droppingTool"); }));
     }
@@ -35,7 +39,9 @@ public:
     explicit ContinualControllerMock(MachineLog& log) {
         ON_CALL(*this, notifyStateChange)
             .WillByDefault(Invoke([&log](VarevoRazo::ContinualToolState::Enum s) { log.state(s); }));
-        ON_CALL(*this, isToolOverTarget).WillByDefault(Invoke([&log] { return log.ask("isToolOverTarget"); }));
+        ON_CALL(*this, isToolOverTarget).WillByDefault(Invoke([&log] {
+            return log.ask("isToolOverTarget");
+        }));
         ON_CALL(*this, enteringTarget).WillByDefault(Invoke([&log] { log.add("enteringTarget"); }));
         ON_CALL(*this, exitingTarget).WillByDefault(Invoke([&log] { log.add("exitingTarget"); }));
         ON_CALL(*this, droppingTool).WillByDefault(Invoke([&log] { log.add("droppingTool"); }));
@@ -77,7 +83,8 @@ void checkTable(const std::vector<Row>& rows) {
         log.answers["isToolOverTarget"] = row.overTarget;
         drive(machine, std::string(1, row.event));
         EXPECT_EQ(log.take(), row.expected) << row.name;
-        EXPECT_TRUE(machinetest::takeAlerts().empty()) << row.name << ": every event is handled in every state";
+        EXPECT_TRUE(machinetest::takeAlerts().empty())
+            << row.name << ": every event is handled in every state";
     }
 }
 

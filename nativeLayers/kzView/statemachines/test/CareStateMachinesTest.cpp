@@ -23,11 +23,17 @@ using Entries = std::vector<std::string>;
 class SkinRashMock : public VarevoRazo::SkinRashControllInterface {
 public:
     explicit SkinRashMock(MachineLog& log) {
-        ON_CALL(*this, notifyStateChange).WillByDefault(Invoke([&log](VarevoRazo::SkinRashState::Enum s) { log.state(s); }));
-        ON_CALL(*this, handleRashRub).WillByDefault(Invoke([&log](int rubs) { log.add("rub " + std::to_string(rubs)); }));
+        ON_CALL(*this, notifyStateChange).WillByDefault(Invoke([&log](VarevoRazo::SkinRashState::Enum s) {
+            log.state(s);
+        }));
+        ON_CALL(*this, handleRashRub).WillByDefault(Invoke([&log](int rubs) {
+            log.add("rub " + std::to_string(rubs));
+        }));
         ON_CALL(*this, notifyRubbingAbortion).WillByDefault(Invoke([&log] { log.add("aborted"); }));
         ON_CALL(*this, isTouchingSkinRash).WillByDefault(Invoke([&log] { return log.answers["rash"]; }));
-        ON_CALL(*this, isTouchingZoomedinSkinRash).WillByDefault(Invoke([&log] { return log.answers["zoomed"]; }));
+        ON_CALL(*this, isTouchingZoomedinSkinRash).WillByDefault(Invoke([&log] {
+            return log.answers["zoomed"];
+        }));
         ON_CALL(*this, getTargetRashRubsCount).WillByDefault(Invoke([&log] { return log.counts["rubs"]; }));
     }
     MOCK_METHOD(void, notifyStateChange, (VarevoRazo::SkinRashState::Enum), (override));
@@ -41,13 +47,19 @@ public:
 class WoundsMock : public VarevoRazo::WoundsControllInterface {
 public:
     explicit WoundsMock(MachineLog& log) {
-        ON_CALL(*this, notifyStateChange).WillByDefault(Invoke([&log](VarevoRazo::WoundsState::Enum s) { log.state(s); }));
-        ON_CALL(*this, handleWoundRub).WillByDefault(Invoke([&log](int rubs) { log.add("rub " + std::to_string(rubs)); }));
+        ON_CALL(*this, notifyStateChange).WillByDefault(Invoke([&log](VarevoRazo::WoundsState::Enum s) {
+            log.state(s);
+        }));
+        ON_CALL(*this, handleWoundRub).WillByDefault(Invoke([&log](int rubs) {
+            log.add("rub " + std::to_string(rubs));
+        }));
         ON_CALL(*this, notifyDisinfectionAbortion).WillByDefault(Invoke([&log] { log.add("aborted"); }));
         ON_CALL(*this, notifyBandageRemoved).WillByDefault(Invoke([&log] { log.add("bandage removed"); }));
         ON_CALL(*this, notifyBandageDropped).WillByDefault(Invoke([&log] { log.add("bandage dropped"); }));
         ON_CALL(*this, isTouchingWound).WillByDefault(Invoke([&log] { return log.answers["wound"]; }));
-        ON_CALL(*this, isTouchingZoomedinWound).WillByDefault(Invoke([&log] { return log.answers["zoomed"]; }));
+        ON_CALL(*this, isTouchingZoomedinWound).WillByDefault(Invoke([&log] {
+            return log.answers["zoomed"];
+        }));
         ON_CALL(*this, isTouchOverTray).WillByDefault(Invoke([&log] { return log.answers["tray"]; }));
         ON_CALL(*this, getTargetWoundRubsCount).WillByDefault(Invoke([&log] { return log.counts["rubs"]; }));
     }
@@ -65,9 +77,12 @@ public:
 class WoundsDirectMock : public VarevoRazo::WoundsDirectControllInterface {
 public:
     explicit WoundsDirectMock(MachineLog& log) {
-        ON_CALL(*this, notifyStateChange)
-            .WillByDefault(Invoke([&log](VarevoRazo::WoundsDirectState::Enum s) { log.state(s); }));
-        ON_CALL(*this, handleWoundRub).WillByDefault(Invoke([&log](int left) { log.add("rub " + std::to_string(left)); }));
+        ON_CALL(*this, notifyStateChange).WillByDefault(Invoke([&log](VarevoRazo::WoundsDirectState::Enum s) {
+            log.state(s);
+        }));
+        ON_CALL(*this, handleWoundRub).WillByDefault(Invoke([&log](int left) {
+            log.add("rub " + std::to_string(left));
+        }));
         ON_CALL(*this, notifyBandageRemoved).WillByDefault(Invoke([&log] { log.add("bandage removed"); }));
         ON_CALL(*this, notifyBandageDropped).WillByDefault(Invoke([&log] { log.add("bandage dropped"); }));
         ON_CALL(*this, isTouchingWound).WillByDefault(Invoke([&log] { return log.answers["wound"]; }));
@@ -86,7 +101,9 @@ public:
 class BruisesMock : public VarevoRazo::BruisesControllInterface {
 public:
     explicit BruisesMock(MachineLog& log) {
-        ON_CALL(*this, notifyStateChange).WillByDefault(Invoke([&log](VarevoRazo::BruisesState::Enum s) { log.state(s); }));
+        ON_CALL(*this, notifyStateChange).WillByDefault(Invoke([&log](VarevoRazo::BruisesState::Enum s) {
+            log.state(s);
+        }));
         ON_CALL(*this, notifyBandAidAdheredToBruise).WillByDefault(Invoke([&log] { log.add("adhered"); }));
         ON_CALL(*this, notifyBandAidRemoved).WillByDefault(Invoke([&log] { log.add("removed"); }));
         ON_CALL(*this, notifyUsedBandAidDropped).WillByDefault(Invoke([&log] { log.add("used dropped"); }));
@@ -104,7 +121,9 @@ public:
 class FractureMock : public VarevoRazo::FracturesControllInterface {
 public:
     explicit FractureMock(MachineLog& log) {
-        ON_CALL(*this, reportState).WillByDefault(Invoke([&log](VarevoRazo::FractureState::Enum s) { log.state(s); }));
+        ON_CALL(*this, reportState).WillByDefault(Invoke([&log](VarevoRazo::FractureState::Enum s) {
+            log.state(s);
+        }));
         ON_CALL(*this, isXrayOnFracture).WillByDefault(Invoke([&log] { return log.answers["xray"]; }));
         ON_CALL(*this, isCastOnFracture).WillByDefault(Invoke([&log] { return log.answers["cast"]; }));
         ON_CALL(*this, reportXrayOnFracture).WillByDefault(Invoke([&log] { log.add("xray on fracture"); }));
@@ -145,8 +164,10 @@ SkinRashRig::Step rashStep(void (VarevoRazo::SkinRashStateMachine::*event)()) {
 }
 std::map<char, SkinRashRig::Step> rashSteps() {
     using M = VarevoRazo::SkinRashStateMachine;
-    return {{'m', rashStep(&M::ointmentMoved)}, {'r', rashStep(&M::ointmentReleased)},
-            {'u', rashStep(&M::rashRubbed)}, {'a', rashStep(&M::rubbingAborted)}};
+    return {{'m', rashStep(&M::ointmentMoved)},
+            {'r', rashStep(&M::ointmentReleased)},
+            {'u', rashStep(&M::rashRubbed)},
+            {'a', rashStep(&M::rubbingAborted)}};
 }
 
 TEST(SkinRashStateMachine, CountsRubsOnTheZoomedInRashUpToTheTarget) {
@@ -196,16 +217,17 @@ TEST(SkinRashStateMachine, ADragWhileRubbingRaisesTheStrictAlert) {
     const auto alerts = machinetest::takeAlerts();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].title, "Error");
-    EXPECT_EQ(alerts[0].text,
-              "VarevoRazo::SkinRashStateMachineImpl received an unexpected event VarevoRazo::EvDrag while in state "
-              "VarevoRazo::RubbingOintment\n");
+    EXPECT_EQ(
+        alerts[0].text,
+        "VarevoRazo::SkinRashStateMachineImpl received an unexpected event VarevoRazo::EvDrag while in state "
+        "VarevoRazo::RubbingOintment\n");
 }
 
 using WoundsRig = Rig<VarevoRazo::WoundsStateMachine, WoundsMock>;
 std::map<char, WoundsRig::Step> woundSteps() {
     using M = VarevoRazo::WoundsStateMachine;
     auto step = [](void (M::*event)()) { return WoundsRig::Step([event](M& m) { (m.*event)(); }); };
-    return {{'m', step(&M::antisepticMoved)}, {'r', step(&M::antisepticReleased)},
+    return {{'m', step(&M::antisepticMoved)},  {'r', step(&M::antisepticReleased)},
             {'u', step(&M::antisepticRubbed)}, {'a', step(&M::disinfectionAborted)},
             {'b', step(&M::bandageMoved)},     {'B', step(&M::bandageReleased)}};
 }
@@ -220,7 +242,11 @@ TEST(WoundsStateMachine, TransitionTable) {
         Entries expected;
     } rows[] = {
         {"idle ignores both releases", true, false, "", "rB", {}},
-        {"antiseptic onto the wound, two rubs of two", true, false, "", "mmuu",
+        {"antiseptic onto the wound, two rubs of two",
+         true,
+         false,
+         "",
+         "mmuu",
          {"state 1", "state 3", "rub 1", "rub 2", "state 0"}},
         {"antiseptic off the wound stays", false, false, "m", "m", {}},
         {"disinfection aborted", true, false, "mm", "a", {"aborted", "state 0"}},
@@ -244,8 +270,10 @@ TEST(WoundsDirectStateMachine, EveryDragOverTheWoundAsksForTheCountAndReportsItL
     using M = VarevoRazo::WoundsDirectStateMachine;
     using DirectRig = Rig<M, WoundsDirectMock>;
     auto step = [](void (M::*event)()) { return DirectRig::Step([event](M& m) { (m.*event)(); }); };
-    DirectRig rig({{'m', step(&M::antisepticMoved)}, {'r', step(&M::antisepticReleased)},
-                   {'b', step(&M::bandageMoved)}, {'B', step(&M::bandageReleased)}});
+    DirectRig rig({{'m', step(&M::antisepticMoved)},
+                   {'r', step(&M::antisepticReleased)},
+                   {'b', step(&M::bandageMoved)},
+                   {'B', step(&M::bandageReleased)}});
     rig.log.answers["wound"] = true;
     rig.log.counts["rubs?"] = 3;
     EXPECT_EQ(rig.run("m"), Entries{"state 1"});
@@ -262,8 +290,10 @@ TEST(BruisesStateMachine, TransitionTable) {
     using BruisesRig = Rig<M, BruisesMock>;
     auto step = [](void (M::*event)()) { return BruisesRig::Step([event](M& m) { (m.*event)(); }); };
     auto steps = [&] {
-        return std::map<char, BruisesRig::Step>{{'f', step(&M::freshBandAidMoved)}, {'F', step(&M::freshBandAidDropped)},
-                                                {'u', step(&M::usedBandAidMoved)}, {'U', step(&M::usedBandAidDropped)}};
+        return std::map<char, BruisesRig::Step>{{'f', step(&M::freshBandAidMoved)},
+                                                {'F', step(&M::freshBandAidDropped)},
+                                                {'u', step(&M::usedBandAidMoved)},
+                                                {'U', step(&M::usedBandAidDropped)}};
     };
     struct Row {
         const char* name;
@@ -292,8 +322,10 @@ TEST(FractureStateMachine, TransitionTableAndTheStrictAlertOfADropInIdle) {
     using FractureRig = Rig<M, FractureMock>;
     auto step = [](void (M::*event)()) { return FractureRig::Step([event](M& m) { (m.*event)(); }); };
     auto steps = [&] {
-        return std::map<char, FractureRig::Step>{{'x', step(&M::xrayMoved)},  {'X', step(&M::xrayDropped)},
-                                                 {'k', step(&M::cancelCast)}, {'c', step(&M::castMoved)},
+        return std::map<char, FractureRig::Step>{{'x', step(&M::xrayMoved)},
+                                                 {'X', step(&M::xrayDropped)},
+                                                 {'k', step(&M::cancelCast)},
+                                                 {'c', step(&M::castMoved)},
                                                  {'C', step(&M::castDropped)}};
     };
     struct Row {
@@ -304,7 +336,10 @@ TEST(FractureStateMachine, TransitionTableAndTheStrictAlertOfADropInIdle) {
     } rows[] = {
         {"x-ray dropped away from the fracture", false, "xxX", {"state 1", "state 0"}},
         {"x-ray finds the fracture", true, "xx", {"state 1", "xray on fracture", "state 2"}},
-        {"cast put on", true, "xxcc", {"state 1", "xray on fracture", "state 2", "state 3", "cast on fracture", "state 0"}},
+        {"cast put on",
+         true,
+         "xxcc",
+         {"state 1", "xray on fracture", "state 2", "state 3", "cast on fracture", "state 0"}},
         {"cast cancelled", true, "xxk", {"state 1", "xray on fracture", "state 2", "state 0"}},
     };
     for (const Row& row : rows) {
@@ -318,14 +353,16 @@ TEST(FractureStateMachine, TransitionTableAndTheStrictAlertOfADropInIdle) {
     FractureRig rig(steps());
     rig.log.answers["xray"] = true;
     rig.run("xxc");
-    EXPECT_EQ(rig.run("Cx"), (Entries{"state 2", "hide tray", "state 1"})) << "a dropped cast returns to the fracture";
+    EXPECT_EQ(rig.run("Cx"), (Entries{"state 2", "hide tray", "state 1"}))
+        << "a dropped cast returns to the fracture";
     rig.run("X");
     machinetest::takeAlerts();
     EXPECT_EQ(rig.run("X"), Entries{});
     const auto alerts = machinetest::takeAlerts();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].text,
-              "VarevoRazo::FractureStateMachineImpl received an unexpected event VarevoRazo::EvXrayDropped while in "
+              "VarevoRazo::FractureStateMachineImpl received an unexpected event VarevoRazo::EvXrayDropped "
+              "while in "
               "state VarevoRazo::Idle\n");
 }
 

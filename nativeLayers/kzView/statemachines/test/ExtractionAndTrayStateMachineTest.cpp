@@ -18,7 +18,9 @@ using Entries = std::vector<std::string>;
 class TrayOwnerMock : public VarevoRazo::TrayControllInterface {
 public:
     explicit TrayOwnerMock(MachineLog& log) {
-        ON_CALL(*this, notifyStateChange).WillByDefault(Invoke([&log](VarevoRazo::TrayState::Enum s) { log.state(s); }));
+        ON_CALL(*this, notifyStateChange).WillByDefault(Invoke([&log](VarevoRazo::TrayState::Enum s) {
+            log.state(s);
+        }));
     }
     MOCK_METHOD(void, notifyStateChange, (VarevoRazo::TrayState::Enum), (override));
 };
@@ -26,8 +28,9 @@ public:
 class ExtractionControllerMock : public VarevoRazo::ExtractionControllInterface {
 public:
     explicit ExtractionControllerMock(MachineLog& log) {
-        ON_CALL(*this, notifyStateChange)
-            .WillByDefault(Invoke([&log](VarevoRazo::ExtractionState::Enum s) { log.state(s); }));
+        ON_CALL(*this, notifyStateChange).WillByDefault(Invoke([&log](VarevoRazo::ExtractionState::Enum s) {
+            log.state(s);
+        }));
         ON_CALL(*this, isToolOnTarget).WillByDefault(Invoke([&log] { return log.ask("isToolOnTarget"); }));
         ON_CALL(*this, isToolOnTray).WillByDefault(Invoke([&log] { return log.ask("isToolOnTray"); }));
     }
@@ -40,10 +43,18 @@ public:
 void drive(VarevoRazo::TrayStateMachine& tray, const std::string& events) {
     for (char event : events) {
         switch (event) {
-            case 'n': tray.enter(); break;
-            case 'N': tray.entered(); break;
-            case 'x': tray.exit(); break;
-            case 'X': tray.exited(); break;
+            case 'n':
+                tray.enter();
+                break;
+            case 'N':
+                tray.entered();
+                break;
+            case 'x':
+                tray.exit();
+                break;
+            case 'X':
+                tray.exited();
+                break;
         }
     }
 }
@@ -83,14 +94,18 @@ TEST(TrayStateMachine, AnEventTheStateDoesNotTakeRaisesTheStrictAlertAndChangesN
         char event;
         const char* text;
     } rows[] = {
-        {"", 'X', "VarevoRazo::TrayStateMachineImpl received an unexpected event VarevoRazo::EvExited while in state "
-                  "VarevoRazo::Hidden\n"},
-        {"", 'N', "VarevoRazo::TrayStateMachineImpl received an unexpected event VarevoRazo::EvEntered while in state "
-                  "VarevoRazo::Hidden\n"},
-        {"nN", 'n', "VarevoRazo::TrayStateMachineImpl received an unexpected event VarevoRazo::EvEnter while in state "
-                    "VarevoRazo::Shown\n"},
-        {"nNx", 'N', "VarevoRazo::TrayStateMachineImpl received an unexpected event VarevoRazo::EvEntered while in "
-                     "state VarevoRazo::Exiting\n"},
+        {"", 'X',
+         "VarevoRazo::TrayStateMachineImpl received an unexpected event VarevoRazo::EvExited while in state "
+         "VarevoRazo::Hidden\n"},
+        {"", 'N',
+         "VarevoRazo::TrayStateMachineImpl received an unexpected event VarevoRazo::EvEntered while in state "
+         "VarevoRazo::Hidden\n"},
+        {"nN", 'n',
+         "VarevoRazo::TrayStateMachineImpl received an unexpected event VarevoRazo::EvEnter while in state "
+         "VarevoRazo::Shown\n"},
+        {"nNx", 'N',
+         "VarevoRazo::TrayStateMachineImpl received an unexpected event VarevoRazo::EvEntered while in "
+         "state VarevoRazo::Exiting\n"},
     };
     for (const Row& row : rows) {
         MachineLog log;
@@ -125,7 +140,11 @@ TEST(ExtractionStateMachine, TransitionTable) {
         {"empty, drag onto a target", "m", true, false, 'm', {"isToolOnTarget", "state 2"}},
         {"empty, release", "m", false, false, 'r', {"state 0"}},
         {"carrying, drag off the tray", "mm", true, false, 'm', {"isToolOnTray"}},
-        {"carrying, onto the tray: passes state 4 back to empty", "mm", true, true, 'm',
+        {"carrying, onto the tray: passes state 4 back to empty",
+         "mm",
+         true,
+         true,
+         'm',
          {"isToolOnTray", "state 4", "state 1"}},
         {"carrying, release: passes state 3 back to idle", "mm", true, false, 'r', {"state 3", "state 0"}},
     };

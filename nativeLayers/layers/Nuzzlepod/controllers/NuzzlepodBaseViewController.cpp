@@ -56,9 +56,11 @@ NuzzlepodBaseViewController::~NuzzlepodBaseViewController() {
 
 // Observers
 
-void NuzzlepodBaseViewController::observe(const std::string& name, void (NuzzlepodBaseViewController::*handler)()) {
+void NuzzlepodBaseViewController::observe(const std::string& name,
+                                          void (NuzzlepodBaseViewController::*handler)()) {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        name, this, [this, handler](const std::string&, const KZS::NotificationData&) { (this->*handler)(); });
+        name, this,
+        [this, handler](const std::string&, const KZS::NotificationData&) { (this->*handler)(); });
 }
 
 void NuzzlepodBaseViewController::addStageObservers() {
@@ -177,7 +179,9 @@ void NuzzlepodBaseViewController::notifyDialogLoaded(bool loaded) { tellBackButt
 
 // Flags
 
-bool NuzzlepodBaseViewController::isDebugMode() { return !KZS::CMService::lookForFile(kDebugMenuFile).empty(); }
+bool NuzzlepodBaseViewController::isDebugMode() {
+    return !KZS::CMService::lookForFile(kDebugMenuFile).empty();
+}
 
 bool NuzzlepodBaseViewController::isInDebugMode() { return isDebugMode(); }
 
@@ -196,7 +200,9 @@ void NuzzlepodBaseViewController::setIsFirstPlay() {
     if (GameCharacterInterface* model = getGameCharacter(false)) model->setScoreValue(kFirstPlay, 0);
 }
 
-bool NuzzlepodBaseViewController::isFirstPlayCloud() { return !KZS::UserDataCloudAdapter::instance()->isUserDataOnCloud(); }
+bool NuzzlepodBaseViewController::isFirstPlayCloud() {
+    return !KZS::UserDataCloudAdapter::instance()->isUserDataOnCloud();
+}
 
 bool NuzzlepodBaseViewController::isTutorialPlayed() {
     return KZS::UserDataCloudAdapter::instance()->get(kTutorialPlayedOnce) == "yes";
@@ -242,7 +248,9 @@ void NuzzlepodBaseViewController::stopRunningAnimationsByKey(const std::string& 
 
 // Visual effects
 
-void NuzzlepodBaseViewController::pauseAllViewVisualEffects() { pauseAllVisualEffectsIncludingChildren(getView()); }
+void NuzzlepodBaseViewController::pauseAllViewVisualEffects() {
+    pauseAllVisualEffectsIncludingChildren(getView());
+}
 
 void NuzzlepodBaseViewController::pauseAllVisualEffectsIncludingChildren(engine::Node* node) {
     if (!node) return;
@@ -253,7 +261,9 @@ void NuzzlepodBaseViewController::pauseAllVisualEffectsIncludingChildren(engine:
     for (engine::Node* child : node->getChildren()) pauseAllVisualEffectsIncludingChildren(child);
 }
 
-void NuzzlepodBaseViewController::resumeAllViewVisualEffects() { resumeAllVisualEffectsIncludingChildren(getView()); }
+void NuzzlepodBaseViewController::resumeAllViewVisualEffects() {
+    resumeAllVisualEffectsIncludingChildren(getView());
+}
 
 void NuzzlepodBaseViewController::resumeAllVisualEffectsIncludingChildren(engine::Node* node) {
     if (!node) return;
@@ -274,16 +284,19 @@ bool NuzzlepodBaseViewController::hasDynamicProperty(engine::Node* node, const s
 
 void NuzzlepodBaseViewController::repositionMapIfNeeded() {
     auto* map = dynamic_cast<KZSubLayer*>(KZLayer::getChildByProperty(getView(), "name", "homeScroll"));
-    if (map && map->hasProperty("startingPosition")) map->setPosition(map->getFloatProperty("startingPosition"), 0);
+    if (map && map->hasProperty("startingPosition"))
+        map->setPosition(map->getFloatProperty("startingPosition"), 0);
 }
 
-void NuzzlepodBaseViewController::updateLabel(const std::string& name, const std::string& key, const std::string& text) {
+void NuzzlepodBaseViewController::updateLabel(const std::string& name, const std::string& key,
+                                              const std::string& text) {
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setObject(engine::String::create(text), key);
     notify(name, payload);
 }
 
-void NuzzlepodBaseViewController::notifyWithPrefixAndSuffix(const std::string& middle, engine::Dictionary* data) {
+void NuzzlepodBaseViewController::notifyWithPrefixAndSuffix(const std::string& middle,
+                                                            engine::Dictionary* data) {
     if (!data) return;
     notify(data->valueForKey("prefix") + middle + data->valueForKey("suffix"));
 }
@@ -293,7 +306,8 @@ engine::Node* NuzzlepodBaseViewController::loadNodeTemp(const std::string& file,
     return reader.readNodeWithOwner(file, this, preload, false);
 }
 
-std::vector<engine::Node*> NuzzlepodBaseViewController::getItemNodesById(const std::string& id, std::string prefix) {
+std::vector<engine::Node*> NuzzlepodBaseViewController::getItemNodesById(const std::string& id,
+                                                                         std::string prefix) {
     std::vector<engine::Node*> nodes;
     if (!getView()) return nodes;
     for (engine::Ref* node : KZLayer::getChildrenWithProperty(getView(), prefix + "Id", id)->objects()) {
@@ -306,7 +320,9 @@ std::vector<engine::Node*> NuzzlepodBaseViewController::getItemNodesById(const s
 
 GameCharacterInterface* NuzzlepodBaseViewController::getGameCharacter(bool) { return nullptr; }
 bool NuzzlepodBaseViewController::consumeTool(const std::string&, int) { return false; }
-KZLayer* NuzzlepodBaseViewController::loadDialogLayer(const std::string&, const std::string&) { return nullptr; }
+KZLayer* NuzzlepodBaseViewController::loadDialogLayer(const std::string&, const std::string&) {
+    return nullptr;
+}
 void NuzzlepodBaseViewController::setClosingDialog(KZSubLayer*) {}
 void NuzzlepodBaseViewController::increaseCurrency(int, const std::string&) {}
 void NuzzlepodBaseViewController::goToPlayGround() {}

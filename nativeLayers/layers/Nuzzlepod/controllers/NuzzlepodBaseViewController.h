@@ -1,15 +1,14 @@
 #pragma once
 
+#include <boost/date_time/posix_time/ptime.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <boost/date_time/posix_time/ptime.hpp>
-
 #include "kzs/view/FocusGrabber.h"
 #include "kzs/view/KZViewController.h"
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
 #include "nativeLayers/kzView/ToolControllerInterface.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
 
 class AnalyticsObserver;
 class BackButtonHelper;
@@ -182,7 +181,8 @@ private:
 
     BackButtonHelper* m_backButtonHelper;
     std::string m_sceneMusicFile;
-    std::unique_ptr<AnalyticsObserver> m_analyticsObserver;  // between the end of the enter transition and exit
+    std::unique_ptr<AnalyticsObserver>
+        m_analyticsObserver;  // between the end of the enter transition and exit
     KZS::FocusGrabber m_focusGrabber;
     bool m_locationMusicActive = false;
     std::string m_nextMusicFile;

@@ -13,7 +13,9 @@ std::string NuzzlepodBaseViewController::s_loadedBackgroundMusicFilename;
 
 namespace {
 
-qxSimpleAudioEngine::QXSimpleAudioEngine* audio() { return qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine(); }
+qxSimpleAudioEngine::QXSimpleAudioEngine* audio() {
+    return qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine();
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ float NuzzlepodBaseViewController::viewFloatProperty(const std::string& name) {
 void NuzzlepodBaseViewController::preloadBackgroundMusic() {
     auto* view = dynamic_cast<CCBDynamicProperties*>(getView());
     if (!view) return;
-    if (view->hasProperty("backgroundMusicVolume")) audio()->setBackgroundMusicVolume(view->getFloatProperty("backgroundMusicVolume"));
+    if (view->hasProperty("backgroundMusicVolume"))
+        audio()->setBackgroundMusicVolume(view->getFloatProperty("backgroundMusicVolume"));
     if (view->hasProperty("backgroundMusic")) {
         m_sceneMusicFile = KZS::CMService::lookForFile(view->getStringProperty("backgroundMusic"));
         preloadBackGroundMusic(m_sceneMusicFile);
@@ -77,7 +80,8 @@ void NuzzlepodBaseViewController::muteBackgroundMusic(bool mute) {
     audio()->setBackgroundMusicVolume(viewFloatProperty("backgroundMusicVolume"));
 }
 
-void NuzzlepodBaseViewController::setBackgroundMusicWithFadeOut(const std::string& file, float fadeTime, float volume) {
+void NuzzlepodBaseViewController::setBackgroundMusicWithFadeOut(const std::string& file, float fadeTime,
+                                                                float volume) {
     m_nextMusicFile = file;
     m_fadeTime = fadeTime;
     m_targetVolume = volume;
@@ -95,12 +99,14 @@ void NuzzlepodBaseViewController::playBackgroundMusicWithFadeOut() {
     const std::string next = m_nextMusicFile;
     const float fadeTime = m_fadeTime;
     const float volume = m_targetVolume;
-    getView()->runAction(engine::Sequence::create(
-        KZMusicFade::create(fadeTime, 0.0f, true),
-        engine::CallFunc::create([this, next, fadeTime, volume] { playBackgroundMusicWithFadeIn(next, fadeTime, volume); })));
+    getView()->runAction(engine::Sequence::create(KZMusicFade::create(fadeTime, 0.0f, true),
+                                                  engine::CallFunc::create([this, next, fadeTime, volume] {
+                                                      playBackgroundMusicWithFadeIn(next, fadeTime, volume);
+                                                  })));
 }
 
-void NuzzlepodBaseViewController::playBackgroundMusicWithFadeIn(const std::string& file, float fadeTime, float volume) {
+void NuzzlepodBaseViewController::playBackgroundMusicWithFadeIn(const std::string& file, float fadeTime,
+                                                                float volume) {
     if (s_isMute) return;
     audio()->stopBackgroundMusic(false);
     audio()->setBackgroundMusicVolume(0);
@@ -121,7 +127,8 @@ void NuzzlepodBaseViewController::checkForLocationBackgroundMusicChange() {
 }
 
 void NuzzlepodBaseViewController::playCcbBackgroundMusic(engine::Node* node, const std::string& property) {
-    auto* room = dynamic_cast<CCBDynamicProperties*>(KZLayer::getChildByProperty(node, "name", getCurrentLocation()));
+    auto* room =
+        dynamic_cast<CCBDynamicProperties*>(KZLayer::getChildByProperty(node, "name", getCurrentLocation()));
     if (!room || !room->hasProperty(property)) return;
     const std::string path = KZS::CMService::lookForFile(room->getStringProperty(property));
     if (!path.empty()) playBackGroundMusic(path);
@@ -129,7 +136,9 @@ void NuzzlepodBaseViewController::playCcbBackgroundMusic(engine::Node* node, con
 
 bool NuzzlepodBaseViewController::isLocationMusicActive() const { return m_locationMusicActive; }
 
-const std::string& NuzzlepodBaseViewController::getBackgroundMusicFilename() { return s_backgroundMusicFilename; }
+const std::string& NuzzlepodBaseViewController::getBackgroundMusicFilename() {
+    return s_backgroundMusicFilename;
+}
 
 const std::string& NuzzlepodBaseViewController::getLoadedBackgroundMusicFilename() {
     return s_loadedBackgroundMusicFilename;

@@ -120,8 +120,8 @@ bool NuzzlepodViewController::init() {
     m_dailyMissionHelper.init();
     if (m_model.getAutoHelpPeriodicDelay(getCurrentLocation()) > 0) {
         engine::Director::getInstance()->getScheduler()->schedule(
-            static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::launchAutoHelp), this, kAutoHelpPeriod,
-            engine::kRepeatForever, 0, false);
+            static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::launchAutoHelp), this,
+            kAutoHelpPeriod, engine::kRepeatForever, 0, false);
     }
     if (auto* view = dynamic_cast<CCBDynamicProperties*>(getView())) {
         if (view->hasProperty("nonInterruptableAnimations")) {
@@ -136,7 +136,9 @@ bool NuzzlepodViewController::init() {
 
 bool NuzzlepodViewController::initAdditions() { return true; }
 
-void NuzzlepodViewController::animationTestLayerLoaded(engine::Node*) { m_animationTestHelper.sendCategories(); }
+void NuzzlepodViewController::animationTestLayerLoaded(engine::Node*) {
+    m_animationTestHelper.sendCategories();
+}
 
 void NuzzlepodViewController::addInterfaceButtonsMenuHandlers() {
     addMenuHandler("animationTestLayerLoaded", [this](engine::Ref* sender) {
@@ -147,34 +149,77 @@ void NuzzlepodViewController::addInterfaceButtonsMenuHandlers() {
 
 // Bindings
 
-#define SCENE_MENU(name) {#name, #name, &Scene::name}
-#define SCENE_OBSERVE(notification, method) {notification, #method, &Scene::method, nullptr}
-#define SCENE_OBSERVE_PLAIN(notification, method) {notification, #method, nullptr, &Scene::method}
+#define SCENE_MENU(name) \
+    { #name, #name, &Scene::name }
+#define SCENE_OBSERVE(notification, method) \
+    { notification, #method, &Scene::method, nullptr }
+#define SCENE_OBSERVE_PLAIN(notification, method) \
+    { notification, #method, nullptr, &Scene::method }
 
 const std::vector<NuzzlepodViewController::MenuBinding>& NuzzlepodViewController::menuBindings() {
     static const std::vector<MenuBinding> bindings = {
-        SCENE_MENU(dropDownPressed), SCENE_MENU(mutePressed), SCENE_MENU(levelUpPressed),
-        SCENE_MENU(levelDownPressed), SCENE_MENU(homePressed), SCENE_MENU(giftPressed),
-        SCENE_MENU(startMiniGamePressed), SCENE_MENU(awardItemPressed), SCENE_MENU(awardRewardPressed),
-        SCENE_MENU(showRewardedAdPressed), SCENE_MENU(playOnPressed), SCENE_MENU(gameCenterPressed),
-        SCENE_MENU(needBarPressed), SCENE_MENU(moveToLocationPressed), SCENE_MENU(moveToPlaygroundPressed),
-        SCENE_MENU(babyWantsPressed), SCENE_MENU(tutorialPressed), SCENE_MENU(characterBodyPressed),
-        SCENE_MENU(generateGemsPressed), SCENE_MENU(helpPressed), SCENE_MENU(profilePressed),
-        SCENE_MENU(dailyMissionsLayerLoaded), SCENE_MENU(announcementsLayerLoaded),
-        SCENE_MENU(dailyMissionsLayerUnloaded), SCENE_MENU(specialOfferDialogLayerUnloaded),
-        SCENE_MENU(showAnnouncementsPressed), SCENE_MENU(rateUsShowSendMailPressed), SCENE_MENU(rateUs5StarsPressed),
-        SCENE_MENU(rateUsSendMailPressed), SCENE_MENU(dontShowRateUsAgainPressed), SCENE_MENU(showRateUsAgainPressed),
-        SCENE_MENU(dailyTasksButtonPressed), SCENE_MENU(missionStackButtonPressed),
-        SCENE_MENU(collectDailyTasksRewardPressed), SCENE_MENU(SkipSleepPressed), SCENE_MENU(adDebugLayerLoaded),
-        SCENE_MENU(RVDebugMenuLayerLoaded), SCENE_MENU(freeCoinsPressed), SCENE_MENU(cloudSyncPressed),
-        SCENE_MENU(showOptionsPressed), SCENE_MENU(currencyHeaderPressed), SCENE_MENU(gemsHeaderPressed),
-        SCENE_MENU(headerLayerLoaded), SCENE_MENU(headerLayerUnloaded), SCENE_MENU(dailyBonusLayerUnloaded),
-        SCENE_MENU(miniGamesFinishDialogLayerUnloaded), SCENE_MENU(retryLastMiniGamePressed),
-        SCENE_MENU(headerForMiniGameLayerUnloaded), SCENE_MENU(awardsLayerUnloaded), SCENE_MENU(profileLayerUnloaded),
-        SCENE_MENU(homeLayerUnloaded), SCENE_MENU(plotPressed), SCENE_MENU(plotSkipped),
-        SCENE_MENU(coinCollectorPressed), SCENE_MENU(skipMissionPressed), SCENE_MENU(rewardMissionPressed),
-        SCENE_MENU(gotoScenePressed), SCENE_MENU(toggleAnimationHolder), SCENE_MENU(promotionLayerUnloaded),
-        SCENE_MENU(ReduceSleepPressed), SCENE_MENU(specialOfferPressed), SCENE_MENU(closeSpecialOfferDialogPressed),
+        SCENE_MENU(dropDownPressed),
+        SCENE_MENU(mutePressed),
+        SCENE_MENU(levelUpPressed),
+        SCENE_MENU(levelDownPressed),
+        SCENE_MENU(homePressed),
+        SCENE_MENU(giftPressed),
+        SCENE_MENU(startMiniGamePressed),
+        SCENE_MENU(awardItemPressed),
+        SCENE_MENU(awardRewardPressed),
+        SCENE_MENU(showRewardedAdPressed),
+        SCENE_MENU(playOnPressed),
+        SCENE_MENU(gameCenterPressed),
+        SCENE_MENU(needBarPressed),
+        SCENE_MENU(moveToLocationPressed),
+        SCENE_MENU(moveToPlaygroundPressed),
+        SCENE_MENU(babyWantsPressed),
+        SCENE_MENU(tutorialPressed),
+        SCENE_MENU(characterBodyPressed),
+        SCENE_MENU(generateGemsPressed),
+        SCENE_MENU(helpPressed),
+        SCENE_MENU(profilePressed),
+        SCENE_MENU(dailyMissionsLayerLoaded),
+        SCENE_MENU(announcementsLayerLoaded),
+        SCENE_MENU(dailyMissionsLayerUnloaded),
+        SCENE_MENU(specialOfferDialogLayerUnloaded),
+        SCENE_MENU(showAnnouncementsPressed),
+        SCENE_MENU(rateUsShowSendMailPressed),
+        SCENE_MENU(rateUs5StarsPressed),
+        SCENE_MENU(rateUsSendMailPressed),
+        SCENE_MENU(dontShowRateUsAgainPressed),
+        SCENE_MENU(showRateUsAgainPressed),
+        SCENE_MENU(dailyTasksButtonPressed),
+        SCENE_MENU(missionStackButtonPressed),
+        SCENE_MENU(collectDailyTasksRewardPressed),
+        SCENE_MENU(SkipSleepPressed),
+        SCENE_MENU(adDebugLayerLoaded),
+        SCENE_MENU(RVDebugMenuLayerLoaded),
+        SCENE_MENU(freeCoinsPressed),
+        SCENE_MENU(cloudSyncPressed),
+        SCENE_MENU(showOptionsPressed),
+        SCENE_MENU(currencyHeaderPressed),
+        SCENE_MENU(gemsHeaderPressed),
+        SCENE_MENU(headerLayerLoaded),
+        SCENE_MENU(headerLayerUnloaded),
+        SCENE_MENU(dailyBonusLayerUnloaded),
+        SCENE_MENU(miniGamesFinishDialogLayerUnloaded),
+        SCENE_MENU(retryLastMiniGamePressed),
+        SCENE_MENU(headerForMiniGameLayerUnloaded),
+        SCENE_MENU(awardsLayerUnloaded),
+        SCENE_MENU(profileLayerUnloaded),
+        SCENE_MENU(homeLayerUnloaded),
+        SCENE_MENU(plotPressed),
+        SCENE_MENU(plotSkipped),
+        SCENE_MENU(coinCollectorPressed),
+        SCENE_MENU(skipMissionPressed),
+        SCENE_MENU(rewardMissionPressed),
+        SCENE_MENU(gotoScenePressed),
+        SCENE_MENU(toggleAnimationHolder),
+        SCENE_MENU(promotionLayerUnloaded),
+        SCENE_MENU(ReduceSleepPressed),
+        SCENE_MENU(specialOfferPressed),
+        SCENE_MENU(closeSpecialOfferDialogPressed),
     };
     return bindings;
 }
@@ -237,7 +282,8 @@ const std::vector<NuzzlepodViewController::ObserverBinding>& NuzzlepodViewContro
         SCENE_OBSERVE("showRateUs", onShowRateUs),
         SCENE_OBSERVE_PLAIN("needBarFull.Hygiene", onHygieneFull),
         SCENE_OBSERVE("LevelUp.dialog", onLevelUpDialogLaunched),
-        {"profileDialogClose.start", "cleanupAllEditBoxesInView", nullptr, &KZViewController::cleanupAllEditBoxesInView},
+        {"profileDialogClose.start", "cleanupAllEditBoxesInView", nullptr,
+         &KZViewController::cleanupAllEditBoxesInView},
         SCENE_OBSERVE("MarketButton2.pressed", onEnterMarket),
         SCENE_OBSERVE("kitchenToolSliderEmptyPlaceHolderPressed", onEnterMarket),
         SCENE_OBSERVE("kitchenToolSlider.Empty2", onToolSliderNotification),
@@ -293,29 +339,61 @@ const std::vector<NuzzlepodViewController::ObserverBinding>& NuzzlepodViewContro
     return bindings;
 }
 
-#define SCENE_OUTLET(member)                                                              \
-    {                                                                                     \
-        #member, [](Scene& scene) { scene.addOutlet(#member, &scene.member); },          \
-            [](const Scene& scene) -> engine::Node* { return scene.member; }              \
+#define SCENE_OUTLET(member)                                                                                \
+    {                                                                                                       \
+#member,                                                                                            \
+            [](Scene &                                                                                      \
+               scene) { scene.addOutlet(#member, &scene.member); }, [](const Scene& scene)                  \
+                                                                         -> engine::                        \
+                                                                             Node* { return scene.member; } \
     }
 
 const std::vector<NuzzlepodViewController::OutletBinding>& NuzzlepodViewController::outletBindings() {
     static const std::vector<OutletBinding> bindings = {
-        SCENE_OUTLET(_background), SCENE_OUTLET(_foreground), SCENE_OUTLET(_header),
-        SCENE_OUTLET(_dialogs), SCENE_OUTLET(_character), SCENE_OUTLET(_pet),
-        SCENE_OUTLET(_sidePanel), SCENE_OUTLET(_miniGame), SCENE_OUTLET(_sleepMiniGame),
-        SCENE_OUTLET(_headerForMiniGame), SCENE_OUTLET(_loadingScreen), SCENE_OUTLET(_touchBlocker),
-        SCENE_OUTLET(_highScoreLabel), SCENE_OUTLET(_coinsLabel), SCENE_OUTLET(_tools),
-        SCENE_OUTLET(_muteButton), SCENE_OUTLET(_muteButtonGP), SCENE_OUTLET(_currencyLabel),
-        SCENE_OUTLET(_gemsLabel), SCENE_OUTLET(_currencyInfluence), SCENE_OUTLET(_gemsInfluence),
-        SCENE_OUTLET(_currencyParent), SCENE_OUTLET(_levelLabel), SCENE_OUTLET(_levelProgress),
-        SCENE_OUTLET(_playOnProgress), SCENE_OUTLET(_xpInfluence), SCENE_OUTLET(_giftNode),
-        SCENE_OUTLET(_giftHand), SCENE_OUTLET(_babyWants), SCENE_OUTLET(_rewardedAdsButton),
-        SCENE_OUTLET(_camera), SCENE_OUTLET(_roomBlocker), SCENE_OUTLET(_skipSleepTimer),
-        SCENE_OUTLET(_gotoMarket1), SCENE_OUTLET(_gotoMarket2), SCENE_OUTLET(_gotoMarket3),
-        SCENE_OUTLET(_gotoMarketBag), SCENE_OUTLET(_influenceDepartureNode), SCENE_OUTLET(_influenceLendingNode),
-        SCENE_OUTLET(_helpInfluence), SCENE_OUTLET(_debugManager), SCENE_OUTLET(_boostDialog),
-        SCENE_OUTLET(_plotProgress), SCENE_OUTLET(_animationHolderToggle),
+        SCENE_OUTLET(_background),
+        SCENE_OUTLET(_foreground),
+        SCENE_OUTLET(_header),
+        SCENE_OUTLET(_dialogs),
+        SCENE_OUTLET(_character),
+        SCENE_OUTLET(_pet),
+        SCENE_OUTLET(_sidePanel),
+        SCENE_OUTLET(_miniGame),
+        SCENE_OUTLET(_sleepMiniGame),
+        SCENE_OUTLET(_headerForMiniGame),
+        SCENE_OUTLET(_loadingScreen),
+        SCENE_OUTLET(_touchBlocker),
+        SCENE_OUTLET(_highScoreLabel),
+        SCENE_OUTLET(_coinsLabel),
+        SCENE_OUTLET(_tools),
+        SCENE_OUTLET(_muteButton),
+        SCENE_OUTLET(_muteButtonGP),
+        SCENE_OUTLET(_currencyLabel),
+        SCENE_OUTLET(_gemsLabel),
+        SCENE_OUTLET(_currencyInfluence),
+        SCENE_OUTLET(_gemsInfluence),
+        SCENE_OUTLET(_currencyParent),
+        SCENE_OUTLET(_levelLabel),
+        SCENE_OUTLET(_levelProgress),
+        SCENE_OUTLET(_playOnProgress),
+        SCENE_OUTLET(_xpInfluence),
+        SCENE_OUTLET(_giftNode),
+        SCENE_OUTLET(_giftHand),
+        SCENE_OUTLET(_babyWants),
+        SCENE_OUTLET(_rewardedAdsButton),
+        SCENE_OUTLET(_camera),
+        SCENE_OUTLET(_roomBlocker),
+        SCENE_OUTLET(_skipSleepTimer),
+        SCENE_OUTLET(_gotoMarket1),
+        SCENE_OUTLET(_gotoMarket2),
+        SCENE_OUTLET(_gotoMarket3),
+        SCENE_OUTLET(_gotoMarketBag),
+        SCENE_OUTLET(_influenceDepartureNode),
+        SCENE_OUTLET(_influenceLendingNode),
+        SCENE_OUTLET(_helpInfluence),
+        SCENE_OUTLET(_debugManager),
+        SCENE_OUTLET(_boostDialog),
+        SCENE_OUTLET(_plotProgress),
+        SCENE_OUTLET(_animationHolderToggle),
     };
     return bindings;
 }
@@ -358,8 +436,9 @@ void NuzzlepodViewController::observeNotifications() {
 
 void NuzzlepodViewController::observe(const ObserverBinding& binding) {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        binding.name, this,
-        [this, &binding](const std::string&, const KZS::NotificationData& data) { dispatchObserver(binding, data); });
+        binding.name, this, [this, &binding](const std::string&, const KZS::NotificationData& data) {
+            dispatchObserver(binding, data);
+        });
     m_observedNotifications.push_back(binding.name);
 }
 
@@ -383,12 +462,17 @@ void NuzzlepodViewController::dispatchMenuHandler(const MenuBinding& binding, en
     (this->*binding.member)(node);
 }
 
-void NuzzlepodViewController::dispatchObserver(const ObserverBinding& binding, const KZS::NotificationData& data) {
-    if (binding.withData) (this->*binding.withData)(data);
-    else (this->*binding.plain)();
+void NuzzlepodViewController::dispatchObserver(const ObserverBinding& binding,
+                                               const KZS::NotificationData& data) {
+    if (binding.withData)
+        (this->*binding.withData)(data);
+    else
+        (this->*binding.plain)();
 }
 
-const std::vector<std::string>& NuzzlepodViewController::boundMenuHandlers() const { return m_boundMenuHandlers; }
+const std::vector<std::string>& NuzzlepodViewController::boundMenuHandlers() const {
+    return m_boundMenuHandlers;
+}
 const std::vector<std::string>& NuzzlepodViewController::boundOutlets() const { return m_boundOutlets; }
 const std::vector<std::string>& NuzzlepodViewController::observedNotifications() const {
     return m_observedNotifications;

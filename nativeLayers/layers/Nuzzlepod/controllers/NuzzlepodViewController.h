@@ -1,12 +1,11 @@
 #pragma once
 
+#include <boost/date_time/posix_time/ptime.hpp>
 #include <deque>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <boost/date_time/posix_time/ptime.hpp>
 
 #include "kzs/NotificationData.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
@@ -235,8 +234,10 @@ public:
     bool isCheatMode();
     void dropDownPressed(engine::Node* node);
     void postNotification(const std::string& name, engine::Dictionary* dictionary) override;
-    virtual void notifySpecificNode(engine::Node* node, const std::string& name, engine::Dictionary* dictionary);
-    virtual void notifySpecificNode(engine::Node* node, const std::string& name, const KZS::NotificationData& data);
+    virtual void notifySpecificNode(engine::Node* node, const std::string& name,
+                                    engine::Dictionary* dictionary);
+    virtual void notifySpecificNode(engine::Node* node, const std::string& name,
+                                    const KZS::NotificationData& data);
     engine::Node* getItemNodeById(const std::string& id, std::string prefix) override;
     void animationTestLayerLoaded(engine::Node* node);
     void animationDidComplete(const std::string& name) override;
@@ -491,8 +492,9 @@ public:
     void logItemTransactionAnalytics(const std::string& toolId, int amount, bool incentivized);
     void logItemTransactionAnalytics(const std::string& itemName, const std::string& itemType, int itemAmount,
                                      int spent, const std::string& currency, bool incentivized);
-    void logItemTransactionExchangeAnalytics(const std::string& spentCurrency, const std::string& itemType, int spent,
-                                             int received, const std::string& receivedCurrency, bool incentivized);
+    void logItemTransactionExchangeAnalytics(const std::string& spentCurrency, const std::string& itemType,
+                                             int spent, int received, const std::string& receivedCurrency,
+                                             bool incentivized);
     void logItemClickedAnalytics(const std::string& eventName, const std::string& toolId, bool incentivized);
     void logMiniGameOverAnalytics(int coins);
     void logBonusCollectedAnalytics(int amount, const std::string& currency, bool incentivizedBonus,
@@ -521,7 +523,8 @@ public:
     using AnimationCallback = void (engine::Ref::*)(engine::Ref*);
     void runAnimation(const std::string& name, engine::Node* node, bool tween) override;
     void animationWillStart(const std::string& name) override;
-    void completedAnimationSequenceNamed(KZCCBAnimationManager* manager, const std::string& sequence) override;
+    void completedAnimationSequenceNamed(KZCCBAnimationManager* manager,
+                                         const std::string& sequence) override;
     void addAnimationCallback(const std::string& name, engine::Ref* target, AnimationCallback method,
                               engine::Ref* argument);
     virtual void allNonInterruptableAnimationsDidComplete();
@@ -881,7 +884,6 @@ private:
     static void pressBackButton();
     static bool isBackButtonMiniGameRunning();
     static std::string appVersion();
-
 
     int m_firstLocationIndex;
     bool m_freshStart = false;

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,6 +6,7 @@
 #include "engine/base/String.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/UserDataService.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
@@ -32,8 +31,11 @@ void NuzzlepodViewController::postComplexEvent(const EventFields& fields) {
 
 void NuzzlepodViewController::postMissionUpdate(const std::string& type, const std::string& toolId,
                                                 const std::string& category, const std::string& times) {
-    postEvent("missionUpdate",
-              {{"type", type}, {"toolId", toolId}, {"scene", getCurrentLocation()}, {"category", category}, {"times", times}});
+    postEvent("missionUpdate", {{"type", type},
+                                {"toolId", toolId},
+                                {"scene", getCurrentLocation()},
+                                {"category", category},
+                                {"times", times}});
 }
 
 void NuzzlepodViewController::resetFirstLocationClickLogged() { s_firstLocationClickLogged = false; }
@@ -48,8 +50,10 @@ void NuzzlepodViewController::onCurrencyChanged(const KZS::NotificationData& dat
     const int amount = std::atoi(payload->valueForKey("amount").c_str());
     const bool earnt = amount >= 1;
     std::string prefix;
-    if (payload->valueForKey("currency") == "Gems") prefix = earnt ? "Gems_Earnt_In_Levels_" : "Gems_Spent_In_Levels_";
-    else prefix = earnt ? "Currency_Earnt_In_Levels " : "Currency_Spent_In_Levels ";
+    if (payload->valueForKey("currency") == "Gems")
+        prefix = earnt ? "Gems_Earnt_In_Levels_" : "Gems_Spent_In_Levels_";
+    else
+        prefix = earnt ? "Currency_Earnt_In_Levels " : "Currency_Spent_In_Levels ";
     const int band = ((level - 1) / 10) * 10;
     postEvent("logAnalyticsEvent",
               {{"eventName", prefix + std::to_string(band + 1) + "-" + std::to_string(band + 10)},
@@ -70,13 +74,16 @@ void NuzzlepodViewController::logEnergyStatusAnalytics(const std::string& trigge
             fields.emplace_back(room.second, std::to_string(m_model.getNeedValueInPercents(room.first)));
         }
     }
-    fields.emplace_back("refuseReason", trigger == "miniGameRefuse" ? m_model.getMiniGameRefuseReason() : "none");
+    fields.emplace_back("refuseReason",
+                        trigger == "miniGameRefuse" ? m_model.getMiniGameRefuseReason() : "none");
     postEvent("logComplexAnalyticsEvent", fields);
 }
 
 void NuzzlepodViewController::logLocationClickedAnalytics(const std::string& location) {
     postEvent("logAnalyticsEvent", {{"eventName", "Location_Clicked"}, {"Location_Name", location}});
-    if (std::string(KZS::UserDataService::instance()->get("numOfSessions")) != "1" || s_firstLocationClickLogged) return;
+    if (std::string(KZS::UserDataService::instance()->get("numOfSessions")) != "1" ||
+        s_firstLocationClickLogged)
+        return;
     s_firstLocationClickLogged = true;
     postEvent("logAnalyticsEvent", {{"eventName", "First_Location_Clicked"}, {"Location_Name", location}});
 }
@@ -86,7 +93,8 @@ int NuzzlepodViewController::roomProgress(const std::string& room) {
     return need.empty() ? -1 : m_model.getNeedValueInPercents(need);
 }
 
-void NuzzlepodViewController::logLocationChangedAnalytics(const std::string& from, const std::string& to, bool quiet) {
+void NuzzlepodViewController::logLocationChangedAnalytics(const std::string& from, const std::string& to,
+                                                          bool quiet) {
     const bool fromCover = from == "coverPage";
     if (!fromCover) {
         postEvent("endAnalyticsTimedEvent", {{"eventName", "Location_Changed"}});
@@ -99,8 +107,9 @@ void NuzzlepodViewController::logLocationChangedAnalytics(const std::string& fro
                                         {"Location_Name", to},
                                         {"Location_Transition", from + "->" + to},
                                         {"Last_Baby_Wants_Appeared", wants}});
-        postEvent("logAnalyticsEvent",
-                  {{"eventName", "Location_Changed " + to}, {"timed", "yes"}, {"Last_Baby_Wants_Appeared", wants}});
+        postEvent(
+            "logAnalyticsEvent",
+            {{"eventName", "Location_Changed " + to}, {"timed", "yes"}, {"Last_Baby_Wants_Appeared", wants}});
         postEvent("sendAnalyticsView", {{"screenName", to}});
         postEvent("setAppLocationContext", {{"context", to}});
     }
@@ -130,16 +139,19 @@ void NuzzlepodViewController::logRoomEnteredAnalytics(int progress, const std::s
 
 // Transactions
 
-void NuzzlepodViewController::logItemTransactionAnalytics(const std::string& toolId, int amount, bool incentivized) {
+void NuzzlepodViewController::logItemTransactionAnalytics(const std::string& toolId, int amount,
+                                                          bool incentivized) {
     if (!m_model.isDeltaDnaActive()) return;
     std::string type = m_model.getToolCategory(toolId);
     if (type.empty()) type = "none";
-    logItemTransactionAnalytics(toolId, type, m_model.getToolIncreaseUnits(toolId), m_model.getToolPrice(toolId, amount),
-                                m_model.getToolPriceCurrency(toolId), incentivized);
+    logItemTransactionAnalytics(toolId, type, m_model.getToolIncreaseUnits(toolId),
+                                m_model.getToolPrice(toolId, amount), m_model.getToolPriceCurrency(toolId),
+                                incentivized);
 }
 
-void NuzzlepodViewController::logItemTransactionAnalytics(const std::string& itemName, const std::string& itemType,
-                                                          int itemAmount, int spent, const std::string& currency,
+void NuzzlepodViewController::logItemTransactionAnalytics(const std::string& itemName,
+                                                          const std::string& itemType, int itemAmount,
+                                                          int spent, const std::string& currency,
                                                           bool incentivized) {
     postComplexEvent({{"eventName", "transaction"},
                       {"transactionTypeInternal", "Market"},
@@ -155,7 +167,8 @@ void NuzzlepodViewController::logItemTransactionAnalytics(const std::string& ite
 }
 
 void NuzzlepodViewController::logItemTransactionExchangeAnalytics(const std::string& spentCurrency,
-                                                                  const std::string& itemType, int spent, int received,
+                                                                  const std::string& itemType, int spent,
+                                                                  int received,
                                                                   const std::string& receivedCurrency,
                                                                   bool incentivized) {
     postComplexEvent({{"eventName", "transaction"},
@@ -173,8 +186,9 @@ void NuzzlepodViewController::logItemTransactionExchangeAnalytics(const std::str
 
 void NuzzlepodViewController::logItemClickedAnalytics(const std::string& eventName, const std::string& toolId,
                                                       bool incentivized) {
-    postEvent("logAnalyticsEvent",
-              {{"eventName", eventName}, {"Tool_Category", m_model.getToolCategory(toolId)}, {"Tool_ID", toolId}});
+    postEvent(
+        "logAnalyticsEvent",
+        {{"eventName", eventName}, {"Tool_Category", m_model.getToolCategory(toolId)}, {"Tool_ID", toolId}});
     if (eventName.find(" - Buy") != std::string::npos) logItemTransactionAnalytics(toolId, 0, incentivized);
 }
 
@@ -185,11 +199,14 @@ void NuzzlepodViewController::setMiniGameAnalytics(const std::string& miniGameId
     m_miniGameStartPlayTime = startPlayTime;
 }
 
-void NuzzlepodViewController::setMiniGameEndReason(const std::string& reason) { m_miniGameEndReason = reason; }
+void NuzzlepodViewController::setMiniGameEndReason(const std::string& reason) {
+    m_miniGameEndReason = reason;
+}
 
 void NuzzlepodViewController::logMiniGameOverAnalytics(int coins) {
-    postEvent("logAnalyticsEvent",
-              {{"eventName", "Back_From_Mini_Game"}, {"Mini_Game_ID", m_analyticsMiniGameId}, {"Currency_Amount", std::to_string(coins)}});
+    postEvent("logAnalyticsEvent", {{"eventName", "Back_From_Mini_Game"},
+                                    {"Mini_Game_ID", m_analyticsMiniGameId},
+                                    {"Currency_Amount", std::to_string(coins)}});
     if (!m_miniGameEndReason.empty()) {
         postComplexEvent(
             {{"eventName", m_miniGameEndReason == "miniGamePause" ? "missionAbandoned" : "missionCompleted"},
@@ -208,14 +225,15 @@ void NuzzlepodViewController::logBonusCollectedAnalytics(int amount, const std::
                                                          bool incentivizedBonus, bool incentivizedAd,
                                                          const std::string& bonusType) {
     if (amount < 1) return;
-    postComplexEvent({{"eventName", "bonusCollected"},
-                      {"bonusType", bonusType},
-                      {"missionName", bonusType == "MiniGameOver" ? m_analyticsMiniGameId : "N/A"},
-                      {"incentivizedBonus", boolText(incentivizedBonus)},
-                      {"incentivizedAd", boolText(incentivizedAd)},
-                      {"virtualCurrencyAmount", std::to_string(amount)},
-                      {"dailyBonusType", std::to_string(bonusType == "DailyBonus" ? m_model.getDailyBonusDay() : 0)},
-                      {"virtualCurrencyName", currency}});
+    postComplexEvent(
+        {{"eventName", "bonusCollected"},
+         {"bonusType", bonusType},
+         {"missionName", bonusType == "MiniGameOver" ? m_analyticsMiniGameId : "N/A"},
+         {"incentivizedBonus", boolText(incentivizedBonus)},
+         {"incentivizedAd", boolText(incentivizedAd)},
+         {"virtualCurrencyAmount", std::to_string(amount)},
+         {"dailyBonusType", std::to_string(bonusType == "DailyBonus" ? m_model.getDailyBonusDay() : 0)},
+         {"virtualCurrencyName", currency}});
 }
 
 void NuzzlepodViewController::logAnnouncementsAppearedAnalytics() {

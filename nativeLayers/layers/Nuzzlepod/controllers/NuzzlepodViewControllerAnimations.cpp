@@ -1,11 +1,10 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include <algorithm>
 
 #include "engine/base/Dictionary.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 
 namespace {
@@ -88,7 +87,7 @@ void NuzzlepodViewController::animationWillStart(const std::string& name) {
 
 // The end of every sequence is also announced for the room it ended in.
 void NuzzlepodViewController::completedAnimationSequenceNamed(KZCCBAnimationManager* manager,
-                                                             const std::string& sequence) {
+                                                              const std::string& sequence) {
     NuzzlepodBaseViewController::completedAnimationSequenceNamed(manager, sequence);
     notifyAnimation("." + getCurrentLocation() + ".end", manager, sequence, nullptr);
 }

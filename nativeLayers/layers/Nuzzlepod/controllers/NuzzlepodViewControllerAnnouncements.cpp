@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "app/bridges/PopupsMgr.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
@@ -9,6 +7,7 @@
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 
 namespace {
@@ -23,8 +22,9 @@ std::string announcementKey(const std::string& id) { return "Announcements." + i
 
 std::string announcementIdOf(engine::Node* node) {
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
-    return properties && properties->hasProperty(kAnnouncementId) ? properties->getStringProperty(kAnnouncementId)
-                                                                   : std::string();
+    return properties && properties->hasProperty(kAnnouncementId)
+               ? properties->getStringProperty(kAnnouncementId)
+               : std::string();
 }
 
 bool hasAnnouncementId(engine::Node* node) {
@@ -82,7 +82,9 @@ void NuzzlepodViewController::markAnnouncementDone(engine::Node* node) {
     cloud->save();
 }
 
-bool NuzzlepodViewController::isMovingToLocationByAnnoncement(engine::Node* node) { return hasAnnouncementId(node); }
+bool NuzzlepodViewController::isMovingToLocationByAnnoncement(engine::Node* node) {
+    return hasAnnouncementId(node);
+}
 
 void NuzzlepodViewController::markAnnouncementsDone() {
     engine::Node* dialog = KZLayer::getChildByProperty(_dialogs, "name", "announcements");
@@ -91,8 +93,10 @@ void NuzzlepodViewController::markAnnouncementsDone() {
         engine::Array* items = KZLayer::getChildrenWithProperty(dialog, kAnnouncementId);
         for (engine::Ref* object : items->objects()) {
             auto* item = static_cast<engine::Node*>(object);
-            const bool read = KZS::UserDataCloudAdapter::instance()->get(announcementKey(announcementIdOf(item))) == "true";
-            if (read) notifySpecificNode(item, "Announcement.done", static_cast<engine::Dictionary*>(nullptr));
+            const bool read =
+                KZS::UserDataCloudAdapter::instance()->get(announcementKey(announcementIdOf(item))) == "true";
+            if (read)
+                notifySpecificNode(item, "Announcement.done", static_cast<engine::Dictionary*>(nullptr));
             allRead = allRead && read;
         }
         if (!allRead) return;
@@ -106,7 +110,9 @@ void NuzzlepodViewController::markAnnouncementsDone() {
 
 // Rate-us
 
-void NuzzlepodViewController::rateUsShowSendMailPressed(engine::Node*) { notify("RateUsLessThan5Stars.dialog"); }
+void NuzzlepodViewController::rateUsShowSendMailPressed(engine::Node*) {
+    notify("RateUsLessThan5Stars.dialog");
+}
 
 void NuzzlepodViewController::rateUs5StarsPressed(engine::Node*) {
     m_rateUsHelper.openStoreApp();
@@ -115,15 +121,21 @@ void NuzzlepodViewController::rateUs5StarsPressed(engine::Node*) {
 
 void NuzzlepodViewController::rateUsSendMailPressed(engine::Node*) { m_rateUsHelper.sendMail(); }
 
-void NuzzlepodViewController::dontShowRateUsAgainPressed(engine::Node*) { m_rateUsHelper.markDontShowRateUs(); }
+void NuzzlepodViewController::dontShowRateUsAgainPressed(engine::Node*) {
+    m_rateUsHelper.markDontShowRateUs();
+}
 
 void NuzzlepodViewController::showRateUsAgainPressed(engine::Node*) { m_rateUsHelper.resetDontShowRateUs(); }
 
 void NuzzlepodViewController::onShowRateUs(const KZS::NotificationData&) { notify("RateUs.dialog"); }
 
-void NuzzlepodViewController::onRatePressedClose(const KZS::NotificationData&) { m_rateUsHelper.rateUsClose(); }
+void NuzzlepodViewController::onRatePressedClose(const KZS::NotificationData&) {
+    m_rateUsHelper.rateUsClose();
+}
 
-void NuzzlepodViewController::onRatePressedLater(const KZS::NotificationData&) { m_rateUsHelper.rateUsLater(); }
+void NuzzlepodViewController::onRatePressedLater(const KZS::NotificationData&) {
+    m_rateUsHelper.rateUsLater();
+}
 
 void NuzzlepodViewController::armRateUs() { m_rateUsHelper.arm(); }
 

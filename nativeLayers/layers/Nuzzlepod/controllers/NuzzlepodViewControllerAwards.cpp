@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "app/bridges/PopupsMgr.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFunc.h"
@@ -13,6 +11,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZSpriteGroup.h"
 
@@ -44,7 +43,8 @@ void NuzzlepodViewController::awardItemPressed(engine::Node* node) {
     KZNode* item = awardItemOf(node);
     const std::string name = nameOf(item);
     auto* group = item ? dynamic_cast<KZSpriteGroup*>(item->getParent()) : nullptr;
-    if (group && group->hasProperty("ignoreHandle" + name) && group->getBoolProperty("ignoreHandle" + name)) return;
+    if (group && group->hasProperty("ignoreHandle" + name) && group->getBoolProperty("ignoreHandle" + name))
+        return;
     m_prizeHelper.handleAwardItemPressed(name);
 }
 
@@ -53,7 +53,8 @@ void NuzzlepodViewController::awardRewardPressed(engine::Node* node) {
     auto* button = dynamic_cast<CCBDynamicProperties*>(node);
     m_prizeHelper.handleClaimReward(name + std::to_string(button ? button->getIntProperty("rewardId") : 0));
 
-    engine::Node* item = KZLayer::getChildByProperty(KZLayer::getParentOfType<KZSpriteGroup>(node), "name", name);
+    engine::Node* item =
+        KZLayer::getChildByProperty(KZLayer::getParentOfType<KZSpriteGroup>(node), "name", name);
     if (!item) return;
     int visibleRewards = 0;
     for (engine::Ref* reward : KZLayer::getChildrenWithProperty(item, "rewardId")->objects()) {
@@ -76,7 +77,9 @@ void NuzzlepodViewController::closeAwardsDialogIfOpen() {
 
 void NuzzlepodViewController::onMilestoneAchieved(const KZS::NotificationData& data) {
     showMarketingPopup(qxServices::PopupsMgr::ACTION_SCENE, kMilestoneMarketingLocation);
-    auto* carried = data.dictionary ? dynamic_cast<KZS::MilestoneObject*>(data.dictionary->objectForKey("object")) : nullptr;
+    auto* carried = data.dictionary
+                        ? dynamic_cast<KZS::MilestoneObject*>(data.dictionary->objectForKey("object"))
+                        : nullptr;
     if (KZS::Milestone* milestone = carried ? carried->getMilestone() : nullptr) {
         const std::string id = milestone->getID();
         postEvent("logAnalyticsEvent", {{"eventName", "Milestone_Reached"}, {"Milestone_ID", id}});
@@ -131,7 +134,8 @@ void NuzzlepodViewController::onCloseProfileDialogPressed(const KZS::Notificatio
 
 void NuzzlepodViewController::profileLayerUnloaded(engine::Node*) {
     engine::Director::getInstance()->getScheduler()->schedule(
-        static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::activateSpotsPeriodic), this, kSpotsPeriod, false);
+        static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::activateSpotsPeriodic), this,
+        kSpotsPeriod, false);
 }
 
 void NuzzlepodViewController::closeProfileDialogIfOpen() {

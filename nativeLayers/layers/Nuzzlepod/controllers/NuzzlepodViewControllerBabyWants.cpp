@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Director.h"
@@ -8,6 +6,7 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZProgressBar.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/KZPressableLayerColor.h"
 
 namespace {
@@ -39,7 +38,8 @@ bool NuzzlepodViewController::shouldPreventBabyWants(bool ignoreNeedLimit) {
     // A pet already in need in this room does not ask for another room.
     const std::string need = getNeedFromCurrentLocation();
     if (need.empty()) return false;
-    return !ignoreNeedLimit && m_model.getNeedValueInPercents(need) < m_model.getBabyWantsLowerNeedLimit(need);
+    return !ignoreNeedLimit &&
+           m_model.getNeedValueInPercents(need) < m_model.getBabyWantsLowerNeedLimit(need);
 }
 
 bool NuzzlepodViewController::isWantsBubbleBlocked() const { return false; }
@@ -56,8 +56,8 @@ void NuzzlepodViewController::showBabyWants(const std::string& room, bool forced
         if (_babyWants) _babyWants->removeAllChildren();
         engine::Node* holder = forced ? static_cast<engine::Node*>(_touchBlocker) : _babyWants;
         if (holder) {
-            tryLoadLayer(holder, "ccb/CCBs/babyWants/" + room + "Wants.ccbi", forced ? kForcedWantsZOrder : 0, false,
-                         false);
+            tryLoadLayer(holder, "ccb/CCBs/babyWants/" + room + "Wants.ccbi", forced ? kForcedWantsZOrder : 0,
+                         false, false);
         }
         adjustBabyWantsPosition();
         notify("babyWantsShow");
@@ -96,7 +96,8 @@ bool NuzzlepodViewController::isAnyScreenOpen() {
 }
 
 void NuzzlepodViewController::babyWantsPressed(engine::Node* node) {
-    if (!m_gamesManager.getMiniGameId().empty() || m_gamesManager.isMiniGameRunning() || isAnyScreenOpen()) return;
+    if (!m_gamesManager.getMiniGameId().empty() || m_gamesManager.isMiniGameRunning() || isAnyScreenOpen())
+        return;
     stopCurrentHelpAnimation();
     if (!isPlaygroundTutorialCompleted()) notify("playgroundTutorial.wantsPressed");
     activateTransparentTouchBlocker();
@@ -104,8 +105,9 @@ void NuzzlepodViewController::babyWantsPressed(engine::Node* node) {
     moveToLocationOnPressWithDelay(node, kMoveOnPressDelay);
     m_model.incrementAwardScore("GoodListener");
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
-    postEvent("logAnalyticsEvent", {{"eventName", "Baby_Wants_Clicked"},
-                                    {"Location_Name", properties ? properties->getStringProperty("location") : ""}});
+    postEvent("logAnalyticsEvent",
+              {{"eventName", "Baby_Wants_Clicked"},
+               {"Location_Name", properties ? properties->getStringProperty("location") : ""}});
 }
 
 void NuzzlepodViewController::launchBabyWantsOnNeedFull(const KZS::NotificationData&) {

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -7,6 +5,7 @@
 #include "kzs/services/ConfigurationService.h"
 #include "kzs/services/S3ServiceWrapper.h"
 #include "kzs/view/CCBDynamicProperties.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 
 namespace {
@@ -74,7 +73,9 @@ bool NuzzlepodViewController::showCloudUseDialog(bool delayed, int hook) {
     return m_cloudHelper && m_cloudHelper->showUseDialog(static_cast<CloudHelper::ConnectDialogHook>(hook));
 }
 
-void NuzzlepodViewController::showCloudUseDialogDelayed(float) { showCloudUseDialog(false, CloudHelper::kHookLevel); }
+void NuzzlepodViewController::showCloudUseDialogDelayed(float) {
+    showCloudUseDialog(false, CloudHelper::kHookLevel);
+}
 
 void NuzzlepodViewController::refreshCloudButton() {
     scheduleOnce(&NuzzlepodViewController::refreshCloudButtonDelayed, kCloudFollowUpDelay);
@@ -122,6 +123,10 @@ void NuzzlepodViewController::showGameCenterConnectDialog(const std::string& tri
     }
 }
 
-bool NuzzlepodViewController::isGpgsOffered() const { return cloudData()->get(kGpgsStatusOffered) == "offered"; }
+bool NuzzlepodViewController::isGpgsOffered() const {
+    return cloudData()->get(kGpgsStatusOffered) == "offered";
+}
 
-void NuzzlepodViewController::setGpgsOffered() const { cloudData()->put(kGpgsStatusOffered, "offered", true); }
+void NuzzlepodViewController::setGpgsOffered() const {
+    cloudData()->put(kGpgsStatusOffered, "offered", true);
+}

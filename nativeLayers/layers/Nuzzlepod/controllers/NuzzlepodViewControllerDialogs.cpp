@@ -1,6 +1,5 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
+#include "code/pebblimoor/giftboxes/PlimboGift.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -10,8 +9,8 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/DynamicScrollView.h"
-#include "code/pebblimoor/giftboxes/PlimboGift.h"
 
 namespace {
 
@@ -64,7 +63,8 @@ void NuzzlepodViewController::popupLoaded(const KZS::NotificationData& data) {
     if (layer) layer->retain();
     m_popupStack.push_back(layer);
     auto* properties = dynamic_cast<CCBDynamicProperties*>(layer);
-    if (properties && properties->hasProperty("isInAppDialog") && properties->getBoolProperty("isInAppDialog")) {
+    if (properties && properties->hasProperty("isInAppDialog") &&
+        properties->getBoolProperty("isInAppDialog")) {
         m_inAppHelper.handleInAppDialog(layer);
     }
     if (m_restroomWants) {
@@ -106,7 +106,8 @@ std::vector<KZLayer*> NuzzlepodViewController::getPopupStack() const {
 
 engine::Node* NuzzlepodViewController::dynamicDialogLoader(engine::Node* node) {
     if (!node) return nullptr;
-    auto* list = dynamic_cast<DynamicScrollView*>(KZLayer::getChildByProperty(node, "DynamicDialogWindow", "dialogWindow"));
+    auto* list = dynamic_cast<DynamicScrollView*>(
+        KZLayer::getChildByProperty(node, "DynamicDialogWindow", "dialogWindow"));
     if (!list) return nullptr;
     list->dynamicDialogLoader(m_dailyMissionHelper.getNumberOfMissions(), "mission");
     return list;
@@ -162,8 +163,10 @@ void NuzzlepodViewController::handleBackPressed(const std::string& operation) {
     qxLog(3, "QX", "NuzzlepodViewController::handleBackPressed operation=%s -->", operation.c_str());
     const bool tutorialHandled = handleBackPressedOnPlaygroundTutorial();
     if (operation == "closePopUps") {
-        if (m_popupStack.empty()) notify("closeAllDialogs");
-        else popDialogStack();
+        if (m_popupStack.empty())
+            notify("closeAllDialogs");
+        else
+            popDialogStack();
     } else if (operation == "moveToCoverPage") {
         if (!tutorialHandled) moveToCoverPage();
     } else if (operation == "pauseMiniGame") {
@@ -198,7 +201,9 @@ void NuzzlepodViewController::tutorialPressed(engine::Node*) {
     scheduleOnce(&NuzzlepodViewController::delayedStartTutorial, kTutorialStartDelay);
 }
 
-void NuzzlepodViewController::delayedStartTutorial(float) { m_sceneManager.replaceScene(m_tutorialSceneName, m_model); }
+void NuzzlepodViewController::delayedStartTutorial(float) {
+    m_sceneManager.replaceScene(m_tutorialSceneName, m_model);
+}
 
 void NuzzlepodViewController::setTutorialSceneName(const std::string& name) { m_tutorialSceneName = name; }
 

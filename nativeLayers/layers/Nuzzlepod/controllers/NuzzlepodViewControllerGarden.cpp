@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/EaseIn.h"
 #include "engine/actions/MoveTo.h"
@@ -11,6 +9,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZProgressBar.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
@@ -21,7 +20,9 @@ const char* const kThrowProduct = "ThrowProduct";
 const float kFlightTime = 0.4f;
 const float kFlightRate = 2.0f;
 
-CCBDynamicProperties* propertiesOf(engine::Ref* object) { return dynamic_cast<CCBDynamicProperties*>(object); }
+CCBDynamicProperties* propertiesOf(engine::Ref* object) {
+    return dynamic_cast<CCBDynamicProperties*>(object);
+}
 
 std::string textProperty(engine::Ref* object, const std::string& name) {
     CCBDynamicProperties* properties = propertiesOf(object);
@@ -50,9 +51,13 @@ void NuzzlepodViewController::plotPressed(engine::Node* node) { m_plotsHelper.pl
 
 void NuzzlepodViewController::plotSkipped(engine::Node* node) { m_plotsHelper.plotSkipped(node); }
 
-void NuzzlepodViewController::coinCollectorPressed(engine::Node* node) { m_plotsHelper.coinCollectorPressed(node); }
+void NuzzlepodViewController::coinCollectorPressed(engine::Node* node) {
+    m_plotsHelper.coinCollectorPressed(node);
+}
 
-void NuzzlepodViewController::gardenSceneExit(const KZS::NotificationData&) { m_plotsHelper.coinCollectorPressed(nullptr); }
+void NuzzlepodViewController::gardenSceneExit(const KZS::NotificationData&) {
+    m_plotsHelper.coinCollectorPressed(nullptr);
+}
 
 void NuzzlepodViewController::manualCollector(const KZS::NotificationData& data) {
     engine::Ref* node = data.dictionary ? data.dictionary->objectForKey("toolObj") : nullptr;
@@ -75,9 +80,13 @@ engine::Node* NuzzlepodViewController::productNode(const std::string& role, engi
     return childWith(_foreground, role, textProperty(plotNode, "plotId"));
 }
 
-bool NuzzlepodViewController::isPlotDraggable(engine::Ref* plotNode) { return productNode(kDragProduct, plotNode); }
+bool NuzzlepodViewController::isPlotDraggable(engine::Ref* plotNode) {
+    return productNode(kDragProduct, plotNode);
+}
 
-bool NuzzlepodViewController::isDecayDraggable(engine::Ref* plotNode) { return productNode(kThrowProduct, plotNode); }
+bool NuzzlepodViewController::isDecayDraggable(engine::Ref* plotNode) {
+    return productNode(kThrowProduct, plotNode);
+}
 
 // Replaces what holder shows with the layout (key + ".Ccb") or the image (key + ".Sprite")
 // its properties name for key; a file that cannot be found leaves it empty.
@@ -127,7 +136,8 @@ void NuzzlepodViewController::autoAnimatePlot(const std::string& plot) {
         collector->getParent()->convertToWorldSpace(collector->getPosition()));
     product->runAction(engine::Sequence::create(
         engine::EaseIn::create(engine::MoveTo::create(kFlightTime, target), kFlightRate),
-        engine::createAutoreleased<engine::CallFunc>([this, product, plot] { flowerDrop(product, plot); }, this),
+        engine::createAutoreleased<engine::CallFunc>([this, product, plot] { flowerDrop(product, plot); },
+                                                     this),
         engine::MoveTo::create(0, home)));
 }
 
@@ -153,8 +163,8 @@ void NuzzlepodViewController::runGardenTutorialAnimation(const std::string& name
 void NuzzlepodViewController::setBoostDialog(engine::Ref* node) {
     auto* anchor = dynamic_cast<engine::Node*>(node);
     if (!anchor || !_boostDialog || !anchor->getParent() || !_boostDialog->getParent()) return;
-    _boostDialog->setPosition(
-        _boostDialog->getParent()->convertToNodeSpace(anchor->getParent()->convertToWorldSpace(anchor->getPosition())));
+    _boostDialog->setPosition(_boostDialog->getParent()->convertToNodeSpace(
+        anchor->getParent()->convertToWorldSpace(anchor->getPosition())));
 }
 
 void NuzzlepodViewController::setBoostProgressBar(float percent, bool rvTooShort) {

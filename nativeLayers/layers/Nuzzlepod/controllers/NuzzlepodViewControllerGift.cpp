@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -13,8 +11,9 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
-#include "nodes/GiftNode.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
+#include "nodes/GiftNode.h"
 
 namespace {
 
@@ -31,7 +30,8 @@ bool hasProperty(engine::Node* node, const std::string& name) {
 }
 
 std::string textProperty(engine::Node* node, const std::string& name) {
-    return hasProperty(node, name) ? propertiesOf(node)->getCCStringProperty(name)->getCString() : std::string();
+    return hasProperty(node, name) ? propertiesOf(node)->getCCStringProperty(name)->getCString()
+                                   : std::string();
 }
 
 // Every node of the tree under root (root included), depth first.
@@ -97,8 +97,10 @@ std::string NuzzlepodViewController::getGiftPrize(std::string& currency) {
     }
     if (before > 2) {
         const long draw = lrand48() % 100;
-        if (draw > 96) currency = "Gems", prize = "2";
-        else if (draw > 93) currency = "Gems", prize = "1";
+        if (draw > 96)
+            currency = "Gems", prize = "2";
+        else if (draw > 93)
+            currency = "Gems", prize = "1";
     }
     return currency == "Gems" ? prize : _giftNode->getPrizeString();
 }
@@ -121,7 +123,8 @@ void NuzzlepodViewController::handleGiftPrize(const KZS::NotificationData&) {
 
 void NuzzlepodViewController::updateGiftNode() {
     if (!_giftNode) return;
-    const bool visible = isGiftVisibleInLocation() && isPlaygroundTutorialCompleted() && isTapFirstTutorialGiftVisible();
+    const bool visible =
+        isGiftVisibleInLocation() && isPlaygroundTutorialCompleted() && isTapFirstTutorialGiftVisible();
     if (visible) _giftNode->tick(0);
     _giftNode->setVisible(visible);
     if (_giftNode->isReady()) runAnimation(_giftNode->getReadyAnimation(), nullptr, false);
@@ -164,18 +167,20 @@ void NuzzlepodViewController::launchDailyBonusForDay(const int& day) {
     KZLayer* dialog = loadDialogLayer(kDailyBonusDialog, "DailyBonus");
     if (!dialog) return;
     m_shownBonusDay = day;
-    if (m_model.getBonusForDay(day, "Coins") > 0) updateDialogRewardedAdsButton("dailyBonus", isRewardedAdReady(), false);
+    if (m_model.getBonusForDay(day, "Coins") > 0)
+        updateDialogRewardedAdsButton("dailyBonus", isRewardedAdReady(), false);
     forEachNode(dialog, [&](engine::Node* node) {
         auto* label = dynamic_cast<engine::Label*>(node);
         if (!label || !hasProperty(node, "dailyBonusDay")) return;
         const std::string type = textProperty(node, "currencyType");
         const std::string currency = type.empty() ? "Coins" : type;
-        const int amount = m_model.getBonusForDay(propertiesOf(node)->getIntProperty("dailyBonusDay"), currency);
+        const int amount =
+            m_model.getBonusForDay(propertiesOf(node)->getIntProperty("dailyBonusDay"), currency);
         label->setString(amount < 1 ? std::string() : signOf(currency) + " " + std::to_string(amount));
     });
     notify("dailyBonus.show" + std::to_string(day));
-    notify("logAnalyticsEvent",
-           HelperPosts::dictionary({{"eventName", "Daily_Bonus_Received"}, {"Day_Number", std::to_string(day)}}));
+    notify("logAnalyticsEvent", HelperPosts::dictionary({{"eventName", "Daily_Bonus_Received"},
+                                                         {"Day_Number", std::to_string(day)}}));
 }
 
 int NuzzlepodViewController::dailyBonusDay() {

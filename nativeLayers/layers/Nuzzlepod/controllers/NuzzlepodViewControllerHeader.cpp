@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
@@ -9,6 +7,7 @@
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZPressableLayerColor.h"
@@ -29,7 +28,9 @@ const float kCleanTouchBlockerDelay = 1.0f;
 
 std::string status(const char* key) { return KZS::UserDataCloudAdapter::instance()->get(key); }
 
-void setStatus(const char* key, const std::string& value) { KZS::UserDataCloudAdapter::instance()->put(key, value, true); }
+void setStatus(const char* key, const std::string& value) {
+    KZS::UserDataCloudAdapter::instance()->put(key, value, true);
+}
 
 bool completedWhenEmptyOrPassed(const char* key) {
     const std::string value = status(key);
@@ -44,21 +45,31 @@ engine::SEL_SCHEDULE periodicViewUpdate() {
 
 // Tutorial status words
 
-bool NuzzlepodViewController::isPlaygroundTutorialCompleted() { return completedWhenEmptyOrPassed(kPlaygroundStatus); }
+bool NuzzlepodViewController::isPlaygroundTutorialCompleted() {
+    return completedWhenEmptyOrPassed(kPlaygroundStatus);
+}
 bool NuzzlepodViewController::isPlaygroundTutorialStarted() { return status(kPlaygroundStatus) == "started"; }
-bool NuzzlepodViewController::isPlaygroundTutorialAfterGame() { return status(kPlaygroundStatus) == "minigameplayed"; }
+bool NuzzlepodViewController::isPlaygroundTutorialAfterGame() {
+    return status(kPlaygroundStatus) == "minigameplayed";
+}
 bool NuzzlepodViewController::isPlaygroundTutorialRunning() {
     return isPlaygroundTutorialStarted() || isPlaygroundTutorialAfterGame();
 }
-void NuzzlepodViewController::setPlaygroundTutorialNotStarted() { setStatus(kPlaygroundStatus, "notstarted"); }
+void NuzzlepodViewController::setPlaygroundTutorialNotStarted() {
+    setStatus(kPlaygroundStatus, "notstarted");
+}
 void NuzzlepodViewController::setPlaygroundTutorialStarted() { setStatus(kPlaygroundStatus, "started"); }
-void NuzzlepodViewController::setPlaygroundTutorialMiniGamePlayed() { setStatus(kPlaygroundStatus, "minigameplayed"); }
+void NuzzlepodViewController::setPlaygroundTutorialMiniGamePlayed() {
+    setStatus(kPlaygroundStatus, "minigameplayed");
+}
 void NuzzlepodViewController::setPlaygroundTutorialActive() { setStatus(kPlaygroundStatus, "active"); }
 void NuzzlepodViewController::setPlaygroundTutorialCompleted() {
     setStatus(kPlaygroundStatus, kPassed);
     notify("playgroundTutorialCompleted");
 }
-bool NuzzlepodViewController::isExtendedTutorialCompleted() { return completedWhenEmptyOrPassed(kExtendedStatus); }
+bool NuzzlepodViewController::isExtendedTutorialCompleted() {
+    return completedWhenEmptyOrPassed(kExtendedStatus);
+}
 bool NuzzlepodViewController::isPetTutorialCompleted() { return status(kPetStatus) == kPassed; }
 void NuzzlepodViewController::setPetTutorialCompleted() { setStatus(kPetStatus, kPassed); }
 bool NuzzlepodViewController::isTapFirstTutorialCompleted() { return status(kTapFirstStatus) == kPassed; }
@@ -127,7 +138,8 @@ void NuzzlepodViewController::headerLayerLoaded(engine::Node*) {
     continueGiftCounting();
     m_needsInitialised = false;
     updateView();
-    engine::Director::getInstance()->getScheduler()->schedule(periodicViewUpdate(), this, kViewUpdatePeriod, false);
+    engine::Director::getInstance()->getScheduler()->schedule(periodicViewUpdate(), this, kViewUpdatePeriod,
+                                                              false);
     m_lastShownCoins = -1;
     m_lastShownGems = -1;
     updateCurrencyLabel(m_model.getCurrencyAmount("Coins"), "Coins");
@@ -159,8 +171,10 @@ void NuzzlepodViewController::onHeaderEnterTransitionDidFinish() {
 
 void NuzzlepodViewController::animationDidComplete(const std::string& name) {
     NuzzlepodBaseViewController::animationDidComplete(name);
-    if (name == "headerEnter") onHeaderEnterTransitionDidFinish();
-    else if (name == "closePlayOnDialog") onPlayOnDialogClosed();
+    if (name == "headerEnter")
+        onHeaderEnterTransitionDidFinish();
+    else if (name == "closePlayOnDialog")
+        onPlayOnDialogClosed();
     visualStateAnimationDidComplete(name);
 }
 

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
@@ -9,6 +7,7 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/KZCCBAnimationManager.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
@@ -20,7 +19,8 @@ const float kToolReactionDelay = 0.3f;
 
 // Timelines run in the layouts at or under the layer (the pet's look lies under _character).
 bool NuzzlepodViewController::animationRunsOn(const std::string& name, engine::Node* layer) {
-    for (engine::Node* node = KZViewController::getLayerForAnimation(name); node && layer; node = node->getParent()) {
+    for (engine::Node* node = KZViewController::getLayerForAnimation(name); node && layer;
+         node = node->getParent()) {
         if (node == layer) return true;
     }
     return false;
@@ -29,7 +29,8 @@ bool NuzzlepodViewController::animationRunsOn(const std::string& name, engine::N
 int NuzzlepodViewController::nonInterruptableAnimationsRunningCount(engine::Node* layer) {
     int count = 0;
     for (const std::string& name : m_nonInterruptableAnimations) {
-        if (hasAnimation(name) && KZViewController::isAnimationRunning(name) && animationRunsOn(name, layer)) ++count;
+        if (hasAnimation(name) && KZViewController::isAnimationRunning(name) && animationRunsOn(name, layer))
+            ++count;
     }
     return count;
 }
@@ -55,7 +56,8 @@ void NuzzlepodViewController::runIdleAnimationAfterDelay(float) {
             postEvent("logAnalyticsEvent", {{"eventName", "Mood_Changed"}, {"Mood_Name", mood}});
         }
     }
-    if (animation.empty() || !_character || _character->getChildren().empty() || !_character->isVisible()) return;
+    if (animation.empty() || !_character || _character->getChildren().empty() || !_character->isVisible())
+        return;
     if (m_gamesManager.isMiniGameRunning()) return;
     engine::Node* look = _character->getChildren()[0];
     if (!look->isRunning() || nonInterruptableAnimationsRunningCount(_character) > 0) return;
@@ -86,7 +88,8 @@ void NuzzlepodViewController::forceIdleAnimation(float) {
     if (!layer) return;
     for (const std::string& key : getAnimationManagerKeys()) {
         KZCCBAnimationManager* manager = getAnimationManager(key);
-        if (manager && manager->getRootNode() == layer) manager->resetAnimations(m_currentIdleAnimation, true);
+        if (manager && manager->getRootNode() == layer)
+            manager->resetAnimations(m_currentIdleAnimation, true);
     }
     runIdleAnimation();
 }

@@ -1,18 +1,17 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "code/pebblimoor/GameCharacterInterface.h"
-#include "engine/base/Dictionary.h"
-#include "engine/base/String.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZGlow.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/ConsumableSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nodes/KZNode.h"
@@ -33,7 +32,9 @@ const int kConsumableSize = 3;
 const float kTooltipStagger = 4.0f;
 const float kTooltipShown = 3.0f;
 
-int intOf(engine::Dictionary* payload, const std::string& key) { return std::atoi(payload->valueForKey(key).c_str()); }
+int intOf(engine::Dictionary* payload, const std::string& key) {
+    return std::atoi(payload->valueForKey(key).c_str());
+}
 
 }  // namespace
 
@@ -46,8 +47,12 @@ KZSprite* NuzzlepodViewController::getInfluenceSprite(const std::string& influen
 
 // New influences
 
-void NuzzlepodViewController::onCreateInfluence(const KZS::NotificationData& data) { createInfluenceSprite(data, false); }
-void NuzzlepodViewController::onAutoInfluence(const KZS::NotificationData& data) { createInfluenceSprite(data, true); }
+void NuzzlepodViewController::onCreateInfluence(const KZS::NotificationData& data) {
+    createInfluenceSprite(data, false);
+}
+void NuzzlepodViewController::onAutoInfluence(const KZS::NotificationData& data) {
+    createInfluenceSprite(data, true);
+}
 
 void NuzzlepodViewController::createInfluenceSprite(const KZS::NotificationData& data, bool autoCollect) {
     engine::Dictionary* payload = requiredPayload(data);
@@ -66,44 +71,51 @@ void NuzzlepodViewController::createInfluenceSprite(const KZS::NotificationData&
     // An influence no sprite carries (a need's, or one without its nodes) is applied at
     // once: the model holds it pending until it is applied.
     const int influenceId = intOf(payload, "influenceId");
-    InfluenceSprite* sprite = look && _influenceLendingNode && departure && _header
-                                  ? InfluenceSprite::create(autoCollect, look, departure, _influenceLendingNode,
-                                                            influenceId, influencee, intOf(payload, "influenceValue"),
-                                                            intOf(payload, "influenceSize"), _header, delay, celebrate)
-                                  : nullptr;
+    InfluenceSprite* sprite =
+        look && _influenceLendingNode && departure && _header
+            ? InfluenceSprite::create(autoCollect, look, departure, _influenceLendingNode, influenceId,
+                                      influencee, intOf(payload, "influenceValue"),
+                                      intOf(payload, "influenceSize"), _header, delay, celebrate)
+            : nullptr;
     if (!sprite) {
         m_model.applyInfluence(influenceId);
         return;
     }
     _header->addChild(sprite, kCollectibleZOrder);
-    if (!celebrate) registerNodeTouchObserver(sprite);
-    else if (!autoCollect) sprite->unregisterTouchableNode();
+    if (!celebrate)
+        registerNodeTouchObserver(sprite);
+    else if (!autoCollect)
+        sprite->unregisterTouchableNode();
     postEvent("logAnalyticsEvent", {{"eventName", "Influence_Created"},
                                     {"Influencee_ID", influencee},
                                     {"Influence_Value", std::to_string(intOf(payload, "influenceValue"))}});
 }
 
-void NuzzlepodViewController::createConsumableSprite(KZSprite* look, engine::Node* homeNode, engine::Node* propertyNode,
+void NuzzlepodViewController::createConsumableSprite(KZSprite* look, engine::Node* homeNode,
+                                                     engine::Node* propertyNode,
                                                      const std::string& consumableId, int quantity) {
     addConsumableSprite(look, homeNode, propertyNode, consumableId, quantity, false);
 }
 
 void NuzzlepodViewController::createAutoConsumableSprite(KZSprite* look, engine::Node* homeNode,
-                                                         engine::Node* propertyNode, const std::string& consumableId,
-                                                         int quantity) {
+                                                         engine::Node* propertyNode,
+                                                         const std::string& consumableId, int quantity) {
     addConsumableSprite(look, homeNode, propertyNode, consumableId, quantity, true);
 }
 
-void NuzzlepodViewController::addConsumableSprite(KZSprite* look, engine::Node* homeNode, engine::Node* propertyNode,
-                                                  const std::string& consumableId, int quantity, bool autoCollect) {
-    ConsumableSprite* sprite =
-        ConsumableSprite::create(look, _influenceDepartureNode, _influenceLendingNode, homeNode, propertyNode, 0,
-                                 consumableId, quantity, kConsumableSize, _header, kCelebrateDelay, autoCollect);
+void NuzzlepodViewController::addConsumableSprite(KZSprite* look, engine::Node* homeNode,
+                                                  engine::Node* propertyNode, const std::string& consumableId,
+                                                  int quantity, bool autoCollect) {
+    ConsumableSprite* sprite = ConsumableSprite::create(
+        look, _influenceDepartureNode, _influenceLendingNode, homeNode, propertyNode, 0, consumableId,
+        quantity, kConsumableSize, _header, kCelebrateDelay, autoCollect);
     if (!sprite || !_header) return;
     sprite->setFlippedY(true);
     _header->addChild(sprite, kCollectibleZOrder);
-    if (getCurrentLocation() == "celebrate") sprite->unregisterTouchableNode();
-    else registerNodeTouchObserver(sprite);
+    if (getCurrentLocation() == "celebrate")
+        sprite->unregisterTouchableNode();
+    else
+        registerNodeTouchObserver(sprite);
 }
 
 // Influences applied
@@ -184,9 +196,11 @@ void NuzzlepodViewController::updateInfuenceTutorial(float) {
         if (!dynamic_cast<InfluenceSprite*>(child)) continue;
         const float start = kTooltipStagger * static_cast<float>(turn++);
         const engine::Vec2 position = child->getPosition();
-        child->runAction(engine::Sequence::create(engine::DelayTime::create(start), engine::CallFunc::create([this, scene, child, position] {
-            if (!scene.expired()) showInfluenceTooltip(child, position);
-        })));
+        child->runAction(engine::Sequence::create(engine::DelayTime::create(start),
+                                                  engine::CallFunc::create([this, scene, child, position] {
+                                                      if (!scene.expired())
+                                                          showInfluenceTooltip(child, position);
+                                                  })));
         child->runAction(engine::Sequence::create(engine::DelayTime::create(start + kTooltipShown),
                                                   engine::CallFunc::create([this, scene, child] {
                                                       if (!scene.expired()) hideInfluenceTooltip(child);

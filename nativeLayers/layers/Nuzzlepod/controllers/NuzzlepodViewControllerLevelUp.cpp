@@ -1,9 +1,8 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "kzs/NotificationCenter.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
@@ -44,7 +43,9 @@ void NuzzlepodViewController::launchLevelUpDialogDelayed(float) {
     KZS::NotificationCenter::sharedNotificationCenter()->post("LevelUp", {}, nullptr);
 }
 
-void NuzzlepodViewController::onLevelUpDialogLaunched(const KZS::NotificationData&) { m_levelUpDialogShowing = true; }
+void NuzzlepodViewController::onLevelUpDialogLaunched(const KZS::NotificationData&) {
+    m_levelUpDialogShowing = true;
+}
 
 bool NuzzlepodViewController::isLevelUpDialogShowing() const { return m_levelUpDialogShowing; }
 

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/DelayTime.h"
@@ -12,6 +10,7 @@
 #include "kzs/SystemTime.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/KZPressableLayerColor.h"
 
 namespace {
@@ -146,9 +145,9 @@ void NuzzlepodViewController::touchBlocker(bool longBlock) {
     if (!view) return;
     view->stopActionByTag(TOUCH_BLOCKER_ACTION_TAG);
     m_touchBlocked = true;
-    engine::Action* unblock = engine::Sequence::create(
-        engine::DelayTime::create(longBlock ? LONG_TOUCH_BLOCK : SHORT_TOUCH_BLOCK),
-        engine::CallFuncN::create(this, &NuzzlepodViewController::touchUnblocker));
+    engine::Action* unblock =
+        engine::Sequence::create(engine::DelayTime::create(longBlock ? LONG_TOUCH_BLOCK : SHORT_TOUCH_BLOCK),
+                                 engine::CallFuncN::create(this, &NuzzlepodViewController::touchUnblocker));
     unblock->setTag(TOUCH_BLOCKER_ACTION_TAG);
     view->runAction(unblock);
 }

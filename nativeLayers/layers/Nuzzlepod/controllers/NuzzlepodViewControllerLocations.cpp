@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
@@ -8,6 +6,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
@@ -24,7 +23,9 @@ std::string stringProperty(engine::Node* node, const std::string& name) {
 
 std::string NuzzlepodViewController::getCurrentLocation() { return m_locationsHelper.getCurrentLocation(); }
 
-std::string NuzzlepodViewController::getNeedFromCurrentLocation() { return getNeedFromLocation(getCurrentLocation()); }
+std::string NuzzlepodViewController::getNeedFromCurrentLocation() {
+    return getNeedFromLocation(getCurrentLocation());
+}
 
 bool NuzzlepodViewController::isLocationChanging() const { return m_locationChanging; }
 
@@ -42,13 +43,17 @@ bool NuzzlepodViewController::isLocationLocked(const std::string& location) {
 }
 
 const std::string& NuzzlepodViewController::getLocationChangeSource() const { return m_locationChangeSource; }
-void NuzzlepodViewController::setLocationChangeSource(const std::string& source) { m_locationChangeSource = source; }
+void NuzzlepodViewController::setLocationChangeSource(const std::string& source) {
+    m_locationChangeSource = source;
+}
 bool NuzzlepodViewController::isMovingFromBabyWants() const { return m_movingFromBabyWants; }
 LocationsHelper& NuzzlepodViewController::getLocationsHelper() { return m_locationsHelper; }
 
 // Move requests
 
-void NuzzlepodViewController::gotoToLocation(const std::string& location) { moveToLocation(location, false, true, false); }
+void NuzzlepodViewController::gotoToLocation(const std::string& location) {
+    moveToLocation(location, false, true, false);
+}
 
 void NuzzlepodViewController::moveToLocationNotification(const KZS::NotificationData& data) {
     if (!data.dictionary) return;

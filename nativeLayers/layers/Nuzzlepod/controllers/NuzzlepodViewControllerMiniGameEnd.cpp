@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +8,7 @@
 #include "engine/nodes/Label.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/KZPressableNode.h"
 
 namespace {
@@ -23,7 +22,8 @@ const int kTutorialCloseScore = 11;
 const int kTutorialRetryScore = 10;
 
 int scoreOf(const KZS::NotificationData& data) {
-    auto* score = data.dictionary ? dynamic_cast<engine::Integer*>(data.dictionary->objectForKey("score")) : nullptr;
+    auto* score =
+        data.dictionary ? dynamic_cast<engine::Integer*>(data.dictionary->objectForKey("score")) : nullptr;
     return score ? score->getValue() : 0;
 }
 
@@ -95,7 +95,9 @@ void NuzzlepodViewController::headerForMiniGameLayerUnloaded(engine::Node*) { se
 
 // Closing: back to the playground; the score is paid when the header has entered.
 
-void NuzzlepodViewController::onClosingGameOverPopup(const KZS::NotificationData&) { onClosingGameOverPopup(true); }
+void NuzzlepodViewController::onClosingGameOverPopup(const KZS::NotificationData&) {
+    onClosingGameOverPopup(true);
+}
 
 void NuzzlepodViewController::onClosingGameOverPopup(bool toScene) {
     if (m_miniGamePopupClosing) return;
@@ -162,7 +164,8 @@ void NuzzlepodViewController::retryLastMiniGamePressed(engine::Node*) {
     moveToLocation(m_analyticsMiniGameId, true, false, false);
     setLocationChanging(false);
     m_playOnCount = 0;
-    postEvent("logAnalyticsEvent", {{"eventName", "Restart_Mini_Game"}, {"Mini_Game_ID", m_analyticsMiniGameId}});
+    postEvent("logAnalyticsEvent",
+              {{"eventName", "Restart_Mini_Game"}, {"Mini_Game_ID", m_analyticsMiniGameId}});
 }
 
 void NuzzlepodViewController::initiateMiniGameConsume() {

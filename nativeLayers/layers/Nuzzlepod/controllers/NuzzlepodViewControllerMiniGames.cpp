@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include <cmath>
 
 #include "app/bridges/BackButtonHelper.h"
@@ -13,9 +11,10 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZGlow.h"
 #include "kzs/view/KZLayer.h"
+#include "kzs/view/KZTouchableToolInterface.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableNode.h"
-#include "kzs/view/KZTouchableToolInterface.h"
 
 namespace {
 
@@ -46,7 +45,8 @@ void NuzzlepodViewController::startMiniGamePressed(engine::Node* node) {
         return;
     }
     if (m_refusedMiniGameId.empty() && !m_model.isInTheMoodToPlay() &&
-        m_model.getCurrencyAmount("Coins") >= m_model.getMiniGamePoorThreshold() && isPlaygroundTutorialCompleted()) {
+        m_model.getCurrencyAmount("Coins") >= m_model.getMiniGamePoorThreshold() &&
+        isPlaygroundTutorialCompleted()) {
         refuseMiniGame(id);
         return;
     }
@@ -91,7 +91,8 @@ void NuzzlepodViewController::refuseMiniGame(const std::string& id) {
 void NuzzlepodViewController::onMoodRVRefused(const KZS::NotificationData&) {
     m_babyWantsHelper.launchBabyWants(true, true, "");
     notify("miniGames.reject");
-    postEvent("logAnalyticsEvent", {{"eventName", "Mini_Game_Refused"}, {"Mini_Game_ID", m_refusedMiniGameId}});
+    postEvent("logAnalyticsEvent",
+              {{"eventName", "Mini_Game_Refused"}, {"Mini_Game_ID", m_refusedMiniGameId}});
     logEnergyStatusAnalytics("miniGameRefuse");
     m_refusedMiniGameId.clear();
 }
@@ -140,7 +141,8 @@ void NuzzlepodViewController::onMiniGameStart(const KZS::NotificationData&) {
 }
 
 void NuzzlepodViewController::loadMiniGameHeader(float) {
-    if (!_headerForMiniGame || KZLayer::getChildByProperty(_headerForMiniGame, "name", "headerForMiniGame")) return;
+    if (!_headerForMiniGame || KZLayer::getChildByProperty(_headerForMiniGame, "name", "headerForMiniGame"))
+        return;
     tryLoadLayer(_headerForMiniGame, kMiniGameHeader, -1, false, false);
 }
 
@@ -194,9 +196,7 @@ void NuzzlepodViewController::onMinigameInlineResume(const KZS::NotificationData
 
 // The pet around a mini-game, and the textures a game leaves behind
 
-void NuzzlepodViewController::unloadCharacter() {
-    pauseRecursiveAllChildren(_character);
-}
+void NuzzlepodViewController::unloadCharacter() { pauseRecursiveAllChildren(_character); }
 
 void NuzzlepodViewController::loadCharacter() {
     resumeRecursiveAllChildren(_character);

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include <limits>
 
 #include "code/pebblimoor/GameCharacterInterface.h"
@@ -10,6 +8,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLabelBMFont.h"
 #include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/DynamicScrollView.h"
 
 namespace {
@@ -38,7 +37,9 @@ void NuzzlepodViewController::dailyMissionsLayerLoaded(engine::Node* layer) {
     m_dailyMissionHelper.updateMissionsStateOnDialog(scrollView);
 }
 
-void NuzzlepodViewController::dailyMissionsLayerUnloaded(engine::Node*) { m_dailyMissionHelper.setDialogOpen(false); }
+void NuzzlepodViewController::dailyMissionsLayerUnloaded(engine::Node*) {
+    m_dailyMissionHelper.setDialogOpen(false);
+}
 
 void NuzzlepodViewController::missionStackButtonPressed(engine::Node*) {
     stopCurrentHelpAnimation();
@@ -51,7 +52,9 @@ void NuzzlepodViewController::missionStackShow(const KZS::NotificationData&) {
     m_dailyMissionHelper.updateMissionsState();
 }
 
-void NuzzlepodViewController::skipMissionPressed(engine::Node* button) { m_dailyMissionHelper.skipMissionPressed(button); }
+void NuzzlepodViewController::skipMissionPressed(engine::Node* button) {
+    m_dailyMissionHelper.skipMissionPressed(button);
+}
 
 void NuzzlepodViewController::rewardMissionPressed(engine::Node* button) {
     auto* properties = dynamic_cast<CCBDynamicProperties*>(button);
@@ -59,7 +62,9 @@ void NuzzlepodViewController::rewardMissionPressed(engine::Node* button) {
     m_dailyMissionHelper.rewardMissionPressed(button, doubled ? 2 : 1);
 }
 
-void NuzzlepodViewController::gotoScenePressed(engine::Node* button) { m_dailyMissionHelper.gotoScenePressed(button); }
+void NuzzlepodViewController::gotoScenePressed(engine::Node* button) {
+    m_dailyMissionHelper.gotoScenePressed(button);
+}
 
 void NuzzlepodViewController::dailyTasksDialogShow(const KZS::NotificationData&) {
     if (!m_gamesManager.isMiniGameRunning()) dailyTasksButtonPressed(nullptr);
@@ -87,7 +92,8 @@ void NuzzlepodViewController::showDailyTasksRewards() {
     for (engine::Ref* object : labels->objects()) {
         auto* label = static_cast<KZLabelBMFont*>(object);
         if (!label->hasProperty("dailyTasksReward")) continue;
-        const std::string currency = label->hasProperty("currencyType") ? label->getStringProperty("currencyType") : "Coins";
+        const std::string currency =
+            label->hasProperty("currencyType") ? label->getStringProperty("currencyType") : "Coins";
         const int amount = m_model.getDailyTasksReward(currency);
         label->setString(amount < 1 ? std::string() : std::to_string(amount));
     }

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -25,6 +23,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLabelTTF.h"
 #include "kzs/view/KZProgressBar.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/HelperUtils.h"
 
 namespace {
@@ -60,7 +59,8 @@ std::string stringProperty(engine::Node* node, const std::string& name) {
 engine::Label* debugLabelOf(KZProgressBar* bar, const std::string& need) {
     for (engine::Node* child : bar->getChildren()) {
         auto* label = dynamic_cast<KZLabelTTF*>(child);
-        if (label && label->hasProperty("debugShowNeedValue") && label->getStringProperty("debugShowNeedValue") == need) {
+        if (label && label->hasProperty("debugShowNeedValue") &&
+            label->getStringProperty("debugShowNeedValue") == need) {
             return label;
         }
     }
@@ -76,7 +76,8 @@ void NuzzlepodViewController::updateNeeds(bool notifyNames) {
     bool thresholdNamed = false;
     const std::string location = getCurrentLocation();
     const bool debugValues = isDebugMode() && !isHomeDialogOpen();
-    const bool showDebugValues = std::string(KZS::UserDataService::instance()->get("debugShowValueInBar")) == "yes";
+    const bool showDebugValues =
+        std::string(KZS::UserDataService::instance()->get("debugShowValueInBar")) == "yes";
     // A bar may leave the stage while a name is posted; walk a copy.
     const std::vector<KZProgressBar*> bars = m_needBars;
     for (KZProgressBar* bar : bars) {
@@ -86,9 +87,9 @@ void NuzzlepodViewController::updateNeeds(bool notifyNames) {
         if (value == shown) continue;
         if (debugValues) {
             if (engine::Label* label = debugLabelOf(bar, need)) {
-                const int capacity = need == "Health"
-                                         ? m_model.getNeedCapacity("HealthGeneral") + m_model.getNeedCapacity("HealthDoctor")
-                                         : m_model.getNeedCapacity(need);
+                const int capacity = need == "Health" ? m_model.getNeedCapacity("HealthGeneral") +
+                                                            m_model.getNeedCapacity("HealthDoctor")
+                                                      : m_model.getNeedCapacity(need);
                 char text[48];
                 std::snprintf(text, sizeof text, "%d / %d", m_model.getNeedValue(need), capacity);
                 label->setString(text);
@@ -98,7 +99,8 @@ void NuzzlepodViewController::updateNeeds(bool notifyNames) {
         if (value - shown > kTrendPoints) names.insert(need + "Up");
         if (value - shown < -kTrendPoints) names.insert(need + "Down");
         const int critical = m_model.getNeedCriticalRatio(need);
-        const bool crossed = (value < critical && critical <= shown) || (shown < critical && critical <= value);
+        const bool crossed =
+            (value < critical && critical <= shown) || (shown < critical && critical <= value);
         if (!m_needsInitialised || crossed) {
             names.insert(need + (value < critical ? "BelowCritical" : "AboveCritical"));
             thresholdNamed = true;
@@ -107,7 +109,8 @@ void NuzzlepodViewController::updateNeeds(bool notifyNames) {
             if (value == kFullBar && m_lastRoomNeedValue < kFullBar) names.insert("needBarFull." + need);
             if (m_lastRoomNeedValue != kFullBar || value < kFullBarRearm) m_lastRoomNeedValue = value;
         }
-        const float duration = bar->hasProperty("duration") ? bar->getFloatProperty("duration") : kDefaultBarDuration;
+        const float duration =
+            bar->hasProperty("duration") ? bar->getFloatProperty("duration") : kDefaultBarDuration;
         bar->setPercentage(static_cast<float>(value), duration);
     }
     if (notifyNames) {
@@ -130,7 +133,8 @@ bool NuzzlepodViewController::notifyNeedFilling(const std::string& need) {
 void NuzzlepodViewController::needBarPressed(engine::Node* node) {
     m_locationChangeSource = "Map";
     moveToLocationOnPress(node, true, std::string());
-    postEvent("logAnalyticsEvent", {{"eventName", "Need_Bar_Clicked"}, {"Location_Name", stringProperty(node, "location")}});
+    postEvent("logAnalyticsEvent",
+              {{"eventName", "Need_Bar_Clicked"}, {"Location_Name", stringProperty(node, "location")}});
 }
 
 // Experience and level
@@ -153,12 +157,15 @@ void NuzzlepodViewController::updateXP(bool force) {
         KZProgressBar* bar = _levelProgress;
         const std::weak_ptr<KZViewController* const> scene = getHandle();
         timer->runAction(engine::Sequence::create(
-            engine::EaseInOut::create(engine::ProgressFromTo::create(kXpDuration, timer->getPercentage(), 100), 2.0f),
+            engine::EaseInOut::create(
+                engine::ProgressFromTo::create(kXpDuration, timer->getPercentage(), 100), 2.0f),
             engine::ProgressFromTo::create(0, 100, 0),
-            callKeeping([this, scene, bar, percent] {
-                const int latest = scene.expired() ? percent : m_lastXpPercentage;
-                bar->setPercentage(static_cast<float>(latest), kXpDuration);
-            }, bar)));
+            callKeeping(
+                [this, scene, bar, percent] {
+                    const int latest = scene.expired() ? percent : m_lastXpPercentage;
+                    bar->setPercentage(static_cast<float>(latest), kXpDuration);
+                },
+                bar)));
     } else {
         _levelProgress->setPercentage(static_cast<float>(percent), 0);
     }
@@ -210,9 +217,9 @@ void NuzzlepodViewController::countCurrencyStep(const std::string& currency) {
         setUpdatingCurrency(false, currency);
         return;
     }
-    view->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kCountStepDelay),
-        callKeeping([this, currency] { updateCurrencyLoop(currency); }, this)));
+    view->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kCountStepDelay),
+                                 callKeeping([this, currency] { updateCurrencyLoop(currency); }, this)));
 }
 
 int NuzzlepodViewController::getCurrencyIncreaseValue(const std::string& currency) {
@@ -266,7 +273,9 @@ std::string NuzzlepodViewController::getCurrencySignChar(const std::string& curr
 // Model pass-throughs
 
 int NuzzlepodViewController::getScoreValue(const std::string& name) { return m_model.getScoreValue(name); }
-void NuzzlepodViewController::setScoreValue(const std::string& name, int value) { m_model.setScoreValue(name, value); }
+void NuzzlepodViewController::setScoreValue(const std::string& name, int value) {
+    m_model.setScoreValue(name, value);
+}
 int NuzzlepodViewController::getToolRequiredLevel(const std::string& toolId) {
     return m_model.getToolRequiredLevel(toolId);
 }
@@ -282,8 +291,8 @@ void NuzzlepodViewController::mutePressed(engine::Node*) {
 
 void NuzzlepodViewController::initMuteButton() {
     if (!_muteButton) return;
-    const char* image =
-        isBackgroundMusicMute() ? "ccb/ccbResources/ui/dropMenu/soundOff.png" : "ccb/ccbResources/ui/dropMenu/soundOn.png";
+    const char* image = isBackgroundMusicMute() ? "ccb/ccbResources/ui/dropMenu/soundOff.png"
+                                                : "ccb/ccbResources/ui/dropMenu/soundOn.png";
     engine::Texture2D* texture =
         engine::Director::getInstance()->getTextureCache()->addImage(KZS::CMService::lookForFile(image));
     if (!texture) return;
@@ -292,4 +301,6 @@ void NuzzlepodViewController::initMuteButton() {
 }
 
 void NuzzlepodViewController::onPauseBackgroundMusic(const KZS::NotificationData&) { pauseBackgroundMusic(); }
-void NuzzlepodViewController::onResumeBackgroundMusic(const KZS::NotificationData&) { resumeBackgroundMusic(0); }
+void NuzzlepodViewController::onResumeBackgroundMusic(const KZS::NotificationData&) {
+    resumeBackgroundMusic(0);
+}

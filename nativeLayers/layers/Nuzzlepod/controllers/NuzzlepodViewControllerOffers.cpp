@@ -1,9 +1,8 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "kzs/UserDataService.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
@@ -11,7 +10,9 @@ const float kOfferTickDelay = 1.0f;
 const float kOfferTickPeriod = 1.0f;
 const int kOfferSelectorLevel = 4;
 
-engine::SEL_SCHEDULE offerTick() { return static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::specialOfferTick); }
+engine::SEL_SCHEDULE offerTick() {
+    return static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::specialOfferTick);
+}
 
 }  // namespace
 
@@ -23,8 +24,8 @@ void NuzzlepodViewController::scheduleSpecialOfferTick() {
 
 void NuzzlepodViewController::delayedScheduleSpecialOfferTick(float) {
     m_specialOfferHelper.postOfferNotification(0);
-    engine::Director::getInstance()->getScheduler()->schedule(offerTick(), this, kOfferTickPeriod, engine::kRepeatForever,
-                                                              0, false);
+    engine::Director::getInstance()->getScheduler()->schedule(offerTick(), this, kOfferTickPeriod,
+                                                              engine::kRepeatForever, 0, false);
 }
 
 void NuzzlepodViewController::specialOfferTick(float) { m_specialOfferHelper.update(0); }
@@ -42,7 +43,8 @@ void NuzzlepodViewController::specialOfferPressed(engine::Node*) {
 }
 
 void NuzzlepodViewController::closeSpecialOfferDialogPressed(engine::Node*) {
-    if (!m_specialOfferHelper.isTestMode()) m_specialOfferHelper.logComplexSpecialOfferClickAnalytics("X button");
+    if (!m_specialOfferHelper.isTestMode())
+        m_specialOfferHelper.logComplexSpecialOfferClickAnalytics("X button");
 }
 
 void NuzzlepodViewController::buySpecialOfferDialogPressed(const KZS::NotificationData&) {

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include <algorithm>
 
 #include "code/pebblimoor/GameCharacterInterface.h"
@@ -10,6 +8,7 @@
 #include "kzs/view/KZProgressBar.h"
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
@@ -35,7 +34,8 @@ engine::Label* labelChild(engine::Node* overlay) {
 }
 
 engine::Label* labelUnder(engine::Node* overlay) {
-    return overlay ? dynamic_cast<engine::Label*>(KZLayer::getChildByTagRecursive(overlay, kLabelTag)) : nullptr;
+    return overlay ? dynamic_cast<engine::Label*>(KZLayer::getChildByTagRecursive(overlay, kLabelTag))
+                   : nullptr;
 }
 
 void setVisible(engine::Node* node, bool visible) {
@@ -43,7 +43,9 @@ void setVisible(engine::Node* node, bool visible) {
 }
 
 // A bar that names no need (the experience bar) is no need bar.
-bool isNeedBar(engine::Node* node) { return dynamic_cast<KZProgressBar*>(node) && !text(node, "needId").empty(); }
+bool isNeedBar(engine::Node* node) {
+    return dynamic_cast<KZProgressBar*>(node) && !text(node, "needId").empty();
+}
 
 }  // namespace
 
@@ -84,8 +86,12 @@ void NuzzlepodViewController::notifyNodeExit(engine::Node* node) {
     if (bar != m_needBars.end()) m_needBars.erase(bar);
 }
 
-void NuzzlepodViewController::registerButton(const std::string& key, engine::Node* node) { m_buttons.emplace(key, node); }
-void NuzzlepodViewController::setCurrentHelpAnimation(const std::string& name) { m_currentHelpAnimation = name; }
+void NuzzlepodViewController::registerButton(const std::string& key, engine::Node* node) {
+    m_buttons.emplace(key, node);
+}
+void NuzzlepodViewController::setCurrentHelpAnimation(const std::string& name) {
+    m_currentHelpAnimation = name;
+}
 
 engine::Node* NuzzlepodViewController::getRegisteredButton(const std::string& key) const {
     auto it = m_buttons.find(key);
@@ -116,7 +122,8 @@ engine::Node* NuzzlepodViewController::getOverlay(engine::Node* node, const std:
     return m_toolOverlayHelper.getOverlayRecursive(node, overlayId);
 }
 
-unsigned int NuzzlepodViewController::getOverlayMask(engine::Node* node, const std::string& id, OverlayMaskType type) {
+unsigned int NuzzlepodViewController::getOverlayMask(engine::Node* node, const std::string& id,
+                                                     OverlayMaskType type) {
     unsigned int mask = 0;
     const int count = m_model.getToolCount(id);
     if (getOverlay(node, "lock")) mask |= Helper::MASK_HAS_OVERLAY;
@@ -127,7 +134,8 @@ unsigned int NuzzlepodViewController::getOverlayMask(engine::Node* node, const s
     }
     bool videoShown = false;
     if (getOverlay(node, "rv")) {
-        if (m_model.isToolRVObtainable(id) && isRewardedAdReady() && type == OVERLAY_TYPE_TOOL && count == 0) {
+        if (m_model.isToolRVObtainable(id) && isRewardedAdReady() && type == OVERLAY_TYPE_TOOL &&
+            count == 0) {
             mask |= Helper::MASK_REWARDED_VIDEO | Helper::MASK_HAS_OVERLAY;
             videoShown = true;
         } else {
@@ -136,7 +144,9 @@ unsigned int NuzzlepodViewController::getOverlayMask(engine::Node* node, const s
     }
     if (getOverlay(node, "currency") && !videoShown) {
         mask |= Helper::MASK_HAS_OVERLAY;
-        if (count == 0) mask |= m_toolOverlayHelper.isGemsCurrenncy(id) ? Helper::MASK_GEM_PRICE : Helper::MASK_COIN_PRICE;
+        if (count == 0)
+            mask |=
+                m_toolOverlayHelper.isGemsCurrenncy(id) ? Helper::MASK_GEM_PRICE : Helper::MASK_COIN_PRICE;
     }
     if (labelChild(getOverlay(node, "quantity"))) {
         mask |= Helper::MASK_HAS_OVERLAY | (count >= 1 ? Helper::MASK_QUANTITY : 0);
@@ -147,11 +157,13 @@ unsigned int NuzzlepodViewController::getOverlayMask(engine::Node* node, const s
 }
 
 void NuzzlepodViewController::updatePriceLabelOverlay(engine::Node* node, const std::string& id) {
-    if (engine::Label* label = labelChild(node)) label->setString(std::to_string(m_model.getToolPrice(id, 0)));
+    if (engine::Label* label = labelChild(node))
+        label->setString(std::to_string(m_model.getToolPrice(id, 0)));
 }
 
 // Refreshing a button; whether it has any overlay.
-bool NuzzlepodViewController::updateOverlays(engine::Node* node, const std::string& id, OverlayMaskType type) {
+bool NuzzlepodViewController::updateOverlays(engine::Node* node, const std::string& id,
+                                             OverlayMaskType type) {
     std::string key = id;
     keyAndType(node, key, type);
     const unsigned int mask = getOverlayMask(node, key, type);
@@ -165,7 +177,8 @@ bool NuzzlepodViewController::updateOverlays(engine::Node* node, const std::stri
     setVisible(getOverlay(node, "rv"), mask & Helper::MASK_REWARDED_VIDEO);
     engine::Node* currency = getOverlay(node, "currency");
     setVisible(currency, mask & Helper::MASK_COIN_PRICE);
-    if (engine::Label* price = labelUnder(currency)) price->setString(std::to_string(m_model.getToolPrice(key, 0)));
+    if (engine::Label* price = labelUnder(currency))
+        price->setString(std::to_string(m_model.getToolPrice(key, 0)));
     if (engine::Node* gems = getOverlay(node, "gems")) {
         gems->setVisible(mask & Helper::MASK_GEM_PRICE);
         updatePriceLabelOverlay(gems, key);
@@ -183,15 +196,18 @@ bool NuzzlepodViewController::updateOverlays(engine::Node* node, const std::stri
 
 unsigned int NuzzlepodViewController::updateRegisteredOverlay(engine::Node* node) {
     auto* tool = dynamic_cast<KZTouchableToolInterface*>(node);
-    const std::string key = has(node, "miniGameId") ? text(node, "miniGameId") : (tool ? tool->getToolId() : "");
+    const std::string key =
+        has(node, "miniGameId") ? text(node, "miniGameId") : (tool ? tool->getToolId() : "");
     const OverlayMaskType type = tool && tool->isCategory() ? OVERLAY_TYPE_CATEGORY : OVERLAY_TYPE_TOOL;
     return updateOverlays(node, key, type);
 }
 
 void NuzzlepodViewController::updateOverlay(const std::string& toolId) {
     engine::Node* node = getRegisteredButton(toolId);
-    if (node && has(node, "toolId")) updateRegisteredOverlay(node);
-    else updateOverlays();
+    if (node && has(node, "toolId"))
+        updateRegisteredOverlay(node);
+    else
+        updateOverlays();
 }
 
 void NuzzlepodViewController::updateOverlay(const KZS::NotificationData& data) {
@@ -203,9 +219,9 @@ void NuzzlepodViewController::updateOverlays() {
     std::vector<engine::Node*> buttons;
     for (const auto& entry : m_buttons) buttons.push_back(entry.second);
     for (engine::Node* node : buttons) {
-        if (has(node, "toolId") && std::find_if(m_buttons.begin(), m_buttons.end(), [node](const auto& entry) {
-                return entry.second == node;
-            }) != m_buttons.end()) {
+        if (has(node, "toolId") &&
+            std::find_if(m_buttons.begin(), m_buttons.end(),
+                         [node](const auto& entry) { return entry.second == node; }) != m_buttons.end()) {
             updateRegisteredOverlay(node);
         }
     }
@@ -229,7 +245,8 @@ void NuzzlepodViewController::updateLocationOverlays() {
     KZSubLayer* home = homeSubLayer();
     if (!home) return;
     for (engine::Node* child : home->getChildren()) {
-        if (has(child, "location")) m_toolOverlayHelper.updateOverlays(child, text(child, "location"), OVERLAY_TYPE_LOCATION);
+        if (has(child, "location"))
+            m_toolOverlayHelper.updateOverlays(child, text(child, "location"), OVERLAY_TYPE_LOCATION);
     }
 }
 

@@ -1,8 +1,7 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Hide.h"
 #include "engine/actions/Sequence.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/GiftNode.h"
 
 namespace {
@@ -26,8 +25,9 @@ void NuzzlepodViewController::takePhotoPressed(engine::Node*) {
     setVisibleForScreenshot(false);
     viewWithoutAds(true);
     dropDownPressed(nullptr);
-    if (_camera) _camera->runAction(engine::Sequence::create(engine::DelayTime::create(kCameraHideDelay),
-                                                             engine::Hide::create()));
+    if (_camera)
+        _camera->runAction(
+            engine::Sequence::create(engine::DelayTime::create(kCameraHideDelay), engine::Hide::create()));
 }
 
 void NuzzlepodViewController::setVisibleForScreenshot(bool visible) {

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -10,6 +8,7 @@
 #include "kzs/services/RewardedAdsService.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZProgressBar.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
@@ -55,12 +54,13 @@ void NuzzlepodViewController::loadPlayOnDialog() {
 
 void NuzzlepodViewController::updatePlayOnPriceLabel() {
     const int index = m_playOnCount - 1;
-    showRewardLabel({{m_model.getMiniGamePlayOnPrice(index), m_model.getMiniGamePlayOnCurrency(index)}}, "playOnPrice",
-                    "price");
+    showRewardLabel({{m_model.getMiniGamePlayOnPrice(index), m_model.getMiniGamePlayOnCurrency(index)}},
+                    "playOnPrice", "price");
 }
 
 void NuzzlepodViewController::animatePlayOnDialogProgress() {
-    if (_playOnProgress) _playOnProgress->setPercentage(0, static_cast<float>(m_model.getMiniGamePlayOnDialogTimeout()));
+    if (_playOnProgress)
+        _playOnProgress->setPercentage(0, static_cast<float>(m_model.getMiniGamePlayOnDialogTimeout()));
 }
 
 void NuzzlepodViewController::closePlayOnDialog() { notify("closePlayOnDialog"); }
@@ -93,7 +93,8 @@ void NuzzlepodViewController::checkPlayOnConditions(engine::Node* node, bool fro
             return;
         }
         KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-            kGemsStoreClosed, this, [this](const std::string&, const KZS::NotificationData&) { onDialogGemsStoreClosed(); });
+            kGemsStoreClosed, this,
+            [this](const std::string&, const KZS::NotificationData&) { onDialogGemsStoreClosed(); });
         launchInAppDialog(node, currency);
         return;
     }
@@ -108,8 +109,10 @@ void NuzzlepodViewController::onDialogGemsStoreClosed() {
 }
 
 void NuzzlepodViewController::onPlayOnResult(bool ok) {
-    if (ok) scheduleOnce(&NuzzlepodViewController::onPlayOnLastMiniGame, kPlayOnDelay);
-    else showGameOverDialog();
+    if (ok)
+        scheduleOnce(&NuzzlepodViewController::onPlayOnLastMiniGame, kPlayOnDelay);
+    else
+        showGameOverDialog();
 }
 
 void NuzzlepodViewController::onPlayOnLastMiniGame(float) {

@@ -1,8 +1,7 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "kzs/UserDataService.h"
 #include "kzs/view/RandomRange.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
@@ -20,7 +19,8 @@ void NuzzlepodViewController::scheduleRestroom() {
     if (shouldGoToRestroomDebug()) {
         scheduleOnce(&NuzzlepodViewController::setRestroomNeeded, kDebugRestroomDelay);
     } else if (m_model.doesBabyWantsPeriodExists(kRestroomPeriod)) {
-        scheduleOnce(&NuzzlepodViewController::setRestroomNeeded, m_model.getBabyWantsPeriod(kRestroomPeriod));
+        scheduleOnce(&NuzzlepodViewController::setRestroomNeeded,
+                     m_model.getBabyWantsPeriod(kRestroomPeriod));
     }
 }
 
@@ -66,7 +66,9 @@ void NuzzlepodViewController::resetRestroomDebug() {
 
 bool NuzzlepodViewController::didComeFromBabyWant() const { return !m_restroomReturnLocation.empty(); }
 bool NuzzlepodViewController::isRestroomMarkedNeeded() const { return m_restroomNeeded; }
-const std::string& NuzzlepodViewController::getRestroomReturnLocation() const { return m_restroomReturnLocation; }
+const std::string& NuzzlepodViewController::getRestroomReturnLocation() const {
+    return m_restroomReturnLocation;
+}
 
 // The trip's phases, announced by the restroom's layouts.
 
@@ -82,7 +84,9 @@ void NuzzlepodViewController::onRestroomPhase1Started(const KZS::NotificationDat
     scheduleOnce(&NuzzlepodViewController::runRestroomToiletHelp, kToiletHelpDelay);
 }
 
-void NuzzlepodViewController::runRestroomToiletHelp(float) { runHelpAnimation("sitOnToiletHelp", nullptr, false); }
+void NuzzlepodViewController::runRestroomToiletHelp(float) {
+    runHelpAnimation("sitOnToiletHelp", nullptr, false);
+}
 
 void NuzzlepodViewController::onRestroomPhase1Completed(const KZS::NotificationData&) {
     m_model.resetBabyWantsIntensity(kRestroomPeriod);
@@ -102,12 +106,16 @@ void NuzzlepodViewController::onRestroomPhase2Completed(const KZS::NotificationD
 
 void NuzzlepodViewController::onRestroomFinished(const KZS::NotificationData&) {
     const std::string returnLocation = m_restroomReturnLocation;
-    if (!returnLocation.empty()) moveToLocation(returnLocation, false, true, false);
-    else m_babyWantsHelper.launchBabyWants(true, true, std::string());
+    if (!returnLocation.empty())
+        moveToLocation(returnLocation, false, true, false);
+    else
+        m_babyWantsHelper.launchBabyWants(true, true, std::string());
     m_restroomReturnLocation.clear();
 }
 
-void NuzzlepodViewController::onRestroomFinishedManual(const KZS::NotificationData&) { m_restroomReturnLocation.clear(); }
+void NuzzlepodViewController::onRestroomFinishedManual(const KZS::NotificationData&) {
+    m_restroomReturnLocation.clear();
+}
 
 void NuzzlepodViewController::onRestroomHelpManual(const KZS::NotificationData&) {
     runHelpAnimation("restroomHelp", nullptr, false);
@@ -118,7 +126,9 @@ void NuzzlepodViewController::cancelRestroomToiletHelpAnimation(const KZS::Notif
     stopAnimationIfRunning("sitOnToiletHelp");
 }
 
-void NuzzlepodViewController::cancelRestroomHelpAnimation(const KZS::NotificationData&) { stopCurrentHelpAnimation(); }
+void NuzzlepodViewController::cancelRestroomHelpAnimation(const KZS::NotificationData&) {
+    stopCurrentHelpAnimation();
+}
 
 void NuzzlepodViewController::cancelSinkSmallHelpAnimation(const KZS::NotificationData&) {
     stopAnimationIfRunning("sinkSmallHelp");

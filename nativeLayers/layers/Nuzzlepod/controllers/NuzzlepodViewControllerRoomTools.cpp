@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include <algorithm>
 
 #include "code/pebblimoor/GameCharacterInterface.h"
@@ -8,6 +6,7 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
@@ -26,7 +25,8 @@ void NuzzlepodViewController::loadTools(float) {
         auto* properties = dynamic_cast<CCBDynamicProperties*>(child);
         if (properties && properties->getStringProperty("name") == location) return;
     }
-    if (location == "playground" && !isPlaygroundTutorialCompleted() && !isPlaygroundTutorialAfterGame()) return;
+    if (location == "playground" && !isPlaygroundTutorialCompleted() && !isPlaygroundTutorialAfterGame())
+        return;
     const bool animated = !m_locationsHelper.getPreviousLocation().empty() && !m_miniGamePopupClosing;
     tryLoadLayer(_tools, "ccb/CCBs/UI/UI_" + location + "Tools.ccbi", -1, false, animated);
     updateRewardedAdsButton(isRewardedAdReady());
@@ -47,7 +47,9 @@ void NuzzlepodViewController::onToolSliderNotification(const KZS::NotificationDa
 
 // Dress-up items
 
-void NuzzlepodViewController::setDressupItemToolId(const std::string& toolId) { m_pendingDressupItem = toolId; }
+void NuzzlepodViewController::setDressupItemToolId(const std::string& toolId) {
+    m_pendingDressupItem = toolId;
+}
 
 void NuzzlepodViewController::onDressUpItemBecomeVisible(const KZS::NotificationData&) {
     const std::string item = m_pendingDressupItem;

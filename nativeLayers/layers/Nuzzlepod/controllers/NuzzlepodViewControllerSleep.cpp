@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -14,6 +12,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZGlow.h"
 #include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
@@ -35,9 +34,12 @@ std::string dictionaryText(engine::Dictionary* dictionary, const std::string& ke
 
 std::string NuzzlepodViewController::sleepCountdownText(int seconds) {
     char text[32];
-    if (seconds >= 3600) std::snprintf(text, sizeof text, "%dh %dm", seconds / 3600, (seconds % 3600) / 60);
-    else if (seconds < 60) std::snprintf(text, sizeof text, "%ds", seconds);
-    else std::snprintf(text, sizeof text, "%dm %ds", seconds / 60, seconds % 60);
+    if (seconds >= 3600)
+        std::snprintf(text, sizeof text, "%dh %dm", seconds / 3600, (seconds % 3600) / 60);
+    else if (seconds < 60)
+        std::snprintf(text, sizeof text, "%ds", seconds);
+    else
+        std::snprintf(text, sizeof text, "%dm %ds", seconds / 60, seconds % 60);
     return text;
 }
 
@@ -50,7 +52,8 @@ void NuzzlepodViewController::handleSleepingMode(const KZS::NotificationData& da
         m_babyWantsHelper.closeBabyWants(0);
         scheduleOnce(&NuzzlepodViewController::enterSleepingMode, kFallAsleepDelay);
     } else if (id == "NotifMobileOn" || id == "lightsOff") {
-        engine::Node* mobile = getView() ? KZLayer::getChildByProperty(getView(), "toolButtonId", "Mobile") : nullptr;
+        engine::Node* mobile =
+            getView() ? KZLayer::getChildByProperty(getView(), "toolButtonId", "Mobile") : nullptr;
         if (mobile && !notifyToolTouched(mobile, "Mobile", false)) return;
         notify("NotifMobileRun");
         if (m_model.getNeedValueInPercents(kEnergy) <= 99) notify("NotifMobileDreamOn");
@@ -67,18 +70,19 @@ void NuzzlepodViewController::handleSleepingMode(const KZS::NotificationData& da
         if (m_model.isInSleepingMode()) exitSleepingMode();
     }
     if ((id == "NotifMobileOn" || id == "NotifMobileOff") && m_model.isDeltaDnaActive()) {
-        postEvent("logComplexAnalyticsEvent", {
-            {"eventName", "itemActioned"},
-            {"itemName", id == "NotifMobileOn" ? "BedLamp_Sleep" : "BedLamp_WakeUp"},
-            {"itemID", "Mobile"},
-            {"itemType", "Bedroom"},
-            {"itemClass", "ART"},
-            {"roomName", getCurrentLocation()},
-            {"inventoryBalance", "-1"},
-            {"itemAction", "Consumed"},
-            {"requiredSpots", "0"},
-            {"deactiveSpots", "0"},
-        });
+        postEvent("logComplexAnalyticsEvent",
+                  {
+                      {"eventName", "itemActioned"},
+                      {"itemName", id == "NotifMobileOn" ? "BedLamp_Sleep" : "BedLamp_WakeUp"},
+                      {"itemID", "Mobile"},
+                      {"itemType", "Bedroom"},
+                      {"itemClass", "ART"},
+                      {"roomName", getCurrentLocation()},
+                      {"inventoryBalance", "-1"},
+                      {"itemAction", "Consumed"},
+                      {"requiredSpots", "0"},
+                      {"deactiveSpots", "0"},
+                  });
     }
 }
 
@@ -111,7 +115,8 @@ void NuzzlepodViewController::loadHelp() {}
 // The countdown's seconds, the model's own while the countdown holds a marker (-1 re-read,
 // -2 hold): the markers are never times.
 int NuzzlepodViewController::remainingSleepSeconds() {
-    return m_remainingSleepSeconds >= 0 ? m_remainingSleepSeconds : m_model.getNeedOnGameTimeToMaxValue(kEnergy);
+    return m_remainingSleepSeconds >= 0 ? m_remainingSleepSeconds
+                                        : m_model.getNeedOnGameTimeToMaxValue(kEnergy);
 }
 
 void NuzzlepodViewController::updateSkipSleepLabels(bool start) {
@@ -121,7 +126,8 @@ void NuzzlepodViewController::updateSkipSleepLabels(bool start) {
         return;
     }
     const int remaining = m_remainingSleepSeconds;
-    if (start || (remaining != SLEEP_HOLD && (remaining == SLEEP_RE_READ || remaining % kReReadPeriod == 0))) {
+    if (start ||
+        (remaining != SLEEP_HOLD && (remaining == SLEEP_RE_READ || remaining % kReReadPeriod == 0))) {
         m_remainingSleepSeconds = m_model.getNeedOnGameTimeToMaxValue(kEnergy);
         if (m_remainingSleepSeconds >= 1) m_sleepCountdownDone = false;
     }
@@ -148,8 +154,9 @@ void NuzzlepodViewController::updateSkipSleepLabels(bool start) {
         m_rushOffered = true;
     }
     if (m_remainingSleepSeconds <= kExitTimelineFrom) runAnimation("skipSleepExit", nullptr, false);
-    const bool soonOver = m_model.isNeedBoostConfigurable() ? m_remainingSleepSeconds < m_model.getNeedBoostRVMinTime()
-                                                            : m_remainingSleepSeconds <= kSoonOverFrom;
+    const bool soonOver = m_model.isNeedBoostConfigurable()
+                              ? m_remainingSleepSeconds < m_model.getNeedBoostRVMinTime()
+                              : m_remainingSleepSeconds <= kSoonOverFrom;
     if (soonOver) notify("sleepSoonOver");
 }
 
@@ -168,7 +175,8 @@ void NuzzlepodViewController::SkipSleepPressed(engine::Node* node) {
         const bool consumed = consumeTool(toolId, 1);
         updateCurrency();
         logItemTransactionAnalytics(toolId, seconds, false);
-        logSkipSleepAnalytics(toolId, 1, m_model.getToolPrice(toolId, seconds), currency, "bedroom", false, 100);
+        logSkipSleepAnalytics(toolId, 1, m_model.getToolPrice(toolId, seconds), currency, "bedroom", false,
+                              100);
         notify("SkipSleepBtnDone");
         notify("stopSheep");
         if (!consumed) return;
@@ -190,7 +198,8 @@ void NuzzlepodViewController::onReduceSleepTime(const KZS::NotificationData& dat
     bool byVideo = false;
     engine::Node* node = data.dictionary ? KZGlow::atollnode(data.dictionary->valueForKey("node")) : nullptr;
     if (auto* properties = dynamic_cast<CCBDynamicProperties*>(node)) {
-        if (properties->hasProperty("ReduceSleepTimeValue")) amount = properties->getIntProperty("ReduceSleepTimeValue");
+        if (properties->hasProperty("ReduceSleepTimeValue"))
+            amount = properties->getIntProperty("ReduceSleepTimeValue");
         if (properties->hasProperty("ReduceSleepTimePercentage")) {
             percent = properties->getFloatProperty("ReduceSleepTimePercentage");
         }
@@ -211,7 +220,8 @@ void NuzzlepodViewController::onReduceSleepTime(const KZS::NotificationData& dat
             const int minTiming = m_model.getNeedBoostRVMinTiming();
             // Fewer seconds left than points missing: the least boost has no bound, so it
             // fills the energy (rather than dividing by zero).
-            const int least = secondsPerPoint == 0 ? (minTiming > 0 ? missing : 0) : minTiming / secondsPerPoint;
+            const int least =
+                secondsPerPoint == 0 ? (minTiming > 0 ? missing : 0) : minTiming / secondsPerPoint;
             if (amount < least) amount = least;
         }
         amount = std::abs(amount);
@@ -233,8 +243,9 @@ int NuzzlepodViewController::getSleepReductionTotal() const { return m_sleepRedu
 void NuzzlepodViewController::resetSleepReductionTotal() { m_sleepReductionTotal = 0; }
 int NuzzlepodViewController::getRemainingSleepSeconds() const { return m_remainingSleepSeconds; }
 
-void NuzzlepodViewController::logSkipSleepAnalytics(std::string name, int amount, int spent, const std::string& currency,
-                                                    std::string itemType, bool incentivized, int percent) {
+void NuzzlepodViewController::logSkipSleepAnalytics(std::string name, int amount, int spent,
+                                                    const std::string& currency, std::string itemType,
+                                                    bool incentivized, int percent) {
     if (!m_model.isDeltaDnaActive()) return;
     const int remaining = m_model.getNeedOnGameTimeToMaxValue(kEnergy);
     if (remaining < 1 || percent < 1) return;
@@ -247,20 +258,21 @@ void NuzzlepodViewController::logSkipSleepAnalytics(std::string name, int amount
     const int perform = static_cast<int>(possible - static_cast<float>(steps));
     char possibleText[32];
     std::snprintf(possibleText, sizeof possibleText, "%f", possible);
-    postEvent("logComplexAnalyticsEvent", {
-        {"eventName", "skip"},
-        {"transactionTypeInternal", "Market"},
-        {"productID", "NA"},
-        {"transactionName", name},
-        {"sceneName", getCurrentLocation()},
-        {"spentVirtualCurrencyName", currency.empty() ? "None" : currency},
-        {"spentVirtualCurrencyAmount", std::to_string(spent)},
-        {"itemName", name},
-        {"itemAmount", std::to_string(amount)},
-        {"itemType", itemType},
-        {"incentivizedAd", incentivized ? "true" : "false"},
-        {"skipTime", std::to_string(skipTime)},
-        {"skipStepPerform", std::to_string(perform)},
-        {"skipStepPossible", possibleText},
-    });
+    postEvent("logComplexAnalyticsEvent",
+              {
+                  {"eventName", "skip"},
+                  {"transactionTypeInternal", "Market"},
+                  {"productID", "NA"},
+                  {"transactionName", name},
+                  {"sceneName", getCurrentLocation()},
+                  {"spentVirtualCurrencyName", currency.empty() ? "None" : currency},
+                  {"spentVirtualCurrencyAmount", std::to_string(spent)},
+                  {"itemName", name},
+                  {"itemAmount", std::to_string(amount)},
+                  {"itemType", itemType},
+                  {"incentivizedAd", incentivized ? "true" : "false"},
+                  {"skipTime", std::to_string(skipTime)},
+                  {"skipStepPerform", std::to_string(perform)},
+                  {"skipStepPossible", possibleText},
+              });
 }

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -8,6 +6,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
@@ -20,7 +19,8 @@ const char* const kAnnouncementGemGiven = "announcementsGemGiven";
 
 std::string toolIdOf(engine::Node* node) {
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
-    return properties && properties->hasProperty("toolId") ? properties->getStringProperty("toolId") : std::string();
+    return properties && properties->hasProperty("toolId") ? properties->getStringProperty("toolId")
+                                                           : std::string();
 }
 
 }  // namespace
@@ -92,9 +92,12 @@ void NuzzlepodViewController::generateGemsPressed(engine::Node* node) {
 
 void NuzzlepodViewController::notifyStoreIcons() {
     const std::string store = KZS::ConfigurationService::instance()->getString("store");
-    if (store.empty() || store == "apple") notify("useAppleIcons");
-    else if (store == "google") notify("useGoogleIcons");
-    else if (store == "amazon") notify("useAmazonIcons");
+    if (store.empty() || store == "apple")
+        notify("useAppleIcons");
+    else if (store == "google")
+        notify("useGoogleIcons");
+    else if (store == "amazon")
+        notify("useAmazonIcons");
 }
 
 // The kitchen market
@@ -128,15 +131,18 @@ void NuzzlepodViewController::showRewardButtonState(engine::Dictionary* awardIte
     if (!button) return;
     const bool onScreen = button->isVisible() && getView() &&
                           getView()->getBoundingBox().containsPoint(button->convertToWorldSpace({0, 0}));
-    if (!hasRewardWaiting(awardItems)) notify("Award.noreward");
-    else if (!onScreen) notify("Award.anyreward");
+    if (!hasRewardWaiting(awardItems))
+        notify("Award.noreward");
+    else if (!onScreen)
+        notify("Award.anyreward");
 }
 
 bool NuzzlepodViewController::hasRewardWaiting(engine::Dictionary* awardItems) {
     auto* items = awardItems ? dynamic_cast<engine::Array*>(awardItems->objectForKey("items")) : nullptr;
     for (std::size_t index = 0; items && index < items->count(); ++index) {
         auto* award = dynamic_cast<engine::Dictionary*>(items->objectAtIndex(index));
-        auto* notifications = award ? dynamic_cast<engine::Dictionary*>(award->objectForKey("notifications")) : nullptr;
+        auto* notifications =
+            award ? dynamic_cast<engine::Dictionary*>(award->objectForKey("notifications")) : nullptr;
         if (!notifications) continue;
         for (const char* key : {"Award.reward1", "Award.reward2", "Award.reward3"}) {
             if (notifications->objectForKey(key)) return true;

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
 #include <algorithm>
 
 #include "app/bridges/LocationMgrHandler.h"
@@ -7,10 +5,11 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "kzs/view/CCBDynamicProperties.h"
-#include "nodes/GiftNode.h"
-#include "nodes/HelperUtils.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/RVClient.h"
+#include "nodes/GiftNode.h"
+#include "nodes/HelperUtils.h"
 
 namespace {
 
@@ -53,8 +52,10 @@ void NuzzlepodViewController::showRewardedAdPressed(engine::Node* node) {
 
 void NuzzlepodViewController::delayedShowRewardedAd(float) {
     const int prize = rewardedAdsLocationActions();
-    if (prize != 0) m_rewardedAdsHelper.showRewardedAd(prize, kRVDoublePrize);
-    else m_rewardedAdsHelper.showRewardedAd(m_model.getAdReward(), kRVFixedPrize);
+    if (prize != 0)
+        m_rewardedAdsHelper.showRewardedAd(prize, kRVDoublePrize);
+    else
+        m_rewardedAdsHelper.showRewardedAd(m_model.getAdReward(), kRVFixedPrize);
 }
 
 int NuzzlepodViewController::rewardedAdsLocationActions() {
@@ -174,10 +175,13 @@ void NuzzlepodViewController::obtainWithRV(float) {
 }
 
 void NuzzlepodViewController::playMissionRewardedAd() {
-    if (isRewardedAdReady()) scheduleOnce(&NuzzlepodViewController::delayedPlayMissionRewardedAd, kVideoDelay);
+    if (isRewardedAdReady())
+        scheduleOnce(&NuzzlepodViewController::delayedPlayMissionRewardedAd, kVideoDelay);
 }
 
-void NuzzlepodViewController::delayedPlayMissionRewardedAd(float) { m_rewardedAdsHelper.showRewardedAd(1, kRVMission); }
+void NuzzlepodViewController::delayedPlayMissionRewardedAd(float) {
+    m_rewardedAdsHelper.showRewardedAd(1, kRVMission);
+}
 
 void NuzzlepodViewController::onMissionRVResult(bool rewarded) {
     if (rewarded) scheduleOnce(&NuzzlepodViewController::onSkipMissionWithRV, kVideoDelay);
@@ -197,13 +201,16 @@ void NuzzlepodViewController::grantDailyTasksReward() {
 
 void NuzzlepodViewController::updateRewardedAdsLabel() {
     notify("updateRewardedAdsLabel",
-           HelperPosts::dictionary({{"reward", "+" + HelperUtils::intToStr(m_model.getAdReward(), "0")},
-                                    {"currency", HelperUtils::intToStr(m_model.getCurrencyAmount("Coins"), "0")}}));
+           HelperPosts::dictionary(
+               {{"reward", "+" + HelperUtils::intToStr(m_model.getAdReward(), "0")},
+                {"currency", HelperUtils::intToStr(m_model.getCurrencyAmount("Coins"), "0")}}));
 }
 
 void NuzzlepodViewController::updateRewardedAdsButton(bool ready) {
-    if (engine::Node* show = childWithProperty(_rewardedAdsButton, "toolId", "showRewardedAd")) show->setVisible(ready);
-    if (engine::Node* soon = childWithProperty(_rewardedAdsButton, "toolId", "comingSoon")) soon->setVisible(!ready);
+    if (engine::Node* show = childWithProperty(_rewardedAdsButton, "toolId", "showRewardedAd"))
+        show->setVisible(ready);
+    if (engine::Node* soon = childWithProperty(_rewardedAdsButton, "toolId", "comingSoon"))
+        soon->setVisible(!ready);
     if (ready) m_rewardedAdsHelper.logRewardedAdsAppearedAnalytics("showRewardedAdPlayground", "FixedPrize");
     updateRewardedAdsLabel();
     updateDialogRewardedAdsButton("InAppStore", ready, false);

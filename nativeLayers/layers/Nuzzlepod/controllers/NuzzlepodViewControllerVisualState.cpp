@@ -1,17 +1,16 @@
-#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
-
+#include "app/bridges/PopupsMgr.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/textures/TextureCache.h"
-#include "app/bridges/PopupsMgr.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZGlow.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/RandomRange.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
@@ -42,7 +41,8 @@ void NuzzlepodViewController::changeVisualState(float) {
     m_currentVisualState = state;
     closeProfileDialogIfOpen();
     if (m_previousVisualState > 0) {
-        if (auto* previous = dynamic_cast<KZSubLayer*>(characterStateLayer(m_previousVisualState))) previous->onExit();
+        if (auto* previous = dynamic_cast<KZSubLayer*>(characterStateLayer(m_previousVisualState)))
+            previous->onExit();
     }
     loadCharacterVisualState();
     const std::string location = getCurrentLocation();
@@ -55,7 +55,8 @@ void NuzzlepodViewController::changeVisualState(float) {
         notify("character.state" + std::to_string(m_currentVisualState) + ".enter");
         notify("character.anystate." + location + ".enter");
         showMarketingPopup(qxServices::PopupsMgr::ACTION_SCENE, 5);
-        postEvent("logAnalyticsEvent", {{"eventName", "Visual_State_Changed"}, {"Visual_State_Number", std::to_string(state)}});
+        postEvent("logAnalyticsEvent",
+                  {{"eventName", "Visual_State_Changed"}, {"Visual_State_Number", std::to_string(state)}});
     }
     if (undressingRoom(location)) notify("undressCharacter");
     rescaleCharacter();
@@ -95,7 +96,8 @@ void NuzzlepodViewController::attachCharacterVisualState(bool reloadSpots) {
     if (undressingRoom(location)) notify("undressCharacter");
     notify(location + ".visualStateChanged");
     engine::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-    if (reloadSpots && location != "bathroom" && location != "clinic" && location != "spa") m_model.reloadSpots();
+    if (reloadSpots && location != "bathroom" && location != "clinic" && location != "spa")
+        m_model.reloadSpots();
     if (timeForPlaygroundTutorial() && canRunPlaygroundTutorial()) startPlaygroundTutorial();
     setVisualStateChanging(false);
 }
@@ -106,7 +108,8 @@ void NuzzlepodViewController::rescaleCharacter() {
     if (size != m_characterSize) {
         notify("character.size.change");
         notify("character.size.change." + std::to_string(m_model.getCurrentLevel()));
-        engine::Array* nodes = _character ? KZLayer::getChildrenWithProperty(_character, "CharacterSizeNode") : nullptr;
+        engine::Array* nodes =
+            _character ? KZLayer::getChildrenWithProperty(_character, "CharacterSizeNode") : nullptr;
         const bool found = nodes && nodes->count() > 0;
         if (found) {
             for (engine::Ref* object : nodes->objects()) static_cast<engine::Node*>(object)->setScale(size);
@@ -130,7 +133,8 @@ void NuzzlepodViewController::onInvokeRandom(const KZS::NotificationData& data) 
     const std::string prefix = properties ? properties->getStringProperty("prefix") : std::string();
     const std::string suffix = properties ? properties->getStringProperty("suffix") : std::string();
     if (m_model.getCurrentLevel() < intOr("RequiredLevel", 0)) return;
-    notify(prefix + "Random" + suffix + std::to_string(getRandomIntInRange(intOr("min", 0), intOr("max", 1))));
+    notify(prefix + "Random" + suffix +
+           std::to_string(getRandomIntInRange(intOr("min", 0), intOr("max", 1))));
 }
 
 void NuzzlepodViewController::pauseRecursiveAllChildren(engine::Node* node) {

@@ -25,17 +25,21 @@ engine::Ref* objectOf(const KZS::NotificationData& data) {
     return data.dictionary ? data.dictionary->objectForKey("object") : nullptr;
 }
 
-qxSimpleAudioEngine::QXSimpleAudioEngine* audio() { return qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine(); }
+qxSimpleAudioEngine::QXSimpleAudioEngine* audio() {
+    return qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine();
+}
 
 }  // namespace
 
-AnimationTestHelper::AnimationTestHelper(NuzzlepodViewControllerInterface& controller, GameCharacterInterface& model)
+AnimationTestHelper::AnimationTestHelper(NuzzlepodViewControllerInterface& controller,
+                                         GameCharacterInterface& model)
     : m_controller(controller), m_model(model) {
     observe("editAnimations.return", &AnimationTestHelper::filterTextReturned);
     // The framework's edit box tells the end of an edit, with its text, under its own name.
     observe("editAnimations.editingDidEnd", &AnimationTestHelper::filterTextReturned);
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "ApplySettings.pressed", this, [this](const std::string&, const KZS::NotificationData&) { onApplySettings(); });
+        "ApplySettings.pressed", this,
+        [this](const std::string&, const KZS::NotificationData&) { onApplySettings(); });
     observe("showDelayValueChanged", &AnimationTestHelper::showDelayStateChanged);
     observe("playTimelineValueChanged", &AnimationTestHelper::playTimelineStateChanged);
     observe("pauseTimelineValueChanged", &AnimationTestHelper::pauseTimelineStateChanged);
@@ -47,17 +51,21 @@ AnimationTestHelper::AnimationTestHelper(NuzzlepodViewControllerInterface& contr
     observe("animationsDropDownElementPressed", &AnimationTestHelper::animationsDropDownElementPressed);
 }
 
-AnimationTestHelper::~AnimationTestHelper() { KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this); }
+AnimationTestHelper::~AnimationTestHelper() {
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+}
 
 void AnimationTestHelper::observe(const std::string& name,
                                   void (AnimationTestHelper::*handler)(const KZS::NotificationData&)) {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        name, this, [this, handler](const std::string&, const KZS::NotificationData& data) { (this->*handler)(data); });
+        name, this,
+        [this, handler](const std::string&, const KZS::NotificationData& data) { (this->*handler)(data); });
 }
 
 // Lists
 
-KZDropDownElement* AnimationTestHelper::createDropDownElement(const std::string& id, const std::string& text) {
+KZDropDownElement* AnimationTestHelper::createDropDownElement(const std::string& id,
+                                                              const std::string& text) {
     KZDropDownElement* element = KZDropDownElement::create();
     element->setId(id);
     element->setText(text);
@@ -76,17 +84,21 @@ void AnimationTestHelper::fill(KZDropDownList* list, const std::vector<KZDropDow
 
 void AnimationTestHelper::sendCategories() {
     std::vector<KZDropDownElement*> elements;
-    for (const std::string& key : m_controller.getAnimationManagerKeys()) elements.push_back(createDropDownElement(key, key));
+    for (const std::string& key : m_controller.getAnimationManagerKeys())
+        elements.push_back(createDropDownElement(key, key));
     fill(m_categoryDropDown, elements);
 }
 
-bool AnimationTestHelper::CCBComparator(const Timeline& first, const Timeline& second) { return first.name < second.name; }
+bool AnimationTestHelper::CCBComparator(const Timeline& first, const Timeline& second) {
+    return first.name < second.name;
+}
 
 void AnimationTestHelper::sortAnimations(std::vector<Timeline>& timelines) {
     std::sort(timelines.begin(), timelines.end(), &AnimationTestHelper::CCBComparator);
 }
 
-std::vector<AnimationTestHelper::Timeline> AnimationTestHelper::filterAnimations(const std::vector<Timeline>& timelines) const {
+std::vector<AnimationTestHelper::Timeline> AnimationTestHelper::filterAnimations(
+    const std::vector<Timeline>& timelines) const {
     std::vector<Timeline> kept;
     try {
         const std::regex pattern(m_ignoreChars);
@@ -94,7 +106,8 @@ std::vector<AnimationTestHelper::Timeline> AnimationTestHelper::filterAnimations
             if (std::regex_search(timeline.name, pattern)) kept.push_back(timeline);
         }
     } catch (const std::regex_error& error) {
-        qxLog(3, "QX", "AnimationTestHelper: the filter \"%s\" is no pattern (%s)", m_ignoreChars.c_str(), error.what());
+        qxLog(3, "QX", "AnimationTestHelper: the filter \"%s\" is no pattern (%s)", m_ignoreChars.c_str(),
+              error.what());
         kept.clear();
     }
     return kept;
@@ -115,7 +128,8 @@ void AnimationTestHelper::fillAnimationList(const std::string& category) {
     const bool withDelay = getDelayAnimations();
     std::vector<KZDropDownElement*> elements;
     for (const Timeline& timeline : timelines) {
-        elements.push_back(createDropDownElement(timeline.name, (withDelay ? getDelayInfo(timeline) : "") + timeline.name));
+        elements.push_back(
+            createDropDownElement(timeline.name, (withDelay ? getDelayInfo(timeline) : "") + timeline.name));
     }
     fill(m_animationsDropDown, elements);
 }
@@ -125,7 +139,8 @@ const AnimationTestHelper::Timeline* AnimationTestHelper::getCCBSequenceFromId(i
     return found == m_sequencesById.end() ? nullptr : &found->second;
 }
 
-const AnimationTestHelper::Timeline* AnimationTestHelper::getCCBSequenceFromName(const std::string& name) const {
+const AnimationTestHelper::Timeline* AnimationTestHelper::getCCBSequenceFromName(
+    const std::string& name) const {
     const auto found = m_sequencesByName.find(name);
     return found == m_sequencesByName.end() ? nullptr : &found->second;
 }
@@ -136,7 +151,8 @@ std::string AnimationTestHelper::getDelayInfo(const Timeline& timeline) const {
     double total = timeline.duration;
     std::set<int> counted{timeline.sequenceId};
     for (const Timeline* next = getCCBSequenceFromId(timeline.chainedSequenceId);
-         next && counted.insert(next->sequenceId).second; next = getCCBSequenceFromId(next->chainedSequenceId)) {
+         next && counted.insert(next->sequenceId).second;
+         next = getCCBSequenceFromId(next->chainedSequenceId)) {
         total += next->duration;
     }
     const long frames = std::lround(total * FRAMES_PER_SECOND);
@@ -168,9 +184,13 @@ void AnimationTestHelper::filterTextReturned(const KZS::NotificationData& data) 
 
 void AnimationTestHelper::onApplySettings() { fillAnimationList(m_selectedCategory); }
 
-void AnimationTestHelper::showDelayStateChanged(const KZS::NotificationData& data) { remember(m_showDelayCheckBox, data); }
+void AnimationTestHelper::showDelayStateChanged(const KZS::NotificationData& data) {
+    remember(m_showDelayCheckBox, data);
+}
 
-void AnimationTestHelper::loopAnimationsStateChanged(const KZS::NotificationData& data) { remember(m_loopCheckBox, data); }
+void AnimationTestHelper::loopAnimationsStateChanged(const KZS::NotificationData& data) {
+    remember(m_loopCheckBox, data);
+}
 
 void AnimationTestHelper::sortAnimationsStateChanged(const KZS::NotificationData& data) {
     remember(m_sortCheckBox, data);
@@ -180,8 +200,10 @@ void AnimationTestHelper::sortAnimationsStateChanged(const KZS::NotificationData
 void AnimationTestHelper::playTimelineStateChanged(const KZS::NotificationData& data) {
     remember(m_playCheckBox, data);
     if (getPlayTimeline()) {
-        if (m_playbackState == PLAYING) onResume();
-        else onPlay();
+        if (m_playbackState == PLAYING)
+            onResume();
+        else
+            onPlay();
     } else if (m_playbackState != STOPPED) {
         onPause();
     }
@@ -249,7 +271,8 @@ void AnimationTestHelper::playTimeline(const std::string& name, bool run) {
 void AnimationTestHelper::setCurrentPlayingAnimationSequence(const std::string& name) {
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
     if (!m_currentSequence.empty()) centre->removeObserver(this, m_currentSequence + kEndSuffix);
-    centre->addObserver(name + kEndSuffix, this, [this](const std::string&, const KZS::NotificationData&) { onTimelineEnd(); });
+    centre->addObserver(name + kEndSuffix, this,
+                        [this](const std::string&, const KZS::NotificationData&) { onTimelineEnd(); });
     m_currentSequence = name;
 }
 
@@ -275,17 +298,23 @@ void AnimationTestHelper::onTimelineEnd() {
     const Timeline* timeline = getCCBSequenceFromName(m_currentSequence);
     if (!timeline) return;
     if (getLoopAnimations() && getPlayTimeline()) {
-        if (getCCBSequenceFromId(timeline->chainedSequenceId)) goToNextSequence(*timeline);
-        else playTimeline(m_selectedTimeline, true);
+        if (getCCBSequenceFromId(timeline->chainedSequenceId))
+            goToNextSequence(*timeline);
+        else
+            playTimeline(m_selectedTimeline, true);
         return;
     }
     if (getLoopAnimations() || m_playbackState == STOPPED) return;
-    if (getCCBSequenceFromId(timeline->chainedSequenceId)) goToNextSequence(*timeline);
-    else stopPlaying();
+    if (getCCBSequenceFromId(timeline->chainedSequenceId))
+        goToNextSequence(*timeline);
+    else
+        stopPlaying();
 }
 
 void AnimationTestHelper::goToNextSequence(const Timeline& timeline) {
     const Timeline* next = getCCBSequenceFromId(timeline.chainedSequenceId);
-    if (next) playTimeline(next->name, false);
-    else stopPlaying();
+    if (next)
+        playTimeline(next->name, false);
+    else
+        stopPlaying();
 }

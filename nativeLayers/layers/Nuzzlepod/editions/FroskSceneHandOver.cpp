@@ -33,8 +33,10 @@ bool FroskSceneHandOver::prepare(GameCharacterInterface& model, int firstLocatio
 bool FroskSceneHandOver::moveTo() {
     if (!m_scene) return false;
     engine::Director* director = engine::Director::getInstance();
-    if (director->getRunningScene()) director->replaceScene(m_scene);
-    else director->runWithScene(m_scene);
+    if (director->getRunningScene())
+        director->replaceScene(m_scene);
+    else
+        director->runWithScene(m_scene);
     m_scene->release();
     m_scene = nullptr;
     KZS::CVarsContainer::instance()->set(kClosingTutorial, 0);

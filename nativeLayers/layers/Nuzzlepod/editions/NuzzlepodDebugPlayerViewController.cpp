@@ -74,11 +74,16 @@ struct ExperienceStep {
     int delta;
 };
 const ExperienceStep kExperienceSteps[] = {
-    {"levelUp", Controller::LEVEL_STEP}, {"levelDown", -Controller::LEVEL_STEP},
-    {"increaseXP1", 1},                  {"increaseXP10", 10},
-    {"increaseXP100", 100},              {"increaseXP1000", 1000},
-    {"decreaseXP1", -1},                 {"decreaseXP10", -10},
-    {"decreaseXP100", -100},             {"decreaseXP1000", -1000},
+    {"levelUp", Controller::LEVEL_STEP},
+    {"levelDown", -Controller::LEVEL_STEP},
+    {"increaseXP1", 1},
+    {"increaseXP10", 10},
+    {"increaseXP100", 100},
+    {"increaseXP1000", 1000},
+    {"decreaseXP1", -1},
+    {"decreaseXP10", -10},
+    {"decreaseXP100", -100},
+    {"decreaseXP1000", -1000},
 };
 
 struct CurrencyStep {
@@ -87,19 +92,32 @@ struct CurrencyStep {
     int delta;
 };
 const CurrencyStep kCurrencySteps[] = {
-    {"increaseCurrency100", "Coins", 100},    {"increaseCurrency1000", "Coins", 1000},
-    {"increaseCurrency10000", "Coins", 10000}, {"decreaseCurrency100", "Coins", -100},
-    {"decreaseCurrency1000", "Coins", -1000}, {"decreaseCurrency10000", "Coins", -10000},
-    {"increaseGems1", "Gems", 1},             {"increaseGems10", "Gems", 10},
-    {"increaseGems100", "Gems", 100},         {"decreaseGems1", "Gems", -1},
-    {"decreaseGems10", "Gems", -10},          {"decreaseGems100", "Gems", -100},
+    {"increaseCurrency100", "Coins", 100},
+    {"increaseCurrency1000", "Coins", 1000},
+    {"increaseCurrency10000", "Coins", 10000},
+    {"decreaseCurrency100", "Coins", -100},
+    {"decreaseCurrency1000", "Coins", -1000},
+    {"decreaseCurrency10000", "Coins", -10000},
+    {"increaseGems1", "Gems", 1},
+    {"increaseGems10", "Gems", 10},
+    {"increaseGems100", "Gems", 100},
+    {"decreaseGems1", "Gems", -1},
+    {"decreaseGems10", "Gems", -10},
+    {"decreaseGems100", "Gems", -100},
 };
 
 // Local keys emptied by a reset, besides those set to their first values.
-const char* const kResetKeys[] = {"showRateUs",       "rateUsLastTimeSeen",       "announcementSeen",
-                                  "dailyTasksAwardCollected", "HairSalonTutorialStatus", "SpaTutorialStatus",
-                                  "gpgsStatus",       "cloudConnect",             "cloudUse",
-                                  "useCloudPending",  "FirstPlay"};
+const char* const kResetKeys[] = {"showRateUs",
+                                  "rateUsLastTimeSeen",
+                                  "announcementSeen",
+                                  "dailyTasksAwardCollected",
+                                  "HairSalonTutorialStatus",
+                                  "SpaTutorialStatus",
+                                  "gpgsStatus",
+                                  "cloudConnect",
+                                  "cloudUse",
+                                  "useCloudPending",
+                                  "FirstPlay"};
 
 // The tutorial statuses the scenes read from cloud user data.
 const char* const kSkippedTutorials[] = {"BathroomTutorialStatus", "PlaygroundTutorialStatus",
@@ -139,7 +157,8 @@ int senderTag(engine::Ref* sender) {
 
 }  // namespace
 
-NuzzlepodDebugPlayerViewController* NuzzlepodDebugPlayerViewController::create(GameCharacterInterface& model) {
+NuzzlepodDebugPlayerViewController* NuzzlepodDebugPlayerViewController::create(
+    GameCharacterInterface& model) {
     auto* player = new NuzzlepodDebugPlayerViewController(model);
     player->init();
     player->autorelease();
@@ -175,7 +194,8 @@ bool NuzzlepodDebugPlayerViewController::init() {
 void NuzzlepodDebugPlayerViewController::bindLayout() {
     for (const NamedHandler& entry : kHandlers) {
         auto handler = entry.handler;
-        addControlHandler(entry.name, [this, handler](engine::Ref* sender, int) { (this->*handler)(sender); });
+        addControlHandler(entry.name,
+                          [this, handler](engine::Ref* sender, int) { (this->*handler)(sender); });
     }
     for (const ExperienceStep& step : kExperienceSteps) {
         const int delta = step.delta;
@@ -184,7 +204,8 @@ void NuzzlepodDebugPlayerViewController::bindLayout() {
     for (const CurrencyStep& step : kCurrencySteps) {
         const std::string currency = step.currency;
         const int delta = step.delta;
-        addControlHandler(step.name, [this, currency, delta](engine::Ref*, int) { virtualMoneyHelper(currency, delta); });
+        addControlHandler(
+            step.name, [this, currency, delta](engine::Ref*, int) { virtualMoneyHelper(currency, delta); });
     }
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
     centre->addObserver("AreYouSureDialogApproved", this,
@@ -206,7 +227,8 @@ void NuzzlepodDebugPlayerViewController::readSettings() {
     m_rvAvailable = localValue("rvDebugAvailable") == "true";
     m_interstitials = localValue("debugInterstitials") == "yes";
     m_interstitialDelay = storedInteger("dataDebugInterstitialDelayTime", m_interstitialDelay, 0);
-    m_needChangeConstant = storedInteger("debugNeedChangeConstant", m_needChangeConstant, kNeedConstantMinimum);
+    m_needChangeConstant =
+        storedInteger("debugNeedChangeConstant", m_needChangeConstant, kNeedConstantMinimum);
 }
 
 void NuzzlepodDebugPlayerViewController::registerCcbNodeLoaders() {
@@ -223,12 +245,21 @@ void NuzzlepodDebugPlayerViewController::applyAfterTransActions(float dt) {
 void NuzzlepodDebugPlayerViewController::playSoundForButton(int type) {
     const std::string* path = nullptr;
     switch (type) {
-        case FORWARD_SOUND: path = &m_forwardSound; break;
-        case SWITCH_SOUND: path = &m_switchSound; break;
-        case CLOSE_SOUND: path = &m_closeSound; break;
-        default: qxLog(3, "QX", "Not valid sound type"); return;
+        case FORWARD_SOUND:
+            path = &m_forwardSound;
+            break;
+        case SWITCH_SOUND:
+            path = &m_switchSound;
+            break;
+        case CLOSE_SOUND:
+            path = &m_closeSound;
+            break;
+        default:
+            qxLog(3, "QX", "Not valid sound type");
+            return;
     }
-    if (!path->empty()) qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine()->playEffect(*path, 1, 1.0f, "-1");
+    if (!path->empty())
+        qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine()->playEffect(*path, 1, 1.0f, "-1");
 }
 
 std::string NuzzlepodDebugPlayerViewController::getNeedByTag(int tag) {
@@ -246,8 +277,8 @@ bool NuzzlepodDebugPlayerViewController::doesNeedExists(const std::string& name)
 // Leaving
 
 void NuzzlepodDebugPlayerViewController::leave() {
-    engine::Director::getInstance()->getScheduler()->unschedule(static_cast<engine::SEL_SCHEDULE>(&Controller::refreshView),
-                                                               this);
+    engine::Director::getInstance()->getScheduler()->unschedule(
+        static_cast<engine::SEL_SCHEDULE>(&Controller::refreshView), this);
 }
 
 void NuzzlepodDebugPlayerViewController::backToApp(engine::Ref* sender) {
@@ -274,8 +305,9 @@ void NuzzlepodDebugPlayerViewController::decreaseNeed(engine::Ref* sender) {
 void NuzzlepodDebugPlayerViewController::increaseNeed(engine::Ref* sender) {
     playSoundForButton(FORWARD_SOUND);
     const std::string need = getNeedByTag(senderTag(sender) - kNeedButtonTagBase + kNeedViewTagBase);
-    const int capacity = need == kHealth ? m_model.getNeedCapacity(kHealthGeneral) + m_model.getNeedCapacity(kHealthDoctor)
-                                         : m_model.getNeedCapacity(need);
+    const int capacity =
+        need == kHealth ? m_model.getNeedCapacity(kHealthGeneral) + m_model.getNeedCapacity(kHealthDoctor)
+                        : m_model.getNeedCapacity(need);
     // A need above its capacity (a level with smaller needs) takes nothing rather than losing.
     const int amount = std::clamp(capacity - m_model.getNeedValue(need), 0, m_needChangeConstant);
     m_model.applyInfluence(need == kHealth ? kHealthDoctor : need, amount);
@@ -295,7 +327,8 @@ void NuzzlepodDebugPlayerViewController::decreaseNeedConstant(engine::Ref*) {
 
 void NuzzlepodDebugPlayerViewController::increaseNeedConstant(engine::Ref*) {
     playSoundForButton(FORWARD_SOUND);
-    if (m_needChangeConstant <= std::numeric_limits<int>::max() - kNeedConstantStep) m_needChangeConstant += kNeedConstantStep;
+    if (m_needChangeConstant <= std::numeric_limits<int>::max() - kNeedConstantStep)
+        m_needChangeConstant += kNeedConstantStep;
     storeNeedChangeConstant("Increased the need constant to %d");
 }
 
@@ -395,7 +428,8 @@ void NuzzlepodDebugPlayerViewController::resetGameVariables() {
     local()->put("dataDebugInterstitialDelayTime", "90");
     local()->put("rvDebugAvailable", "true");
     local()->put("rvDebugActive", "true");
-    local()->put("debugLastAdTime", format("%d", static_cast<int>(KZS::SystemTime::localTime().time_of_day().total_seconds())));
+    local()->put("debugLastAdTime",
+                 format("%d", static_cast<int>(KZS::SystemTime::localTime().time_of_day().total_seconds())));
     for (const char* key : kResetKeys) local()->put(key, "");
     local()->save();
 }
@@ -448,8 +482,8 @@ void NuzzlepodDebugPlayerViewController::switchGameReset(float) {
 
 // Switches
 
-void NuzzlepodDebugPlayerViewController::toggleSwitch(bool& state, const char* key, const char* on, const char* off,
-                                                      const char* report) {
+void NuzzlepodDebugPlayerViewController::toggleSwitch(bool& state, const char* key, const char* on,
+                                                      const char* off, const char* report) {
     playSoundForButton(SWITCH_SOUND);
     state = !state;
     putLocal(key, state ? on : off);
@@ -491,6 +525,7 @@ void NuzzlepodDebugPlayerViewController::interstitialsDecrease(engine::Ref*) {
 
 void NuzzlepodDebugPlayerViewController::interstitialsIncrease(engine::Ref*) {
     playSoundForButton(FORWARD_SOUND);
-    if (m_interstitialDelay <= std::numeric_limits<int>::max() - kInterstitialStep) m_interstitialDelay += kInterstitialStep;
+    if (m_interstitialDelay <= std::numeric_limits<int>::max() - kInterstitialStep)
+        m_interstitialDelay += kInterstitialStep;
     storeInterstitialDelay("Interstitials time increased");
 }

@@ -80,7 +80,8 @@ void NuzzlepodDebugPlayerViewController::addSingleProgressView(int tag) {
     if (!node) return;
     engine::Node* holder = node->getChildByTag(kHolderTag);
     const bool radial = tag == kLevelTag;
-    engine::Sprite* sprite = engine::Sprite::create(KZS::CMService::lookForFile(radial ? kLevelImage : kBarImage));
+    engine::Sprite* sprite =
+        engine::Sprite::create(KZS::CMService::lookForFile(radial ? kLevelImage : kBarImage));
     if (!holder || !sprite) return;
     sprite->setVisible(false);
     engine::ProgressTimer* timer = engine::ProgressTimer::create(sprite);
@@ -198,7 +199,8 @@ void NuzzlepodDebugPlayerViewController::refreshSwitchButtons() {
     const Switch switches[] = {
         {m_buttonShowValueInBar, "Show value in bar - " + onOff(m_showValueInBar), m_showValueInBar},
         {m_buttonRVMenu, "RV Menu - " + onOff(m_rvMenu), m_rvMenu},
-        {m_buttonRVAvailable, std::string("RV ") + (m_rvAvailable ? "Available" : "Unavailaible"), m_rvAvailable},
+        {m_buttonRVAvailable, std::string("RV ") + (m_rvAvailable ? "Available" : "Unavailaible"),
+         m_rvAvailable},
         {m_buttonInterstitials, "Interstitials " + onOff(m_interstitials), m_interstitials},
     };
     for (const Switch& entry : switches) {
@@ -208,16 +210,18 @@ void NuzzlepodDebugPlayerViewController::refreshSwitchButtons() {
     }
 }
 
-void NuzzlepodDebugPlayerViewController::updateButtonTitle(engine::ControlButton* button, const std::string& title) {
+void NuzzlepodDebugPlayerViewController::updateButtonTitle(engine::ControlButton* button,
+                                                           const std::string& title) {
     for (engine::Control::State state : kButtonStates) button->setTitleForState(title, state);
 }
 
 void NuzzlepodDebugPlayerViewController::updateButtonState(engine::ControlButton* button, bool on) {
-    engine::Texture2D* texture =
-        engine::Director::getInstance()->getTextureCache()->addImage(KZS::CMService::lookForFile(on ? kButtonOn : kButtonOff));
+    engine::Texture2D* texture = engine::Director::getInstance()->getTextureCache()->addImage(
+        KZS::CMService::lookForFile(on ? kButtonOn : kButtonOff));
     if (!texture) return;
     const engine::Size& size = button->getContentSize();
-    engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, size.width, size.height));
+    engine::SpriteFrame* frame =
+        engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, size.width, size.height));
     for (engine::Control::State state : kButtonStates) {
         button->setBackgroundSpriteForState(engine::Scale9Sprite::createWithSpriteFrame(frame), state);
     }

@@ -31,7 +31,8 @@ NuzzlepodFroskViewController* NuzzlepodFroskViewController::create(GameCharacter
     return engine::autoreleasedIfInitialised(scene, scene->isLayoutLoaded());
 }
 
-NuzzlepodFroskViewController::NuzzlepodFroskViewController(GameCharacterInterface& model, int firstLocationIndex)
+NuzzlepodFroskViewController::NuzzlepodFroskViewController(GameCharacterInterface& model,
+                                                           int firstLocationIndex)
     : NuzzlepodViewController(model, firstLocationIndex) {}
 
 NuzzlepodFroskViewController::~NuzzlepodFroskViewController() {
@@ -43,11 +44,16 @@ NuzzlepodFroskViewController::~NuzzlepodFroskViewController() {
 
 // Bindings
 
-#define FROSK_MENU(name) {#name, &Frosk::name}
-#define FROSK_OBSERVE(name, member) {name, &Frosk::member, nullptr, nullptr, false}
-#define FROSK_OBSERVE_PLAIN(name, member) {name, nullptr, &Frosk::member, nullptr, false}
-#define FROSK_OBSERVE_NAMED(name, member) {name, nullptr, nullptr, &Frosk::member, false}
-#define FROSK_TESTER(name, member) {name, nullptr, &Frosk::member, nullptr, true}
+#define FROSK_MENU(name) \
+    { #name, &Frosk::name }
+#define FROSK_OBSERVE(name, member) \
+    { name, &Frosk::member, nullptr, nullptr, false }
+#define FROSK_OBSERVE_PLAIN(name, member) \
+    { name, nullptr, &Frosk::member, nullptr, false }
+#define FROSK_OBSERVE_NAMED(name, member) \
+    { name, nullptr, nullptr, &Frosk::member, false }
+#define FROSK_TESTER(name, member) \
+    { name, nullptr, &Frosk::member, nullptr, true }
 
 const std::vector<Frosk::FroskMenuBinding>& NuzzlepodFroskViewController::froskMenuBindings() {
     static const std::vector<FroskMenuBinding> bindings = {
@@ -150,9 +156,12 @@ void NuzzlepodFroskViewController::observeFrosk(const std::vector<FroskObserverB
         if (binding.testerOnly && !tester) continue;
         centre->addObserver(binding.name, this,
                             [this, &binding](const std::string& name, const KZS::NotificationData& data) {
-                                if (binding.withData) (this->*binding.withData)(data);
-                                else if (binding.plain) (this->*binding.plain)();
-                                else (this->*binding.named)(name);
+                                if (binding.withData)
+                                    (this->*binding.withData)(data);
+                                else if (binding.plain)
+                                    (this->*binding.plain)();
+                                else
+                                    (this->*binding.named)(name);
                             });
     }
     m_observedTables.push_back(&bindings);
@@ -200,8 +209,12 @@ std::string NuzzlepodFroskViewController::getCurrencySignChar(const std::string&
 void NuzzlepodFroskViewController::giftPressedAddition(engine::Node*) { stopCurrentAnimation(); }
 void NuzzlepodFroskViewController::footerLayerLoaded(engine::Node*) { initNeedsUpdate(); }
 void NuzzlepodFroskViewController::onTowelAllVisited() {}
-void NuzzlepodFroskViewController::allNonInterruptableAnimationsDidComplete() { notify("blockLocationChange.end"); }
-void NuzzlepodFroskViewController::onEnterMarketPressed(const KZS::NotificationData& data) { onEnterMarket(data); }
+void NuzzlepodFroskViewController::allNonInterruptableAnimationsDidComplete() {
+    notify("blockLocationChange.end");
+}
+void NuzzlepodFroskViewController::onEnterMarketPressed(const KZS::NotificationData& data) {
+    onEnterMarket(data);
+}
 void NuzzlepodFroskViewController::resetPlaygroundTutorialPressed() { setPlaygroundTutorialNotStarted(); }
 void NuzzlepodFroskViewController::takePhotoPressed(engine::Node*) { takePhoto(); }
 
@@ -233,7 +246,8 @@ void NuzzlepodFroskViewController::levelUpLayerUnloaded(engine::Node*) {
         const int playgroundLevel = getRequiredLevel("playground", OVERLAY_TYPE_LOCATION, false);
         if (m_model.getCurrentLevel() == playgroundLevel && !isPlaygroundTutorialCompleted()) {
             setRunPlaygroundTutorial(true);
-            scheduleOnce(&NuzzlepodViewController::locationChangeEndedDelayed, kPlaygroundTutorialAfterLevelUp);
+            scheduleOnce(&NuzzlepodViewController::locationChangeEndedDelayed,
+                         kPlaygroundTutorialAfterLevelUp);
         }
         launchBabyWantsOnLevelUp();
     }
@@ -244,7 +258,8 @@ void NuzzlepodFroskViewController::levelUpLayerUnloaded(engine::Node*) {
 void NuzzlepodFroskViewController::CloseDialogPressed(engine::Node* node) {
     KZSubLayer* dialog = KZLayer::getParentOfType<KZSubLayer>(node);
     setClosingDialog(dialog);
-    if (dialog && dialog->isScreen()) notify("setAppPopupContext", HelperPosts::dictionary({{"context", "null"}}));
+    if (dialog && dialog->isScreen())
+        notify("setAppPopupContext", HelperPosts::dictionary({{"context", "null"}}));
 }
 
 void NuzzlepodFroskViewController::showMilestonesPressed(engine::Node*) {
@@ -278,7 +293,8 @@ void NuzzlepodFroskViewController::InAppStoreLayerUnloaded(engine::Node*) {
 // The payload names the node by its address: only a node that still lives is reached.
 void NuzzlepodFroskViewController::onStopNodeSounds(const KZS::NotificationData& data) {
     if (!data.dictionary) return;
-    auto* properties = dynamic_cast<CCBDynamicProperties*>(KZGlow::atollnode(data.dictionary->valueForKey("node")));
+    auto* properties =
+        dynamic_cast<CCBDynamicProperties*>(KZGlow::atollnode(data.dictionary->valueForKey("node")));
     if (properties) properties->stopAllSounds();
 }
 
@@ -303,7 +319,8 @@ void NuzzlepodFroskViewController::profilePressed(engine::Node* node) {
     engine::Dictionary* profile = HelperPosts::dictionary(
         {{"name", m_model.getCharacterName()},
          {"level", "Level " + std::to_string(m_model.getCurrentLevel())},
-         {"daysCount", christmas ? std::string("It's Christmas!") : std::to_string(days) + " Days until Christmas!!"}});
+         {"daysCount",
+          christmas ? std::string("It's Christmas!") : std::to_string(days) + " Days until Christmas!!"}});
     notify("Profile.data", profile);
     if (christmas) notify("itsChristmas", profile);
     notify("characterState" + std::to_string(getCurrentVisualState()));

@@ -42,7 +42,7 @@ public:
         void (NuzzlepodFroskViewController::*withData)(const KZS::NotificationData&);
         void (NuzzlepodFroskViewController::*plain)();
         void (NuzzlepodFroskViewController::*named)(const std::string&);  // given the name posted
-        bool testerOnly;  // bound only in tester mode
+        bool testerOnly;                                                  // bound only in tester mode
     };
 
     static constexpr const char* kLayout = "ccb/main.ccbi";

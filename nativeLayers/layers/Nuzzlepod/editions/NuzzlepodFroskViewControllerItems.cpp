@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodFroskViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -11,6 +9,7 @@
 #include "kzs/view/KZDressUpNodeT.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodFroskViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/KZNode.h"
@@ -30,7 +29,8 @@ std::string text(int value) { return HelperUtils::intToStr(value, "0"); }
 // The inventory cell that holds a pressed node.
 KZNode* itemOf(engine::Node* node) { return KZLayer::getParentOfType<KZNode>(node); }
 
-void addEntry(engine::Dictionary* notifications, const std::string& name, engine::Dictionary* payload = nullptr) {
+void addEntry(engine::Dictionary* notifications, const std::string& name,
+              engine::Dictionary* payload = nullptr) {
     notifications->setObject(payload ? payload : engine::Dictionary::create(), name);
 }
 
@@ -64,7 +64,8 @@ void NuzzlepodFroskViewController::playWhenOpen(engine::Node* node) {
             continue;
         }
         const std::string path = KZS::CMService::lookForFile(entry);
-        if (!path.empty()) qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine()->playEffect(path, 1, "-1");
+        if (!path.empty())
+            qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine()->playEffect(path, 1, "-1");
     }
 }
 
@@ -91,15 +92,19 @@ engine::Dictionary* NuzzlepodFroskViewController::buildDressupItem(const std::st
     const int count = m_model.getToolCount(tool);
     const bool owned = count == -1;
     engine::Dictionary* notifications = engine::Dictionary::create();
-    if (owned) addEntry(notifications, "dressupItem.available");
-    else if (mask & kQuantityBit) addEntry(notifications, "dressupItem.count", HelperPosts::dictionary({{"count", text(count)}}));
-    else if (mask & kPriceBits) addEntry(notifications, "dressupItem.count0");
+    if (owned)
+        addEntry(notifications, "dressupItem.available");
+    else if (mask & kQuantityBit)
+        addEntry(notifications, "dressupItem.count", HelperPosts::dictionary({{"count", text(count)}}));
+    else if (mask & kPriceBits)
+        addEntry(notifications, "dressupItem.count0");
     if (!owned && price > 0) {
         addEntry(notifications, "dressupItem.price", HelperPosts::dictionary({{"price", text(price)}}));
         addEntry(notifications, "marketItem." + m_model.getToolPriceCurrency(tool));
     }
     const bool newLevel = m_model.getCurrentLevel() == getRequiredLevel(tool, OVERLAY_TYPE_TOOL, true);
-    if (newLevel && (!owned || m_model.getToolLocation(tool) == "playground")) addEntry(notifications, "dressupItem.isNew");
+    if (newLevel && (!owned || m_model.getToolLocation(tool) == "playground"))
+        addEntry(notifications, "dressupItem.isNew");
     engine::Dictionary* item = HelperPosts::dictionary({{"name", tool}});
     item->setObject(notifications, "notifications");
     return item;
@@ -109,12 +114,14 @@ engine::Dictionary* NuzzlepodFroskViewController::buildDressupItem(const std::st
 
 void NuzzlepodFroskViewController::dressupItemPressed(engine::Node* node) {
     stopCurrentAnimation();
-    const std::string event = getCurrentLocation() == kKitchenMarket ? "Market_Item_Clicked" : "Dressup_Item_Clicked";
+    const std::string event =
+        getCurrentLocation() == kKitchenMarket ? "Market_Item_Clicked" : "Dressup_Item_Clicked";
     if (!handleOverlays(node, event)) return;
     engine::Node* tool = getToolFromUnderlay(node);
     const std::string name = stringProperty(tool, "name");
     const std::string category = stringProperty(tool, "categoryId");
-    const std::string notification = KZDressUpNodeT<engine::Node>::getDressUpCategoryInPlaceNotification(category);
+    const std::string notification =
+        KZDressUpNodeT<engine::Node>::getDressUpCategoryInPlaceNotification(category);
     engine::Node* item = itemOf(node);
     int index = 0;
     if (item && item->getParent()) {
@@ -126,7 +133,8 @@ void NuzzlepodFroskViewController::dressupItemPressed(engine::Node* node) {
     engine::Dictionary* payload = HelperPosts::dictionary(
         {{"notificationId", notification}, {"categoryId", category}, {"index", text(index)}});
     if (hasProperty(tool, "undressOnClick")) {
-        payload->setString(stringProperty(tool, "undressOnClick") == "YES" ? "true" : "false", "undressOnClick");
+        payload->setString(stringProperty(tool, "undressOnClick") == "YES" ? "true" : "false",
+                           "undressOnClick");
     }
     if (category == "Hats") setBlorit(name);
     if (category == "Plants") setPlantTarget(name);
@@ -155,7 +163,9 @@ bool NuzzlepodFroskViewController::handleOverlays(engine::Node* node, const std:
         notify("filler.pressed");
         return false;
     }
-    const auto overlay = [item](const std::string& id) { return KZLayer::getChildByProperty(item, "overlayId", id); };
+    const auto overlay = [item](const std::string& id) {
+        return KZLayer::getChildByProperty(item, "overlayId", id);
+    };
     const auto tell = [this](engine::Node* target, const std::string& notification) {
         if (target) notifySpecificNode(target, notification, nullptr);
     };
@@ -280,7 +290,8 @@ void NuzzlepodFroskViewController::setBlorit(const std::string& toolId) {
         return;
     }
     bool hatOn = false;
-    for (engine::Ref* object : KZLayer::getChildrenWithProperty(_character, "dressupCategory", "Hats")->objects()) {
+    for (engine::Ref* object :
+         KZLayer::getChildrenWithProperty(_character, "dressupCategory", "Hats")->objects()) {
         hatOn = hatOn || static_cast<engine::Node*>(object)->isVisible();
     }
     _blorit->setVisible(!hatOn);
@@ -290,7 +301,8 @@ void NuzzlepodFroskViewController::setPlantTarget(const std::string& toolId) {
     if (getCurrentLocation() != "kitchen" || !_plantTarget) return;
     std::string plant = toolId;
     if (plant.empty()) {
-        engine::Node* chosen = _background ? KZLayer::getChildByProperty(_background, "toolId", "kitchenPlant6") : nullptr;
+        engine::Node* chosen =
+            _background ? KZLayer::getChildByProperty(_background, "toolId", "kitchenPlant6") : nullptr;
         if (chosen && chosen->isVisible()) plant = "kitchenPlant6";
     }
     _plantTarget->setScale(plant == "kitchenPlant6" ? 1.0f : 0.0f);
@@ -300,7 +312,9 @@ void NuzzlepodFroskViewController::setPlantTarget(const std::string& toolId) {
 // where the dress-up nodes keep them: the cloud-backed user data.
 void NuzzlepodFroskViewController::resetDressupSprites() {
     const std::string chosen = localData().get("TutorialSelectedOutfit");
-    const std::string item = chosen == "outfit13" ? "outfit13.2" : chosen == "outfit14" ? "outfit14.3" : "outfit1.1";
+    const std::string item = chosen == "outfit13"   ? "outfit13.2"
+                             : chosen == "outfit14" ? "outfit14.3"
+                                                    : "outfit1.1";
     localData().put("TutorialSelectedOutfit", "alreadyUsed");
     localData().save();
     KZS::UserDataCloudAdapter::instance()->put(item, "1", true);

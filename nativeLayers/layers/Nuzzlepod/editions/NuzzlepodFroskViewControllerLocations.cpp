@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodFroskViewController.h"
-
 #include <map>
 
 #include "code/pebblimoor/GameCharacterInterface.h"
@@ -14,6 +12,7 @@
 #include "kzs/view/KZSpriteBase.h"
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodFroskViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperUtilsText.h"
 #include "nodes/HelperUtils.h"
@@ -49,7 +48,9 @@ engine::SEL_SCHEDULE changeVisualStateSelector() {
     return static_cast<engine::SEL_SCHEDULE>(&Frosk::changeVisualState);
 }
 
-engine::SEL_SCHEDULE loadOnDemandSelector() { return static_cast<engine::SEL_SCHEDULE>(&Frosk::loadOnDemandSprites); }
+engine::SEL_SCHEDULE loadOnDemandSelector() {
+    return static_cast<engine::SEL_SCHEDULE>(&Frosk::loadOnDemandSprites);
+}
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
@@ -77,7 +78,8 @@ void NuzzlepodFroskViewController::initLocations(int) {
     LocationsHelper& helper = getLocationsHelper();
     helper.init(names);
     for (const Room& room : rooms) {
-        helper.addLocation(room.name, room.need, room.header, room.footer, room.character, room.gift, room.clothes);
+        helper.addLocation(room.name, room.need, room.header, room.footer, room.character, room.gift,
+                           room.clothes);
     }
 }
 
@@ -93,8 +95,10 @@ std::string NuzzlepodFroskViewController::getNeedFromLocation(const std::string&
     return lookUp(needs, location);
 }
 
-bool NuzzlepodFroskViewController::moveToLocation(const std::string& room, bool isMiniGame, bool clap, bool noPopup) {
-    if (isLevelUpDialogShowing() || isNextLocationTheSame(room) || !initNewLocation(room, isMiniGame)) return false;
+bool NuzzlepodFroskViewController::moveToLocation(const std::string& room, bool isMiniGame, bool clap,
+                                                  bool noPopup) {
+    if (isLevelUpDialogShowing() || isNextLocationTheSame(room) || !initNewLocation(room, isMiniGame))
+        return false;
     LocationsHelper& helper = getLocationsHelper();
     stopCurrentAnimation();
     const std::string previous = helper.getPreviousLocation();
@@ -102,8 +106,10 @@ bool NuzzlepodFroskViewController::moveToLocation(const std::string& room, bool 
     m_roomLayers[0] = m_roomLayers[1] = nullptr;
     delayedCancelAllTouches(0);
     notify(previous + ".willExit");
-    if (isMiniGame) moveToMiniGame(previous);
-    else enterRoom(room, previous, clap, noPopup);
+    if (isMiniGame)
+        moveToMiniGame(previous);
+    else
+        enterRoom(room, previous, clap, noPopup);
     if (!previous.empty()) {
         initRoomBlocker(room);
         notify("location.changeStarted");
@@ -115,7 +121,7 @@ bool NuzzlepodFroskViewController::moveToLocation(const std::string& room, bool 
 
 // The visible part of a move: the room's layers, header, footer, character and clothes.
 void NuzzlepodFroskViewController::enterRoom(const std::string& room, const std::string& previous, bool clap,
-                                              bool noPopup) {
+                                             bool noPopup) {
     LocationsHelper& helper = getLocationsHelper();
     if (room == "playground" && !m_miniGameEntryPending) m_miniGameEntered = false;
     m_miniGameEntryPending = false;
@@ -155,7 +161,8 @@ void NuzzlepodFroskViewController::enterRoom(const std::string& room, const std:
     if (room == "dressup" || room == "playground") loadTools(0);
     if (popupClosing) cleanUnusedCache(0);
     if (!async) finishLocationChange();
-    if (clap && hasAnimation("reactionVeryExcitedClaps")) runAnimation("reactionVeryExcitedClaps", nullptr, false);
+    if (clap && hasAnimation("reactionVeryExcitedClaps"))
+        runAnimation("reactionVeryExcitedClaps", nullptr, false);
     if (!noPopup && !popupClosing) showMarketingPopup(helper.getCurrentLocationIndex() + 1, 0);
     setLastRoomNeedValue(100);
     updateMarketButtons(room);
@@ -175,9 +182,12 @@ void NuzzlepodFroskViewController::finishLocationChange() {
 // finishes then. A room with one of the two layouts missing plays the other at once.
 bool NuzzlepodFroskViewController::canAutoPlayLayer(KZLayer* layer) {
     KZLayer* other = nullptr;
-    if (layer && layer == m_roomLayers[0]) other = m_roomLayers[1];
-    else if (layer && layer == m_roomLayers[1]) other = m_roomLayers[0];
-    else return true;
+    if (layer && layer == m_roomLayers[0])
+        other = m_roomLayers[1];
+    else if (layer && layer == m_roomLayers[1])
+        other = m_roomLayers[0];
+    else
+        return true;
     // The other one may be out of the pending set already but not attached yet.
     if (other && (isLayerPending(other) || !other->getParent())) return false;
     if (other) autoPlayLayer(other);
@@ -189,7 +199,8 @@ bool NuzzlepodFroskViewController::canAutoPlayLayer(KZLayer* layer) {
 // Every room is open: the banner only learns the room's level.
 void NuzzlepodFroskViewController::initRoomBlocker(const std::string& room) {
     const int level = getRequiredLevel(room, OVERLAY_TYPE_LOCATION, true);
-    postNotification("roomUnlockLevel", HelperPosts::dictionary({{"level", HelperUtils::intToStr(level, "0")}}));
+    postNotification("roomUnlockLevel",
+                     HelperPosts::dictionary({{"level", HelperUtils::intToStr(level, "0")}}));
     if (_roomBlocker) _roomBlocker->setVisible(false);
 }
 
@@ -237,7 +248,8 @@ void NuzzlepodFroskViewController::animationDidComplete(const std::string& name)
     if (name == "playgroundHelpOut.4final") {
         scheduleOnce(&NuzzlepodFroskViewController::launchBabyWantsForcedDelayed, 1.0f);
     }
-    if (notification == "kitchenMarket.enter" && stringProperty(getLayerForAnimation(name), "name") == kKitchenMarket) {
+    if (notification == "kitchenMarket.enter" &&
+        stringProperty(getLayerForAnimation(name), "name") == kKitchenMarket) {
         initKitchenMarket();
     }
     const std::string room = getCurrentLocation();
@@ -273,7 +285,8 @@ void NuzzlepodFroskViewController::onLocationChangeEnded() {
         scheduleOnce(&NuzzlepodViewController::onIdleAfterMovingToLcoation, static_cast<float>(delay));
     }
     if (!m_gamesManager.isMiniGameRunning()) resumeBackgroundMusic(0);
-    qxLog(3, "QX", "Location changed to %s; currently loaded layers %s", room.c_str(), listOfAllSubLayers().c_str());
+    qxLog(3, "QX", "Location changed to %s; currently loaded layers %s", room.c_str(),
+          listOfAllSubLayers().c_str());
 }
 
 // The pet's look
@@ -335,7 +348,8 @@ int NuzzlepodFroskViewController::preloadOnDemandSprites(engine::Node* node, int
 }
 
 void NuzzlepodFroskViewController::loadOnDemandSprites(float) {
-    if (preloadOnDemandSprites(_character, kOnDemandPerTick) == 0) scheduler()->unschedule(loadOnDemandSelector(), this);
+    if (preloadOnDemandSprites(_character, kOnDemandPerTick) == 0)
+        scheduler()->unschedule(loadOnDemandSelector(), this);
 }
 
 void NuzzlepodFroskViewController::onEnterTransitionDidFinish() {

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodFroskViewController.h"
-
 #include <cstdlib>
 #include <set>
 
@@ -11,6 +9,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodFroskViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nodes/KZPressableLayerColor.h"
 
@@ -77,12 +76,14 @@ void NuzzlepodFroskViewController::onToolRejected() { launchBabyWantsOnNeedFull(
 void NuzzlepodFroskViewController::onToolConsumed(const KZS::NotificationData& data) {
     stopCurrentAnimation();
     if (!data.dictionary) {
-        KZS::qx_assert("nativeLayers/layers/Nuzzlepod/NuzzlepodFroskViewController", __LINE__, "payload.dictionary");
+        KZS::qx_assert("nativeLayers/layers/Nuzzlepod/NuzzlepodFroskViewController", __LINE__,
+                       "payload.dictionary");
         return;
     }
     const std::string toolId = payloadText(data, "toolId");
     if (toolId == "Towel") {
-        engine::Node* sponge = _foreground ? KZLayer::getChildByProperty(_foreground, "toolId", "Sponge") : nullptr;
+        engine::Node* sponge =
+            _foreground ? KZLayer::getChildByProperty(_foreground, "toolId", "Sponge") : nullptr;
         if (!getToolActiveTarget(sponge)) {
             m_model.refillNeed("Hygiene", ConsumeNeedImmediateXpDeferred, false);
             m_model.incrementAwardScore("TidyBaby");
@@ -107,7 +108,9 @@ bool NuzzlepodFroskViewController::notifyToolTouched(engine::Node* node, const s
     return false;
 }
 
-void NuzzlepodFroskViewController::delayedNotifyTouchEndedForTooYoung(float) { notify("touchPointEndedNotification"); }
+void NuzzlepodFroskViewController::delayedNotifyTouchEndedForTooYoung(float) {
+    notify("touchPointEndedNotification");
+}
 
 // Speakers, help and mini-games
 
@@ -225,7 +228,8 @@ void NuzzlepodFroskViewController::onBabyWantsExit() {
 void NuzzlepodFroskViewController::adjustBabyWantsPosition() {
     if (!_headPosition || !_wantsBubble || !_babyWants || _babyWants->getChildren().empty()) return;
     const auto world = [](engine::Node* node) {
-        return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
+        return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
+                                 : node->getPosition();
     };
     const engine::Vec2 head = world(_headPosition);
     const engine::Vec2 bubble = world(_wantsBubble);
@@ -269,12 +273,14 @@ void NuzzlepodFroskViewController::playPlaygroundTutorial(float) {
         playPlaygroundTutorialStage(PLAYGROUND_TUTORIAL_WANTS);
         return;
     }
-    playPlaygroundTutorialStage(m_tutorialCoins >= 0 ? PLAYGROUND_TUTORIAL_FINAL : PLAYGROUND_TUTORIAL_CURRENCY);
+    playPlaygroundTutorialStage(m_tutorialCoins >= 0 ? PLAYGROUND_TUTORIAL_FINAL
+                                                     : PLAYGROUND_TUTORIAL_CURRENCY);
 }
 
 // The wants stage runs again at every room change until the tutorial is done: its layers
 // are loaded once, not once more each time.
-void NuzzlepodFroskViewController::loadTutorialLayer(const std::string& file, const std::string& name, int zOrder) {
+void NuzzlepodFroskViewController::loadTutorialLayer(const std::string& file, const std::string& name,
+                                                     int zOrder) {
     if (!childOfType(_touchBlocker, name)) tryLoadLayer(_touchBlocker, file, zOrder, false, false);
 }
 
@@ -295,7 +301,8 @@ void NuzzlepodFroskViewController::playPlaygroundTutorialStage(int stage) {
         case PLAYGROUND_TUTORIAL_CURRENCY:
             activateTouchBlocker();
             m_babyWantsHelper.closeBabyWants(0);
-            notify("playgroundTutorial.currency", HelperPosts::dictionary({{"currency", std::to_string(coins)}}));
+            notify("playgroundTutorial.currency",
+                   HelperPosts::dictionary({{"currency", std::to_string(coins)}}));
             break;
         case PLAYGROUND_TUTORIAL_MINI_GAME:
             m_tutorialCoins = coins;
@@ -326,11 +333,20 @@ void NuzzlepodFroskViewController::backPressedOnPlaygroundTutorial() {
     m_stagePopupOpen = false;
     const char* name = nullptr;
     switch (m_playgroundTutorialStage) {
-        case PLAYGROUND_TUTORIAL_WANTS: name = "playgroundTutorial.wants.out"; break;
-        case PLAYGROUND_TUTORIAL_CURRENCY: name = "playgroundTutorialShowTools.pressed"; break;
-        case PLAYGROUND_TUTORIAL_TOOLS: name = "playgroundTutorial.tools.out"; break;
-        case PLAYGROUND_TUTORIAL_FINAL: name = "playgroundTutorialFinal.pressed"; break;
-        default: break;
+        case PLAYGROUND_TUTORIAL_WANTS:
+            name = "playgroundTutorial.wants.out";
+            break;
+        case PLAYGROUND_TUTORIAL_CURRENCY:
+            name = "playgroundTutorialShowTools.pressed";
+            break;
+        case PLAYGROUND_TUTORIAL_TOOLS:
+            name = "playgroundTutorial.tools.out";
+            break;
+        case PLAYGROUND_TUTORIAL_FINAL:
+            name = "playgroundTutorialFinal.pressed";
+            break;
+        default:
+            break;
     }
     if (!name) return;
     qxLog(3, "QX", "backPressedOnPlaygroundTutorial %s", name);

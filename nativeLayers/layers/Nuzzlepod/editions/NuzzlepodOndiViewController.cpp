@@ -14,10 +14,10 @@
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
-#include "nodes/KZNode.h"
-#include "nodes/KZSprite.h"
 #include "kzs/view/KZSpriteBaseLoader.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nodes/KZNode.h"
+#include "nodes/KZSprite.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ NuzzlepodOndiViewController* NuzzlepodOndiViewController::create(GameCharacterIn
     return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
-NuzzlepodOndiViewController::NuzzlepodOndiViewController(GameCharacterInterface& model, int firstLocationIndex)
+NuzzlepodOndiViewController::NuzzlepodOndiViewController(GameCharacterInterface& model,
+                                                         int firstLocationIndex)
     : NuzzlepodViewController(model, firstLocationIndex) {}
 
 NuzzlepodOndiViewController::~NuzzlepodOndiViewController() {
@@ -48,13 +49,19 @@ NuzzlepodOndiViewController::~NuzzlepodOndiViewController() {
 
 // Bindings
 
-#define ONDI_MENU(name, member) {name, &NuzzlepodOndiViewController::member}
-#define ONDI_LATER_MENU(name) {name, nullptr}
-#define ONDI_OBSERVE(name, member) {name, &NuzzlepodOndiViewController::member, nullptr}
-#define ONDI_OBSERVE_PLAIN(name, member) {name, nullptr, &NuzzlepodOndiViewController::member}
-#define ONDI_LATER(name) {name, nullptr, nullptr}
+#define ONDI_MENU(name, member) \
+    { name, &NuzzlepodOndiViewController::member }
+#define ONDI_LATER_MENU(name) \
+    { name, nullptr }
+#define ONDI_OBSERVE(name, member) \
+    { name, &NuzzlepodOndiViewController::member, nullptr }
+#define ONDI_OBSERVE_PLAIN(name, member) \
+    { name, nullptr, &NuzzlepodOndiViewController::member }
+#define ONDI_LATER(name) \
+    { name, nullptr, nullptr }
 
-const std::vector<NuzzlepodOndiViewController::OndiMenuBinding>& NuzzlepodOndiViewController::ondiMenuBindings() {
+const std::vector<NuzzlepodOndiViewController::OndiMenuBinding>&
+NuzzlepodOndiViewController::ondiMenuBindings() {
     static const std::vector<OndiMenuBinding> bindings = {
         ONDI_MENU("nextToolsPressed", nextToolsPressed),
         ONDI_MENU("prevScenePressed", prevScenePressed),
@@ -209,11 +216,33 @@ NuzzlepodOndiViewController::ondiObserverBindings() {
 
 const std::vector<std::string>& NuzzlepodOndiViewController::ondiOutletNames() {
     static const std::vector<std::string> names = {
-        "_help", "_bottle", "_wipe", "_wipebg", "_diaperPhase1", "_diaper", "_dirtyDiaper",
-        "_dirtyDiaperParticles", "_categories", "_mouthNode", "_inAppButton", "_hairNode", "_hairBack",
-        "_showerCap", "_barberCape", "_dressupShirts", "_tutorialSkip", "_platePlaceholder",
-        "_consumablePlaceholder", "_appleTestSpecialOffers", "_healthInfluence", "_hungerInfluence",
-        "_hygineInfluence", "_loveInfluence", "_funInfluence", "_energyInfluence", "_toolSlider",
+        "_help",
+        "_bottle",
+        "_wipe",
+        "_wipebg",
+        "_diaperPhase1",
+        "_diaper",
+        "_dirtyDiaper",
+        "_dirtyDiaperParticles",
+        "_categories",
+        "_mouthNode",
+        "_inAppButton",
+        "_hairNode",
+        "_hairBack",
+        "_showerCap",
+        "_barberCape",
+        "_dressupShirts",
+        "_tutorialSkip",
+        "_platePlaceholder",
+        "_consumablePlaceholder",
+        "_appleTestSpecialOffers",
+        "_healthInfluence",
+        "_hungerInfluence",
+        "_hygineInfluence",
+        "_loveInfluence",
+        "_funInfluence",
+        "_energyInfluence",
+        "_toolSlider",
     };
     return names;
 }
@@ -224,18 +253,20 @@ void NuzzlepodOndiViewController::bindOndiTables() {
             if (binding.member) (this->*binding.member)(dynamic_cast<engine::Node*>(sender));
         });
     }
-    engine::Node** nodes[] = {&_help, &_bottle, &_wipe, &_wipebg, &_diaperPhase1, &_diaper, &_dirtyDiaper,
-                              &_dirtyDiaperParticles, &_categories, &_mouthNode};
+    engine::Node** nodes[] = {&_help,         &_bottle,   &_wipe,        &_wipebg,
+                              &_diaperPhase1, &_diaper,   &_dirtyDiaper, &_dirtyDiaperParticles,
+                              &_categories,   &_mouthNode};
     const std::vector<std::string>& names = ondiOutletNames();
     for (std::size_t i = 0; i < 10; ++i) addOutlet(names[i], nodes[i]);
     addOutlet(names[10], &_inAppButton);
-    engine::Node** more[] = {&_hairNode, &_hairBack, &_showerCap, &_barberCape, &_dressupShirts, &_tutorialSkip};
+    engine::Node** more[] = {&_hairNode,   &_hairBack,      &_showerCap,
+                             &_barberCape, &_dressupShirts, &_tutorialSkip};
     for (std::size_t i = 0; i < 6; ++i) addOutlet(names[11 + i], more[i]);
     addOutlet(names[17], &_platePlaceholder);
     addOutlet(names[18], &_consumablePlaceholder);
     addOutlet(names[19], &_appleTestSpecialOffers);
     KZSprite** influences[] = {&_healthInfluence, &_hungerInfluence, &_hygineInfluence,
-                               &_loveInfluence,   &_funInfluence,   &_energyInfluence};
+                               &_loveInfluence,   &_funInfluence,    &_energyInfluence};
     for (std::size_t i = 0; i < 6; ++i) addOutlet(names[20 + i], influences[i]);
     addOutlet(names[26], &_toolSlider);
     observeOndi();
@@ -244,16 +275,20 @@ void NuzzlepodOndiViewController::bindOndiTables() {
 void NuzzlepodOndiViewController::observeOndi() {
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
     for (const OndiObserverBinding& binding : ondiObserverBindings()) {
-        centre->addObserver(binding.name, this, [this, &binding](const std::string&, const KZS::NotificationData& data) {
-            dispatchOndi(binding, data);
-        });
+        centre->addObserver(binding.name, this,
+                            [this, &binding](const std::string&, const KZS::NotificationData& data) {
+                                dispatchOndi(binding, data);
+                            });
     }
     m_ondiObserving = true;
 }
 
-void NuzzlepodOndiViewController::dispatchOndi(const OndiObserverBinding& binding, const KZS::NotificationData& data) {
-    if (binding.withData) (this->*binding.withData)(data);
-    else if (binding.plain) (this->*binding.plain)();
+void NuzzlepodOndiViewController::dispatchOndi(const OndiObserverBinding& binding,
+                                               const KZS::NotificationData& data) {
+    if (binding.withData)
+        (this->*binding.withData)(data);
+    else if (binding.plain)
+        (this->*binding.plain)();
 }
 
 void NuzzlepodOndiViewController::addStageObservers() {
@@ -278,7 +313,8 @@ bool NuzzlepodOndiViewController::initAdditions() {
     registerDressUpNotification();
     KZS::UserDataCloudAdapter* cloud = KZS::UserDataCloudAdapter::instance();
     const std::string diaper = cloud->get("usingDiaperVisible");
-    if (diaper != "not using diaper" && diaper != "using diaper") cloud->put("usingDiaperVisible", "using diaper", true);
+    if (diaper != "not using diaper" && diaper != "using diaper")
+        cloud->put("usingDiaperVisible", "using diaper", true);
     const std::string dirtyCount = cloud->get("dirtyDiaperOccasionCount");
     if (!dirtyCount.empty()) m_dirtyDiaperCount = std::atoi(dirtyCount.c_str());
     changeVisualState(0.0f);
@@ -289,8 +325,8 @@ bool NuzzlepodOndiViewController::initAdditions() {
 }
 
 void NuzzlepodOndiViewController::initLocations(int firstLocationIndex) {
-    getLocationsHelper().init({"kitchen", "bathroom", "bath", "sink", "restroom", "bedroom", "dressup", "playground",
-                               "clinic", "hairSalon", "spa", "garden", "petCare", "danceroom"});
+    getLocationsHelper().init({"kitchen", "bathroom", "bath", "sink", "restroom", "bedroom", "dressup",
+                               "playground", "clinic", "hairSalon", "spa", "garden", "petCare", "danceroom"});
     m_openedFromTutorial = firstLocationIndex == 1 || firstLocationIndex == 7;
     if (firstLocationIndex != 7) return;
     KZS::UserDataCloudAdapter::instance()->put("BathroomTutorialStatus", "passed", true);
@@ -302,7 +338,8 @@ void NuzzlepodOndiViewController::initSounds() {
     if (!nodes) return;
     for (std::size_t i = 0; i < nodes->count(); ++i) {
         auto* properties = dynamic_cast<CCBDynamicProperties*>(nodes->objectAtIndex(i));
-        if (properties) engine::AudioEngine::getInstance()->preloadEffect(properties->getStringProperty("preloadSound"));
+        if (properties)
+            engine::AudioEngine::getInstance()->preloadEffect(properties->getStringProperty("preloadSound"));
     }
 }
 

@@ -98,7 +98,8 @@ public:
     void moveToLocationOnPress(engine::Node* node, bool fromNeedBar, const std::string& room) override;
     void MapDialogZoomOut();
     void MapDialogZoomIn(const std::string& room);
-    void ScaleMapToLocation(engine::Node* node, float scale, const engine::Vec2& point, float duration, float delay);
+    void ScaleMapToLocation(engine::Node* node, float scale, const engine::Vec2& point, float duration,
+                            float delay);
     void MoveMapToLocation(engine::Node* node, const engine::Vec2& point, float duration, float delay);
     void callDeactivateMoveMapTouchBlocker(engine::Node* node, float delay);
     void deactivateMoveMapTouchBlocker();
@@ -202,7 +203,8 @@ public:
 
     // ---- Playground and tap-first tutorials (...Tutorials.cpp).
     static constexpr const char* kPlaygroundTutorialCcbi = "ccb/CCBs/tutorial/playgroundTutorial.ccbi";
-    static constexpr const char* kPlaygroundTutorialHandCcbi = "ccb/CCBs/tutorial/playgroundTutorialHand.ccbi";
+    static constexpr const char* kPlaygroundTutorialHandCcbi =
+        "ccb/CCBs/tutorial/playgroundTutorialHand.ccbi";
     static constexpr const char* kTutorialDialogsCcbi = "ccb/CCBs/tutorial/dialogs.ccbi";
     // The step a stored tap-first state resumes at: 1 when none or unreadable, 5 from 4 on.
     static int resumedTapFirstTutorialState(const std::string& stored);
@@ -297,7 +299,8 @@ public:
 
     // ---- Room tutorial status, tutorial events and help pointers (...TutorialStatus.cpp).
     void notifyPendingTutorials();
-    void notifyPendingTutorial(const std::string& room, const std::string& statusKey, const std::string& tutorialName);
+    void notifyPendingTutorial(const std::string& room, const std::string& statusKey,
+                               const std::string& tutorialName);
     void sendTutorialEvent(const std::string& eventName, int step, const std::string& missionName);
     static bool isBathroomTutorialCompleted();
     static void setBathroomTutorialCompleted();
@@ -337,7 +340,8 @@ public:
     void runClinicHelpAnimation(float dt);
     void runHelpAnimationByToolPriority(const std::string& help, const std::vector<std::string>& tools,
                                         const std::string& fallbackTool, HelpRetry retry, bool useFallback);
-    void runHelpAnimationOnTool(const std::string& help, engine::Node* tool, engine::Node* target, HelpRetry retry);
+    void runHelpAnimationOnTool(const std::string& help, engine::Node* tool, engine::Node* target,
+                                HelpRetry retry);
     bool isToolHelpLimiter(const std::string& toolId) const;
     void runSalonHelpAnimation(bool capeOnly);
     void runSalonCapeHelpAnimation();
@@ -516,7 +520,7 @@ private:
     bool m_bubbleAnimationDisabled = false;
     float m_landingX = 0;
     float m_landingY = 0;
-    std::string m_movePrevious;  // the room the running move left
+    std::string m_movePrevious;                     // the room the running move left
     KZLayer* m_roomLayers[2] = {nullptr, nullptr};  // the room's layers still to attach
 
     // ---- Market.

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool isWashingRoom(const std::string& room) { return room == "sink" || room == "bathroom" || room == "sinkSmall"; }
+bool isWashingRoom(const std::string& room) {
+    return room == "sink" || room == "bathroom" || room == "sinkSmall";
+}
 
 // Rooms a want may not name while they are above the pet's level.
 void excludeAboveLevel(GameCharacterInterface& model, std::set<std::string>& excluded,
@@ -50,16 +52,20 @@ std::string NuzzlepodOndiViewController::selectNeedForExtraEnergy() {
     excluded.insert(getCurrentLocation());
     if (allClinicInjuriesHealed()) excluded.insert("clinic");
     excludeAboveLevel(m_model, excluded, {"spa", "petCare"});
-    for (const char* room : {"bath", "sink", "sinkSmall", "restroom", "hairSalon", "garden"}) excluded.insert(room);
+    for (const char* room : {"bath", "sink", "sinkSmall", "restroom", "hairSalon", "garden"})
+        excluded.insert(room);
     return m_model.selectBabyWants(excluded);
 }
 
-float NuzzlepodOndiViewController::getBabyWantsPeriod(const std::string& name) { return m_model.getBabyWantsPeriod(name); }
+float NuzzlepodOndiViewController::getBabyWantsPeriod(const std::string& name) {
+    return m_model.getBabyWantsPeriod(name);
+}
 
 bool NuzzlepodOndiViewController::shouldCloseBabyWants() { return !isRestroomWantsPending(); }
 
 void NuzzlepodOndiViewController::extraEnergyLayerLoaded(engine::Node* node) {
-    notifySpecificNode(node, "ExtraEnergy" + selectNeedForExtraEnergy(), static_cast<engine::Dictionary*>(nullptr));
+    notifySpecificNode(node, "ExtraEnergy" + selectNeedForExtraEnergy(),
+                       static_cast<engine::Dictionary*>(nullptr));
 }
 
 void NuzzlepodOndiViewController::startShowingBabyWants() {
@@ -99,7 +105,8 @@ void NuzzlepodOndiViewController::checkBabyWantsOnToolsUsed(float) {
         auto* sprite = dynamic_cast<engine::Sprite*>(node);
         if (sprite && sprite->getOpacity() == 0) continue;
         const std::string tool = properties->getStringProperty("toolId");
-        if (tool == "BubbleMaking" || !m_model.doesToolExists(tool) || !m_model.hasAlternativeWant(need)) continue;
+        if (tool == "BubbleMaking" || !m_model.doesToolExists(tool) || !m_model.hasAlternativeWant(need))
+            continue;
         if (m_model.getCurrentLevel() < m_model.getToolRequiredLevel(tool)) continue;
         if (!getToolActiveTarget(tool) && tool != "WaterTap" && tool != "Soap") continue;
         m_usableRoomTools.push_back(tool);

@@ -1,12 +1,11 @@
-#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Director.h"
-#include "engine/nodes/Node.h"
 #include "engine/base/Scheduler.h"
+#include "engine/nodes/Node.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nodes/HelperUtils.h"
 
 namespace {
@@ -50,8 +49,7 @@ bool NuzzlepodOndiViewController::isDiaperMode() const {
 }
 
 bool NuzzlepodOndiViewController::isDiaperDirty() {
-    return isDiaperMode() && m_diaperDirtLevel == kDirty &&
-           getCurrentLocation() != "bathroom";
+    return isDiaperMode() && m_diaperDirtLevel == kDirty && getCurrentLocation() != "bathroom";
 }
 
 bool NuzzlepodOndiViewController::shouldChangeDiaper() {
@@ -110,7 +108,8 @@ void NuzzlepodOndiViewController::diaperDone(float) {
     setLocationChangeSource("DiaperSceneClosed");
     m_model.onLocationRefusalRVSuccess();
     if (moveToLocation(m_returnLocation, false, true, false)) {
-        scheduler()->unschedule(static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiViewController::diaperDone), this);
+        scheduler()->unschedule(static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiViewController::diaperDone),
+                                this);
     }
 }
 
@@ -156,8 +155,7 @@ void NuzzlepodOndiViewController::handleShowerCap(const std::string& room) {
 }
 
 bool NuzzlepodOndiViewController::isYoungMode() {
-    return m_model.getCurrentLevel() <
-           getRequiredLevel("Veg", OVERLAY_TYPE_CATEGORY, false);
+    return m_model.getCurrentLevel() < getRequiredLevel("Veg", OVERLAY_TYPE_CATEGORY, false);
 }
 
 void NuzzlepodOndiViewController::updateWipeAndBottle() {
@@ -175,9 +173,9 @@ void NuzzlepodOndiViewController::onBathroomEnter(const KZS::NotificationData&) 
     scheduleOnce(&NuzzlepodOndiViewController::_bathroomHelpPressed, kBathroomHelpDelay);
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
     centre->removeObserver(this, "Towel.allvisited");
-    centre->addObserver("Towel.allvisited", this, [this](const std::string&, const KZS::NotificationData& data) {
-        onTowelAllVisited(data);
-    });
+    centre->addObserver(
+        "Towel.allvisited", this,
+        [this](const std::string&, const KZS::NotificationData& data) { onTowelAllVisited(data); });
 }
 
 void NuzzlepodOndiViewController::onTowelAllVisited(const KZS::NotificationData&) {

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Bool.h"
@@ -13,6 +11,7 @@
 #include "kzs/view/KZDressUpNodeT.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nodes/HelperUtils.h"
 
 namespace {
@@ -35,7 +34,8 @@ std::string categoryOf(engine::Node* node) {
 
 std::string indexOf(engine::Node* node) {
     CCBDynamicProperties* properties = propertiesOf(node);
-    return std::to_string(properties && properties->hasProperty("index") ? properties->getIntProperty("index") : 0);
+    return std::to_string(properties && properties->hasProperty("index") ? properties->getIntProperty("index")
+                                                                         : 0);
 }
 
 std::string inPlaceName(const std::string& category) {
@@ -51,8 +51,9 @@ int sumOfCounts(GameCharacterInterface& model, std::initializer_list<const char*
 }  // namespace
 
 // The item node and its category: the in-place payload every garment of the category reads.
-engine::Dictionary* NuzzlepodOndiViewController::dressupPayload(engine::Node* node, const std::string& notificationId,
-                                                               const std::string& category) {
+engine::Dictionary* NuzzlepodOndiViewController::dressupPayload(engine::Node* node,
+                                                                const std::string& notificationId,
+                                                                const std::string& category) {
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setString(notificationId, "notificationId");
     payload->setString(category, "categoryId");
@@ -73,7 +74,8 @@ void NuzzlepodOndiViewController::dressupItemPressed(engine::Node* node) {
     engine::Dictionary* payload = dressupPayload(node, inPlace, category);
     CCBDynamicProperties* properties = propertiesOf(node);
     if (properties && properties->hasProperty("undressOnClick")) {
-        payload->setObject(engine::Bool::create(properties->getBoolProperty("undressOnClick")), "undressOnClick");
+        payload->setObject(engine::Bool::create(properties->getBoolProperty("undressOnClick")),
+                           "undressOnClick");
     }
     setDressupItemToolId(toolId);
     notify(inPlace, payload);
@@ -168,7 +170,9 @@ void NuzzlepodOndiViewController::postDressupSwitch(const std::string& category,
     }
 }
 
-void NuzzlepodOndiViewController::handleDressupSwitch(const std::string& category) { postDressupSwitch(category, false); }
+void NuzzlepodOndiViewController::handleDressupSwitch(const std::string& category) {
+    postDressupSwitch(category, false);
+}
 
 void NuzzlepodOndiViewController::handleDressupPreviewSwitch(const std::string& category) {
     postDressupSwitch(category, true);
@@ -203,14 +207,16 @@ int NuzzlepodOndiViewController::getAccessoriesCount() {
         return sumOfCounts(m_model, {"Accessory1", "Accessory2", "Accessory3", "Accessory4"});
     }
     if (m_currentCategory == "BetterAccessories") {
-        return sumOfCounts(m_model, {"BetterAccessory1", "BetterAccessory2", "BetterAccessory3", "BetterAccessory4"});
+        return sumOfCounts(m_model,
+                           {"BetterAccessory1", "BetterAccessory2", "BetterAccessory3", "BetterAccessory4"});
     }
     return 0;
 }
 
 int NuzzlepodOndiViewController::getBearDressUpCount() {
     if (m_currentCategory != "BearDressUp") return 0;
-    return sumOfCounts(m_model, {"BearDressUpGarment", "BearDressUpFold", "BearDressUpJambo", "BearDressUpBunny"});
+    return sumOfCounts(m_model,
+                       {"BearDressUpGarment", "BearDressUpFold", "BearDressUpJambo", "BearDressUpBunny"});
 }
 
 void NuzzlepodOndiViewController::resetDressupSprites() {

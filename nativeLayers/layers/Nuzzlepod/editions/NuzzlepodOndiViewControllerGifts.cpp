@@ -24,7 +24,9 @@ std::string text(const KZS::NotificationData& data, const std::string& key) {
     return data.dictionary ? data.dictionary->valueForKey(key) : std::string();
 }
 
-int quantity(const KZS::NotificationData& data, const std::string& key) { return std::atoi(text(data, key).c_str()); }
+int quantity(const KZS::NotificationData& data, const std::string& key) {
+    return std::atoi(text(data, key).c_str());
+}
 
 engine::Node* childNamed(engine::Node* root, const std::string& name) {
     return root ? KZLayer::getChildByProperty(root, "name", name) : nullptr;
@@ -52,7 +54,8 @@ KZSprite* renderedLook(engine::Node* picture, bool flipped) {
 
 // The slot's copy of an item notification carries its prefix or suffix; a payload with
 // neither would post the very notification being handled again.
-void NuzzlepodOndiViewController::notifyItemSlot(const std::string& middle, const KZS::NotificationData& data) {
+void NuzzlepodOndiViewController::notifyItemSlot(const std::string& middle,
+                                                 const KZS::NotificationData& data) {
     if (text(data, "prefix").empty() && text(data, "suffix").empty()) return;
     notifyWithPrefixAndSuffix(middle, data.dictionary);
 }
@@ -63,7 +66,8 @@ void NuzzlepodOndiViewController::plimboGiftPressed(engine::Node* node) {
     if (getCurrentLocation() == kCelebrate) return;
     onActivateTouchBlocker();
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
-    m_plimboGiftHelper.setCurrentBoxValue(properties ? properties->getStringProperty("boxId") : std::string(), -1);
+    m_plimboGiftHelper.setCurrentBoxValue(properties ? properties->getStringProperty("boxId") : std::string(),
+                                          -1);
     notify(m_plimboGiftHelper.getCurrentBoxValue() + "Box");
     setIsLevelUpDialogPostponed(true);
 }
@@ -76,8 +80,10 @@ void NuzzlepodOndiViewController::onGiftNodePressed(const KZS::NotificationData&
     auto* node = dynamic_cast<CCBDynamicProperties*>(KZGlow::atollnode(text(data, "node")));
     if (!node) return;
     const int count = node->hasProperty("boxCount") ? node->getIntProperty("boxCount") : 1;
-    if (count != 1) m_plimboGiftHelper.setBoxCount(count);
-    else if (m_plimboGiftHelper.getBoxCount() != 2) m_plimboGiftHelper.setBoxCount(1);
+    if (count != 1)
+        m_plimboGiftHelper.setBoxCount(count);
+    else if (m_plimboGiftHelper.getBoxCount() != 2)
+        m_plimboGiftHelper.setBoxCount(1);
     m_plimboGiftHelper.setBoxValue(node->getStringProperty("boxId"));
     plimboGiftPressed(dynamic_cast<engine::Node*>(node));
 }
@@ -125,8 +131,8 @@ void NuzzlepodOndiViewController::plimboGiftUpdateLabel() {
 }
 
 // The opened label of an item: one label in instant-reward mode, one per slot otherwise.
-void NuzzlepodOndiViewController::openedRewardLabel(const KZS::NotificationData& data, const std::string& quantityKey,
-                                                    bool& instant) {
+void NuzzlepodOndiViewController::openedRewardLabel(const KZS::NotificationData& data,
+                                                    const std::string& quantityKey, bool& instant) {
     instant = m_model.isPlimboGiftInShowInstantRewardMode();
     updateLabel(instant ? "PlimboItemOpened" : "PlimboItemOpened" + text(data, "suffix"), "itemQuantity",
                 std::to_string(quantity(data, quantityKey)));
@@ -137,7 +143,8 @@ void NuzzlepodOndiViewController::onPlimboConsumableOpen(const KZS::Notification
     const int count = quantity(data, "plimboConsumableQuantity");
     const std::string item = text(data, "plimboConsumableItem");
     engine::Node* picture = childNamed(m_inventoryNode, item);
-    engine::Node* slot = KZLayer::getChildByProperty(getView(), "PlimboItemType", "Consumable" + text(data, "suffix"));
+    engine::Node* slot =
+        KZLayer::getChildByProperty(getView(), "PlimboItemType", "Consumable" + text(data, "suffix"));
     if (dynamic_cast<KZSprite*>(slot)) slot->removeAllChildren();
     if (picture && slot) {
         KZSprite* look = renderedLook(picture, true);
@@ -145,8 +152,10 @@ void NuzzlepodOndiViewController::onPlimboConsumableOpen(const KZS::Notification
         slot->addChild(look);
         bool instant = false;
         openedRewardLabel(data, "plimboConsumableQuantity", instant);
-        if (instant) createConsumableSprite(look, _consumablePlaceholder, _platePlaceholder, item, count);
-        else m_plimboGiftHelper.insertReward({kConsumableReward, {item, count}});
+        if (instant)
+            createConsumableSprite(look, _consumablePlaceholder, _platePlaceholder, item, count);
+        else
+            m_plimboGiftHelper.insertReward({kConsumableReward, {item, count}});
         m_plimboGiftHelper.getPlate().insertConsumableItem(item, count);
     }
     notifyItemSlot("PlimboConsumableOpen", data);
@@ -160,8 +169,10 @@ void NuzzlepodOndiViewController::onPlimboCurrencyOpen(const KZS::NotificationDa
     const int count = quantity(data, "plimboCurrencyQuantity");
     bool instant = false;
     openedRewardLabel(data, "plimboCurrencyQuantity", instant);
-    if (instant) m_prizeHelper.createPlimboGiftInfluence(currency, count);
-    else m_plimboGiftHelper.insertReward({currency, {currency, count}});
+    if (instant)
+        m_prizeHelper.createPlimboGiftInfluence(currency, count);
+    else
+        m_plimboGiftHelper.insertReward({currency, {currency, count}});
     notify(text(data, "First") + "PlimboCurrencyOpen" + currency);
     notifyWithPrefixAndSuffix("PlimboCurrencyOpen" + currency, data.dictionary);
 }
@@ -171,8 +182,10 @@ void NuzzlepodOndiViewController::onPlimboExperienceOpen(const KZS::Notification
     const int count = quantity(data, "plimboExperienceQuantity");
     bool instant = false;
     openedRewardLabel(data, "plimboExperienceQuantity", instant);
-    if (instant) m_prizeHelper.createPlimboGiftInfluence("xp", count);
-    else m_plimboGiftHelper.insertReward({"xp", {"xp", count}});
+    if (instant)
+        m_prizeHelper.createPlimboGiftInfluence("xp", count);
+    else
+        m_plimboGiftHelper.insertReward({"xp", {"xp", count}});
     notifyItemSlot("PlimboExperienceOpen", data);
 }
 
@@ -286,8 +299,9 @@ void NuzzlepodOndiViewController::giftDialogLayerUnloaded(engine::Node*) {
 // Awards
 
 engine::Dictionary* NuzzlepodOndiViewController::buildAwardItems() {
-    static const char* const awards[] = {"GrowingUp",   "YummyMommy", "BabyStylist",     "BestAtSleeping", "FunTimeMommy",
-                                         "TushWiper",   "QualifiedDoctor", "TidyBaby", "GoodListener"};
+    static const char* const awards[] = {"GrowingUp",       "YummyMommy",   "BabyStylist",
+                                         "BestAtSleeping",  "FunTimeMommy", "TushWiper",
+                                         "QualifiedDoctor", "TidyBaby",     "GoodListener"};
     engine::Array* items = engine::Array::create();
     for (const char* award : awards)
         if (engine::Dictionary* item = m_prizeHelper.buildAwardItem(award)) items->addObject(item);
@@ -303,12 +317,14 @@ void NuzzlepodOndiViewController::showMilestonesPressed(engine::Node*) {
 }
 
 void NuzzlepodOndiViewController::hideAwardButton(float) {
-    if (engine::Node* button = _header ? KZLayer::getChildByProperty(_header, "toolId", "showMilestones") : nullptr)
+    if (engine::Node* button =
+            _header ? KZLayer::getChildByProperty(_header, "toolId", "showMilestones") : nullptr)
         button->setScale(0);
 }
 
 void NuzzlepodOndiViewController::showAwardButton(float) {
-    if (engine::Node* button = _header ? KZLayer::getChildByProperty(_header, "toolId", "showMilestones") : nullptr)
+    if (engine::Node* button =
+            _header ? KZLayer::getChildByProperty(_header, "toolId", "showMilestones") : nullptr)
         button->setScale(1.0f);
 }
 

@@ -1,15 +1,14 @@
-#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
-
 #include <algorithm>
 
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Director.h"
-#include "engine/nodes/Node.h"
 #include "engine/base/Scheduler.h"
+#include "engine/nodes/Node.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nodes/KZDynamicPositionNode.h"
 
 namespace {
@@ -35,7 +34,9 @@ engine::Vec2 getAnchorPointWorldPosition(engine::Node* node) {
     return node->convertToWorldSpace(engine::Vec2(anchor.x * size.width, anchor.y * size.height));
 }
 
-bool compareNodeXPosition(engine::Node* a, engine::Node* b) { return a->getPosition().x < b->getPosition().x; }
+bool compareNodeXPosition(engine::Node* a, engine::Node* b) {
+    return a->getPosition().x < b->getPosition().x;
+}
 
 KZDynamicPositionNode* findHand(engine::Node* root) {
     if (!root) return nullptr;
@@ -88,8 +89,10 @@ void NuzzlepodOndiViewController::kitchenHelpPressed(engine::Node*) {
         return;
     }
     if (hunger > kSliderHungerPercent) return;
-    if (isCategoryOpen()) runHelpAnimation("KitchenHelpCategory", nullptr, false);
-    else showToolSliderHint();
+    if (isCategoryOpen())
+        runHelpAnimation("KitchenHelpCategory", nullptr, false);
+    else
+        showToolSliderHint();
 }
 
 void NuzzlepodOndiViewController::_kitchenHelpPressed(float) { kitchenHelpPressed(nullptr); }
@@ -126,7 +129,9 @@ void NuzzlepodOndiViewController::gardenHelpPressed(engine::Node*) {
     m_plotsHelper.startStateDependentTooltip();
 }
 
-void NuzzlepodOndiViewController::bedroomHelpPressed(engine::Node*) { runHelpAnimation("bedroomHelp", nullptr, false); }
+void NuzzlepodOndiViewController::bedroomHelpPressed(engine::Node*) {
+    runHelpAnimation("bedroomHelp", nullptr, false);
+}
 
 void NuzzlepodOndiViewController::diaperHelpPressed(engine::Node*) {
     const bool phase1 = _diaperPhase1 && _diaperPhase1->isVisible();
@@ -157,8 +162,8 @@ void NuzzlepodOndiViewController::runBathRoomHelpAnimation(float) {
             });
         }
     }
-    runHelpAnimationByToolPriority("bathroomHelp", tools, "Sponge", &NuzzlepodOndiViewController::runBathRoomHelpAnimation,
-                                   tutorial);
+    runHelpAnimationByToolPriority("bathroomHelp", tools, "Sponge",
+                                   &NuzzlepodOndiViewController::runBathRoomHelpAnimation, tutorial);
 }
 
 void NuzzlepodOndiViewController::onBathroomToolBackInPlace(const KZS::NotificationData&) {
@@ -172,8 +177,8 @@ void NuzzlepodOndiViewController::runClinicHelpAnimation(float) {
 
 void NuzzlepodOndiViewController::runHelpAnimationByToolPriority(const std::string& help,
                                                                  const std::vector<std::string>& tools,
-                                                                 const std::string& fallbackTool, HelpRetry retry,
-                                                                 bool useFallback) {
+                                                                 const std::string& fallbackTool,
+                                                                 HelpRetry retry, bool useFallback) {
     if (help.empty() || m_toolHelpFinished) return;
     for (const std::string& id : tools) {
         engine::Node* tool = _tools ? KZLayer::getChildByProperty(_tools, "toolId", id) : nullptr;
@@ -191,7 +196,8 @@ void NuzzlepodOndiViewController::runHelpAnimationByToolPriority(const std::stri
     if (!fallback) return;
     const std::string ids = stringProperty(fallback, "toolTargetIds");
     const std::string firstTarget = ids.substr(0, ids.find(','));
-    engine::Node* target = firstTarget.empty() ? nullptr : KZLayer::getChildByProperty(getView(), "targetId", firstTarget);
+    engine::Node* target =
+        firstTarget.empty() ? nullptr : KZLayer::getChildByProperty(getView(), "targetId", firstTarget);
     if (target) runHelpAnimationOnTool(help, fallback, target, retry);
 }
 
@@ -228,8 +234,10 @@ void NuzzlepodOndiViewController::runSalonHelpAnimation(bool capeOnly) {
     engine::Node* cape = _foreground ? KZLayer::getChildByProperty(_foreground, "toolId", "cape") : nullptr;
     if (!cape && _foreground) cape = KZLayer::getChildByProperty(_foreground, "toolId", room + "Cape");
     std::string suffix;
-    if (cape && isNodeSeen(cape)) suffix = "Help.cape";
-    else if (!capeOnly) suffix = isCategoryOpen() ? "Help.sidePanel" : "Help.categoryButton";
+    if (cape && isNodeSeen(cape))
+        suffix = "Help.cape";
+    else if (!capeOnly)
+        suffix = isCategoryOpen() ? "Help.sidePanel" : "Help.categoryButton";
     if (!suffix.empty()) notify(room + suffix);
 }
 
@@ -241,7 +249,8 @@ void NuzzlepodOndiViewController::onCapeEntered() { runSalonCapeHelpAnimation();
 
 // The bath help repeats 4 s after each run while the pet stays in the bath.
 void NuzzlepodOndiViewController::runBathHelpAnimation(float) {
-    runHelpAnimation(m_model.getCurrentLevel() < kBathHelpLevel ? "bathHelpTooYoung" : "bathHelp", nullptr, false);
+    runHelpAnimation(m_model.getCurrentLevel() < kBathHelpLevel ? "bathHelpTooYoung" : "bathHelp", nullptr,
+                     false);
 }
 
 void NuzzlepodOndiViewController::onBathHelpAnimationCompleted() {

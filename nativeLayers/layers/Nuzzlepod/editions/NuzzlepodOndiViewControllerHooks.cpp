@@ -1,9 +1,7 @@
-#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Director.h"
-#include "engine/nodes/Node.h"
 #include "engine/base/Scheduler.h"
+#include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "kzs/CMService.h"
@@ -14,6 +12,7 @@
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
 #include "nativeLayers/kzView/TrayController.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperUtilsText.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZSprite.h"
@@ -43,12 +42,33 @@ bool NuzzlepodOndiViewController::isTrayEntered() { return trayEntered; }
 
 engine::Node* NuzzlepodOndiViewController::getOndiOutlet(const std::string& name) const {
     engine::Node* const nodes[] = {
-        _help,         _bottle,           _wipe,           _wipebg,          _diaperPhase1,
-        _diaper,       _dirtyDiaper,      _dirtyDiaperParticles, _categories, _mouthNode,
-        _inAppButton,  _hairNode,         _hairBack,       _showerCap,       _barberCape,
-        _dressupShirts, _tutorialSkip,    _platePlaceholder, _consumablePlaceholder, _appleTestSpecialOffers,
-        _healthInfluence, _hungerInfluence, _hygineInfluence, _loveInfluence, _funInfluence,
-        _energyInfluence, _toolSlider,
+        _help,
+        _bottle,
+        _wipe,
+        _wipebg,
+        _diaperPhase1,
+        _diaper,
+        _dirtyDiaper,
+        _dirtyDiaperParticles,
+        _categories,
+        _mouthNode,
+        _inAppButton,
+        _hairNode,
+        _hairBack,
+        _showerCap,
+        _barberCape,
+        _dressupShirts,
+        _tutorialSkip,
+        _platePlaceholder,
+        _consumablePlaceholder,
+        _appleTestSpecialOffers,
+        _healthInfluence,
+        _hungerInfluence,
+        _hygineInfluence,
+        _loveInfluence,
+        _funInfluence,
+        _energyInfluence,
+        _toolSlider,
     };
     const std::vector<std::string>& names = ondiOutletNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -121,7 +141,8 @@ void NuzzlepodOndiViewController::onRoomLeft(const std::string& room) {
     m_leavingRoom.clear();
     notify("location.changeEnded");
     setLocationChanging(false);
-    if (room != "celebrate") KZS::NotificationCenter::sharedNotificationCenter()->post("locationChanged", nullptr);
+    if (room != "celebrate")
+        KZS::NotificationCenter::sharedNotificationCenter()->post("locationChanged", nullptr);
 }
 
 // Nodes entering the stage. The pet scene's rules come first (need bars, a dress-up item's
@@ -141,7 +162,8 @@ void NuzzlepodOndiViewController::notifyNodeEnterTransitionDidFinish(engine::Nod
     if (boolProperty(node, "skip")) return;
     if (hasDynamicProperty(node, "miniGameId")) key = stringProperty(node, "miniGameId");
     if (getRegisteredButton(key) != node) {
-        const OverlayMaskType type = boolProperty(node, "isCategory") ? OVERLAY_TYPE_CATEGORY : OVERLAY_TYPE_TOOL;
+        const OverlayMaskType type =
+            boolProperty(node, "isCategory") ? OVERLAY_TYPE_CATEGORY : OVERLAY_TYPE_TOOL;
         if (updateOverlays(node, key, type) && !getRegisteredButton(key)) registerButton(key, node);
     }
     if (hasDynamicProperty(node, "productId")) {

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
-
 #include <map>
 
 #include "app/bridges/CQXActionsInterfaces.h"
@@ -12,8 +10,9 @@
 #include "kzs/UserDataService.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
-#include "nodes/KZNode.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperUtilsText.h"
+#include "nodes/KZNode.h"
 
 namespace {
 
@@ -46,23 +45,24 @@ bool hasChildWithPropertyValue(engine::Node* root, const std::string& name, cons
 
 std::string NuzzlepodOndiViewController::getLocationFromNeed(const std::string& need) {
     static const std::map<std::string, std::string> rooms = {
-        {"Hunger", "kitchen"}, {"Hygiene", "bathroom"}, {"Health", "clinic"}, {"Fun", "playground"},
-        {"Energy", "bedroom"}, {"Love", "dressup"},     {"Spa", "spa"},       {"Pet", "petCare"},
-        {"Dance", "danceroom"},
+        {"Hunger", "kitchen"}, {"Hygiene", "bathroom"}, {"Health", "clinic"},
+        {"Fun", "playground"}, {"Energy", "bedroom"},   {"Love", "dressup"},
+        {"Spa", "spa"},        {"Pet", "petCare"},      {"Dance", "danceroom"},
     };
     return lookUp(rooms, need);
 }
 
 std::string NuzzlepodOndiViewController::getNeedFromLocation(const std::string& location) {
     static const std::map<std::string, std::string> needs = {
-        {"kitchen", "Hunger"},     {"bathroom", "Hygiene"}, {"sink", "Hygiene"},  {"sinkSmall", "Hygiene"},
-        {"clinic", "Health"},      {"playground", "Fun"},   {"bedroom", "Energy"}, {"dressup", "Love"},
-        {"petCare", "Pet"},        {"danceroom", "Dance"},
+        {"kitchen", "Hunger"}, {"bathroom", "Hygiene"}, {"sink", "Hygiene"},   {"sinkSmall", "Hygiene"},
+        {"clinic", "Health"},  {"playground", "Fun"},   {"bedroom", "Energy"}, {"dressup", "Love"},
+        {"petCare", "Pet"},    {"danceroom", "Dance"},
     };
     return lookUp(needs, location);
 }
 
-bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool isMiniGame, bool giggle, bool quiet) {
+bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool isMiniGame, bool giggle,
+                                                 bool quiet) {
     const std::string current = getCurrentLocation();
     if (isNextLocationTheSame(room)) {
         checkForLocationBackgroundMusic();
@@ -111,7 +111,8 @@ bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool i
             engine::Director::getInstance()->getScheduler()->unschedule(
                 static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiViewController::runBathHelpAnimation), this);
         }
-        notify("character.state" + std::to_string(m_model.getVisualState()) + "." + getCurrentLocation() + ".changed");
+        notify("character.state" + std::to_string(m_model.getVisualState()) + "." + getCurrentLocation() +
+               ".changed");
     } else {
         onMiniGameMoveTutorials(previous);
     }
@@ -146,11 +147,14 @@ void NuzzlepodOndiViewController::finishLocationChange() {
     checkForLocationBackgroundMusic();
     // A room left with a leave timeline ends the change when that timeline ends.
     if (m_leavingRoom.empty()) setLocationChanging(false);
-    if (isBathroomTutorialCompleted()) scheduleOnce(&NuzzlepodOndiViewController::checkBabyWantsOnToolsUsed, 1.0f);
+    if (isBathroomTutorialCompleted())
+        scheduleOnce(&NuzzlepodOndiViewController::checkBabyWantsOnToolsUsed, 1.0f);
     onRoomChangeTutorials();
 }
 
-engine::Vec2 NuzzlepodOndiViewController::getInfluenceLandingPoint() const { return {m_landingX, m_landingY}; }
+engine::Vec2 NuzzlepodOndiViewController::getInfluenceLandingPoint() const {
+    return {m_landingX, m_landingY};
+}
 
 void NuzzlepodOndiViewController::afterFinishLocationChange(float) {
     const std::string current = getCurrentLocation();
@@ -180,7 +184,8 @@ void NuzzlepodOndiViewController::onLocationChangeEnded() {
     if (current == "bath" && !isTapFirstTutorialOnScreen()) {
         scheduleOnce(&NuzzlepodOndiViewController::runBathHelpAnimation, kBathHelpDelay);
     }
-    if (current == "sinkSmall" && !isTapFirstTutorialOnScreen()) runHelpAnimation("sinkSmallHelp", nullptr, false);
+    if (current == "sinkSmall" && !isTapFirstTutorialOnScreen())
+        runHelpAnimation("sinkSmallHelp", nullptr, false);
 }
 
 // The room's layers replace the last room's; the move finishes once both are attached. A
@@ -242,7 +247,8 @@ void NuzzlepodOndiViewController::onLocationRefusalRVFail() {
     CloseHomeDialogPressed(nullptr);
     const std::string wanted = m_model.findNeedBabyWants(need);
     const std::string current = getCurrentLocation();
-    if (current != wanted && !m_model.isInSleepingMode() && current != "restroom") showBabyWants(wanted, false);
+    if (current != wanted && !m_model.isInSleepingMode() && current != "restroom")
+        showBabyWants(wanted, false);
 }
 
 void NuzzlepodOndiViewController::checkForLocationBackgroundMusic() {
@@ -253,7 +259,9 @@ void NuzzlepodOndiViewController::checkForLocationBackgroundMusic() {
         return;
     }
     auto* music = dynamic_cast<CCBDynamicProperties*>(nodes->objectAtIndex(0));
-    if (!music || !music->hasProperty("backgroundMusicFadeTime") || !music->hasProperty("backgroundMusicVolume")) return;
+    if (!music || !music->hasProperty("backgroundMusicFadeTime") ||
+        !music->hasProperty("backgroundMusicVolume"))
+        return;
     setBackgroundMusicWithFadeOut(music->getStringProperty("locationBackgroundMusic"),
                                   music->getFloatProperty("backgroundMusicFadeTime"),
                                   music->getFloatProperty("backgroundMusicVolume"));
@@ -268,8 +276,10 @@ bool NuzzlepodOndiViewController::isIgnoreLevelUpLocation() {
 }
 
 void NuzzlepodOndiViewController::moveToCelebrateLocation() {
-    if (getCurrentLocation() != kCelebrate) m_movingToCelebrate = !moveToLocation(kCelebrate, false, true, false);
-    else m_movingToCelebrate = false;
+    if (getCurrentLocation() != kCelebrate)
+        m_movingToCelebrate = !moveToLocation(kCelebrate, false, true, false);
+    else
+        m_movingToCelebrate = false;
     stopBackgroundMusic();
 }
 

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
-
 #include <cstdio>
 #include <set>
 
@@ -18,6 +16,7 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 
 namespace {
 
@@ -66,7 +65,8 @@ void NuzzlepodOndiViewController::homeLayerLoaded(engine::Node* node) {
 }
 
 void NuzzlepodOndiViewController::showHomeDialog() {
-    if (isHomeDialogOpen() && m_homeDialogNode && hasDynamicProperty(m_homeDialogNode, kOpenFrom + getCurrentLocation())) {
+    if (isHomeDialogOpen() && m_homeDialogNode &&
+        hasDynamicProperty(m_homeDialogNode, kOpenFrom + getCurrentLocation())) {
         m_homeDialogNode->setVisible(true);
     }
 }
@@ -80,7 +80,8 @@ engine::Node* NuzzlepodOndiViewController::homeScroll() {
     return dynamic_cast<KZSubLayer*>(KZLayer::getChildByProperty(getView(), "name", "homeScroll"));
 }
 
-bool NuzzlepodOndiViewController::mapPositions(const std::string& room, engine::Vec2& target, engine::Vec2& scroll) {
+bool NuzzlepodOndiViewController::mapPositions(const std::string& room, engine::Vec2& target,
+                                               engine::Vec2& scroll) {
     target = scroll = engine::Vec2(0, 0);
     engine::Node* map = homeScroll();
     engine::Node* overlay = getLocationOverlay(room);
@@ -128,27 +129,30 @@ void NuzzlepodOndiViewController::MapDialogZoomIn(const std::string& room) {
     notify("DialogUnloadFromLocation");
 }
 
-void NuzzlepodOndiViewController::ScaleMapToLocation(engine::Node* node, float scale, const engine::Vec2& point,
-                                                     float duration, float delay) {
+void NuzzlepodOndiViewController::ScaleMapToLocation(engine::Node* node, float scale,
+                                                     const engine::Vec2& point, float duration, float delay) {
     if (!node || !isHomeDialogOpen()) return;
     const engine::Size& size = node->getContentSize();
-    if (size.width > 0 && size.height > 0) node->setAnchorPoint(engine::Vec2(point.x / size.width, point.y / size.height));
+    if (size.width > 0 && size.height > 0)
+        node->setAnchorPoint(engine::Vec2(point.x / size.width, point.y / size.height));
     node->setIgnoreAnchorPointForPosition(true);
     if (duration > 0) {
-        node->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                                 engine::EaseIn::create(engine::ScaleTo::create(duration, scale), kEaseRate)));
+        node->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay),
+            engine::EaseIn::create(engine::ScaleTo::create(duration, scale), kEaseRate)));
     } else {
         node->setScale(scale);
     }
 }
 
-void NuzzlepodOndiViewController::MoveMapToLocation(engine::Node* node, const engine::Vec2& point, float duration,
-                                                    float delay) {
+void NuzzlepodOndiViewController::MoveMapToLocation(engine::Node* node, const engine::Vec2& point,
+                                                    float duration, float delay) {
     if (!node || !isHomeDialogOpen()) return;
     const engine::Vec2 position(-point.x, 0);
     if (duration > 0) {
-        node->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                                 engine::EaseIn::create(engine::MoveTo::create(duration, position), kEaseRate)));
+        node->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay),
+            engine::EaseIn::create(engine::MoveTo::create(duration, position), kEaseRate)));
     } else {
         node->setPosition(position);
     }
@@ -179,7 +183,8 @@ void NuzzlepodOndiViewController::moveToLocationWithZoom() {
     if (m_mapZoomTarget) moveToLocationOnPress(m_mapZoomTarget, false, "");
 }
 
-void NuzzlepodOndiViewController::moveToLocationOnPress(engine::Node* node, bool fromNeedBar, const std::string& room) {
+void NuzzlepodOndiViewController::moveToLocationOnPress(engine::Node* node, bool fromNeedBar,
+                                                        const std::string& room) {
     const std::string target = room.empty() ? stringProperty(node, "location") : room;
     if (target.empty()) return;
     if (target != "diaper" && !getLocationsHelper().locationExists(target)) {

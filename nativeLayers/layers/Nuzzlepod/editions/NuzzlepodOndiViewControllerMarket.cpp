@@ -6,11 +6,11 @@
 #include "engine/base/Dictionary.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
+#include "kzs/view/KZTouchableToolInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/KZNode.h"
-#include "kzs/view/KZTouchableToolInterface.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ void NuzzlepodOndiViewController::openKitchenMarket() {
 
 void NuzzlepodOndiViewController::populateMarketDialog() {
     const bool garden = m_marketId == "garden";
-    const std::string file = garden ? "ccb/CCBs/UI/dialogs/market/gardenMarket.ccbi" : "ccb/CCBs/UI/dialogs/market/market.ccbi";
+    const std::string file =
+        garden ? "ccb/CCBs/UI/dialogs/market/gardenMarket.ccbi" : "ccb/CCBs/UI/dialogs/market/market.ccbi";
     if (!isDialogLoaded(file)) loadDialogLayer(file, garden ? "GardenMarket" : "Market");
     notify("Market." + m_marketId);
     notify("Market.inAppPremium");
@@ -92,7 +93,8 @@ void NuzzlepodOndiViewController::delayedBuildMarketItems() {
 }
 
 bool NuzzlepodOndiViewController::marketIsGlobal() {
-    auto* node = dynamic_cast<CCBDynamicProperties*>(KZLayer::getChildByProperty(getView(), "showGlobalMarket", m_marketId));
+    auto* node = dynamic_cast<CCBDynamicProperties*>(
+        KZLayer::getChildByProperty(getView(), "showGlobalMarket", m_marketId));
     return node != nullptr;
 }
 
@@ -109,7 +111,9 @@ void NuzzlepodOndiViewController::furtherDelayedBuildMarketItems(float) {
     setMarketReady(true);
 }
 
-void NuzzlepodOndiViewController::updateMarketPeriodically(float) { buildMarketItems(getCurrentLocation(), ""); }
+void NuzzlepodOndiViewController::updateMarketPeriodically(float) {
+    buildMarketItems(getCurrentLocation(), "");
+}
 
 // Items
 
@@ -140,7 +144,8 @@ engine::Dictionary* NuzzlepodOndiViewController::marketItem(const std::string& t
     }
     if (!getRewardedVideoToolId().empty() && toolId == getRewardedVideoToolId())
         addEntry(notifications, "marketItem.rvReward");
-    if (!m_selectedMarketItem.empty() && toolId == m_selectedMarketItem) addEntry(notifications, "marketItem.selected");
+    if (!m_selectedMarketItem.empty() && toolId == m_selectedMarketItem)
+        addEntry(notifications, "marketItem.selected");
     if (getCurrentLocation() == "garden") {
         const std::string sign = m_model.getToolPlotOutComeCurrency(toolId) == "Gems" ? "#" : "$";
         addEntry(notifications, "marketItem.profit", "profit",
@@ -165,7 +170,8 @@ engine::Dictionary* NuzzlepodOndiViewController::buildGlobalMarketItem(const std
 // many digits as the largest level, so a level of 100 or more sorts after 99.
 std::vector<std::pair<std::string, std::vector<std::string>>> NuzzlepodOndiViewController::marketGroups(
     const std::string& location, const std::string& onlyToolId, std::string& selectedCategory) {
-    selectedCategory = m_selectedMarketItem.empty() ? std::string() : m_model.getToolCategory(m_selectedMarketItem);
+    selectedCategory =
+        m_selectedMarketItem.empty() ? std::string() : m_model.getToolCategory(m_selectedMarketItem);
     struct Entry {
         int level;
         std::string category;
@@ -176,23 +182,29 @@ std::vector<std::pair<std::string, std::vector<std::string>>> NuzzlepodOndiViewC
         if (!onlyToolId.empty() && tool != onlyToolId) continue;
         const std::string category = m_model.getToolCategory(tool);
         int level = 0;
-        if (category.empty()) level = getRequiredLevel(tool, OVERLAY_TYPE_TOOL, true);
-        else if (category != selectedCategory) level = getRequiredLevel(category, OVERLAY_TYPE_CATEGORY, true);
+        if (category.empty())
+            level = getRequiredLevel(tool, OVERLAY_TYPE_TOOL, true);
+        else if (category != selectedCategory)
+            level = getRequiredLevel(category, OVERLAY_TYPE_CATEGORY, true);
         auto group = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) {
             return entry.level == level && entry.category == category;
         });
-        if (group == entries.end()) entries.push_back({level, category, {tool}});
-        else group->tools.push_back(tool);
+        if (group == entries.end())
+            entries.push_back({level, category, {tool}});
+        else
+            group->tools.push_back(tool);
     }
     int width = 2;
-    for (const Entry& entry : entries) width = std::max<int>(width, static_cast<int>(std::to_string(entry.level).size()));
+    for (const Entry& entry : entries)
+        width = std::max<int>(width, static_cast<int>(std::to_string(entry.level).size()));
     std::vector<std::pair<std::string, std::vector<std::string>>> groups;
     for (const Entry& entry : entries) {
         char level[32];
         std::snprintf(level, sizeof level, "%0*d", width, entry.level);
         groups.push_back({std::string(level) + "-" + entry.category, entry.tools});
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     return groups;
 }
 
@@ -204,7 +216,8 @@ void NuzzlepodOndiViewController::postMarketItems(engine::Array* items, bool upd
     notify(kMarketItems, payload);
 }
 
-void NuzzlepodOndiViewController::buildMarketItems(const std::string& location, const std::string& onlyToolId) {
+void NuzzlepodOndiViewController::buildMarketItems(const std::string& location,
+                                                   const std::string& onlyToolId) {
     std::string selectedCategory;
     const auto groups = marketGroups(location, onlyToolId, selectedCategory);
     updateCurrencyInMarket();
@@ -230,7 +243,8 @@ void NuzzlepodOndiViewController::buildMarketItems(const std::string& location, 
     postMarketItems(items, !onlyToolId.empty(), true);
 }
 
-void NuzzlepodOndiViewController::buildGlobalMarketItems(std::string firstLocation, std::vector<std::string>& locations) {
+void NuzzlepodOndiViewController::buildGlobalMarketItems(std::string firstLocation,
+                                                         std::vector<std::string>& locations) {
     for (std::string& location : locations)
         if (location == firstLocation) std::swap(location, locations.front());
     engine::Array* items = engine::Array::create();
@@ -249,7 +263,8 @@ void NuzzlepodOndiViewController::buildGlobalMarketItems(std::string firstLocati
     postMarketItems(items, false, true);
 }
 
-void NuzzlepodOndiViewController::notifyMarketItem(const std::string& toolId, const std::string& notificationName) {
+void NuzzlepodOndiViewController::notifyMarketItem(const std::string& toolId,
+                                                   const std::string& notificationName) {
     engine::Dictionary* item = buildMarketItem(toolId);
     if (!item) return;
     addEntry(static_cast<engine::Dictionary*>(item->objectForKey("notifications")), notificationName);
@@ -288,7 +303,8 @@ void NuzzlepodOndiViewController::postPurchaseMissionUpdate(const std::string& t
 }
 
 // The steps both buy buttons share; false when the purchase itself is still to be tried.
-bool NuzzlepodOndiViewController::buyCommonSteps(const std::string& toolId, std::string& label, bool& viaVideo) {
+bool NuzzlepodOndiViewController::buyCommonSteps(const std::string& toolId, std::string& label,
+                                                 bool& viaVideo) {
     viaVideo = false;
     if (m_model.getToolCount(toolId) < 0) {
         notifyMarketItem(toolId, "marketItem.availablePressed");
@@ -324,8 +340,10 @@ void NuzzlepodOndiViewController::buyMarketItemPressed(engine::Node* node) {
                 postMarketItems(arrayOf(item), true, true);
             }
             updateCurrency();
-            if (dynamic_cast<KZTouchableToolInterface*>(node)) updateOverlay(toolId);
-            else updateOverlays();
+            if (dynamic_cast<KZTouchableToolInterface*>(node))
+                updateOverlay(toolId);
+            else
+                updateOverlays();
             auto* cellNode = dynamic_cast<engine::Node*>(cell);
             for (engine::Node* child : cellNode->getChildren()) {
                 auto* properties = dynamic_cast<CCBDynamicProperties*>(child);
@@ -418,5 +436,6 @@ void NuzzlepodOndiViewController::onInAppPurchaseFailed(const KZS::NotificationD
 
 void NuzzlepodOndiViewController::onInAppRestoreCompleted() {
     if (!m_cloudHelper) return;
-    if (!m_cloudHelper->showUseDialog(CloudHelper::kHookLevel)) m_cloudHelper->showConnectDialog(CloudHelper::kHookPurchase);
+    if (!m_cloudHelper->showUseDialog(CloudHelper::kHookLevel))
+        m_cloudHelper->showConnectDialog(CloudHelper::kHookPurchase);
 }

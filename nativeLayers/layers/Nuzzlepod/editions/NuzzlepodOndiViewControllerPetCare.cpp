@@ -149,8 +149,10 @@ bool NuzzlepodOndiViewController::isGardenTooltipState() {
 
 void NuzzlepodOndiViewController::setCharacterVisibilityAndFunction(bool visible) {
     if (_character) _character->setVisible(visible);
-    if (visible) loadCharacter();
-    else unloadCharacter();
+    if (visible)
+        loadCharacter();
+    else
+        unloadCharacter();
 }
 
 void NuzzlepodOndiViewController::setMouthIdle(bool regular) {

@@ -1,15 +1,14 @@
-#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
-
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
-#include "engine/nodes/Node.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Scheduler.h"
+#include "engine/nodes/Node.h"
 #include "kzs/CMService.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nodes/KZNode.h"
 
 namespace {
@@ -17,13 +16,15 @@ namespace {
 const char* const kEnter = "leftPanelEnter";
 const char* const kExit = "leftPanelExit";
 
-void unscheduleMember(void (NuzzlepodOndiViewController::*member)(float), NuzzlepodOndiViewController* target) {
-    engine::Director::getInstance()->getScheduler()->unschedule(static_cast<engine::SEL_SCHEDULE>(member), target);
+void unscheduleMember(void (NuzzlepodOndiViewController::*member)(float),
+                      NuzzlepodOndiViewController* target) {
+    engine::Director::getInstance()->getScheduler()->unschedule(static_cast<engine::SEL_SCHEDULE>(member),
+                                                                target);
 }
 
 CCBDynamicProperties* panelConfig(engine::Node* categories) {
-    return dynamic_cast<CCBDynamicProperties*>(categories ? KZLayer::getChildByProperty(categories, "name", "gldNode")
-                                                          : nullptr);
+    return dynamic_cast<CCBDynamicProperties*>(
+        categories ? KZLayer::getChildByProperty(categories, "name", "gldNode") : nullptr);
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ void NuzzlepodOndiViewController::genericSidePanelLayerLoaded(engine::Node*) {
     const std::string room = getCurrentLocation();
     if (!getPanelCategoryBoolProp(room + "AutoOpen")) return;
     unscheduleMember(&NuzzlepodOndiViewController::openSidePanel, this);
-    scheduleOnce(&NuzzlepodOndiViewController::openSidePanel, getPanelCategoryFloatProp(room + "AutoOpenDelay"));
+    scheduleOnce(&NuzzlepodOndiViewController::openSidePanel,
+                 getPanelCategoryFloatProp(room + "AutoOpenDelay"));
 }
 
 // Opening and closing
@@ -77,7 +79,8 @@ void NuzzlepodOndiViewController::openSidePanel(float) {
     runAnimation(kEnter, nullptr, false);
     m_currentCategory = category;
     if (!getPanelCategoryBoolProp(room + "AutoClose")) return;
-    scheduleOnce(&NuzzlepodOndiViewController::closeSidePanel, getPanelCategoryFloatProp(room + "AutoCloseDelay"));
+    scheduleOnce(&NuzzlepodOndiViewController::closeSidePanel,
+                 getPanelCategoryFloatProp(room + "AutoCloseDelay"));
 }
 
 void NuzzlepodOndiViewController::closeSidePanel(float) {
@@ -141,7 +144,8 @@ void NuzzlepodOndiViewController::onSidePanelLayerTouched() {
     unscheduleMember(&NuzzlepodOndiViewController::closeSidePanel, this);
     const std::string room = getCurrentLocation();
     if (!getPanelCategoryBoolProp(room + "AutoClose")) return;
-    scheduleOnce(&NuzzlepodOndiViewController::closeSidePanel, getPanelCategoryFloatProp(room + "AutoCloseDelay"));
+    scheduleOnce(&NuzzlepodOndiViewController::closeSidePanel,
+                 getPanelCategoryFloatProp(room + "AutoCloseDelay"));
 }
 
 void NuzzlepodOndiViewController::onSidePanelLayerTouchedOut() {

@@ -1,5 +1,3 @@
-#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
-
 #include <algorithm>
 #include <climits>
 #include <set>
@@ -17,6 +15,7 @@
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
 #include "nativeLayers/kzView/KZLazyBasicToolSprite.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 
 namespace {
 
@@ -53,19 +52,21 @@ bool requirePayload(const KZS::NotificationData& data, int line) {
 
 // Room objects whose tap closes an open side panel.
 bool closesSidePanel(const std::string& id) {
-    static const std::set<std::string> ids = {"kitchenBackground", "Mobile",     "MobileOff",        "jarsTouch",
-                                              "curtsTouch",        "bowlTouch",  "Bathround",        "dressupBackgroud",
-                                              "beg",               "sock1",      "bedroomToolid",    "BearyBear"};
+    static const std::set<std::string> ids = {
+        "kitchenBackground", "Mobile",           "MobileOff", "jarsTouch", "curtsTouch",    "bowlTouch",
+        "Bathround",         "dressupBackgroud", "beg",       "sock1",     "bedroomToolid", "BearyBear"};
     return ids.count(id) > 0;
 }
 
 }  // namespace
 
-bool NuzzlepodOndiViewController::notifyToolTouched(engine::Node* node, const std::string& toolId, bool isCategory) {
+bool NuzzlepodOndiViewController::notifyToolTouched(engine::Node* node, const std::string& toolId,
+                                                    bool isCategory) {
     if (dynamic_cast<engine::ScrollView*>(node)) {
         // A dialog over the list takes the touch.
         engine::Array* layers = engine::Array::create();
-        if (_dialogs && _dialogs->getParent()) KZLayer::getChildrenOfType<KZSubLayer>(layers, _dialogs->getParent());
+        if (_dialogs && _dialogs->getParent())
+            KZLayer::getChildrenOfType<KZSubLayer>(layers, _dialogs->getParent());
         KZSubLayer* own = KZLayer::getParentOfType<KZSubLayer>(node);
         bool after = own == nullptr;
         for (std::size_t i = 0; i < layers->count(); ++i) {
@@ -89,12 +90,14 @@ bool NuzzlepodOndiViewController::notifyToolTouched(engine::Node* node, const st
         kind = "Currency";
     }
     if (kind.empty()) return true;
-    const std::string room = isCategory ? m_model.getCategoryLocation(toolId) : m_model.getToolLocation(toolId);
+    const std::string room =
+        isCategory ? m_model.getCategoryLocation(toolId) : m_model.getToolLocation(toolId);
     if (kind == "Currency") {
         engine::Node* categoryNode = KZLayer::getNodeForInheritedProperty(node, "categoryId");
         const bool preview = categoryNode && m_model.getDressupPreviewRoom(getCurrentLocation());
         if (!preview) {
-            if (isCategoryOpen() && m_model.getToolCategory(toolId) != m_currentCategory) notify("closeSidePanel");
+            if (isCategoryOpen() && m_model.getToolCategory(toolId) != m_currentCategory)
+                notify("closeSidePanel");
             m_selectedMarketItem = toolId;
             if (m_model.isToolRVObtainable(toolId) && isRewardedAdReady()) {
                 loadDialogLayer("ccb/CCBs/UI/dialogs/RV/" + room + "RV.ccbi", "RV");
@@ -110,7 +113,9 @@ bool NuzzlepodOndiViewController::notifyToolTouched(engine::Node* node, const st
     return false;
 }
 
-void NuzzlepodOndiViewController::delayedNotifyTouchEndedForTooYoung(float) { notify("touchPointEndedNotification"); }
+void NuzzlepodOndiViewController::delayedNotifyTouchEndedForTooYoung(float) {
+    notify("touchPointEndedNotification");
+}
 
 bool NuzzlepodOndiViewController::isToolLocked(engine::Node* node) {
     auto* tool = dynamic_cast<KZTouchableToolInterface*>(node);
@@ -168,7 +173,8 @@ void NuzzlepodOndiViewController::onToolConsumed(const KZS::NotificationData& da
                      [this](const char* tool) { return getToolActiveTarget(tool) != nullptr; })) {
         m_model.refillNeed("Health", ConsumeNeedImmediateXpDeferred, true);
     }
-    if (getCurrentLocation() == "bathroom" && m_model.getNeedValueInPercents("Hygiene") >= kBathroomRefillPercent) {
+    if (getCurrentLocation() == "bathroom" &&
+        m_model.getNeedValueInPercents("Hygiene") >= kBathroomRefillPercent) {
         m_model.refillNeed("Hygiene", ConsumeNeedImmediateXpDeferred, false);
     }
     decreaseToolPlaceHolderZOrder(id);
@@ -226,7 +232,9 @@ void NuzzlepodOndiViewController::categoryButtonPressed(engine::Node* node) {
 }
 
 void NuzzlepodOndiViewController::loadTools(float) {
-    if (getCurrentLocation() == "playground" && m_playgroundTutorialState >= 1 && m_playgroundTutorialState <= 12) return;
+    if (getCurrentLocation() == "playground" && m_playgroundTutorialState >= 1 &&
+        m_playgroundTutorialState <= 12)
+        return;
     NuzzlepodViewController::loadTools(0);
     toolsLoaded();
 }
@@ -249,9 +257,14 @@ void NuzzlepodOndiViewController::sendAnimatedToolAnalytics(const std::string& t
     if (!m_model.isDeltaDnaActive()) return;
     engine::Dictionary* event = engine::Dictionary::create();
     const std::pair<const char*, std::string> fields[] = {
-        {"eventName", "itemActioned"}, {"itemName", toolId},           {"itemID", toolId},
-        {"itemType", "Animated"},      {"roomName", getCurrentLocation()}, {"itemClass", "ART"},
-        {"inventoryBalance", "1"},     {"itemAction", "Animated"},
+        {"eventName", "itemActioned"},
+        {"itemName", toolId},
+        {"itemID", toolId},
+        {"itemType", "Animated"},
+        {"roomName", getCurrentLocation()},
+        {"itemClass", "ART"},
+        {"inventoryBalance", "1"},
+        {"itemAction", "Animated"},
     };
     for (const auto& field : fields) event->setString(field.second, field.first);
     notify("logComplexAnalyticsEvent", event);
@@ -265,7 +278,8 @@ engine::Node* NuzzlepodOndiViewController::findDynamicToolSliderPlaceholder(engi
 }
 
 // The held tool's slot is drawn above its neighbours; the slot is retained while held.
-void NuzzlepodOndiViewController::increaseToolPlaceHolderZOrder(engine::Node* node, const std::string& toolId) {
+void NuzzlepodOndiViewController::increaseToolPlaceHolderZOrder(engine::Node* node,
+                                                                const std::string& toolId) {
     engine::Node* placeholder = findDynamicToolSliderPlaceholder(node);
     if (!placeholder || m_toolPlaceholders.count(toolId)) return;
     placeholder->setLocalZOrder(placeholder->getLocalZOrder() + 1);
@@ -277,7 +291,8 @@ void NuzzlepodOndiViewController::decreaseToolPlaceHolderZOrder(const std::strin
     const auto found = m_toolPlaceholders.find(toolId);
     if (found == m_toolPlaceholders.end()) return;
     engine::Node* node = found->second;
-    if (node->getParent() && node->getLocalZOrder() != INT_MIN) node->setLocalZOrder(node->getLocalZOrder() - 1);
+    if (node->getParent() && node->getLocalZOrder() != INT_MIN)
+        node->setLocalZOrder(node->getLocalZOrder() - 1);
     node->release();
     m_toolPlaceholders.erase(found);
 }
@@ -294,8 +309,8 @@ engine::Node* NuzzlepodOndiViewController::getToolActiveTarget(const std::string
     std::istringstream list(targets);
     std::string targetId;
     while (std::getline(list, targetId, ',')) {
-        engine::Node* node = KZLayer::getChildByProperty(const_cast<NuzzlepodOndiViewController*>(this)->getView(),
-                                                         "targetId", targetId);
+        engine::Node* node = KZLayer::getChildByProperty(
+            const_cast<NuzzlepodOndiViewController*>(this)->getView(), "targetId", targetId);
         if (!node) continue;
         if (m_model.spotExists(targetId)) {
             if (m_model.isSpotActive(targetId)) return node;

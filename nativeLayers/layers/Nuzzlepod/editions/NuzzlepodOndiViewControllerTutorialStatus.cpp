@@ -34,7 +34,8 @@ std::string cloud(const std::string& key) { return KZS::UserDataCloudAdapter::in
 }  // namespace
 
 void NuzzlepodOndiViewController::notifyPendingTutorials() {
-    for (const RoomTutorial& row : kRoomTutorials) notifyPendingTutorial(row.room, row.statusKey, row.tutorialName);
+    for (const RoomTutorial& row : kRoomTutorials)
+        notifyPendingTutorial(row.room, row.statusKey, row.tutorialName);
 }
 
 void NuzzlepodOndiViewController::notifyPendingTutorial(const std::string& room, const std::string& statusKey,
@@ -49,14 +50,16 @@ void NuzzlepodOndiViewController::sendTutorialEvent(const std::string& eventName
     if (isPlaygroundTutorialCompleted() && step != 5 && !isTapFirstTutorialActive()) return;
     if (!m_tutorialFileRead) {
         m_tutorialFileRead = true;
-        const KZDictionary root = KZDictionary::createWithContentsOfFile(KZS::CMService::lookForFile("tutorial.plist"));
+        const KZDictionary root =
+            KZDictionary::createWithContentsOfFile(KZS::CMService::lookForFile("tutorial.plist"));
         if (!root.isEmpty()) {
             engine::Array* stages = root.getArray("stages");
             m_tutorialStages = stages ? static_cast<int>(stages->count()) : 0;
             m_tutorialEndStage = root.getInt("tutorialEndStageNumber", 6);
             const KZDictionary numbers = root.getDictionary("stageAnalyticsNumber");
             if (!numbers.isEmpty())
-                for (const std::string& key : numbers.getRaw()->allKeys()) m_stageAnalyticsNumbers[key] = numbers.getInt(key);
+                for (const std::string& key : numbers.getRaw()->allKeys())
+                    m_stageAnalyticsNumbers[key] = numbers.getInt(key);
         }
     }
     const auto number = m_stageAnalyticsNumbers.find(eventName);
@@ -108,11 +111,13 @@ void NuzzlepodOndiViewController::scheduleRepeating(void (NuzzlepodOndiViewContr
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     scheduler->unschedule(selector, this);
     scheduler->schedule(selector, this, static_cast<float>(m_model.getAutoHelpToolPeriodicDelay(helpId)),
-                        engine::kRepeatForever, static_cast<float>(m_model.getAutoHelpToolInitialDelay(helpId)), false);
+                        engine::kRepeatForever,
+                        static_cast<float>(m_model.getAutoHelpToolInitialDelay(helpId)), false);
 }
 
 void NuzzlepodOndiViewController::unscheduleTimer(void (NuzzlepodOndiViewController::*timer)(float)) {
-    engine::Director::getInstance()->getScheduler()->unschedule(static_cast<engine::SEL_SCHEDULE>(timer), this);
+    engine::Director::getInstance()->getScheduler()->unschedule(static_cast<engine::SEL_SCHEDULE>(timer),
+                                                                this);
 }
 
 void NuzzlepodOndiViewController::onShowBedroomLampPointer() {
@@ -143,8 +148,10 @@ void NuzzlepodOndiViewController::onMobileOffPressed() {
 }
 
 void NuzzlepodOndiViewController::onShowBedroomRushButtonPointer() {
-    if (isRewardedAdReady()) scheduleRepeating(&NuzzlepodOndiViewController::showBedroomRushButtonPointer, "rushButtonRv");
-    else scheduleRepeating(&NuzzlepodOndiViewController::showBedroomSkipSleepPointer, "SkipSleep");
+    if (isRewardedAdReady())
+        scheduleRepeating(&NuzzlepodOndiViewController::showBedroomRushButtonPointer, "rushButtonRv");
+    else
+        scheduleRepeating(&NuzzlepodOndiViewController::showBedroomSkipSleepPointer, "SkipSleep");
 }
 
 void NuzzlepodOndiViewController::showBedroomRushButtonPointer(float) { notify("showRushButtonHelp"); }

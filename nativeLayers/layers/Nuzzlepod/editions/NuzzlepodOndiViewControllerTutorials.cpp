@@ -185,8 +185,10 @@ void NuzzlepodOndiViewController::loadStorkAndBubble(bool withBubble) {
         setRestroomWants(true);
         showBabyWants(kPlayground, true);
         auto* wants = dynamic_cast<KZSubLayer*>(KZLayer::getChildByProperty(getView(), "name", "BabyWants"));
-        auto* bubble = wants ? dynamic_cast<KZPressableNode*>(KZLayer::getChildByProperty(wants, "location", kPlayground))
-                             : nullptr;
+        auto* bubble =
+            wants
+                ? dynamic_cast<KZPressableNode*>(KZLayer::getChildByProperty(wants, "location", kPlayground))
+                : nullptr;
         auto* properties = dynamic_cast<CCBDynamicProperties*>(bubble);
         KZS::CrashAnalyticsToolHandler::leaveBreadcrumb(
             std::string("loadStorkAndBubble: bubbleForPlayground ") + (bubble ? "not null" : "is null") +
@@ -212,7 +214,8 @@ void NuzzlepodOndiViewController::createPlaygroundSequence() {
     const int level = m_model.getCurrentLevel();
     for (std::size_t i = 0; tools && i < tools->count(); ++i) {
         auto* tool = dynamic_cast<CCBDynamicProperties*>(tools->objectAtIndex(i));
-        if (tool && getRequiredLevel(tool->getStringProperty("toolId"), OVERLAY_TYPE_TOOL, true) <= level) ++count;
+        if (tool && getRequiredLevel(tool->getStringProperty("toolId"), OVERLAY_TYPE_TOOL, true) <= level)
+            ++count;
     }
     if (count == 0 || !getView()) return;
     engine::Node* view = getView();
@@ -283,7 +286,8 @@ int NuzzlepodOndiViewController::resumedTapFirstTutorialState(const std::string&
 }
 
 void NuzzlepodOndiViewController::startTapFirstTutorial() {
-    const int state = resumedTapFirstTutorialState(KZS::UserDataCloudAdapter::instance()->get(kTapFirstStateKey));
+    const int state =
+        resumedTapFirstTutorialState(KZS::UserDataCloudAdapter::instance()->get(kTapFirstStateKey));
     setTapFirstTutorialActive();
     setTapFirstTutorialState(state);
 }
@@ -291,9 +295,12 @@ void NuzzlepodOndiViewController::startTapFirstTutorial() {
 void NuzzlepodOndiViewController::setTapFirstTutorialState(int state) {
     m_tapFirstTutorialState = state;
     KZS::UserDataCloudAdapter::instance()->put(kTapFirstStateKey, std::to_string(state), true);
-    if (state == 2) tapFirstTutorialGift();
-    else if (state == 4) tapFirstTutorialTasksBoard();
-    else if (state == 5) tapFirstTutorialDone();
+    if (state == 2)
+        tapFirstTutorialGift();
+    else if (state == 4)
+        tapFirstTutorialTasksBoard();
+    else if (state == 5)
+        tapFirstTutorialDone();
 }
 
 void NuzzlepodOndiViewController::moveToNextTapFirstTutorialState() {
@@ -317,7 +324,8 @@ void NuzzlepodOndiViewController::moveToNextTapFirstTutorialState() {
             break;
         default:
             qxLog(6, "QX",
-                  "Possible ERROR: m_tapFirstTutorialState not in the range of the enum TapFirstTutorialStateEnum");
+                  "Possible ERROR: m_tapFirstTutorialState not in the range of the enum "
+                  "TapFirstTutorialStateEnum");
             break;
     }
 }
@@ -354,9 +362,12 @@ void NuzzlepodOndiViewController::tapFirstTutorialDone() {
 void NuzzlepodOndiViewController::tapFirstTutorialNextTapped() {
     engine::Array* popups = KZLayer::getChildrenWithProperty(getView(), "isPopupDialog");
     if (popups && popups->count() > 0) return;
-    if (m_tapFirstTutorialState == 4 || m_tapFirstTutorialState == 5) notify("tapFirstTutorialTasksClose");
-    else if (m_tapFirstTutorialState == 2 || m_tapFirstTutorialState == 3) notify("tapFirstTutorialGiftClose");
-    else return;
+    if (m_tapFirstTutorialState == 4 || m_tapFirstTutorialState == 5)
+        notify("tapFirstTutorialTasksClose");
+    else if (m_tapFirstTutorialState == 2 || m_tapFirstTutorialState == 3)
+        notify("tapFirstTutorialGiftClose");
+    else
+        return;
     if (_help) tryUnloadLayer(_help, "dialogs");
 }
 

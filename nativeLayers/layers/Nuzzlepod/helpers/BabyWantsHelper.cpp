@@ -17,7 +17,8 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 BabyWantsHelper::BabyWantsHelper(NuzzlepodViewControllerInterface& view, GameCharacterInterface& model)
     : m_lastTime(KZS::SystemTime::universalTime()), m_view(view), m_model(model) {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "launchBabyWants", this, [this](const std::string&, const KZS::NotificationData&) { onViewLaunchBabyWants(); });
+        "launchBabyWants", this,
+        [this](const std::string&, const KZS::NotificationData&) { onViewLaunchBabyWants(); });
     scheduleTick();
 }
 
@@ -27,7 +28,8 @@ BabyWantsHelper::~BabyWantsHelper() {
 }
 
 void BabyWantsHelper::scheduleTick() {
-    scheduler()->schedule([this](float dt) { launchTimedBabyWants(dt); }, this, TICK_INTERVAL, false, "babyWantsTick");
+    scheduler()->schedule([this](float dt) { launchTimedBabyWants(dt); }, this, TICK_INTERVAL, false,
+                          "babyWantsTick");
 }
 
 void BabyWantsHelper::onViewLaunchBabyWants() { launchBabyWants(true, true, ""); }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <boost/date_time/posix_time/ptime.hpp>
+#include <string>
 
 #include "engine/base/Ref.h"
 

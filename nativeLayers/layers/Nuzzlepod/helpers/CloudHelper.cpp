@@ -101,8 +101,10 @@ bool CloudHelper::isUsingCloud() const { return storage()->useCloud(); }
 void CloudHelper::enable(bool use) { storage()->setCloud(use); }
 
 void CloudHelper::sync(bool toCloud) {
-    if (toCloud) storage()->localToRemote();
-    else storage()->remoteToLocal();
+    if (toCloud)
+        storage()->localToRemote();
+    else
+        storage()->remoteToLocal();
 }
 
 void CloudHelper::post(const char* name) {
@@ -110,9 +112,12 @@ void CloudHelper::post(const char* name) {
 }
 
 void CloudHelper::notifyCloudButtonState() {
-    if (!isConnected()) post("connectToCloudButton");
-    else if (isUsingCloud()) post("dontUseCloudButton");
-    else post("useCloudButton");
+    if (!isConnected())
+        post("connectToCloudButton");
+    else if (isUsingCloud())
+        post("dontUseCloudButton");
+    else
+        post("useCloudButton");
 }
 
 void CloudHelper::notifyProfileOptionsDialogState() { post("withoutCloudButton"); }
@@ -175,10 +180,18 @@ bool CloudHelper::updateSyncDialogProgressBars(const Conflicts& conflicts) {
 
 void CloudHelper::setDialogTrigger(ConnectDialogHook hook) {
     switch (hook) {
-        case kHookLevel: m_trigger = "level"; break;
-        case kHookPurchase: m_trigger = "purchase"; break;
-        case kHookSetting: m_trigger = "setting"; break;
-        default: m_trigger = "difference"; break;
+        case kHookLevel:
+            m_trigger = "level";
+            break;
+        case kHookPurchase:
+            m_trigger = "purchase";
+            break;
+        case kHookSetting:
+            m_trigger = "setting";
+            break;
+        default:
+            m_trigger = "difference";
+            break;
     }
 }
 

@@ -53,8 +53,8 @@ bool CollectibleSprite::initWithLook(KZSprite* look) {
     return true;
 }
 
-void CollectibleSprite::place(engine::Node* departure, engine::Node* landingArea, engine::Node* homeNode, int size,
-                              float largestScale, engine::Node* lookForScale) {
+void CollectibleSprite::place(engine::Node* departure, engine::Node* landingArea, engine::Node* homeNode,
+                              int size, float largestScale, engine::Node* lookForScale) {
     engine::Node* landingParent = landingArea ? landingArea->getParent() : nullptr;
     if (departure && departure->getParent() && landingParent) {
         const engine::Vec2 world = departure->getParent()->convertToWorldSpace(departure->getPosition());
@@ -68,11 +68,20 @@ void CollectibleSprite::place(engine::Node* departure, engine::Node* landingArea
     }
     float factor = 1.0f;
     switch (size) {
-        case 0: factor = 0; break;
-        case 1: factor = 0.5f; break;
-        case 2: factor = 0.75f; break;
-        case 3: factor = largestScale; break;
-        default: break;
+        case 0:
+            factor = 0;
+            break;
+        case 1:
+            factor = 0.5f;
+            break;
+        case 2:
+            factor = 0.75f;
+            break;
+        case 3:
+            factor = largestScale;
+            break;
+        default:
+            break;
     }
     m_baseScaleX = lookForScale->getScaleX() * factor;
     m_baseScaleY = lookForScale->getScaleY() * factor;
@@ -105,15 +114,18 @@ void CollectibleSprite::findLendingPoint(engine::Node* landingArea) {
 void CollectibleSprite::observe(const std::string& name, void (CollectibleSprite::*handler)()) {
     auto* center = KZS::NotificationCenter::sharedNotificationCenter();
     center->removeObserver(this, name);
-    center->addObserver(name, this, [this, handler](const std::string&, const KZS::NotificationData&) { (this->*handler)(); });
+    center->addObserver(name, this, [this, handler](const std::string&, const KZS::NotificationData&) {
+        (this->*handler)();
+    });
 }
 
 void CollectibleSprite::observe(const std::string& name,
                                 void (CollectibleSprite::*handler)(const KZS::NotificationData&)) {
     auto* center = KZS::NotificationCenter::sharedNotificationCenter();
     center->removeObserver(this, name);
-    center->addObserver(name, this,
-                        [this, handler](const std::string&, const KZS::NotificationData& data) { (this->*handler)(data); });
+    center->addObserver(name, this, [this, handler](const std::string&, const KZS::NotificationData& data) {
+        (this->*handler)(data);
+    });
 }
 
 void CollectibleSprite::observeFromInit() {
@@ -134,8 +146,9 @@ void CollectibleSprite::onExit() {
 }
 
 engine::ActionInterval* CollectibleSprite::squash(float baseScaleX, float baseScaleY) {
-    return engine::Sequence::create(engine::EaseInOut::create(engine::ScaleBy::create(0.3f, 1.15f, 0.85f), 2.0f),
-                                    engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, baseScaleX, baseScaleY)));
+    return engine::Sequence::create(
+        engine::EaseInOut::create(engine::ScaleBy::create(0.3f, 1.15f, 0.85f), 2.0f),
+        engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, baseScaleX, baseScaleY)));
 }
 
 float CollectibleSprite::jumpHeight() { return yPercentageToPoint(static_cast<float>(10 + lrand48() % 11)); }
@@ -145,14 +158,16 @@ void CollectibleSprite::runFlyIn() {
     runAction(engine::Sequence::create(
         engine::DelayTime::create(m_delay), engine::Show::create(),
         engine::Spawn::create(playFly, engine::JumpTo::create(0.5f, m_landingPoint, jumpHeight(), 1)),
-        squash(m_baseScaleX, m_baseScaleY), engine::CallFunc::create(this, &CollectibleSprite::finishFlyAnimation)));
+        squash(m_baseScaleX, m_baseScaleY),
+        engine::CallFunc::create(this, &CollectibleSprite::finishFlyAnimation)));
     if (!m_wobble) return;
     const float pause = 3.0f + static_cast<float>(lrand48() % 11) / 10.0f;
     runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::DelayTime::create(pause), squash(m_baseScaleX, m_baseScaleY))));
 }
 
-engine::ActionInterval* CollectibleSprite::flightHome(float delay, engine::ActionInterval* travel, bool withSound) {
+engine::ActionInterval* CollectibleSprite::flightHome(float delay, engine::ActionInterval* travel,
+                                                      bool withSound) {
     auto* playCollect = engine::CallFunc::create([this, withSound] {
         if (withSound) playSound(m_collectSound);
     });
@@ -167,7 +182,8 @@ bool CollectibleSprite::isInvisible() const { return getScaleX() == 0 && getScal
 
 engine::Rect CollectibleSprite::getWorldBounding() const {
     const engine::Size& size = getContentSize();
-    return engine::RectApplyAffineTransform(engine::Rect(0, 0, size.width, size.height), getNodeToWorldTransform());
+    return engine::RectApplyAffineTransform(engine::Rect(0, 0, size.width, size.height),
+                                            getNodeToWorldTransform());
 }
 
 void CollectibleSprite::handleTouch(engine::Touch* touch) {
@@ -180,8 +196,12 @@ void CollectibleSprite::touchMoved(engine::Touch*, engine::Event*) {}
 void CollectibleSprite::touchEnded(engine::Touch*, engine::Event*) {}
 void CollectibleSprite::touchCancelled(engine::Touch*, engine::Event*) {}
 bool CollectibleSprite::nodeTouchBegan(engine::Node*, engine::Touch*, engine::Event*) { return false; }
-void CollectibleSprite::nodeTouchMoved(engine::Node*, engine::Touch* touch, engine::Event*) { handleTouch(touch); }
-void CollectibleSprite::nodeTouchEnded(engine::Node*, engine::Touch* touch, engine::Event*) { handleTouch(touch); }
+void CollectibleSprite::nodeTouchMoved(engine::Node*, engine::Touch* touch, engine::Event*) {
+    handleTouch(touch);
+}
+void CollectibleSprite::nodeTouchEnded(engine::Node*, engine::Touch* touch, engine::Event*) {
+    handleTouch(touch);
+}
 void CollectibleSprite::nodeTouchCancelled(engine::Node*, engine::Touch*, engine::Event*) {}
 
 KZViewController* CollectibleSprite::viewController() {
@@ -220,7 +240,8 @@ void CollectibleSprite::onItemMove(const KZS::NotificationData& data) {
     const int dy = std::atoi(payload->valueForKey("landingNodePositionY").c_str());
     if (!landing || (dx == 0 && dy == 0)) return;
     const engine::Vec2 node = landing->getPosition();
-    runAction(engine::MoveBy::create(0.2f, engine::Vec2(static_cast<float>(dx) - node.x, static_cast<float>(dy) - node.y)));
+    runAction(engine::MoveBy::create(
+        0.2f, engine::Vec2(static_cast<float>(dx) - node.x, static_cast<float>(dy) - node.y)));
 }
 
 void CollectibleSprite::destroy() {
@@ -228,8 +249,8 @@ void CollectibleSprite::destroy() {
     removeFromParentAndCleanup(true);
 }
 
-std::string CollectibleSprite::getFileNameFromProperty(const std::string& name, engine::Node* node, bool alert,
-                                                       const std::string& kind) {
+std::string CollectibleSprite::getFileNameFromProperty(const std::string& name, engine::Node* node,
+                                                       bool alert, const std::string& kind) {
     CCBDynamicProperties* properties = propertiesOf(node);
     std::string message = kind + " Sprite must have a valid property";
     if (properties && properties->hasProperty(name)) {
@@ -257,9 +278,11 @@ float CollectibleSprite::getFloatFromProperty(const std::string& name, engine::N
 engine::Color3B CollectibleSprite::setColorFromString(const std::string& text) {
     const unsigned long value = std::strtoul(text.c_str(), nullptr, 16);
     return engine::Color3B{static_cast<std::uint8_t>((value >> 16) & 0xFF),
-                           static_cast<std::uint8_t>((value >> 8) & 0xFF), static_cast<std::uint8_t>(value & 0xFF)};
+                           static_cast<std::uint8_t>((value >> 8) & 0xFF),
+                           static_cast<std::uint8_t>(value & 0xFF)};
 }
 
 void CollectibleSprite::playSound(const std::string& file) {
-    if (!file.empty()) qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine()->playEffect(file, 1, 1.0f, "-1");
+    if (!file.empty())
+        qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine()->playEffect(file, 1, 1.0f, "-1");
 }

@@ -12,7 +12,7 @@
 namespace engine {
 class ActionInterval;
 class Touch;
-}
+}  // namespace engine
 namespace KZS {
 struct NotificationData;
 }
@@ -25,7 +25,9 @@ class NuzzlepodBaseViewController;
 // onto a free spot of a landing area, the wobble while it waits there, the tap that
 // collects it, the flight home and the model asked once. Each class keeps its own set of
 // live sprites, so that sprites of a class land apart and leave one after another.
-class CollectibleSprite : public engine::Sprite, public KZTouchableNodeInterface, public KZNodeTouchObserverInterface {
+class CollectibleSprite : public engine::Sprite,
+                          public KZTouchableNodeInterface,
+                          public KZNodeTouchObserverInterface {
 public:
     static constexpr int kLandingAttempts = 499;
 

@@ -2,10 +2,10 @@
 
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/JumpTo.h"
-#include "engine/base/Dictionary.h"
 #include "engine/actions/ScaleBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
+#include "engine/base/Dictionary.h"
 #include "engine/nodes/Label.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
@@ -24,8 +24,8 @@ ConsumableSprite* ConsumableSprite::create(KZSprite* look, engine::Node* departu
                                            const std::string& consumableId, int quantity, int size,
                                            engine::Node* labelParent, float delay, bool autoCollect) {
     auto* sprite = new ConsumableSprite();
-    if (!sprite->init(look, departure, landingArea, homeNode, propertyNode, reserved, consumableId, quantity, size,
-                      labelParent, delay, autoCollect)) {
+    if (!sprite->init(look, departure, landingArea, homeNode, propertyNode, reserved, consumableId, quantity,
+                      size, labelParent, delay, autoCollect)) {
         delete sprite;
         return nullptr;
     }
@@ -33,9 +33,10 @@ ConsumableSprite* ConsumableSprite::create(KZSprite* look, engine::Node* departu
     return sprite;
 }
 
-bool ConsumableSprite::init(KZSprite* look, engine::Node* departure, engine::Node* landingArea, engine::Node* homeNode,
-                            engine::Node* propertyNode, int reserved, const std::string& consumableId, int quantity,
-                            int size, engine::Node* labelParent, float delay, bool autoCollect) {
+bool ConsumableSprite::init(KZSprite* look, engine::Node* departure, engine::Node* landingArea,
+                            engine::Node* homeNode, engine::Node* propertyNode, int reserved,
+                            const std::string& consumableId, int quantity, int size,
+                            engine::Node* labelParent, float delay, bool autoCollect) {
     if (!initWithLook(look)) return false;
     m_arrived = false;
     m_auto = autoCollect;

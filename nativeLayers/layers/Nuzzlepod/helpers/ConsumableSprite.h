@@ -13,8 +13,8 @@ class ConsumableSprite : public CollectibleSprite {
 public:
     static ConsumableSprite* create(KZSprite* look, engine::Node* departure, engine::Node* landingArea,
                                     engine::Node* homeNode, engine::Node* propertyNode, int reserved,
-                                    const std::string& consumableId, int quantity, int size, engine::Node* labelParent,
-                                    float delay, bool autoCollect);
+                                    const std::string& consumableId, int quantity, int size,
+                                    engine::Node* labelParent, float delay, bool autoCollect);
     ~ConsumableSprite() override;
 
     void onEnter() override;
@@ -39,8 +39,8 @@ protected:
 private:
     ConsumableSprite() = default;
     bool init(KZSprite* look, engine::Node* departure, engine::Node* landingArea, engine::Node* homeNode,
-              engine::Node* propertyNode, int reserved, const std::string& consumableId, int quantity, int size,
-              engine::Node* labelParent, float delay, bool autoCollect);
+              engine::Node* propertyNode, int reserved, const std::string& consumableId, int quantity,
+              int size, engine::Node* labelParent, float delay, bool autoCollect);
     void createLabel();
 
     engine::Node* m_propertyNode = nullptr;

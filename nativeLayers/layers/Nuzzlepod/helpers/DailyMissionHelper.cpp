@@ -26,12 +26,14 @@ const float kBarDelay = 0.5f;
 const float kGlobalBarStagger = 0.1f;
 
 KZProgressBar* progressChild(engine::Node* node) {
-    return node ? dynamic_cast<KZProgressBar*>(KZLayer::getChildByProperty(node, "missionProgressId", "progressId"))
+    return node ? dynamic_cast<KZProgressBar*>(
+                      KZLayer::getChildByProperty(node, "missionProgressId", "progressId"))
                 : nullptr;
 }
 
 void runLater(engine::Node* node, float delay, std::function<void()> step) {
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step))));
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                             engine::CallFunc::create(std::move(step))));
 }
 
 }  // namespace
@@ -61,8 +63,8 @@ void DailyMissionHelper::observe(const char* name, void (DailyMissionHelper::*ha
 
 void DailyMissionHelper::runOnView(float delay, void (DailyMissionHelper::*step)()) {
     const std::string key = step == &DailyMissionHelper::updateIcon ? "icon" : "labels";
-    engine::Director::getInstance()->getScheduler()->schedule([this, step](float) { (this->*step)(); },
-                                                              static_cast<engine::Ref*>(this), delay, 0, 0, false, key);
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [this, step](float) { (this->*step)(); }, static_cast<engine::Ref*>(this), delay, 0, 0, false, key);
 }
 
 // Set and counters
@@ -71,12 +73,14 @@ int DailyMissionHelper::getNumberOfCurrentMissions() const {
     return std::max(0, std::atoi(m_model.loadData(kMissionNumber).c_str()));
 }
 
-void DailyMissionHelper::setNumberOfCurrentMissions(int count) { m_model.setData(kMissionNumber, std::to_string(count)); }
+void DailyMissionHelper::setNumberOfCurrentMissions(int count) {
+    m_model.setData(kMissionNumber, std::to_string(count));
+}
 
 int DailyMissionHelper::getNumberOfCompletedMissions() const {
-    return static_cast<int>(std::count_if(m_missionIds.begin(), m_missionIds.end(), [this](const std::string& id) {
-        return m_model.hasMission(id) && isMissionCompleted(id);
-    }));
+    return static_cast<int>(std::count_if(
+        m_missionIds.begin(), m_missionIds.end(),
+        [this](const std::string& id) { return m_model.hasMission(id) && isMissionCompleted(id); }));
 }
 
 bool DailyMissionHelper::checkDailyMissionCompleted() const {
@@ -165,7 +169,8 @@ void DailyMissionHelper::updateIconWithParam(int multiplier, bool awardJustColle
         m_view.postNotification("DailyMissionAwardCollected", nullptr);
         m_iconState = kIconAwardCollected;
         // The award is one gift; the multiplier only tells whether a video came first.
-        if (awardJustCollected) m_view.logBonusCollectedAnalytics(1, "Gift", true, multiplier > 1, "MissionCompleted");
+        if (awardJustCollected)
+            m_view.logBonusCollectedAnalytics(1, "Gift", true, multiplier > 1, "MissionCompleted");
     } else if (m_iconState != kIconStart) {
         m_view.postNotification("DailyMissionStartState", nullptr);
         m_iconState = kIconStart;
@@ -184,8 +189,10 @@ void DailyMissionHelper::startDailyMissionIcon() {
 
 void DailyMissionHelper::setStartState() {
     m_iconState = kIconNone;
-    if (m_missionIds.empty()) m_view.postNotification(std::string(kButton) + ".updateState", nullptr);
-    else updateIcon();
+    if (m_missionIds.empty())
+        m_view.postNotification(std::string(kButton) + ".updateState", nullptr);
+    else
+        updateIcon();
 }
 
 void DailyMissionHelper::rewardMissionPressed(engine::Node*, int multiplier) {
@@ -221,7 +228,8 @@ void DailyMissionHelper::updateAllStates(engine::Node* scrollView) {
 }
 
 void DailyMissionHelper::setDailyMisisonLabels() {
-    const std::string text = std::to_string(getNumberOfCompletedMissions()) + " / " + std::to_string(getNumberOfMissions());
+    const std::string text =
+        std::to_string(getNumberOfCompletedMissions()) + " / " + std::to_string(getNumberOfMissions());
     KZLayer::notify("updateDailyMissionProgressLabel",
                     HelperPosts::dictionary({{"updateDailyMisionProgressProperty", text}}));
 }
@@ -234,7 +242,8 @@ void DailyMissionHelper::postUpdateNotifications(engine::Dictionary* labels, con
     if (isMissionCompleted(id)) notifySpecificNode(card, "missionCompleted", nullptr);
 }
 
-void DailyMissionHelper::notifySpecificNode(engine::Node* node, const std::string& name, engine::Dictionary* payload) {
+void DailyMissionHelper::notifySpecificNode(engine::Node* node, const std::string& name,
+                                            engine::Dictionary* payload) {
     engine::Dictionary* data = payload ? payload->copy() : engine::Dictionary::create();
     data->setString(name, "notificationId");
     engine::Array* receivers = KZLayer::getChildrenWithProperty(node, "on" + name);
@@ -242,7 +251,8 @@ void DailyMissionHelper::notifySpecificNode(engine::Node* node, const std::strin
     KZS::NotificationData notification;
     notification.dictionary = data;
     for (std::size_t index = 0; index < receivers->count(); ++index) {
-        KZS::NotificationCenter::sharedNotificationCenter()->post(name, notification, receivers->objectAtIndex(index));
+        KZS::NotificationCenter::sharedNotificationCenter()->post(name, notification,
+                                                                  receivers->objectAtIndex(index));
     }
 }
 
@@ -350,7 +360,8 @@ void DailyMissionHelper::updateProgressBarState() {
 void DailyMissionHelper::completeMissionUpdate(bool fromRecount) {
     bool newlyCompleted = false;
     for (const std::string& id : m_missionIds) {
-        if (!holdsMission(id) || !isMissionCompleted(id) || m_model.isMissionCompletitionPerformed(id)) continue;
+        if (!holdsMission(id) || !isMissionCompleted(id) || m_model.isMissionCompletitionPerformed(id))
+            continue;
         m_model.setMissionCompletitionPerformed(id, true);
         logCompletion(id);
         newlyCompleted = true;
@@ -375,15 +386,16 @@ void DailyMissionHelper::updateFinishState() {
         return;
     }
     engine::Director::getInstance()->getScheduler()->schedule([this](float) { unlockAward(); },
-                                                              static_cast<engine::Ref*>(this), time + kBarDelay, 0, 0,
-                                                              false, "award");
+                                                              static_cast<engine::Ref*>(this),
+                                                              time + kBarDelay, 0, 0, false, "award");
 }
 
 void DailyMissionHelper::unlockAward() {
     if (!checkDailyMissionCompleted()) {
         m_view.postNotification("dailyMissionNotCompleted", nullptr);
     } else if (!isAwardCollected()) {
-        m_view.postNotification(m_view.isRewardedAdReady() ? "DailyMissionWithAd" : "DailyMissionWithoutAd", nullptr);
+        m_view.postNotification(m_view.isRewardedAdReady() ? "DailyMissionWithAd" : "DailyMissionWithoutAd",
+                                nullptr);
     }
 }
 
@@ -417,38 +429,41 @@ void DailyMissionHelper::updateStatesOnSkip(engine::Node* node, const std::strin
 void DailyMissionHelper::logSkip(const std::string& id) {
     const std::string skipType = m_model.getMissionSkipType(id);
     const bool video = skipType == "RV";
-    HelperPosts::postComplex(m_model.isDeltaDnaActive(),
-                             {{"eventName", "skip"},
-                              {"transactionTypeInternal", "Market"},
-                              {"productID", "NA"},
-                              {"transactionName", "skipMission"},
-                              {"sceneName", m_view.getCurrentLocation()},
-                              {"spentVirtualCurrencyName", video ? "None" : skipType},
-                              {"spentVirtualCurrencyAmount", video ? "0" : std::to_string(m_model.getMissionSkipAmmount(id))},
-                              {"itemName", id},
-                              {"itemAmount", "1"},
-                              {"itemType", "dailyMission"},
-                              {"incentivizedAd", video ? "true" : "false"},
-                              {"skipTime", "0"},
-                              {"skipStepPerform", "1"},
-                              {"skipStepPossible", "1"}});
+    HelperPosts::postComplex(
+        m_model.isDeltaDnaActive(),
+        {{"eventName", "skip"},
+         {"transactionTypeInternal", "Market"},
+         {"productID", "NA"},
+         {"transactionName", "skipMission"},
+         {"sceneName", m_view.getCurrentLocation()},
+         {"spentVirtualCurrencyName", video ? "None" : skipType},
+         {"spentVirtualCurrencyAmount", video ? "0" : std::to_string(m_model.getMissionSkipAmmount(id))},
+         {"itemName", id},
+         {"itemAmount", "1"},
+         {"itemType", "dailyMission"},
+         {"incentivizedAd", video ? "true" : "false"},
+         {"skipTime", "0"},
+         {"skipStepPerform", "1"},
+         {"skipStepPossible", "1"}});
 }
 
 void DailyMissionHelper::logCompletion(const std::string& id) {
-    HelperPosts::postComplex(m_model.isDeltaDnaActive(), {{"eventName", "taskCompleted"},
-                                                          {"taskName", m_model.getMissionTextDescription(id)},
-                                                          {"skipIndication", m_skipCount > 0 ? "true" : "false"}});
+    HelperPosts::postComplex(m_model.isDeltaDnaActive(),
+                             {{"eventName", "taskCompleted"},
+                              {"taskName", m_model.getMissionTextDescription(id)},
+                              {"skipIndication", m_skipCount > 0 ? "true" : "false"}});
     m_skipCount = std::max(0, m_skipCount - 1);
 }
 
 void DailyMissionHelper::logMissionState(const char* eventName, bool levelReached) {
     if (!m_model.isDeltaDnaActive()) return;
-    engine::Dictionary* data = HelperPosts::dictionary({{"eventName", eventName},
-                                                        {"missionID", "dailyMission"},
-                                                        {"missionName", "dailyMission"},
-                                                        {"missionType", "dailyMission"},
-                                                        {"numberOfTasks", std::to_string(m_missionIds.size())},
-                                                        {"isTutorial", "false"}});
+    engine::Dictionary* data =
+        HelperPosts::dictionary({{"eventName", eventName},
+                                 {"missionID", "dailyMission"},
+                                 {"missionName", "dailyMission"},
+                                 {"missionType", "dailyMission"},
+                                 {"numberOfTasks", std::to_string(m_missionIds.size())},
+                                 {"isTutorial", "false"}});
     if (levelReached) data->setString("1", "missionLevelReached");
     HelperPosts::post("logComplexAnalyticsEvent", data);
 }

@@ -45,9 +45,12 @@ void DailyTasksHelper::updateState() {
 
 void DailyTasksHelper::updateState(bool justCompleted) const {
     const char* state = "regularDailyTasksSession";
-    if (isAwardCollected()) state = "dailyTasksAwardCollected";
-    else if (m_model.isAllDailyTasksCompleted()) state = "allDailyTasksCompleted";
-    else if (justCompleted) state = "dailyTaskCompleted";
+    if (isAwardCollected())
+        state = "dailyTasksAwardCollected";
+    else if (m_model.isAllDailyTasksCompleted())
+        state = "allDailyTasksCompleted";
+    else if (justCompleted)
+        state = "dailyTaskCompleted";
     m_view.postNotification(state, nullptr);
 }
 
@@ -78,7 +81,9 @@ bool DailyTasksHelper::isDailyVariableExpired(const std::string& key) const {
 
 void DailyTasksHelper::logTaskCompletedAnalytics(const std::string& room) const {
     HelperPosts::post("logAnalyticsEvent", {{"eventName", "Daily_Task_Completed"}, {"Daily_Task_ID", room}});
-    HelperPosts::postComplex(m_model.isDeltaDnaActive(),
-                             {{"eventName", "taskCompleted"}, {"taskName", room}, {"skipIndication", "false"}});
-    if (m_model.isAllDailyTasksCompleted()) HelperPosts::post("logAnalyticsEvent", {{"eventName", "ALL_Daily_Tasks_Completed"}});
+    HelperPosts::postComplex(
+        m_model.isDeltaDnaActive(),
+        {{"eventName", "taskCompleted"}, {"taskName", room}, {"skipIndication", "false"}});
+    if (m_model.isAllDailyTasksCompleted())
+        HelperPosts::post("logAnalyticsEvent", {{"eventName", "ALL_Daily_Tasks_Completed"}});
 }

@@ -11,17 +11,23 @@ GameCenterHelper::GameCenterHelper(NuzzlepodViewControllerInterface& view, GameC
     : m_view(view), m_model(model) {
     KZS::NotificationCenter* center = KZS::NotificationCenter::sharedNotificationCenter();
     for (const char* name : {"LeaderboardWillShow", "AchievementsWillShow", "ConnectDialogWillShow"}) {
-        center->addObserver(name, this, [this](const std::string&, const KZS::NotificationData&) { pauseCocos(); });
+        center->addObserver(name, this,
+                            [this](const std::string&, const KZS::NotificationData&) { pauseCocos(); });
     }
     for (const char* name : {"LeaderboardDidClose", "AchievementsDidClose", "ConnectDialogDidClose"}) {
-        center->addObserver(name, this, [this](const std::string&, const KZS::NotificationData&) { resumeCocos(); });
+        center->addObserver(name, this,
+                            [this](const std::string&, const KZS::NotificationData&) { resumeCocos(); });
     }
-    center->addObserver("SocialGameServiceConnected", this, [](const std::string&, const KZS::NotificationData&) {});
-    center->addObserver("SocialGameServiceFailedToConnect", this,
-                        [this](const std::string&, const KZS::NotificationData& data) { onFailedToConnect(data); });
+    center->addObserver("SocialGameServiceConnected", this,
+                        [](const std::string&, const KZS::NotificationData&) {});
+    center->addObserver(
+        "SocialGameServiceFailedToConnect", this,
+        [this](const std::string&, const KZS::NotificationData& data) { onFailedToConnect(data); });
 }
 
-GameCenterHelper::~GameCenterHelper() { KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this); }
+GameCenterHelper::~GameCenterHelper() {
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+}
 
 void GameCenterHelper::showGameCenter(const std::string& what) {
     m_errorMessageEnabled = true;

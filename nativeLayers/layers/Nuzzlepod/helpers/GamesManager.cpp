@@ -35,18 +35,25 @@ struct GameRow {
 };
 
 const GameRow kGames[] = {
-    {"balloons", "balloonsConfiguration", "Balloons", GamesManager::kEatingContestMusic, CallbackKind::Normal},
-    {"matchtapGame", "matchTapConfiguration", "matchtapGame", GamesManager::kFactoryMusic, CallbackKind::Normal},
+    {"balloons", "balloonsConfiguration", "Balloons", GamesManager::kEatingContestMusic,
+     CallbackKind::Normal},
+    {"matchtapGame", "matchTapConfiguration", "matchtapGame", GamesManager::kFactoryMusic,
+     CallbackKind::Normal},
     {"eatingContest", "eatingContestConfiguration", "eatingGame", "", CallbackKind::Normal},
-    {"tossBallTarget", "tossingConfiguration", "tossingGame", GamesManager::kFactoryMusic, CallbackKind::Tossing},
-    {"servingGame", "servingConfiguration", "servingGame", GamesManager::kEatingContestMusic, CallbackKind::Normal},
+    {"tossBallTarget", "tossingConfiguration", "tossingGame", GamesManager::kFactoryMusic,
+     CallbackKind::Tossing},
+    {"servingGame", "servingConfiguration", "servingGame", GamesManager::kEatingContestMusic,
+     CallbackKind::Normal},
     {"catchingGame", "presentCatchingGameConfiguration", "catchingGameV4", GamesManager::kEatingContestMusic,
      CallbackKind::Normal},
-    {"slicingGame", "slicingConfiguration", "slicingGame", GamesManager::kEatingContestMusic, CallbackKind::Normal},
-    {"slicing2Game", "slicing2Configuration", "slicing2Game", GamesManager::kEatingContestMusic, CallbackKind::Normal},
+    {"slicingGame", "slicingConfiguration", "slicingGame", GamesManager::kEatingContestMusic,
+     CallbackKind::Normal},
+    {"slicing2Game", "slicing2Configuration", "slicing2Game", GamesManager::kEatingContestMusic,
+     CallbackKind::Normal},
     {"bubblesGame", "bubblesConfiguration", "bubblesGame", GamesManager::kFactoryMusic, CallbackKind::Normal},
     {"match3Game", "match3Configuration", "match3Game", GamesManager::kFactoryMusic, CallbackKind::Normal},
-    {"whackAMole", "whackingConfiguration", "whackingGame", GamesManager::kEatingContestMusic, CallbackKind::Normal},
+    {"whackAMole", "whackingConfiguration", "whackingGame", GamesManager::kEatingContestMusic,
+     CallbackKind::Normal},
     {"brickbreakerGame", "brickBreakerConfiguration", "brickbreakerGame", GamesManager::kFactoryMusic,
      CallbackKind::Normal},
 };
@@ -77,16 +84,14 @@ public:
 }  // namespace
 
 void GamesManager::setLevelDataSource(LevelDataSource source) {
-    levelDataSource() = source ? std::move(source) : [](const std::string& name) {
-        return GameLevelData::getData(name.c_str());
-    };
+    levelDataSource() = source ? std::move(source)
+                               : [](const std::string& name) { return GameLevelData::getData(name.c_str()); };
 }
 
 GamesManager::GamesManager() {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "backFromMiniGame.pressed", this, [this](const std::string&, const KZS::NotificationData&) {
-            pauseMiniGamePressed();
-        });
+        "backFromMiniGame.pressed", this,
+        [this](const std::string&, const KZS::NotificationData&) { pauseMiniGamePressed(); });
 }
 
 GamesManager::~GamesManager() {
@@ -138,7 +143,8 @@ void GamesManager::deferredCreateMiniGame(float) {
     if (m_level >= 2) playEffect("miniGames/level_change.mp3");
     if (m_miniGameParent && !m_hooked) {
         m_hooked = true;
-        scheduler()->schedule([this](float dt) { hookForPoolManager(dt); }, m_miniGameParent, 0, false, kHookKey);
+        scheduler()->schedule([this](float dt) { hookForPoolManager(dt); }, m_miniGameParent, 0, false,
+                              kHookKey);
     }
     m_runningGame = createGame(m_miniGameId, m_level);
     if (m_runningGame && m_miniGameParent) m_miniGameParent->addChild(m_runningGame);

@@ -43,8 +43,8 @@ public:
     engine::Node* initMiniGame(const std::string& gameId, const std::string& configuration,
                                const std::string& layerName, int level, const std::string& music,
                                std::unique_ptr<IExternalLayerCallback> callback);
-    engine::Node* initInlineMiniGame(const std::string& configuration, const std::string& layerName, int level,
-                                     std::unique_ptr<IExternalLayerCallback> callback);
+    engine::Node* initInlineMiniGame(const std::string& configuration, const std::string& layerName,
+                                     int level, std::unique_ptr<IExternalLayerCallback> callback);
     qxzorb::QXDictionary* getGameLevelData(const std::string& configuration);
 
     // Pause, resume and dialogs.

@@ -50,7 +50,8 @@ void GamesManager::showPauseGameDialog(const std::string& gameId) { showGameDial
 void GamesManager::showGameDialog(const std::string& gameId, bool pause) {
     if (m_dialogShown) return;
     m_dialogShown = true;
-    engine::Dictionary* payload = HelperPosts::dictionary({{"miniGameId", gameId}, {"loadPauseDialog", pause ? "yes" : "no"}});
+    engine::Dictionary* payload =
+        HelperPosts::dictionary({{"miniGameId", gameId}, {"loadPauseDialog", pause ? "yes" : "no"}});
     payload->setObject(engine::Integer::create(m_pendingScore), "score");
     HelperPosts::post("loadMiniGameDialog", payload);
 }
@@ -63,7 +64,8 @@ void GamesManager::onMiniGameOver(const std::string& gameId, bool hidePlayOn) {
         return;
     }
     m_pauseBlocked = true;
-    engine::Dictionary* payload = HelperPosts::dictionary({{"miniGameId", gameId}, {"hidePlayOn", hidePlayOn ? "yes" : "no"}});
+    engine::Dictionary* payload =
+        HelperPosts::dictionary({{"miniGameId", gameId}, {"hidePlayOn", hidePlayOn ? "yes" : "no"}});
     payload->setObject(engine::Integer::create(m_pendingScore), "score");
     HelperPosts::post("onMiniGameOver", payload);
 }
@@ -83,7 +85,8 @@ void GamesManager::playOnMiniGame(const std::string& gameId) {
     m_dialogShown = false;
     if (!m_runningGame) return;
     if (m_externalLayer) m_externalLayer->sendEvent("playOn", {});
-    static const std::set<std::string> eatingMusic = {"servingGame", "slicingGame", "slicing2Game", "whackAMole"};
+    static const std::set<std::string> eatingMusic = {"servingGame", "slicingGame", "slicing2Game",
+                                                      "whackAMole"};
     static const std::set<std::string> factoryMusic = {"bubblesGame", "match3Game", "matchtapGame"};
     if (eatingMusic.count(gameId)) playBackgroundMusic(kEatingContestMusic);
     if (factoryMusic.count(gameId)) playBackgroundMusic(kFactoryMusic);

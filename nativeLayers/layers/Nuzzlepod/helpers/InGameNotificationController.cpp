@@ -24,9 +24,12 @@ std::string valueOf(const engine::Dictionary* payload, const char* key) {
 std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '%') out += "%25";
-        else if (c == kSeparator) out += "%5E";
-        else out += c;
+        if (c == '%')
+            out += "%25";
+        else if (c == kSeparator)
+            out += "%5E";
+        else
+            out += c;
     }
     return out;
 }
@@ -120,8 +123,8 @@ void InGameNotificationController::prepareInGameNotification(const KZS::Notifica
         storeIds(ids);
     }
     cloud()->put(info.id,
-                 escaped(info.text) + kSeparator + escaped(info.location) + kSeparator + info.duration + kSeparator +
-                     info.expirationTime,
+                 escaped(info.text) + kSeparator + escaped(info.location) + kSeparator + info.duration +
+                     kSeparator + info.expirationTime,
                  true);
     addEntryToMap(info.id, info.text, info.location, info.duration, info.expirationTime);
 }

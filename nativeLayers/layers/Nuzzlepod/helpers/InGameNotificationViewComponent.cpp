@@ -38,10 +38,12 @@ InGameNotificationViewComponent::~InGameNotificationViewComponent() {
 
 void InGameNotificationViewComponent::init() {
     KZS::NotificationCenter* center = KZS::NotificationCenter::sharedNotificationCenter();
-    center->addObserver("inGameNotificationDialog", this,
-                        [this](const std::string&, const KZS::NotificationData& data) { inGameNotificationTrigger(data); });
-    center->addObserver("inGameNotificationTouchAreaPressed", this,
-                        [this](const std::string&, const KZS::NotificationData&) { inGameNotificationTouchAreaPressed(); });
+    center->addObserver(
+        "inGameNotificationDialog", this,
+        [this](const std::string&, const KZS::NotificationData& data) { inGameNotificationTrigger(data); });
+    center->addObserver(
+        "inGameNotificationTouchAreaPressed", this,
+        [this](const std::string&, const KZS::NotificationData&) { inGameNotificationTouchAreaPressed(); });
     center->addObserver("inGameTriggerPressed", this,
                         [this](const std::string&, const KZS::NotificationData&) { inGameTriggerPressed(); });
 }
@@ -84,10 +86,11 @@ void InGameNotificationViewComponent::inGameNotificationScheduleFinish(float) {
 
 void InGameNotificationViewComponent::inGameTriggerPressed() {
     const long long expiry = KZS::SystemTime::secondsSinceEpoch() + 5 + randomBelow(10);
-    HelperPosts::post("prepareInGameNotification",
-                      {{"inGameNotificationText", "This is a notification " + std::to_string(randomBelow(100))},
-                       {"inGameNotificationDuration", std::to_string(5 + randomBelow(5))},
-                       {"inGameNotificationLocation", "bathroom"},
-                       {"inGameNotificationId", "thisIsNotif" + std::to_string(randomBelow(5))},
-                       {"inGameNotificationExpirationTime", std::to_string(expiry)}});
+    HelperPosts::post(
+        "prepareInGameNotification",
+        {{"inGameNotificationText", "This is a notification " + std::to_string(randomBelow(100))},
+         {"inGameNotificationDuration", std::to_string(5 + randomBelow(5))},
+         {"inGameNotificationLocation", "bathroom"},
+         {"inGameNotificationId", "thisIsNotif" + std::to_string(randomBelow(5))},
+         {"inGameNotificationExpirationTime", std::to_string(expiry)}});
 }

@@ -26,11 +26,12 @@ const char* const kKind = "Influence";
 }
 
 InfluenceSprite* InfluenceSprite::create(bool autoCollect, KZSprite* look, engine::Node* departure,
-                                         engine::Node* landingArea, int influenceId, const std::string& influenceeId,
-                                         int value, int size, engine::Node* labelParent, float delay, bool celebrate) {
+                                         engine::Node* landingArea, int influenceId,
+                                         const std::string& influenceeId, int value, int size,
+                                         engine::Node* labelParent, float delay, bool celebrate) {
     auto* sprite = new InfluenceSprite();
-    if (!sprite->init(autoCollect, look, departure, landingArea, influenceId, influenceeId, value, size, labelParent,
-                      delay, celebrate)) {
+    if (!sprite->init(autoCollect, look, departure, landingArea, influenceId, influenceeId, value, size,
+                      labelParent, delay, celebrate)) {
         delete sprite;
         return nullptr;
     }
@@ -44,9 +45,9 @@ InfluenceSprite* InfluenceSprite::create(bool autoCollect, KZSprite* look, engin
     return sprite;
 }
 
-bool InfluenceSprite::init(bool autoCollect, KZSprite* look, engine::Node* departure, engine::Node* landingArea,
-                           int influenceId, const std::string& influenceeId, int value, int size,
-                           engine::Node* labelParent, float delay, bool celebrate) {
+bool InfluenceSprite::init(bool autoCollect, KZSprite* look, engine::Node* departure,
+                           engine::Node* landingArea, int influenceId, const std::string& influenceeId,
+                           int value, int size, engine::Node* labelParent, float delay, bool celebrate) {
     if (!initWithLook(look)) return false;
     m_auto = autoCollect;
     m_influenceId = influenceId;
@@ -106,7 +107,8 @@ void InfluenceSprite::collect(float delay, bool showLabel) {
                                        engine::DelayTime::create(5.0f),
                                        engine::CallFunc::create(this, &InfluenceSprite::destroy)));
     if (m_labelParent && showLabel && m_value != 0 && !m_fontFile.empty()) showGainLabel(delay);
-    HelperPosts::post("logAnalyticsEvent", {{"eventName", "Influence_Collected"}, {"Influencee_ID", m_influenceeId}});
+    HelperPosts::post("logAnalyticsEvent",
+                      {{"eventName", "Influence_Collected"}, {"Influencee_ID", m_influenceeId}});
 }
 
 void InfluenceSprite::showGainLabel(float delay) {
@@ -119,9 +121,10 @@ void InfluenceSprite::showGainLabel(float delay) {
     label->setVisible(false);
     label->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::Show::create(),
-        engine::Spawn::create(engine::ScaleBy::create(1.0f, 1.2f),
-                              engine::EaseOut::create(engine::MoveBy::create(1.0f, engine::Vec2(0, 100)), 2.0f),
-                              engine::FadeOut::create(1.5f))));
+        engine::Spawn::create(
+            engine::ScaleBy::create(1.0f, 1.2f),
+            engine::EaseOut::create(engine::MoveBy::create(1.0f, engine::Vec2(0, 100)), 2.0f),
+            engine::FadeOut::create(1.5f))));
     m_labelParent->addChild(label, 3001);
     m_label = label;
 }
@@ -155,7 +158,8 @@ void InfluenceSprite::destroy() {
 
 void InfluenceSprite::logEventInfluenceClicked() {
     if (m_collected) return;
-    HelperPosts::post("logAnalyticsEvent", {{"eventName", "Influence_Clicked"}, {"Influencee_ID", m_influenceeId}});
+    HelperPosts::post("logAnalyticsEvent",
+                      {{"eventName", "Influence_Clicked"}, {"Influencee_ID", m_influenceeId}});
 }
 
 void InfluenceSprite::onTapped() {

@@ -11,8 +11,9 @@ class KZSprite;
 // the influence once and shows the gain as a rising label.
 class InfluenceSprite : public CollectibleSprite {
 public:
-    static InfluenceSprite* create(bool autoCollect, KZSprite* look, engine::Node* departure, engine::Node* landingArea,
-                                   int influenceId, const std::string& influenceeId, int value, int size,
+    static InfluenceSprite* create(bool autoCollect, KZSprite* look, engine::Node* departure,
+                                   engine::Node* landingArea, int influenceId,
+                                   const std::string& influenceeId, int value, int size,
                                    engine::Node* labelParent, float delay, bool celebrate);
     ~InfluenceSprite() override;
 
@@ -40,9 +41,9 @@ protected:
 
 private:
     InfluenceSprite() = default;
-    bool init(bool autoCollect, KZSprite* look, engine::Node* departure, engine::Node* landingArea, int influenceId,
-              const std::string& influenceeId, int value, int size, engine::Node* labelParent, float delay,
-              bool celebrate);
+    bool init(bool autoCollect, KZSprite* look, engine::Node* departure, engine::Node* landingArea,
+              int influenceId, const std::string& influenceeId, int value, int size,
+              engine::Node* labelParent, float delay, bool celebrate);
     void showGainLabel(float delay);
 
     int m_influenceId = 0;

@@ -36,9 +36,11 @@ LevelUpHelper::~LevelUpHelper() {
 
 void LevelUpHelper::onLevelUp(const KZS::NotificationData& data) {
     engine::Dictionary* payload = data.dictionary;
-    auto* level = payload ? dynamic_cast<engine::Integer*>(payload->objectForKey("GameCharacterLevel")) : nullptr;
+    auto* level =
+        payload ? dynamic_cast<engine::Integer*>(payload->objectForKey("GameCharacterLevel")) : nullptr;
     m_reachedLevel = level ? level->getValue() : m_model.getCurrentLevel();
-    auto* logOnly = payload ? dynamic_cast<engine::Bool*>(payload->objectForKey("LogOnlyAnalytics")) : nullptr;
+    auto* logOnly =
+        payload ? dynamic_cast<engine::Bool*>(payload->objectForKey("LogOnlyAnalytics")) : nullptr;
     if (logOnly && logOnly->getValue()) {
         logLevelUpAnalytics();
     } else {
@@ -87,16 +89,18 @@ void LevelUpHelper::launchLevelUpDialog(float) {
     PendingDialog dialog = m_pendingDialogs.front();
     m_pendingDialogs.pop_front();
     m_viewController.postNotification("LevelUp.dialog", nullptr);
-    m_viewController.postNotification("LevelUp.characterState" + std::to_string(m_model.getVisualState()), nullptr);
+    m_viewController.postNotification("LevelUp.characterState" + std::to_string(m_model.getVisualState()),
+                                      nullptr);
     m_viewController.launchLevelUpDialog(dialog.unlockedTools);
     dialog.unlockedTools->release();
     const int coins = m_model.getLevelReward("Coins");
     const int gems = m_model.getLevelReward("Gems");
     if (coins >= 1 || gems >= 1) m_viewController.postNotification("levelUpReward", nullptr);
-    m_viewController.postNotification("LevelUp.info", HelperPosts::dictionary({{"level", std::to_string(dialog.level)},
-                                                                               {"ageDescription", m_model.getAgeString()},
-                                                                               {"coinsReward", std::to_string(coins)},
-                                                                               {"gemsReward", std::to_string(gems)}}));
+    m_viewController.postNotification("LevelUp.info",
+                                      HelperPosts::dictionary({{"level", std::to_string(dialog.level)},
+                                                               {"ageDescription", m_model.getAgeString()},
+                                                               {"coinsReward", std::to_string(coins)},
+                                                               {"gemsReward", std::to_string(gems)}}));
 }
 
 void LevelUpHelper::dropPendingDialogs() {
@@ -110,27 +114,30 @@ void LevelUpHelper::setIsLevelUpDialogPostponed(bool postponed) { m_postponed = 
 void LevelUpHelper::logLevelUpAnalytics() {
     if (m_reachedLevel > kLastReportedLevel) return;
     const std::string level = std::to_string(m_reachedLevel);
-    m_viewController.postNotification("logAnalyticsEvent",
-                                      HelperPosts::dictionary({{"eventName", "Level_Reached"}, {"Level_Number", level}}));
     m_viewController.postNotification(
         "logAnalyticsEvent",
-        HelperPosts::dictionary({{"eventName", "Level_Reached " + level},
-                                 {"Total_Play_Time_For_Level ", std::to_string(m_model.getTotalPlayTime() / 60)},
-                                 {"Currency_Amount", std::to_string(m_model.getCurrencyAmount("Coins"))}}));
+        HelperPosts::dictionary({{"eventName", "Level_Reached"}, {"Level_Number", level}}));
+    m_viewController.postNotification(
+        "logAnalyticsEvent",
+        HelperPosts::dictionary(
+            {{"eventName", "Level_Reached " + level},
+             {"Total_Play_Time_For_Level ", std::to_string(m_model.getTotalPlayTime() / 60)},
+             {"Currency_Amount", std::to_string(m_model.getCurrencyAmount("Coins"))}}));
     if (!m_model.isDeltaDnaActive()) return;
-    m_viewController.postNotification("logComplexAnalyticsEvent",
-                                      HelperPosts::dictionary({{"eventName", "levelUp"},
-                                                               {"levelUpName", level},
-                                                               {"virtualCurrencyAmount",
-                                                                std::to_string(m_model.getLevelReward("Gems"))},
-                                                               {"virtualCurrencyName", "Gems"}}));
+    m_viewController.postNotification(
+        "logComplexAnalyticsEvent",
+        HelperPosts::dictionary({{"eventName", "levelUp"},
+                                 {"levelUpName", level},
+                                 {"virtualCurrencyAmount", std::to_string(m_model.getLevelReward("Gems"))},
+                                 {"virtualCurrencyName", "Gems"}}));
 }
 
 void LevelUpHelper::logFeatureUnlockedAnalytics(const std::string& toolId) {
     if (!m_model.isDeltaDnaActive()) return;
     std::string category = m_model.getToolCategory(toolId);
     if (category.empty()) category = "none";
-    m_viewController.postNotification("logComplexAnalyticsEvent", HelperPosts::dictionary({{"eventName", "featureUnlocked"},
-                                                                                           {"featureName", toolId},
-                                                                                           {"featureType", category}}));
+    m_viewController.postNotification(
+        "logComplexAnalyticsEvent",
+        HelperPosts::dictionary(
+            {{"eventName", "featureUnlocked"}, {"featureName", toolId}, {"featureType", category}}));
 }

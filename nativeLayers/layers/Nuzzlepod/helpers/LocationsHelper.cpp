@@ -9,7 +9,9 @@ int LocationsHelper::s_lastLocationIndex = 0;
 
 LocationsHelper::LocationsHelper(int startIndex) : m_currentIndex(startIndex) {}
 
-void LocationsHelper::init(const std::vector<std::string>& names) { init(names, takeTappedNotificationRoom()); }
+void LocationsHelper::init(const std::vector<std::string>& names) {
+    init(names, takeTappedNotificationRoom());
+}
 
 void LocationsHelper::init(const std::vector<std::string>& names, const std::string& tappedRoom) {
     m_names.insert(m_names.end(), names.begin(), names.end());
@@ -65,7 +67,8 @@ void LocationsHelper::decremepntLocationIndex() {
 bool LocationsHelper::locationExists(const std::string& name) const { return indexOf(name) >= 0; }
 
 void LocationsHelper::locationExistsAssert(const std::string& name) const {
-    if (!locationExists(name)) KZS::qx_assert(__FILE__, __LINE__, "Atempted to access info of non existing location");
+    if (!locationExists(name))
+        KZS::qx_assert(__FILE__, __LINE__, "Atempted to access info of non existing location");
 }
 
 std::string LocationsHelper::getNeedOfLocation(const std::string& name) const {
@@ -119,7 +122,9 @@ bool LocationsHelper::shouldHideHeader() const { return shouldHide(Header); }
 bool LocationsHelper::shouldTurnOnHeader() const { return shouldTurnOn(Header); }
 bool LocationsHelper::shouldShowFooter() const { return shouldShow(Footer); }
 bool LocationsHelper::shouldHideFooter() const { return shouldHide(Footer); }
-bool LocationsHelper::shouldTurnOnFooter(bool force) const { return force ? shouldShow(Footer) : shouldTurnOn(Footer); }
+bool LocationsHelper::shouldTurnOnFooter(bool force) const {
+    return force ? shouldShow(Footer) : shouldTurnOn(Footer);
+}
 bool LocationsHelper::shouldShowCharacter() const { return shouldShow(Character); }
 bool LocationsHelper::shouldHideCharacter() const { return shouldHide(Character); }
 bool LocationsHelper::shouldTurnOnCharacter() const { return shouldTurnOn(Character); }

@@ -21,8 +21,8 @@ public:
     void init(const std::vector<std::string>& names);
     // As init, with the room a tapped notification named ("" when none).
     void init(const std::vector<std::string>& names, const std::string& tappedRoom);
-    bool addLocation(const std::string& name, const std::string& need, bool header, bool footer, bool character,
-                     bool gift, bool clothes);
+    bool addLocation(const std::string& name, const std::string& need, bool header, bool footer,
+                     bool character, bool gift, bool clothes);
 
     void changeLocation(const std::string& location);
     const std::string& getCurrentLocation() const;

@@ -17,7 +17,9 @@
 
 namespace {
 
-bool isCumulative(const std::string& type) { return type == "Purchase" || type == "Consume" || type == "Need"; }
+bool isCumulative(const std::string& type) {
+    return type == "Purchase" || type == "Consume" || type == "Need";
+}
 
 bool isCountedType(const std::string& type) {
     return isCumulative(type) || type == "Minigame" || type == "Currency";
@@ -49,7 +51,8 @@ void forEachWithProperty(engine::Node* root, const std::string& name, Visit visi
 MissionStackHelper::MissionStackHelper(NuzzlepodViewControllerInterface& view, GameCharacterInterface& model)
     : m_view(view), m_model(model) {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "missionUpdate", this, [this](const std::string&, const KZS::NotificationData& data) { missionUpdate(data); });
+        "missionUpdate", this,
+        [this](const std::string&, const KZS::NotificationData& data) { missionUpdate(data); });
 }
 
 MissionStackHelper::~MissionStackHelper() {
@@ -66,7 +69,9 @@ void MissionStackHelper::init() {
 
 bool MissionStackHelper::shouldUpdateMissions() const { return m_model.shouldShowMissionStack(); }
 
-bool MissionStackHelper::holdsMission(const std::string& id) const { return m_model.getMissionCounter(id) >= 0; }
+bool MissionStackHelper::holdsMission(const std::string& id) const {
+    return m_model.getMissionCounter(id) >= 0;
+}
 
 bool MissionStackHelper::isMissionCompleted(const std::string& id) const {
     return m_model.getMissionCounter(id) >= m_model.getMissionCounterTarget(id);
@@ -76,11 +81,13 @@ bool MissionStackHelper::shouldCreateNewMission(const std::string& id) { return 
 
 float MissionStackHelper::percentOf(int counter, int target) {
     if (target <= 0) return 100;
-    return std::min(100.0f, std::max(0.0f, 100.0f * static_cast<float>(counter) / static_cast<float>(target)));
+    return std::min(100.0f,
+                    std::max(0.0f, 100.0f * static_cast<float>(counter) / static_cast<float>(target)));
 }
 
 std::string MissionStackHelper::missionIdOf(engine::Node* button) {
-    auto* owner = dynamic_cast<CCBDynamicProperties*>(KZLayer::getNodeForInheritedProperty(button, "missionId"));
+    auto* owner =
+        dynamic_cast<CCBDynamicProperties*>(KZLayer::getNodeForInheritedProperty(button, "missionId"));
     return owner ? owner->getStringProperty("missionId") : std::string();
 }
 
@@ -97,7 +104,8 @@ void MissionStackHelper::missionUpdate(const KZS::NotificationData& data) {
     if (!isCountedType(type)) inventoryMissionsUpdate();
     for (const std::string& id : m_missionIds) {
         if (!holdsMission(id)) continue;
-        const bool filtered = passes(m_model.getMissionTool(id), toolId) && passes(m_model.getMissionScene(id), scene) &&
+        const bool filtered = passes(m_model.getMissionTool(id), toolId) &&
+                              passes(m_model.getMissionScene(id), scene) &&
                               passes(m_model.getMissionCategory(id), category);
         if (!filtered) continue;
         if (m_model.getMissionType(id) == type) advance(id, type, toolId, times, step);
@@ -106,8 +114,8 @@ void MissionStackHelper::missionUpdate(const KZS::NotificationData& data) {
     completeMissionUpdate(false);
 }
 
-void MissionStackHelper::advance(const std::string& id, const std::string& type, const std::string& toolId, int times,
-                                 int step) {
+void MissionStackHelper::advance(const std::string& id, const std::string& type, const std::string& toolId,
+                                 int times, int step) {
     const int counter = m_model.getMissionCounter(id);
     const int target = m_model.getMissionCounterTarget(id);
     if (isCumulative(type) || (type == "Currency" && isCurrency(toolId))) {
@@ -131,7 +139,8 @@ int MissionStackHelper::heldAmount(const std::string& id) {
 void MissionStackHelper::inventoryMissionsUpdate() {
     if (!shouldUpdateMissions()) return;
     for (const std::string& id : m_missionIds) {
-        if (!holdsMission(id) || m_model.getMissionType(id) != "Inventory" || isMissionCompleted(id)) continue;
+        if (!holdsMission(id) || m_model.getMissionType(id) != "Inventory" || isMissionCompleted(id))
+            continue;
         m_model.setMissionCounter(id, std::min(heldAmount(id), m_model.getMissionCounterTarget(id)));
     }
     for (const std::string& id : m_missionIds) {
@@ -167,8 +176,10 @@ void MissionStackHelper::refreshCard(engine::Node* card, const std::string& id) 
     const bool hasScene = !m_model.getMissionScene(id).empty();
     const bool unskippable = m_model.getMissionSkipType(id) == "Unskippable";
     forEachWithProperty(card, "menuHandler", [&](engine::Node* node, const std::string& handler) {
-        if (handler == "gotoScenePressed") node->setVisible(hasScene);
-        else if (handler == "skipMissionPressed" && unskippable) node->setVisible(false);
+        if (handler == "gotoScenePressed")
+            node->setVisible(hasScene);
+        else if (handler == "skipMissionPressed" && unskippable)
+            node->setVisible(false);
     });
 }
 
@@ -186,8 +197,8 @@ void MissionStackHelper::updateSpecificMissionState(const std::string& id) {
     const std::string skip = videoSkip ? std::string()
                                        : amount(m_model.getMissionSkipAmmount(id)) +
                                              (skipType == "Gems" || skipType == "RV" ? "#" : "$");
-    const std::string progress =
-        amount(std::max(m_model.getMissionCounter(id), 0)) + " / " + amount(m_model.getMissionCounterTarget(id));
+    const std::string progress = amount(std::max(m_model.getMissionCounter(id), 0)) + " / " +
+                                 amount(m_model.getMissionCounterTarget(id));
     engine::Dictionary* labels = engine::Dictionary::create();
     labels->setString(reward, "rewardLabel");
     labels->setString(skip, "skipLabel");
@@ -252,7 +263,8 @@ void MissionStackHelper::rewardMissionPressed(engine::Node* button) {
         m_view.grantGift(button);
     } else {
         const bool gems = rewardType == "Gems";
-        m_model.generateCurrency("gift", m_model.getMissionRewardAmmount(id), ConsumeDeferred, gems ? "Gems" : "Coins");
+        m_model.generateCurrency("gift", m_model.getMissionRewardAmmount(id), ConsumeDeferred,
+                                 gems ? "Gems" : "Coins");
         m_view.postNotification(gems ? "missionGems" : "missionCoins", nullptr);
     }
     m_view.animateMissions(id);

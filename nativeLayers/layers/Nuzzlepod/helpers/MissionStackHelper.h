@@ -70,7 +70,8 @@ protected:
     std::vector<std::string> m_missionIds{"mission1", "mission2", "mission3"};
 
 private:
-    void advance(const std::string& id, const std::string& type, const std::string& toolId, int times, int step);
+    void advance(const std::string& id, const std::string& type, const std::string& toolId, int times,
+                 int step);
     int heldAmount(const std::string& id);
     void refreshCard(engine::Node* card, const std::string& id);
 };

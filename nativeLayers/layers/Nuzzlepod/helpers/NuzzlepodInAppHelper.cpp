@@ -64,7 +64,8 @@ std::vector<engine::Node*> childrenWith(engine::Node* layer, const std::string& 
 }
 
 void hideRestoreButton(engine::Node* layer) {
-    if (engine::Node* restore = KZLayer::getChildByProperty(layer, "action", "restore")) restore->setVisible(false);
+    if (engine::Node* restore = KZLayer::getChildByProperty(layer, "action", "restore"))
+        restore->setVisible(false);
 }
 
 void assertion(bool holds, const char* expression) {
@@ -73,8 +74,11 @@ void assertion(bool holds, const char* expression) {
 
 }  // namespace
 
-NuzzlepodInAppHelper::NuzzlepodInAppHelper(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model)
-    : m_viewController(&viewController), m_model(&model), m_inAppWrapper(std::make_unique<KZS::ZORBInAppWrapper>()) {
+NuzzlepodInAppHelper::NuzzlepodInAppHelper(NuzzlepodViewControllerInterface& viewController,
+                                           GameCharacterInterface& model)
+    : m_viewController(&viewController),
+      m_model(&model),
+      m_inAppWrapper(std::make_unique<KZS::ZORBInAppWrapper>()) {
     m_inAppWrapper->setDelegate(this);
 }
 
@@ -82,7 +86,8 @@ NuzzlepodInAppHelper::~NuzzlepodInAppHelper() { removeObservers(); }
 
 void NuzzlepodInAppHelper::observe(const std::string& name, void (NuzzlepodInAppHelper::*handler)()) {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        name, this, [this, handler](const std::string&, const KZS::NotificationData&) { (this->*handler)(); });
+        name, this,
+        [this, handler](const std::string&, const KZS::NotificationData&) { (this->*handler)(); });
 }
 
 void NuzzlepodInAppHelper::addObservers() {
@@ -94,32 +99,38 @@ void NuzzlepodInAppHelper::addObservers() {
     observe("PebblimoorPurchaseInvalid", &NuzzlepodInAppHelper::inAppPurchaseInvalid);
 }
 
-void NuzzlepodInAppHelper::removeObservers() { KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this); }
+void NuzzlepodInAppHelper::removeObservers() {
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+}
 
 void NuzzlepodInAppHelper::launchInAppDialog(engine::Node* node) { launchInAppDialog(node, ""); }
 
 void NuzzlepodInAppHelper::launchInAppDialog(engine::Node* node, const std::string& kind) {
     const bool gems = kind == "Gems";
-    const std::string file = gems ? "ccb/CCBs/UI/dialogs/InApp/gemsStore.ccbi" : "ccb/CCBs/UI/dialogs/InApp/store.ccbi";
+    const std::string file =
+        gems ? "ccb/CCBs/UI/dialogs/InApp/gemsStore.ccbi" : "ccb/CCBs/UI/dialogs/InApp/store.ccbi";
     const std::string shopId = gems ? "GetGems" : "GetCoins";
     if (m_viewController->isDialogLoaded(file)) return;
     if (KZLayer* layer = m_viewController->loadDialogLayer(file, kDialogName)) handleInAppDialog(layer);
     m_storeEnteredSource = has(node, "uniqueId") ? property(node, "uniqueId") : property(node, "toolId");
-    HelperPosts::post("logAnalyticsEvent", {{"eventName", gems ? "Gems_InApp_Dialog_Opened" : "InApp_Dialog_Opened"},
-                                            {"Tool_ID", m_storeEnteredSource}});
+    HelperPosts::post("logAnalyticsEvent",
+                      {{"eventName", gems ? "Gems_InApp_Dialog_Opened" : "InApp_Dialog_Opened"},
+                       {"Tool_ID", m_storeEnteredSource}});
     HelperPosts::post("setAppPopupContext", {{"context", "InApp Store"}});
-    HelperPosts::postComplex(m_model->isDeltaDnaActive(), {{"eventName", "shopEntered"},
-                                                           {"shopID", shopId},
-                                                           {"shopName", shopId},
-                                                           {"shopType", gems ? "InAppPurchase" : "CurrencyExchange"},
-                                                           {"sceneName", m_viewController->getCurrentLocation()},
-                                                           {"sceneEnteredSource", m_storeEnteredSource}});
+    HelperPosts::postComplex(m_model->isDeltaDnaActive(),
+                             {{"eventName", "shopEntered"},
+                              {"shopID", shopId},
+                              {"shopName", shopId},
+                              {"shopType", gems ? "InAppPurchase" : "CurrencyExchange"},
+                              {"sceneName", m_viewController->getCurrentLocation()},
+                              {"sceneEnteredSource", m_storeEnteredSource}});
 }
 
 void NuzzlepodInAppHelper::handleInAppDialog(KZLayer* layer) {
     addPriceLabelsToInAppDialog(layer);
     updatecurrencyLabel(layer);
-    m_viewController->postNotification(m_model->getCurrentLevel() < 3 ? "prematureInApp" : "matureInApp", nullptr);
+    m_viewController->postNotification(m_model->getCurrentLevel() < 3 ? "prematureInApp" : "matureInApp",
+                                       nullptr);
     hideRestoreButton(layer);
 }
 
@@ -134,7 +145,8 @@ void NuzzlepodInAppHelper::addPriceLabelsToInAppDialog(engine::Node* layer) {
 void NuzzlepodInAppHelper::addPriceLabelToButton(engine::Node* button) {
     const std::string productId = property(button, "productId");
     std::string price;
-    KZS::InAppPurchaseService::instance()->getProductPriceAndCurrencyString(getFullProductId(productId), price);
+    KZS::InAppPurchaseService::instance()->getProductPriceAndCurrencyString(getFullProductId(productId),
+                                                                            price);
     const std::string amount = m_model->isInAppCurrencyProductExist(productId)
                                    ? HelperUtils::intToStr(m_model->getInAppCurrencyValue(productId), "0")
                                    : std::string();
@@ -148,7 +160,8 @@ void NuzzlepodInAppHelper::addExchangeLabelToButton(engine::Node* button) {
                      HelperUtils::intToStr(m_model->getCurrencyExchangeToValue(exchangeId), "0"));
 }
 
-void NuzzlepodInAppHelper::addLabelToButton(engine::Node* button, const std::string& first, const std::string& second) {
+void NuzzlepodInAppHelper::addLabelToButton(engine::Node* button, const std::string& first,
+                                            const std::string& second) {
     if (engine::Label* label = labelOf(button, 1)) label->setString(first);
     if (engine::Label* label = labelOf(button, 2)) label->setString(second);
 }
@@ -167,7 +180,8 @@ void NuzzlepodInAppHelper::alignPriceLabelForInAppDialog(const std::vector<engin
 }
 
 void NuzzlepodInAppHelper::updatecurrencyLabel(engine::Node* layer) {
-    if (engine::Label* label = labelOf(layer, 55)) label->setString(std::to_string(m_model->getCurrencyAmount("Coins")));
+    if (engine::Label* label = labelOf(layer, 55))
+        label->setString(std::to_string(m_model->getCurrencyAmount("Coins")));
 }
 
 void NuzzlepodInAppHelper::InAppButtonPressed(engine::Node* node, const std::string& location) {
@@ -247,7 +261,8 @@ void NuzzlepodInAppHelper::closeInAppDialog(KZSubLayer* subLayer, const std::str
 void NuzzlepodInAppHelper::restore(const std::string&) { KZS::InAppPurchaseService::instance()->restore(); }
 
 void NuzzlepodInAppHelper::notify(const std::string& name) {
-    HelperPosts::post(name, {{"notificationId", name}, {"productId", m_productId}, {"location", m_storeLocation}});
+    HelperPosts::post(name,
+                      {{"notificationId", name}, {"productId", m_productId}, {"location", m_storeLocation}});
 }
 
 std::string NuzzlepodInAppHelper::getFullProductId(const std::string& productId) {

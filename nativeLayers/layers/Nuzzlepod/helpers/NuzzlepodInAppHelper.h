@@ -9,7 +9,7 @@
 namespace engine {
 class Array;
 class Node;
-}
+}  // namespace engine
 namespace KZS {
 class ZORBInAppWrapper;
 }
@@ -64,15 +64,17 @@ public:
     void updateCurrencyAfterPurchase(const std::string& productId);
 
     // Analytics.
-    void logPurchaseAnalytics(const std::string& productId, const std::string& buttonId, const std::string& location);
+    void logPurchaseAnalytics(const std::string& productId, const std::string& buttonId,
+                              const std::string& location);
     void logTransactionAnalytics(const std::string& productId, int amount, const std::string& currency,
-                                 int receivedAmount, const std::string& receivedCurrency, const std::string& text,
-                                 const std::string& transactionType, bool incentivized, int validated);
+                                 int receivedAmount, const std::string& receivedCurrency,
+                                 const std::string& text, const std::string& transactionType,
+                                 bool incentivized, int validated);
     void logSpecialOfferTransactionAnalytics(int price, const std::string& currencyCode, const Offer& offer,
                                              const std::string& text, const std::string& transactionType,
                                              int validated);
-    static void getTransactionValidationParams(std::string& server, std::string& receipt, std::string& signature,
-                                               int validated);
+    static void getTransactionValidationParams(std::string& server, std::string& receipt,
+                                               std::string& signature, int validated);
 
     // The store wrapper's questions.
     std::string getSceneName() override;

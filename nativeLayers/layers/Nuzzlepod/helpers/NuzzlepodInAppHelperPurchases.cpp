@@ -82,7 +82,8 @@ void NuzzlepodInAppHelper::inAppPurchaseValidated(int result) {
     int price = 0;
     std::string code;
     getPriceAndCurrencyCodeOfProduct(m_lastProductId, price, code);
-    logTransactionAnalytics(m_lastProductId, price, code, pack ? m_model->getInAppCurrencyValue(m_lastProductId) : 0,
+    logTransactionAnalytics(m_lastProductId, price, code,
+                            pack ? m_model->getInAppCurrencyValue(m_lastProductId) : 0,
                             pack ? m_model->getInAppCurrencyType(m_lastProductId) : std::string(), "",
                             pack ? "InAppConsumables" : "InAppNonConsumables", false, result);
     std::string completed;
@@ -107,7 +108,8 @@ void NuzzlepodInAppHelper::updateCurrencyAfterPurchase(const std::string& produc
 void NuzzlepodInAppHelper::getPriceAndCurrencyCodeOfProduct(const std::string& productId, int& price,
                                                             std::string& code) {
     const std::string fullId = getFullProductId(productId);
-    price = static_cast<int>(std::lround(KZS::InAppPurchaseService::instance()->getProductPrice(fullId) * 100.0));
+    price =
+        static_cast<int>(std::lround(KZS::InAppPurchaseService::instance()->getProductPrice(fullId) * 100.0));
     code = KZS::InAppPurchaseService::instance()->getProductCurrencyCode(fullId);
 }
 
@@ -132,12 +134,13 @@ void NuzzlepodInAppHelper::logTransactionAnalytics(const std::string& productId,
                                                    int validated) {
     if (!m_model->isDeltaDnaActive()) return;
     const bool exchange = transactionType == "Exchange";
-    engine::Dictionary* payload = HelperPosts::dictionary({{"eventName", "transaction"},
-                                                           {"incentivizedAd", incentivized ? "true" : "false"},
-                                                           {"transactionTypeInternal", transactionType},
-                                                           {"productID", exchange ? "NA" : productId},
-                                                           {"transactionName", productId},
-                                                           {"sceneName", m_viewController->getCurrentLocation()}});
+    engine::Dictionary* payload =
+        HelperPosts::dictionary({{"eventName", "transaction"},
+                                 {"incentivizedAd", incentivized ? "true" : "false"},
+                                 {"transactionTypeInternal", transactionType},
+                                 {"productID", exchange ? "NA" : productId},
+                                 {"transactionName", productId},
+                                 {"sceneName", m_viewController->getCurrentLocation()}});
     if (exchange) {
         payload->setString(currency, "spentVirtualCurrencyName");
         payload->setString(std::to_string(amount), "spentVirtualCurrencyAmount");
@@ -161,19 +164,20 @@ void NuzzlepodInAppHelper::logTransactionAnalytics(const std::string& productId,
 
 void NuzzlepodInAppHelper::logSpecialOfferTransactionAnalytics(int price, const std::string& currencyCode,
                                                                const Offer& offer, const std::string&,
-                                                               const std::string& transactionType, int validated) {
-    engine::Dictionary* payload = HelperPosts::dictionary(
-        {{"eventName", "transaction"},
-         {"incentivizedAd", "false"},
-         {"transactionTypeInternal", transactionType},
-         {"productID", offer.getProductId()},
-         {"transactionName", m_model->getCurrentSpecialOfferTrigger() + " Campaign"},
-         {"sceneName", m_viewController->getCurrentLocation()},
-         {"realCurrencyType", currencyCode},
-         {"realCurrencyAmount", std::to_string(price)},
-         {"campaignStartTime", m_model->getCurrentSpecialOfferStartTime()},
-         {"campaignEndTime", m_model->getCurrentSpecialOfferEndTime()},
-         {"impressionSource", m_model->getCurrentSpecialOfferImpressionSource()}});
+                                                               const std::string& transactionType,
+                                                               int validated) {
+    engine::Dictionary* payload =
+        HelperPosts::dictionary({{"eventName", "transaction"},
+                                 {"incentivizedAd", "false"},
+                                 {"transactionTypeInternal", transactionType},
+                                 {"productID", offer.getProductId()},
+                                 {"transactionName", m_model->getCurrentSpecialOfferTrigger() + " Campaign"},
+                                 {"sceneName", m_viewController->getCurrentLocation()},
+                                 {"realCurrencyType", currencyCode},
+                                 {"realCurrencyAmount", std::to_string(price)},
+                                 {"campaignStartTime", m_model->getCurrentSpecialOfferStartTime()},
+                                 {"campaignEndTime", m_model->getCurrentSpecialOfferEndTime()},
+                                 {"impressionSource", m_model->getCurrentSpecialOfferImpressionSource()}});
     engine::Array* items = engine::Array::create();
     for (const auto& [item, amount] : offer.getGifts()) {
         std::string type = "N/A";
@@ -188,8 +192,9 @@ void NuzzlepodInAppHelper::logSpecialOfferTransactionAnalytics(int price, const 
     }
     engine::Array* currencies = engine::Array::create();
     for (const auto& [currency, amount] : offer.getCurrencies()) {
-        currencies->addObject(HelperPosts::dictionary({{"receivedVirtualCurrencyName", currency},
-                                                       {"receivedVirtualCurrencyAmount", std::to_string(amount)}}));
+        currencies->addObject(
+            HelperPosts::dictionary({{"receivedVirtualCurrencyName", currency},
+                                     {"receivedVirtualCurrencyAmount", std::to_string(amount)}}));
     }
     payload->setObject(items, "payloadItemsKey");
     payload->setObject(currencies, "payloadCurrenciesKey");
@@ -200,7 +205,8 @@ void NuzzlepodInAppHelper::logSpecialOfferTransactionAnalytics(int price, const 
 void NuzzlepodInAppHelper::getTransactionValidationParams(std::string& server, std::string& receipt,
                                                           std::string& signature, int validated) {
     server = KZS::ConfigurationService::instance()->getString("store");
-    std::transform(server.begin(), server.end(), server.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(server.begin(), server.end(), server.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     if (server.empty()) server = "APPLE";
     receipt.clear();
     signature.clear();
@@ -209,8 +215,8 @@ void NuzzlepodInAppHelper::getTransactionValidationParams(std::string& server, s
         receipt = "N/A";
     } else if (server == "GOOGLE") {
         std::vector<std::string> parts;
-        HelperUtils::convertStringToList(KZS::InAppPurchaseService::instance()->getPurchaseReceiptAndClear(), parts,
-                                         '$');
+        HelperUtils::convertStringToList(KZS::InAppPurchaseService::instance()->getPurchaseReceiptAndClear(),
+                                         parts, '$');
         if (parts.size() != 2) return;
         receipt = escapedForJson(parts[0]);
         signature = parts[1];
@@ -219,14 +225,18 @@ void NuzzlepodInAppHelper::getTransactionValidationParams(std::string& server, s
 
 std::string NuzzlepodInAppHelper::getSceneName() { return m_viewController->getCurrentLocation(); }
 
-int NuzzlepodInAppHelper::getCurrencyBalance(const std::string& currency) { return m_model->getCurrencyAmount(currency); }
+int NuzzlepodInAppHelper::getCurrencyBalance(const std::string& currency) {
+    return m_model->getCurrencyAmount(currency);
+}
 
 bool NuzzlepodInAppHelper::isReadyForSale(const std::string& productId) {
     return m_model->isInAppCurrencyProductExist(productId);
 }
 
-bool NuzzlepodInAppHelper::isReadyForSale(const std::string& exchangeId, int amount, const std::string& currency) {
-    return m_model->isCurrencyExchangeProductExist(exchangeId) && m_model->getCurrencyAmount(currency) >= amount;
+bool NuzzlepodInAppHelper::isReadyForSale(const std::string& exchangeId, int amount,
+                                          const std::string& currency) {
+    return m_model->isCurrencyExchangeProductExist(exchangeId) &&
+           m_model->getCurrencyAmount(currency) >= amount;
 }
 
 std::string NuzzlepodInAppHelper::getPriceString(const std::string& productId) {
@@ -256,11 +266,13 @@ void NuzzlepodInAppHelper::purchase(const std::string& exchangeId, int amount, c
     }
     bool matches = true;
     if (currency != m_model->getCurrencyExchangeFromType(exchangeId)) {
-        qxLog(3, "QX", "NuzzlepodInAppHelper::Purchase Campaign: fromCurrencyType != currencyId %s ", exchangeId.c_str());
+        qxLog(3, "QX", "NuzzlepodInAppHelper::Purchase Campaign: fromCurrencyType != currencyId %s ",
+              exchangeId.c_str());
         matches = false;
     }
     if (amount != m_model->getCurrencyExchangeFromValue(exchangeId)) {
-        qxLog(3, "QX", "NuzzlepodInAppHelper::Purchase Campaign: fromCurrency != amount %s ", exchangeId.c_str());
+        qxLog(3, "QX", "NuzzlepodInAppHelper::Purchase Campaign: fromCurrency != amount %s ",
+              exchangeId.c_str());
         matches = false;
     }
     // Only the exchange's own price buys it.

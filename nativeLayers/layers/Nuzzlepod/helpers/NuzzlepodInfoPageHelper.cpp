@@ -31,9 +31,9 @@ NuzzlepodInfoPageHelper::NuzzlepodInfoPageHelper(NuzzlepodViewControllerInterfac
     auto* center = KZS::NotificationCenter::sharedNotificationCenter();
     center->addObserver("WebViewClosed", this,
                         [this](const std::string&, const KZS::NotificationData& data) { closeInfo(data); });
-    center->addObserver("WebViewURLClicked", this, [this](const std::string&, const KZS::NotificationData& data) {
-        overrideWebViewUrlLoading(data);
-    });
+    center->addObserver(
+        "WebViewURLClicked", this,
+        [this](const std::string&, const KZS::NotificationData& data) { overrideWebViewUrlLoading(data); });
 }
 
 NuzzlepodInfoPageHelper::~NuzzlepodInfoPageHelper() {
@@ -45,15 +45,16 @@ NuzzlepodInfoPageHelper::~NuzzlepodInfoPageHelper() {
 void NuzzlepodInfoPageHelper::openInfo() {
     m_viewController.activateTouchBlocker();
     qxServices::AdGeneratorService::instance()->viewWithoutAds(true);
-    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&NuzzlepodInfoPageHelper::openAfterDelay), this, 0, 0, 0,
-                          false);
+    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&NuzzlepodInfoPageHelper::openAfterDelay), this,
+                          0, 0, 0, false);
 }
 
 void NuzzlepodInfoPageHelper::openAfterDelay(float) { WebViewHelper::openWebView(kInfoPage); }
 
 void NuzzlepodInfoPageHelper::closeInfo(const KZS::NotificationData& data) {
     m_viewController.deactivateTouchBlocker();
-    auto* flags = data.dictionary ? dynamic_cast<engine::Integer*>(data.dictionary->objectForKey("flags")) : nullptr;
+    auto* flags =
+        data.dictionary ? dynamic_cast<engine::Integer*>(data.dictionary->objectForKey("flags")) : nullptr;
     qxServices::AdGeneratorService::instance()->viewWithoutAds(flags && (flags->getValue() & 1) == 0);
 }
 

@@ -21,7 +21,8 @@ class NuzzlepodInfoPageHelper : public engine::Ref, public qxServices::ILocation
 public:
     static const char* const kInfoPage;
 
-    NuzzlepodInfoPageHelper(NuzzlepodViewControllerInterface& viewController, NuzzlepodInAppHelper& inAppHelper);
+    NuzzlepodInfoPageHelper(NuzzlepodViewControllerInterface& viewController,
+                            NuzzlepodInAppHelper& inAppHelper);
     ~NuzzlepodInfoPageHelper() override;
     NuzzlepodInfoPageHelper(const NuzzlepodInfoPageHelper&) = delete;
     NuzzlepodInfoPageHelper& operator=(const NuzzlepodInfoPageHelper&) = delete;

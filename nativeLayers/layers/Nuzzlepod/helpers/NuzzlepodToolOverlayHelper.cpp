@@ -55,9 +55,12 @@ NuzzlepodToolOverlayHelper::NuzzlepodToolOverlayHelper(NuzzlepodViewControllerIn
 int NuzzlepodToolOverlayHelper::getRequiredLevel(const std::string& id, OverlayMaskType type, bool shown) {
     if (shown) return 1;
     switch (type) {
-        case OVERLAY_TYPE_TOOL: return m_model.getToolRequiredLevel(id);
-        case OVERLAY_TYPE_CATEGORY: return m_model.getCategoryRequiredLevel(id);
-        case OVERLAY_TYPE_LOCATION: return m_model.getLocationRequiredLevel(id);
+        case OVERLAY_TYPE_TOOL:
+            return m_model.getToolRequiredLevel(id);
+        case OVERLAY_TYPE_CATEGORY:
+            return m_model.getCategoryRequiredLevel(id);
+        case OVERLAY_TYPE_LOCATION:
+            return m_model.getLocationRequiredLevel(id);
     }
     return 0;
 }
@@ -77,7 +80,8 @@ bool NuzzlepodToolOverlayHelper::isNew(const std::string& id, OverlayMaskType ty
         }
         return false;
     }
-    if (type != OVERLAY_TYPE_TOOL || m_model.getCurrentLevel() != getRequiredLevel(id, type, true)) return false;
+    if (type != OVERLAY_TYPE_TOOL || m_model.getCurrentLevel() != getRequiredLevel(id, type, true))
+        return false;
     if (m_model.getToolCount(id) != -1) return true;
     return m_model.getToolLocation(id) == "playground" && m_model.getMiniGameHighScore(id) == -1;
 }
@@ -87,8 +91,10 @@ unsigned int NuzzlepodToolOverlayHelper::getOverlayMask(const std::string& id, O
     const int count = m_model.getToolCount(id);
     if (count >= 1) mask |= MASK_QUANTITY;
     if (count == 0) {
-        if (isRewardedVideoNow(id)) mask |= MASK_REWARDED_VIDEO;
-        else mask |= isGemsCurrenncy(id) ? MASK_GEM_PRICE : MASK_COIN_PRICE;
+        if (isRewardedVideoNow(id))
+            mask |= MASK_REWARDED_VIDEO;
+        else
+            mask |= isGemsCurrenncy(id) ? MASK_GEM_PRICE : MASK_COIN_PRICE;
     }
     if (isNew(id, type)) mask |= MASK_NEW;
     return mask;
@@ -99,11 +105,13 @@ bool NuzzlepodToolOverlayHelper::hasLabel(engine::Node* button, const std::strin
     return overlay && overlay->getChildByTag(OVERLAY_LABEL_TAG);
 }
 
-unsigned int NuzzlepodToolOverlayHelper::getOverlayMask(engine::Node* button, const std::string& id, OverlayMaskType type) {
+unsigned int NuzzlepodToolOverlayHelper::getOverlayMask(engine::Node* button, const std::string& id,
+                                                        OverlayMaskType type) {
     unsigned int mask = 0;
     const int count = m_model.getToolCount(id);
     if (getOverlay(button, "lock")) mask |= MASK_HAS_OVERLAY;
-    if (getOverlay(button, "rv")) mask |= MASK_HAS_OVERLAY | (isRewardedVideoNow(id) ? MASK_REWARDED_VIDEO : 0);
+    if (getOverlay(button, "rv"))
+        mask |= MASK_HAS_OVERLAY | (isRewardedVideoNow(id) ? MASK_REWARDED_VIDEO : 0);
     if (getOverlay(button, "currency")) {
         mask |= MASK_HAS_OVERLAY;
         if (count == 0) mask |= isGemsCurrenncy(id) ? MASK_GEM_PRICE : MASK_COIN_PRICE;
@@ -114,7 +122,8 @@ unsigned int NuzzlepodToolOverlayHelper::getOverlayMask(engine::Node* button, co
     return mask;
 }
 
-bool NuzzlepodToolOverlayHelper::updateOverlays(engine::Node* button, const std::string& id, OverlayMaskType type) {
+bool NuzzlepodToolOverlayHelper::updateOverlays(engine::Node* button, const std::string& id,
+                                                OverlayMaskType type) {
     const unsigned int mask = getOverlayMask(button, id, type);
     if (hasLabel(button, "level")) overlaySetVisible(getOverlay(button, "level"), false);
     overlaySetVisible(getOverlay(button, "lock"), false);
@@ -143,11 +152,12 @@ void NuzzlepodToolOverlayHelper::overlaySetVisible(engine::Node* overlay, bool v
     const float scaleX = overlay->getScaleX();
     const float scaleY = overlay->getScaleY();
     engine::Action* animation =
-        visible ? static_cast<engine::Action*>(engine::Sequence::create(
-                      engine::ScaleTo::create(0, 0), engine::Show::create(), engine::DelayTime::create(delay),
-                      engine::ScaleTo::create(duration, scaleX, scaleY)))
-                : engine::Sequence::create(engine::DelayTime::create(delay), engine::ScaleTo::create(duration, 0),
-                                           engine::Hide::create(), engine::ScaleTo::create(0, scaleX, scaleY));
+        visible
+            ? static_cast<engine::Action*>(engine::Sequence::create(
+                  engine::ScaleTo::create(0, 0), engine::Show::create(), engine::DelayTime::create(delay),
+                  engine::ScaleTo::create(duration, scaleX, scaleY)))
+            : engine::Sequence::create(engine::DelayTime::create(delay), engine::ScaleTo::create(duration, 0),
+                                       engine::Hide::create(), engine::ScaleTo::create(0, scaleX, scaleY));
     animation->setTag(OVERLAY_ACTION_TAG);
     overlay->runAction(animation);
 }
@@ -162,7 +172,8 @@ engine::Node* NuzzlepodToolOverlayHelper::getOverlay(engine::Node* node, const s
     return getOverlayRecursive(node, overlayId);
 }
 
-engine::Node* NuzzlepodToolOverlayHelper::getOverlayRecursive(engine::Node* node, const std::string& overlayId) {
+engine::Node* NuzzlepodToolOverlayHelper::getOverlayRecursive(engine::Node* node,
+                                                              const std::string& overlayId) {
     engine::Node* button = buttonAbove(node);
     return button ? childWithOverlayId(button, overlayId) : nullptr;
 }

@@ -40,7 +40,8 @@ bool Plate::isAllCollected() const { return m_collectedCount >= static_cast<int>
 
 void Plate::notify(const std::string& name) {
     if (name.empty()) {
-        KZS::qx_assert("nativeLayers/layers/Nuzzlepod/PlimboGiftHelper", __LINE__, "notificationId.size() > 0");
+        KZS::qx_assert("nativeLayers/layers/Nuzzlepod/PlimboGiftHelper", __LINE__,
+                       "notificationId.size() > 0");
         return;
     }
     HelperPosts::postWithId(name);

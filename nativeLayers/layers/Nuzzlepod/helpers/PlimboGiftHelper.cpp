@@ -25,13 +25,12 @@ PlimboGiftHelper::~PlimboGiftHelper() {
 
 void PlimboGiftHelper::init() {
     auto* center = KZS::NotificationCenter::sharedNotificationCenter();
-    center->addObserver("updatePlimboBox", this, [this](const std::string&, const KZS::NotificationData&) {
-        updateCurrentBox();
-    });
-    center->addObserver("PlimboGiftBegan", this, [this](const std::string&, const KZS::NotificationData&) { squeeze(); });
-    center->addObserver("PlimboNextGiftLaunched", this, [this](const std::string&, const KZS::NotificationData&) {
-        onNextGiftLaunched();
-    });
+    center->addObserver("updatePlimboBox", this,
+                        [this](const std::string&, const KZS::NotificationData&) { updateCurrentBox(); });
+    center->addObserver("PlimboGiftBegan", this,
+                        [this](const std::string&, const KZS::NotificationData&) { squeeze(); });
+    center->addObserver("PlimboNextGiftLaunched", this,
+                        [this](const std::string&, const KZS::NotificationData&) { onNextGiftLaunched(); });
     srand48(static_cast<long>(KZS::SystemTime::secondsSinceEpoch()));
 }
 
@@ -39,7 +38,8 @@ PlimboGift* PlimboGiftHelper::getCurrentPlimboGift() { return m_model.getPlimboG
 
 void PlimboGiftHelper::setCurrentBoxValue(const std::string& boxId, int level) {
     m_currentBoxId = m_boxValue = boxId;
-    if (PlimboGift* box = getCurrentPlimboGift()) box->initBox(m_model, level < 0 ? m_model.getCurrentLevel() : level);
+    if (PlimboGift* box = getCurrentPlimboGift())
+        box->initBox(m_model, level < 0 ? m_model.getCurrentLevel() : level);
 }
 
 const std::string& PlimboGiftHelper::getCurrentBoxValue() const { return m_currentBoxId; }

@@ -44,7 +44,9 @@ void PlotsHelper::stopGarden() {
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
 }
 
-void PlotsHelper::post(const std::string& name, engine::Dictionary* payload) { m_view.postNotification(name, payload); }
+void PlotsHelper::post(const std::string& name, engine::Dictionary* payload) {
+    m_view.postNotification(name, payload);
+}
 
 std::string PlotsHelper::priceText(int amount, const std::string& currency) {
     return number(amount) + (currency == "Gems" ? "#" : "$");
@@ -71,8 +73,8 @@ void PlotsHelper::init() {
     m_tooltipMode = m_view.isGardenTooltipState();
     if (!m_nodes.empty()) {
         observeGarden();
-        engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { plotBusyWaitingTick(dt); }, this,
-                                                                  TICK_INTERVAL, false, kTickKey);
+        engine::Director::getInstance()->getScheduler()->schedule(
+            [this](float dt) { plotBusyWaitingTick(dt); }, this, TICK_INTERVAL, false, kTickKey);
     }
     if (!isGardenTutorialCompleted()) m_view.runGardenTutorialAnimation("unlockPlotHelp");
     if (!isSkipPlotTutorialCompleted()) post("GardenTutorialStarted");
@@ -82,7 +84,8 @@ void PlotsHelper::observeGarden() {
     KZS::NotificationCenter* center = KZS::NotificationCenter::sharedNotificationCenter();
     using Data = const KZS::NotificationData&;
     auto withData = [this, center](const char* name, void (PlotsHelper::*handler)(Data)) {
-        center->addObserver(name, this, [this, handler](const std::string&, Data data) { (this->*handler)(data); });
+        center->addObserver(name, this,
+                            [this, handler](const std::string&, Data data) { (this->*handler)(data); });
     };
     auto plain = [this, center](const char* name, void (PlotsHelper::*handler)()) {
         center->addObserver(name, this, [this, handler](const std::string&, Data) { (this->*handler)(); });
@@ -110,11 +113,16 @@ void PlotsHelper::observeGarden() {
 PlotsHelper::PlotState PlotsHelper::getPlotState(const std::string& plot) const {
     if (!m_model.isPlotAvailable(plot)) return unlocked;
     switch (m_model.getPlotProgressStage(plot)) {
-        case -2: return vacant;
-        case -1: return unWatered;
-        case 100: return ready;
-        case 1000: return decay;
-        default: return growing;
+        case -2:
+            return vacant;
+        case -1:
+            return unWatered;
+        case 100:
+            return ready;
+        case 1000:
+            return decay;
+        default:
+            return growing;
     }
 }
 
@@ -135,8 +143,9 @@ void PlotsHelper::notifyStateChange(const std::string& plot, PlotState state) {
     const bool tutorial = !isGardenTutorialCompleted();
     switch (state) {
         case unlocked:
-            post(plot + ".unlocked", HelperPosts::dictionary({{"plotPrice", priceText(m_model.getPlotPrice(plot),
-                                                                                      m_model.getPlotPriceCurrency(plot))}}));
+            post(plot + ".unlocked",
+                 HelperPosts::dictionary({{"plotPrice", priceText(m_model.getPlotPrice(plot),
+                                                                  m_model.getPlotPriceCurrency(plot))}}));
             break;
         case vacant:
             post(plot + ".vacant");
@@ -202,7 +211,8 @@ void PlotsHelper::tickReady(const std::string& plot) {
     if (!m_model.plotCanDecay(plot)) return;
     setBars(plot, "plotDecayProgressId", getDecayPercentage(plot));
     post(plot + ".decayingUpdate",
-         HelperPosts::dictionary({{"cleartimer", getClearTimeLabel(plot, m_model.getPlotDecayRemainingTime(plot))}}));
+         HelperPosts::dictionary(
+             {{"cleartimer", getClearTimeLabel(plot, m_model.getPlotDecayRemainingTime(plot))}}));
     if (m_model.getPlotProgressStage(plot) == 1000) notifyStateChange(plot, decay);
 }
 
@@ -212,8 +222,10 @@ void PlotsHelper::tickGrowing(const std::string& plot, int stage, engine::Dictio
     if (recorded == m_stages.end() || recorded->second != stage) notifyStateChange(plot, getPlotState(plot));
     if (m_states[plot] != growing) return;
     const int remaining = m_model.getPlotRemainingTime(plot);
-    if (m_model.plotCanDecay(plot)) timers->setString(getClearTimeLabel(plot, remaining), plot + ".cleartimer");
-    else timers->setString(getTimeLabel(plot, remaining), plot + ".timer");
+    if (m_model.plotCanDecay(plot))
+        timers->setString(getClearTimeLabel(plot, remaining), plot + ".cleartimer");
+    else
+        timers->setString(getTimeLabel(plot, remaining), plot + ".timer");
     setBars(plot, "plotProgressId", getProgressPercentage(plot));
     updateBoostDialog(plot);
 }
@@ -241,7 +253,8 @@ void PlotsHelper::plotBusyWaitingTick(float) {
 
 std::string PlotsHelper::getTimeLabel(const std::string&, int seconds) const {
     seconds = std::max(seconds, 0);
-    if (seconds >= 3600) return std::to_string(seconds / 3600) + "h " + std::to_string(seconds % 3600 / 60) + "m";
+    if (seconds >= 3600)
+        return std::to_string(seconds / 3600) + "h " + std::to_string(seconds % 3600 / 60) + "m";
     if (seconds < 60) return std::to_string(seconds) + "s";
     return std::to_string(seconds / 60) + "m " + std::to_string(seconds % 60) + "s";
 }
@@ -255,7 +268,8 @@ std::string PlotsHelper::getClearTimeLabel(const std::string&, int seconds) cons
 }
 
 float PlotsHelper::getProgressPercentage(const std::string& plot) const {
-    return progressOf(m_model.getToolPlotTime(m_model.getToolInPlot(plot)), m_model.getPlotRemainingTime(plot));
+    return progressOf(m_model.getToolPlotTime(m_model.getToolInPlot(plot)),
+                      m_model.getPlotRemainingTime(plot));
 }
 
 float PlotsHelper::getDecayPercentage(const std::string& plot) const {
@@ -275,8 +289,10 @@ std::string PlotsHelper::getRewardLabel(const std::string& plot) const {
 void PlotsHelper::updateBoostDialog(const std::string& plot) {
     const int remaining = m_model.getPlotRemainingTime(plot);
     engine::Dictionary* texts = HelperPosts::dictionary({{"skipPrice", getRewardLabel(plot)}});
-    if (m_model.plotCanDecay(plot)) texts->setString(getClearTimeLabel(plot, remaining), "cleartimer");
-    else texts->setString(getTimeLabel(plot, remaining), "timer");
+    if (m_model.plotCanDecay(plot))
+        texts->setString(getClearTimeLabel(plot, remaining), "cleartimer");
+    else
+        texts->setString(getTimeLabel(plot, remaining), "timer");
     post(plot + ".growingUpdate", texts);
     if (plot != m_boostPlot) return;
     m_view.setBoostProgressBar(getProgressPercentage(plot), remaining < m_model.getBoostRVMinTime());

@@ -82,8 +82,9 @@ public:
     void createActionLog(const std::string& action, const std::string& item);
     void logBonusCollectedAnalytics(int amount, const std::string& currency, bool incentivized,
                                     const std::string& bonusType);
-    void logGardenSkipAnalytics(const std::string& plot, int itemAmount, int spent, const std::string& currency,
-                                const std::string& itemType, bool incentivized, float percent);
+    void logGardenSkipAnalytics(const std::string& plot, int itemAmount, int spent,
+                                const std::string& currency, const std::string& itemType, bool incentivized,
+                                float percent);
     void logGardenTransacationAnalytics(const std::string& name, int itemAmount, int spent,
                                         const std::string& currency, const std::string& itemType);
 

@@ -1,5 +1,5 @@
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "code/pebblimoor/GameCharacterInterface.h"
@@ -178,8 +178,8 @@ void PlotsHelper::harvestFlight(const std::string& plot, const std::string& prod
         }
         ++placeholders;
     }
-    scheduler()->schedule([this](float) { coinsArrived(); }, this, 0.01f * static_cast<float>(placeholders), 0, 0,
-                          false, "coinsArrived");
+    scheduler()->schedule([this](float) { coinsArrived(); }, this, 0.01f * static_cast<float>(placeholders),
+                          0, 0, false, "coinsArrived");
 }
 
 // Planting and watering
@@ -286,7 +286,8 @@ void PlotsHelper::flowerDrop(const std::string& plot) {
 }
 
 void PlotsHelper::onFlowerDropped(const KZS::NotificationData& data) {
-    const std::string plot = lastChildValue(KZGlow::atollnode(valueOf(data.dictionary, "node")), "DragProduct");
+    const std::string plot =
+        lastChildValue(KZGlow::atollnode(valueOf(data.dictionary, "node")), "DragProduct");
     if (m_nodes.count(plot)) flowerDrop(plot);
 }
 
@@ -331,7 +332,8 @@ void PlotsHelper::onFlowerSaveWithGems() {
 }
 
 void PlotsHelper::onFlowerThrow(const KZS::NotificationData& data) {
-    const std::string plot = lastChildValue(KZGlow::atollnode(valueOf(data.dictionary, "node")), "ThrowProduct");
+    const std::string plot =
+        lastChildValue(KZGlow::atollnode(valueOf(data.dictionary, "node")), "ThrowProduct");
     if (!m_nodes.count(plot) || getRecordedState(plot) != decay) return;
     const std::string product = m_model.getToolInPlot(plot);
     m_model.clearPlot(plot);
@@ -427,11 +429,21 @@ void PlotsHelper::startStateDependentTooltip() {
         for (const auto& entry : m_states) {
             if (entry.second != wanted) continue;
             switch (wanted) {
-                case vacant: hint = "dragSeedsHelp" + entry.first; break;
-                case unWatered: hint = "dragWaterHelp"; break;
-                case ready: hint = "dragFlowersHelp" + entry.first; break;
-                case decay: hint = "dragDecayHelp" + entry.first; break;
-                default: hint = "unlockPlotHelp" + entry.first; break;
+                case vacant:
+                    hint = "dragSeedsHelp" + entry.first;
+                    break;
+                case unWatered:
+                    hint = "dragWaterHelp";
+                    break;
+                case ready:
+                    hint = "dragFlowersHelp" + entry.first;
+                    break;
+                case decay:
+                    hint = "dragDecayHelp" + entry.first;
+                    break;
+                default:
+                    hint = "unlockPlotHelp" + entry.first;
+                    break;
             }
         }
         if (!hint.empty()) return m_view.runGardenTutorialAnimation(hint);
@@ -446,17 +458,18 @@ void PlotsHelper::runGardenTooltip(const std::string& name) {
 
 void PlotsHelper::createActionLog(const std::string& action, const std::string& item) {
     const bool collector = item == "coinCollector";
-    HelperPosts::postComplex(m_model.isDeltaDnaActive(),
-                             {{"eventName", "itemActioned"},
-                              {"itemName", action},
-                              {"itemID", item},
-                              {"itemType", collector ? m_view.getCurrentLocation() : m_model.getToolCategory(item)},
-                              {"roomName", m_view.getCurrentLocation()},
-                              {"itemClass", "ART"},
-                              {"inventoryBalance", collector ? "1" : std::to_string(m_model.getToolCount(item))},
-                              {"itemAction", action},
-                              {"requiredSpots", "1"},
-                              {"deactiveSpots", "1"}});
+    HelperPosts::postComplex(
+        m_model.isDeltaDnaActive(),
+        {{"eventName", "itemActioned"},
+         {"itemName", action},
+         {"itemID", item},
+         {"itemType", collector ? m_view.getCurrentLocation() : m_model.getToolCategory(item)},
+         {"roomName", m_view.getCurrentLocation()},
+         {"itemClass", "ART"},
+         {"inventoryBalance", collector ? "1" : std::to_string(m_model.getToolCount(item))},
+         {"itemAction", action},
+         {"requiredSpots", "1"},
+         {"deactiveSpots", "1"}});
 }
 
 void PlotsHelper::logBonusCollectedAnalytics(int amount, const std::string& currency, bool incentivized,
@@ -476,8 +489,8 @@ void PlotsHelper::logBonusCollectedAnalytics(int amount, const std::string& curr
 
 // A skip time of 0 (no plant time or no reduction) counts no steps instead of dividing by it.
 void PlotsHelper::logGardenSkipAnalytics(const std::string& plot, int itemAmount, int spent,
-                                         const std::string& currency, const std::string& itemType, bool incentivized,
-                                         float percent) {
+                                         const std::string& currency, const std::string& itemType,
+                                         bool incentivized, float percent) {
     if (!m_model.isDeltaDnaActive()) return;
     const int total = m_model.getToolPlotTime(m_model.getToolInPlot(plot));
     const int remaining = m_model.getPlotRemainingTime(plot);
@@ -505,15 +518,16 @@ void PlotsHelper::logGardenSkipAnalytics(const std::string& plot, int itemAmount
 
 void PlotsHelper::logGardenTransacationAnalytics(const std::string& name, int itemAmount, int spent,
                                                  const std::string& currency, const std::string& itemType) {
-    HelperPosts::postComplex(m_model.isDeltaDnaActive(), {{"eventName", "transaction"},
-                                                          {"transactionTypeInternal", "Market"},
-                                                          {"incentivizedAd", "false"},
-                                                          {"productID", "NA"},
-                                                          {"transactionName", name},
-                                                          {"sceneName", "garden"},
-                                                          {"spentVirtualCurrencyName", currency},
-                                                          {"spentVirtualCurrencyAmount", std::to_string(spent)},
-                                                          {"itemName", name},
-                                                          {"itemAmount", std::to_string(itemAmount)},
-                                                          {"itemType", itemType}});
+    HelperPosts::postComplex(m_model.isDeltaDnaActive(),
+                             {{"eventName", "transaction"},
+                              {"transactionTypeInternal", "Market"},
+                              {"incentivizedAd", "false"},
+                              {"productID", "NA"},
+                              {"transactionName", name},
+                              {"sceneName", "garden"},
+                              {"spentVirtualCurrencyName", currency},
+                              {"spentVirtualCurrencyAmount", std::to_string(spent)},
+                              {"itemName", name},
+                              {"itemAmount", std::to_string(itemAmount)},
+                              {"itemType", itemType}});
 }

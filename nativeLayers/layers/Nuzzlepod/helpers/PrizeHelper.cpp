@@ -58,7 +58,8 @@ void PrizeHelper::createPlimboGiftInfluence(const std::string& influencee, int a
     if (amount < 1) return;
     int count = std::max(std::min(amount, 5), amount / 9);
     if (!m_model.isPlimboGiftInAutoCollectMode()) {
-        for (int part = 0; part < count; ++part) createNextPlimboGiftInfluence(m_model, influencee, amount / count);
+        for (int part = 0; part < count; ++part)
+            createNextPlimboGiftInfluence(m_model, influencee, amount / count);
         createNextPlimboGiftInfluence(m_model, influencee, amount % count);
         return;
     }
@@ -66,7 +67,8 @@ void PrizeHelper::createPlimboGiftInfluence(const std::string& influencee, int a
     GameCharacterInterface* model = &m_model;
     std::vector<engine::FiniteTimeAction*> steps;
     auto part = [model, influencee](int value) {
-        return engine::CallFunc::create([model, influencee, value] { createNextPlimboGiftInfluence(*model, influencee, value); });
+        return engine::CallFunc::create(
+            [model, influencee, value] { createNextPlimboGiftInfluence(*model, influencee, value); });
     };
     for (int index = 0; index < count; ++index) {
         steps.push_back(engine::DelayTime::create(kPartInterval));
@@ -74,10 +76,12 @@ void PrizeHelper::createPlimboGiftInfluence(const std::string& influencee, int a
     }
     steps.push_back(engine::DelayTime::create(kPartInterval));
     steps.push_back(part(amount % count));
-    if (KZLayer* view = m_viewController.getView()) view->runAction(engine::Sequence::createWithActions(steps));
+    if (KZLayer* view = m_viewController.getView())
+        view->runAction(engine::Sequence::createWithActions(steps));
 }
 
-void PrizeHelper::createNextPlimboGiftInfluence(GameCharacterInterface& model, const std::string& influencee, int amount) {
+void PrizeHelper::createNextPlimboGiftInfluence(GameCharacterInterface& model, const std::string& influencee,
+                                                int amount) {
     if (amount < 1) return;
     if (model.isPlimboGiftInAutoCollectMode()) {
         model.createAutoInfluence(influencee, amount);
@@ -88,8 +92,8 @@ void PrizeHelper::createNextPlimboGiftInfluence(GameCharacterInterface& model, c
 
 PrizeHelper::AwardStatus PrizeHelper::status(const std::string& milestone) {
     AwardStatus award;
-    m_model.getAwardStatus(milestone, award.name, award.description, award.achieved, award.current, award.target,
-                           award.fraction, award.rewarded, award.reward);
+    m_model.getAwardStatus(milestone, award.name, award.description, award.achieved, award.current,
+                           award.target, award.fraction, award.rewarded, award.reward);
     return award;
 }
 
@@ -98,14 +102,17 @@ engine::Dictionary* PrizeHelper::buildAwardItem(const std::string& award) {
     for (int star = 1; star <= 3; ++star) {
         const std::string milestone = award + std::to_string(star);
         const AwardStatus starStatus = status(milestone);
-        if (star == 1) notifications->setObject(HelperPosts::dictionary({{"caption", starStatus.name}}), "Award.item");
+        if (star == 1)
+            notifications->setObject(HelperPosts::dictionary({{"caption", starStatus.name}}), "Award.item");
         if (!starStatus.achieved) continue;
         notifications->setObject(engine::Dictionary::create(), "Award.star" + std::to_string(star));
         if (starStatus.rewarded) continue;
-        notifications->setObject(HelperPosts::dictionary({{"reward", HelperUtils::intToStr(starStatus.reward, "0")}}),
-                                 "Award.reward" + std::to_string(star));
+        notifications->setObject(
+            HelperPosts::dictionary({{"reward", HelperUtils::intToStr(starStatus.reward, "0")}}),
+            "Award.reward" + std::to_string(star));
         if (m_announcedStars.insert(milestone).second) {
-            m_viewController.postNotification("AwardAchieved", HelperPosts::dictionary({{"awardName", award + "Achieved"}}));
+            m_viewController.postNotification("AwardAchieved",
+                                              HelperPosts::dictionary({{"awardName", award + "Achieved"}}));
         }
     }
     engine::Dictionary* item = HelperPosts::dictionary({{"name", award}});
@@ -132,10 +139,11 @@ void PrizeHelper::handleAwardItemPressed(const std::string& award) {
     engine::Dictionary* list = engine::Dictionary::create();
     list->setObject(items, "items");
     m_viewController.postNotification("AwardsDescription.item", list);
-    m_viewController.postNotification("AwardDescription",
-                                      HelperPosts::dictionary({{"description", HelperUtils::wordWrap(shown.description, 25)},
-                                                               {"moreToGo", HelperUtils::intToStr(toGo, "0")},
-                                                               {"reward", HelperUtils::intToStr(reward, "0")}}));
+    m_viewController.postNotification(
+        "AwardDescription",
+        HelperPosts::dictionary({{"description", HelperUtils::wordWrap(shown.description, 25)},
+                                 {"moreToGo", HelperUtils::intToStr(toGo, "0")},
+                                 {"reward", HelperUtils::intToStr(reward, "0")}}));
     if (toGo == 0) m_viewController.postNotification("AwardDescription.noMoreToGo", nullptr);
     if (reward == 0) m_viewController.postNotification("AwardDescription.noReward", nullptr);
 }
@@ -144,6 +152,7 @@ void PrizeHelper::handleClaimReward(const std::string& awardStar) {
     const AwardStatus claimed = status(awardStar);
     m_model.applyAwardRewards(awardStar);
     m_viewController.updateCurrency("Coins");
-    m_viewController.postNotification("Award.rewardClaimed",
-                                      HelperPosts::dictionary({{"reward", HelperUtils::intToStr(claimed.reward, "0") + "$"}}));
+    m_viewController.postNotification(
+        "Award.rewardClaimed",
+        HelperPosts::dictionary({{"reward", HelperUtils::intToStr(claimed.reward, "0") + "$"}}));
 }

@@ -25,7 +25,8 @@ public:
     void createDailyBonusGiftCoins();
     void createNextGiftCoin(float);
     void createPlimboGiftInfluence(const std::string& influencee, int amount);
-    static void createNextPlimboGiftInfluence(GameCharacterInterface& model, const std::string& influencee, int amount);
+    static void createNextPlimboGiftInfluence(GameCharacterInterface& model, const std::string& influencee,
+                                              int amount);
 
     // {"name": award, "notifications": the layout's keys for its caption, stars and rewards}.
     engine::Dictionary* buildAwardItem(const std::string& award);

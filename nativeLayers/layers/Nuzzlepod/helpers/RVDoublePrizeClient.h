@@ -6,7 +6,8 @@
 // base was taken from a dialog for the video).
 class RVDoublePrizeClient : public RVPrizeClient {
 public:
-    RVDoublePrizeClient(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model, int basePrize);
+    RVDoublePrizeClient(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model,
+                        int basePrize);
 
     void calculatePrize() override;
     void onRewardedAdDidClose() override;

@@ -5,7 +5,8 @@
 // The base prize as it is; nothing is owed before the reward arrives.
 class RVFixedPrizeClient : public RVPrizeClient {
 public:
-    RVFixedPrizeClient(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model, int basePrize);
+    RVFixedPrizeClient(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model,
+                       int basePrize);
 
     void calculatePrize() override;
 

@@ -6,7 +6,8 @@
 // the video closes without it.
 class RVPrizeClient : public RVClient {
 public:
-    RVPrizeClient(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model, int basePrize);
+    RVPrizeClient(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model,
+                  int basePrize);
 
     void onRewardedAdDidClose() override;
     void grantPrize() override;

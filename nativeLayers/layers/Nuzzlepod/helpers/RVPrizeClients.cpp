@@ -2,8 +2,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/RVDoublePrizeClient.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/RVFixedPrizeClient.h"
 
-RVFixedPrizeClient::RVFixedPrizeClient(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model,
-                                       int basePrize)
+RVFixedPrizeClient::RVFixedPrizeClient(NuzzlepodViewControllerInterface& viewController,
+                                       GameCharacterInterface& model, int basePrize)
     : RVPrizeClient(viewController, model, basePrize) {
     calculatePrize();
 }

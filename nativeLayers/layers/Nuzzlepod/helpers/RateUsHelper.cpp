@@ -40,7 +40,9 @@ bool RateUsHelper::dontShowRateUsMarked() const {
     return !version.empty() && KZS::UserDataService::instance()->get(kDontShow) == version;
 }
 
-const char* RateUsHelper::toStringDontShowRateUsValue() const { return dontShowRateUsMarked() ? "true" : "false"; }
+const char* RateUsHelper::toStringDontShowRateUsValue() const {
+    return dontShowRateUsMarked() ? "true" : "false";
+}
 
 void RateUsHelper::resetDontShowRateUs() const {
     KZS::UserDataService::instance()->put(kDontShow, "");
@@ -78,9 +80,10 @@ void RateUsHelper::logRateUsClickedAnalytics() const {
 }
 
 void RateUsHelper::logResult(const char* result) const {
-    HelperPosts::postComplex(m_model.isDeltaDnaActive(), {{"eventName", "newRateGame"},
-                                                          {"rateGameResults", result},
-                                                          {"rateGameDontShowAgain", toStringDontShowRateUsValue()}});
+    HelperPosts::postComplex(m_model.isDeltaDnaActive(),
+                             {{"eventName", "newRateGame"},
+                              {"rateGameResults", result},
+                              {"rateGameDontShowAgain", toStringDontShowRateUsValue()}});
 }
 
 void RateUsHelper::rateUsRated() const { logResult("RateGame"); }

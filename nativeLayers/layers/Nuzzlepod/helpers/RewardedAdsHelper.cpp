@@ -32,7 +32,8 @@ RewardedAdsService* service() { return RewardedAdsService::instance(); }
 
 }  // namespace
 
-RewardedAdsHelper::RewardedAdsHelper(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model)
+RewardedAdsHelper::RewardedAdsHelper(NuzzlepodViewControllerInterface& viewController,
+                                     GameCharacterInterface& model)
     : m_viewController(viewController), m_model(model) {
     observe("rewardedAdReady", &RewardedAdsHelper::onRewardedAdIsReady);
     observe("rewardedAdNotReady", &RewardedAdsHelper::onRewardedAdIsNotReady);
@@ -47,26 +48,32 @@ RewardedAdsHelper::RewardedAdsHelper(NuzzlepodViewControllerInterface& viewContr
     observe("rvDebugFail", &RewardedAdsHelper::onDebugAdShouldNotReward);
 }
 
-RewardedAdsHelper::~RewardedAdsHelper() { KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this); }
+RewardedAdsHelper::~RewardedAdsHelper() {
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+}
 
 void RewardedAdsHelper::observe(const std::string& name, void (RewardedAdsHelper::*handler)()) {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        name, this, [this, handler](const std::string&, const KZS::NotificationData&) { (this->*handler)(); });
+        name, this,
+        [this, handler](const std::string&, const KZS::NotificationData&) { (this->*handler)(); });
 }
 
 void RewardedAdsHelper::observe(const std::string& name,
                                 void (RewardedAdsHelper::*handler)(const KZS::NotificationData&)) {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        name, this, [this, handler](const std::string&, const KZS::NotificationData& data) { (this->*handler)(data); });
+        name, this,
+        [this, handler](const std::string&, const KZS::NotificationData& data) { (this->*handler)(data); });
 }
 
 bool RewardedAdsHelper::isRewardedAdsReady() {
-    if (isRVDebugMode()) return m_viewController.isCurrencyAvailable() && userDataIs("rvDebugAvailable", "true");
+    if (isRVDebugMode())
+        return m_viewController.isCurrencyAvailable() && userDataIs("rvDebugAvailable", "true");
     return m_viewController.isCurrencyAvailable() && service()->isRewardedAdReady() == 1;
 }
 
 bool RewardedAdsHelper::isRVDebugMode() {
-    return userDataIs("rvDebugActive", "true") && !KZS::CMService::lookForFile("QuenlorDebugMenu.xml").empty();
+    return userDataIs("rvDebugActive", "true") &&
+           !KZS::CMService::lookForFile("QuenlorDebugMenu.xml").empty();
 }
 
 bool RewardedAdsHelper::isRewardedAdsSeen() {
@@ -151,7 +158,8 @@ void RewardedAdsHelper::closeRVClient() {
 void RewardedAdsHelper::reportError(const char* message) {
     qxLog(6, "QX", "%s", message);
     auto* configuration = KZS::ConfigurationService::instance();
-    if (configuration->getString("debugPlayer") == "yes" || configuration->getString("inAppPurchaseDebug") == "yes") {
+    if (configuration->getString("debugPlayer") == "yes" ||
+        configuration->getString("inAppPurchaseDebug") == "yes") {
         KZS::qx_alert_user("Debug: RewardedAdsHelper Error", message);
     }
 }
@@ -265,27 +273,32 @@ void RewardedAdsHelper::registerRVNode(IRVNodeClient* node) {
 void RewardedAdsHelper::unregisterRVNode(IRVNodeClient* node) {
     auto found = std::find(m_rvNodeClients.begin(), m_rvNodeClients.end(), node);
     if (found != m_rvNodeClients.end()) m_rvNodeClients.erase(found);
-    if (node == m_activeRVNodeClient && std::find(m_rvNodeClients.begin(), m_rvNodeClients.end(), node) ==
-                                            m_rvNodeClients.end()) {
+    if (node == m_activeRVNodeClient &&
+        std::find(m_rvNodeClients.begin(), m_rvNodeClients.end(), node) == m_rvNodeClients.end()) {
         m_activeRVNodeClient = nullptr;
     }
 }
 
-void RewardedAdsHelper::logRewardedAdsAppearedAnalytics(const std::string& location, const std::string& rvType) {
-    HelperPosts::post("logAnalyticsEvent", {{"eventName", "Rewarded_Ads_Button_Appeared"}, {"Location_Name", location}});
+void RewardedAdsHelper::logRewardedAdsAppearedAnalytics(const std::string& location,
+                                                        const std::string& rvType) {
+    HelperPosts::post("logAnalyticsEvent",
+                      {{"eventName", "Rewarded_Ads_Button_Appeared"}, {"Location_Name", location}});
     HelperPosts::postComplex(m_model.isDeltaDnaActive(),
                              {{"eventName", "rvImpression"}, {"dialogName", location}, {"rvType", rvType}});
 }
 
 void RewardedAdsHelper::logRewardedAdsClickedAnalytics(const std::string& location) {
-    HelperPosts::post("logAnalyticsEvent", {{"eventName", "Rewarded_Ads_Button_Clicked"}, {"Location_Name", location}});
+    HelperPosts::post("logAnalyticsEvent",
+                      {{"eventName", "Rewarded_Ads_Button_Clicked"}, {"Location_Name", location}});
 }
 
-void RewardedAdsHelper::logRewardedAdsGrantedAnalytics(int amount, bool incentivized, const std::string& location,
+void RewardedAdsHelper::logRewardedAdsGrantedAnalytics(int amount, bool incentivized,
+                                                       const std::string& location,
                                                        const std::string& missionName) {
     static const std::string kMarker = "showRewardedAd";
     if (!m_model.isDeltaDnaActive() || amount <= 0 || location.find(kMarker) == std::string::npos) return;
-    const std::string kind = location.size() > kMarker.size() ? location.substr(kMarker.size()) : std::string();
+    const std::string kind =
+        location.size() > kMarker.size() ? location.substr(kMarker.size()) : std::string();
     const bool dailyBonus = kind == "DailyBonus";
     const std::string day = std::to_string(m_model.getDailyBonusDay());
     HelperPosts::post("logComplexAnalyticsEvent", {{"eventName", "bonusCollected"},

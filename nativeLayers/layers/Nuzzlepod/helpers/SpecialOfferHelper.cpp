@@ -33,7 +33,9 @@ SpecialOfferHelper::SpecialOfferHelper(NuzzlepodViewControllerInterface& view, G
     m_model.finishCurrentOfferIfExpired();
 }
 
-bool SpecialOfferHelper::isTestMode() const { return KZS::ZORBConfigurationMgrWrapper::isSpecialOfferTestMode(); }
+bool SpecialOfferHelper::isTestMode() const {
+    return KZS::ZORBConfigurationMgrWrapper::isSpecialOfferTestMode();
+}
 
 void SpecialOfferHelper::showSpecialOffer(bool check) {
     if (m_testMode) return;
@@ -68,7 +70,8 @@ void SpecialOfferHelper::update(float) {
 
 std::string SpecialOfferHelper::getClearTimeLabel(int seconds) {
     if (seconds <= 0) return {};
-    return std::to_string(seconds / 3600) + ":" + twoDigits(seconds % 3600 / 60) + ":" + twoDigits(seconds % 60);
+    return std::to_string(seconds / 3600) + ":" + twoDigits(seconds % 3600 / 60) + ":" +
+           twoDigits(seconds % 60);
 }
 
 // The offer credited is the one sold under the product; the running offer is marked bought
@@ -83,8 +86,10 @@ void SpecialOfferHelper::onPurchaseCompleted(const std::string& productId) {
     }
     m_view.postNotification("SpecialOfferStop", nullptr);
     for (const auto& item : offer->getGifts()) {
-        if (isGiftBox(item.first)) m_view.plimboGiftGivenBySpecialOffer(item.first, item.second);
-        else if (m_model.doesToolExists(item.first)) m_model.increaseToolCount(item.first, item.second);
+        if (isGiftBox(item.first))
+            m_view.plimboGiftGivenBySpecialOffer(item.first, item.second);
+        else if (m_model.doesToolExists(item.first))
+            m_model.increaseToolCount(item.first, item.second);
     }
     const boost::shared_ptr<Offer> current = m_model.getCurrentOffer();
     if (current && current->getId() == offer->getId()) m_model.purchaseCurrentOffer();
@@ -95,14 +100,18 @@ boost::shared_ptr<Offer> SpecialOfferHelper::getPurchasedSpecialOffer(const std:
     return m_model.getInAppSpecialOffer(productId);
 }
 
-std::string SpecialOfferHelper::getCurrentSpecialOfferTrigger() { return m_model.getCurrentSpecialOfferTrigger(); }
+std::string SpecialOfferHelper::getCurrentSpecialOfferTrigger() {
+    return m_model.getCurrentSpecialOfferTrigger();
+}
 
 void SpecialOfferHelper::forceSpecialOffer(const KZS::NotificationData& data) {
     if (!m_view.isInDebugMode()) {
         qxLog(3, "QX", "SpecialOfferHelper::forceSpecialOffer: ignored outside tester mode");
         return;
     }
-    auto* tool = data.dictionary ? dynamic_cast<CCBDynamicProperties*>(data.dictionary->objectForKey("toolObj")) : nullptr;
+    auto* tool = data.dictionary
+                     ? dynamic_cast<CCBDynamicProperties*>(data.dictionary->objectForKey("toolObj"))
+                     : nullptr;
     if (!tool || tool->getStringProperty("action") != "forceSpecialOffer") return;
     std::string offerId = tool->getStringProperty("offerId");
     std::string triggerId = tool->getStringProperty("triggerId");
@@ -117,19 +126,22 @@ void SpecialOfferHelper::postForcedOfferNotification(const std::string& id) {
 
 void SpecialOfferHelper::logCampaign(const char* eventName, const std::string& clickResult) {
     if (!m_model.isDeltaDnaActive()) return;
-    engine::Dictionary* data = HelperPosts::dictionary(
-        {{"eventName", eventName},
-         {"campaignType", m_model.getCurrentSpecialOfferTrigger()},
-         {"impressionSource", m_model.getCurrentSpecialOfferImpressionSource()},
-         {"campaignStartTime", m_model.getCurrentSpecialOfferStartTime()},
-         {"campaignEndTime", m_model.getCurrentSpecialOfferEndTime()},
-         {"sceneName", m_view.getCurrentLocation()}});
-    if (const boost::shared_ptr<Offer> current = m_model.getCurrentOffer()) data->setString(current->getId(), "offerType");
+    engine::Dictionary* data =
+        HelperPosts::dictionary({{"eventName", eventName},
+                                 {"campaignType", m_model.getCurrentSpecialOfferTrigger()},
+                                 {"impressionSource", m_model.getCurrentSpecialOfferImpressionSource()},
+                                 {"campaignStartTime", m_model.getCurrentSpecialOfferStartTime()},
+                                 {"campaignEndTime", m_model.getCurrentSpecialOfferEndTime()},
+                                 {"sceneName", m_view.getCurrentLocation()}});
+    if (const boost::shared_ptr<Offer> current = m_model.getCurrentOffer())
+        data->setString(current->getId(), "offerType");
     if (!clickResult.empty()) data->setString(clickResult, "clickResults");
     HelperPosts::post("logComplexAnalyticsEvent", data);
 }
 
-void SpecialOfferHelper::logComplexSpecialOfferImpressionAnalytics() { logCampaign("campaignImpression", ""); }
+void SpecialOfferHelper::logComplexSpecialOfferImpressionAnalytics() {
+    logCampaign("campaignImpression", "");
+}
 
 void SpecialOfferHelper::logComplexSpecialOfferClickAnalytics(const std::string& clickResult) {
     logCampaign("campaignClick", clickResult);

@@ -21,7 +21,8 @@ class SpecialOfferHelper {
 public:
     static const char* const kRemainingTimeLabel;
 
-    SpecialOfferHelper(NuzzlepodViewControllerInterface& view, GameCharacterInterface& model, GamesManager& games);
+    SpecialOfferHelper(NuzzlepodViewControllerInterface& view, GameCharacterInterface& model,
+                       GamesManager& games);
     SpecialOfferHelper(const SpecialOfferHelper&) = delete;
     SpecialOfferHelper& operator=(const SpecialOfferHelper&) = delete;
 

@@ -25,8 +25,8 @@ bool TakePhotoHelper::handleTakePhotoStart(float delay) {
         GalleryService::showSaveToGalleryNotPermittedAlert();
         return false;
     }
-    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { takePhoto(dt); }, this, delay, 0,
-                                                              0, false, "takePhoto");
+    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { takePhoto(dt); }, this,
+                                                              delay, 0, 0, false, "takePhoto");
     return true;
 }
 

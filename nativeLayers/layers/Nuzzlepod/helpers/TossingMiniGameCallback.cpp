@@ -4,7 +4,8 @@
 
 #include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
 
-TossingMiniGameCallback::TossingMiniGameCallback(GamesManager* manager) : MiniGameCallback(manager, "tossBallTarget") {}
+TossingMiniGameCallback::TossingMiniGameCallback(GamesManager* manager)
+    : MiniGameCallback(manager, "tossBallTarget") {}
 
 void TossingMiniGameCallback::increaseScore(int, const Event& event) {
     manager()->increaseScore(std::atoi(event.second.c_str()));

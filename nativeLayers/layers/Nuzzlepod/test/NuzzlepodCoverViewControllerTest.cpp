@@ -18,11 +18,11 @@
 #include "kzs/testing/ExpectedAssertions.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZSubLayer.h"
-#include "nodes/KZNode.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/SceneTest.h"
+#include "nodes/KZNode.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ protected:
     }
     static int moreAppsShows() {
         int shows = 0;
-        for (const std::string& call : KZS::ZORBLocationMgrWrapper::calls()) shows += call == "show(moreApps)";
+        for (const std::string& call : KZS::ZORBLocationMgrWrapper::calls())
+            shows += call == "show(moreApps)";
         return shows;
     }
     static engine::Node* child(NuzzlepodCoverViewController* cover, int index) {
@@ -80,9 +81,11 @@ protected:
     void writeCover(const std::string& appName) {
         const std::string startProperties =
             R"({"name": "$toolId", "type": "string", "value": "startApp"})" +
-            (appName.empty() ? "" : R"(, {"name": "$appName", "type": "string", "value": ")" + appName + "\"}");
+            (appName.empty() ? ""
+                             : R"(, {"name": "$appName", "type": "string", "value": ")" + appName + "\"}");
         writeLayout("ccb/coverPage.ccbi", R"({"name": "$name", "type": "string", "value": "coverPage"})",
-                    R"({"class": "KZPressableNode", "member": {"name": "_startApp"}, "properties": [)" + startProperties +
+                    R"({"class": "KZPressableNode", "member": {"name": "_startApp"}, "properties": [)" +
+                        startProperties +
                         R"(]},
                        {"class": "KZNode", "member": {"name": "_intro"}},
                        {"class": "KZNode", "member": {"name": "_store"}},
@@ -92,14 +95,18 @@ protected:
                        {"class": "KZNode", "member": {"name": "_moreApps"}})");
     }
 
-    void firstPlay(bool first) { ON_CALL(model, getScoreValue("FirstPlay")).WillByDefault(Return(first ? 1 : 0)); }
+    void firstPlay(bool first) {
+        ON_CALL(model, getScoreValue("FirstPlay")).WillByDefault(Return(first ? 1 : 0));
+    }
 
     NuzzlepodCoverViewController* showCover() {
         NuzzlepodCoverViewController* cover = NuzzlepodCoverViewController::create(model);
         EXPECT_NE(cover, nullptr);
         engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) director->replaceScene(NuzzlepodSceneManager::sceneFor(cover));
-        else director->runWithScene(NuzzlepodSceneManager::sceneFor(cover));
+        if (director->getRunningScene())
+            director->replaceScene(NuzzlepodSceneManager::sceneFor(cover));
+        else
+            director->runWithScene(NuzzlepodSceneManager::sceneFor(cover));
         steps(1);
         return cover;
     }
@@ -112,7 +119,8 @@ protected:
     static std::string sceneAskedFor() {
         const std::string prefix = "NuzzlepodSceneManager: the scene ";
         for (const auto& line : KZS::DiagnosticsRecord::instance().logs()) {
-            if (line.text.rfind(prefix, 0) == 0) return line.text.substr(prefix.size(), line.text.find(' ', prefix.size()) - prefix.size());
+            if (line.text.rfind(prefix, 0) == 0)
+                return line.text.substr(prefix.size(), line.text.find(' ', prefix.size()) - prefix.size());
         }
         return "";
     }
@@ -135,7 +143,8 @@ protected:
     }
 };
 
-TEST_F(NuzzlepodCoverViewControllerTest, TheStartRoadWaitsForTheSessionPopupAndThenEntersThePetSceneOrTheIntro) {
+TEST_F(NuzzlepodCoverViewControllerTest,
+       TheStartRoadWaitsForTheSessionPopupAndThenEntersThePetSceneOrTheIntro) {
     struct Case {
         bool firstPlay;
         bool popupReady;
@@ -153,14 +162,16 @@ TEST_F(NuzzlepodCoverViewControllerTest, TheStartRoadWaitsForTheSessionPopupAndT
         KZS::DiagnosticsRecord::instance().clear();
         firstPlay(c.firstPlay);
         NuzzlepodCoverViewController* cover = showCover();
-        if (c.popupReady) KZS::NotificationCenter::sharedNotificationCenter()->post("showPopupOnAppStart", nullptr);
+        if (c.popupReady)
+            KZS::NotificationCenter::sharedNotificationCenter()->post("showPopupOnAppStart", nullptr);
         press(cover, "startAppPressed");
         int introAt = 0;
         int tenth = 0;
         while (sceneAskedFor().empty() && tenth < 100) {
             steps(1);
             ++tenth;
-            if (!introAt && cover->getView()->getChildByTag(NuzzlepodCoverViewController::INTRO_LAYER_TAG)) introAt = tenth;
+            if (!introAt && cover->getView()->getChildByTag(NuzzlepodCoverViewController::INTRO_LAYER_TAG))
+                introAt = tenth;
         }
         EXPECT_EQ(introAt, c.tenthsToIntro) << "first play " << c.firstPlay << ", popup " << c.popupReady;
         EXPECT_EQ(sceneAskedFor(), c.scene) << "first play " << c.firstPlay << ", popup " << c.popupReady;
@@ -175,8 +186,9 @@ TEST_F(NuzzlepodCoverViewControllerTest, APressDuringTheRoadIsIgnoredAndTheFirst
     press(cover, "startAppPressed");
     press(cover, "startAppPressed");
     EXPECT_EQ(tenthsUntilScene(), 6 + 30 + 1);
-    EXPECT_EQ(tutorialSteps(recorder),
-              (std::vector<std::string>{"00.CoverPageImpression", "01.CoverPageTapped", "02.IntroMovieFinished"}));
+    EXPECT_EQ(
+        tutorialSteps(recorder),
+        (std::vector<std::string>{"00.CoverPageImpression", "01.CoverPageTapped", "02.IntroMovieFinished"}));
     EXPECT_EQ(recorder.posts()[0].value("tutorialStepsRequired"), "2") << "no tutorial.plist";
     EXPECT_EQ(recorder.posts()[2].value("tutorialStepsCompleted"), "2");
     EXPECT_EQ(recorder.posts()[0].value("tutorialID"), "MainTutorial");
@@ -185,8 +197,9 @@ TEST_F(NuzzlepodCoverViewControllerTest, APressDuringTheRoadIsIgnoredAndTheFirst
 TEST_F(NuzzlepodCoverViewControllerTest, TheRequiredStepsCountTheTutorialsStages) {
     std::string stages;
     for (int stage = 0; stage < 19; ++stage) stages += "<dict/>";
-    writeAsset("tutorial.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>stages</key><array>" + stages +
-                                     "</array></dict></plist>");
+    writeAsset("tutorial.plist",
+               "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>stages</key><array>" + stages +
+                   "</array></dict></plist>");
     firstPlay(true);
     Recorder recorder{"logComplexAnalyticsEvent"};
     showCover();
@@ -207,7 +220,8 @@ TEST_F(NuzzlepodCoverViewControllerTest, AFirstPlayHidesTheStoreAndIntroButtonsA
         firstPlay(c.firstPlay);
         Recorder recorder{"logComplexAnalyticsEvent"};
         NuzzlepodCoverViewController* cover = showCover();
-        const auto& children = cover->getView()->getChildren();  // start, intro, store, blocker, debug, more apps
+        const auto& children =
+            cover->getView()->getChildren();  // start, intro, store, blocker, debug, more apps
         EXPECT_EQ(children[1]->getScaleX(), c.firstPlay ? 0 : 1) << "first play " << c.firstPlay;
         EXPECT_EQ(children[2]->isVisible(), !c.firstPlay) << "first play " << c.firstPlay;
         EXPECT_EQ(children[4]->isVisible(), c.debugMode) << "debug " << c.debugMode;
@@ -298,7 +312,8 @@ TEST_F(NuzzlepodCoverViewControllerTest, ClosingAScreenDialogClearsThePopupConte
 
 TEST_F(NuzzlepodCoverViewControllerTest, GameLoadedIsReportedOncePerProcess) {
     Recorder recorder{"logComplexAnalyticsEvent"};
-    KZS::UserDataService::instance()->put("AppStartTime", std::to_string(KZS::SystemTime::secondsSinceEpoch() - 4));
+    KZS::UserDataService::instance()->put("AppStartTime",
+                                          std::to_string(KZS::SystemTime::secondsSinceEpoch() - 4));
     showCover();
     KZS::NotificationCenter::sharedNotificationCenter()->post("ZORB Is Ready", nullptr);
     showCover();
@@ -334,7 +349,8 @@ TEST_F(NuzzlepodCoverViewControllerTest, EnteringTheCoverTellsAnalyticsAndTheBac
 
 TEST_F(NuzzlepodCoverViewControllerTest, TheButtonsBesideStartOpenTheInfoPageMoreAppsTheStoreAndTheCloud) {
     writeAsset("info/game_info.html", "<html/>");
-    writeLayout("ccb/CCBs/UI/dialogs/InApp/store.ccbi", R"({"name": "$name", "type": "string", "value": "store"})");
+    writeLayout("ccb/CCBs/UI/dialogs/InApp/store.ccbi",
+                R"({"name": "$name", "type": "string", "value": "store"})");
     moreAppsReady();
     const auto inDialog = [](KZNode* button) {
         KZSubLayer* dialog = KZSubLayer::create();
@@ -357,18 +373,22 @@ TEST_F(NuzzlepodCoverViewControllerTest, TheButtonsBesideStartOpenTheInfoPageMor
         {"infoPressed", [] { return engine::Node::create(); },
          [](NuzzlepodCoverViewController* cover) {
              const auto& opened = qxServices::CWebViewService::instance()->opened();
-             return opened.size() == 1 && opened[0].path == "info/game_info.html" && child(cover, 3)->getScale() == 1;
+             return opened.size() == 1 && opened[0].path == "info/game_info.html" &&
+                    child(cover, 3)->getScale() == 1;
          },
          "the info page opens behind the touch blocker"},
         {"moreAppsPressed", [] { return engine::Node::create(); },
          [](NuzzlepodCoverViewController*) { return moreAppsShows() == 1; }, "the more-apps page shows"},
         {"storePressed", [] { return engine::Node::create(); },
          [](NuzzlepodCoverViewController* cover) {
-             return cover->getView()->getChildByTag(NuzzlepodCoverViewController::DIALOG_LAYER_TAG) != nullptr;
+             return cover->getView()->getChildByTag(NuzzlepodCoverViewController::DIALOG_LAYER_TAG) !=
+                    nullptr;
          },
          "the coin store opens as the dialog layer"},
         {"InAppButtonPressed", [&] { return inDialog(withAction("restore")); },
-         [](NuzzlepodCoverViewController*) { return KZS::InAppPurchaseService::instance()->restoreCount() == 1; },
+         [](NuzzlepodCoverViewController*) {
+             return KZS::InAppPurchaseService::instance()->restoreCount() == 1;
+         },
          "a store button acts"},
         {"cloudSyncPressed", [&] { return withAction("enable"); },
          [](NuzzlepodCoverViewController*) {
@@ -387,7 +407,8 @@ TEST_F(NuzzlepodCoverViewControllerTest, TheButtonsBesideStartOpenTheInfoPageMor
         cover->callMenuHandlerNamed(c.selector, c.button());
         steps(1);
         EXPECT_TRUE(c.effect(cover)) << c.selector << ": " << c.what;
-        EXPECT_EQ(recorder.count("openInAppDialogInCoverPage"), std::string(c.selector) == "storePressed" ? 1u : 0u)
+        EXPECT_EQ(recorder.count("openInAppDialogInCoverPage"),
+                  std::string(c.selector) == "storePressed" ? 1u : 0u)
             << c.selector;
     }
 }
@@ -414,7 +435,8 @@ TEST_F(NuzzlepodCoverViewControllerTest, EnteringConnectsTheServicesAndRevealsMo
 
     Recorder recorder{"inAppPurchaseCompleted"};
     KZS::NotificationCenter::sharedNotificationCenter()->post("2034", nullptr);
-    EXPECT_EQ(recorder.count("inAppPurchaseCompleted"), 1u) << "the store hears purchases while the cover is up";
+    EXPECT_EQ(recorder.count("inAppPurchaseCompleted"), 1u)
+        << "the store hears purchases while the cover is up";
 }
 
 TEST_F(NuzzlepodCoverViewControllerTest, LeavingTheCoverStopsItsHelpersAnswering) {

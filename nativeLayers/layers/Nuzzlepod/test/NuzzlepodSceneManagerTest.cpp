@@ -31,7 +31,7 @@ TEST_F(NuzzlepodSceneManagerTest, NamesGiveTheirScreenAndAnUnknownNameRaisesTheA
         bool alert;
     };
     const Case cases[] = {
-        {"Cover", true, false},      {"Ondi", false, false}, {"OndiTutorial", false, false},
+        {"Cover", true, false},        {"Ondi", false, false}, {"OndiTutorial", false, false},
         {"DebugPlayer", false, false}, {"cover", false, true}, {"", false, true},
     };
     for (const Case& c : cases) {
@@ -44,7 +44,8 @@ TEST_F(NuzzlepodSceneManagerTest, NamesGiveTheirScreenAndAnUnknownNameRaisesTheA
         if (!c.view) {
             manager.replaceScene(c.name, model);
             steps(1);
-            EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), blank) << c.name << " keeps the running scene";
+            EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), blank)
+                << c.name << " keeps the running scene";
         }
     }
 }

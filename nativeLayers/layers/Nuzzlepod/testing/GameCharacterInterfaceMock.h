@@ -56,7 +56,8 @@ public:
     MOCK_METHOD(std::string, getToolCategory, (const std::string&), (override));
     MOCK_METHOD(std::string, getToolLocation, (const std::string&), (override));
     MOCK_METHOD(bool, consumeTool, (const std::string&, ConsumeMode, int), (override));
-    MOCK_METHOD(bool, generateCurrency, (const std::string&, int, ConsumeMode, const std::string&), (override));
+    MOCK_METHOD(bool, generateCurrency, (const std::string&, int, ConsumeMode, const std::string&),
+                (override));
     MOCK_METHOD(bool, buyTool, (const std::string&, int), (override));
     MOCK_METHOD(bool, obtainTool, (const std::string&, int), (override));
     MOCK_METHOD(bool, setToolInfluenceOnNeed, (const std::string&, const std::string&, int), (override));
@@ -100,7 +101,9 @@ public:
     MOCK_METHOD(std::string, getToyIdWonAtThisLevel, (int), (override));
     MOCK_METHOD(bool, playToy, (const std::string&, const std::string&, int), (override));
     MOCK_METHOD(void, incrementAwardScore, (const std::string&), (override));
-    MOCK_METHOD(void, getAwardStatus, (const std::string&, std::string&, std::string&, bool&, int&, int&, float&, bool&, int&), (override));
+    MOCK_METHOD(void, getAwardStatus,
+                (const std::string&, std::string&, std::string&, bool&, int&, int&, float&, bool&, int&),
+                (override));
     MOCK_METHOD(void, applyAwardRewards, (const std::string&), (override));
     MOCK_METHOD(void, toggleSleepingMode, (), (override));
     MOCK_METHOD(void, setSleepingMode, (bool), (override));

@@ -56,7 +56,9 @@ public:
         ++backHooks;
         return keepSceneOnBack;
     }
-    void moveToLocationOnPress(engine::Node* node, bool, const std::string&) override { pressedRooms.push_back(node); }
+    void moveToLocationOnPress(engine::Node* node, bool, const std::string&) override {
+        pressedRooms.push_back(node);
+    }
     void resetDressupSprites() override { ++dressupResets; }
     void onLocationChangeEnded() override { ++changeEnds; }
     void unschedulePetCounters() override { ++counterStops; }
@@ -132,7 +134,8 @@ class PetSceneTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        for (const char* file : {TestEdition::kLayout, "ccb/test/petSceneHeader.ccbi", "ccb/coverPage.ccbi"}) {
+        for (const char* file :
+             {TestEdition::kLayout, "ccb/test/petSceneHeader.ccbi", "ccb/coverPage.ccbi"}) {
             copySample(file);
         }
     }
@@ -154,8 +157,10 @@ protected:
     }
 
     void debugMode(bool on) {
-        if (on) writeAsset("QuenlorDebugMenu.xml", "<debug/>");
-        else removeAsset("QuenlorDebugMenu.xml");
+        if (on)
+            writeAsset("QuenlorDebugMenu.xml", "<debug/>");
+        else
+            removeAsset("QuenlorDebugMenu.xml");
     }
 
     TestEdition* createScene(int firstLocationIndex = 0) {
@@ -168,8 +173,10 @@ protected:
     TestEdition* showScene(int firstLocationIndex = 0) {
         TestEdition* scene = createScene(firstLocationIndex);
         engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) director->replaceScene(NuzzlepodSceneManager::sceneFor(scene));
-        else director->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
+        if (director->getRunningScene())
+            director->replaceScene(NuzzlepodSceneManager::sceneFor(scene));
+        else
+            director->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
         steps(1);
         return scene;
     }

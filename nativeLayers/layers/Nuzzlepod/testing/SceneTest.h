@@ -30,8 +30,8 @@ namespace scenetest {
 
 // A fresh director with a 768 x 1024 window, an asset folder and a documents folder of the
 // test's own (both user-data stores reloaded from it), the clock fixed, the sound engine
-// and the screens' shared music state reset, no rewarded video ready, and a model that answers 0, false and empty
-// unless told otherwise.
+// and the screens' shared music state reset, no rewarded video ready, and a model that answers 0, false and
+// empty unless told otherwise.
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,8 +48,8 @@ protected:
         KZS::FileSystem::setDocumentsDir(m_documents);
         KZS::UserDataCloudAdapter::setCloudDir("");
         reloadUserData();
-        KZS::SystemTime::set(boost::posix_time::ptime(boost::gregorian::date(2026, 3, 2),
-                                                      boost::posix_time::hours(9)));
+        KZS::SystemTime::set(
+            boost::posix_time::ptime(boost::gregorian::date(2026, 3, 2), boost::posix_time::hours(9)));
         engine::AudioEngine::getInstance()->reset();
         NuzzlepodBaseViewController::resetMusicState();
         RewardedAdsService::instance()->reset();
@@ -79,13 +79,15 @@ protected:
     void writePng(const std::string& name, int width, int height) {
         writeAsset(name, KZS::testing::pngHeader(width, height));
     }
-    void removeAsset(const std::string& name) { std::filesystem::remove(std::filesystem::path(m_assets) / name); }
+    void removeAsset(const std::string& name) {
+        std::filesystem::remove(std::filesystem::path(m_assets) / name);
+    }
     const std::string& assets() const { return m_assets; }
 
     // A layout whose root is a KZLayerView with the given '$' properties (JSON members of
     // the "properties" list) and children (JSON nodes).
-    void writeLayout(const std::string& name, const std::string& rootProperties, const std::string& children = "",
-                     const std::string& sequences = "") {
+    void writeLayout(const std::string& name, const std::string& rootProperties,
+                     const std::string& children = "", const std::string& sequences = "") {
         std::string text = R"({"root": {"class": "KZLayerView", "properties": [)" + rootProperties + "]";
         if (!children.empty()) text += R"(, "children": [)" + children + "]";
         text += "}";

@@ -22,7 +22,8 @@ bool containsAny(const std::string& id, std::initializer_list<const char*> parts
 }  // namespace
 
 int MyGameCharacter::getToolCount(const std::string& toolId) const {
-    if (isOneOf(toolId, {"vs1shirt1", "vs1shirt2", "vs1shirt3", "vs1shirt4", "outfit1", "outfit13", "outfit14"})) {
+    if (isOneOf(toolId,
+                {"vs1shirt1", "vs1shirt2", "vs1shirt3", "vs1shirt4", "outfit1", "outfit13", "outfit14"})) {
         return -1;
     }
     if (isOneOf(toolId, {"veg1", "veg2", "veg3"})) return 100;
@@ -32,4 +33,6 @@ int MyGameCharacter::getToolCount(const std::string& toolId) const {
 
 int MyGameCharacter::getToolPrice(const std::string&) const { return 100; }
 
-std::string MyGameCharacter::getIdleAnimation() const { return (lrand48() % 2) != 0 ? "idleNorm1" : "idleNorm2"; }
+std::string MyGameCharacter::getIdleAnimation() const {
+    return (lrand48() % 2) != 0 ? "idleNorm1" : "idleNorm2";
+}

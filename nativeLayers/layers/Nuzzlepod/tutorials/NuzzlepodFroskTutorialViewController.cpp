@@ -62,8 +62,8 @@ bool Tutorial::init() {
     m_guide.loadGuide(kGuide, this);
     m_currentTutorialStage = m_guide.getFirstStage();
     if (m_currentTutorialStage) m_currentTutorialStage->onEnter();
-    engine::Director::getInstance()->getScheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&Tutorial::tutorialTick),
-                                                              this, kTickInterval, false);
+    engine::Director::getInstance()->getScheduler()->schedule(
+        static_cast<engine::SEL_SCHEDULE>(&Tutorial::tutorialTick), this, kTickInterval, false);
     changeVisualState(1);
     const bool playedBefore = isTutorialPlayed();
     if (!playedBefore) setIsTutorialPlayed();
@@ -78,9 +78,13 @@ void Tutorial::report(const std::string& message, const char* file, int line) {
 
 // Scene callbacks
 
-void Tutorial::ccTouchMoved(engine::Touch* touch, engine::Event* event) { KZViewController::ccTouchMoved(touch, event); }
+void Tutorial::ccTouchMoved(engine::Touch* touch, engine::Event* event) {
+    KZViewController::ccTouchMoved(touch, event);
+}
 
-void Tutorial::ccTouchEnded(engine::Touch* touch, engine::Event* event) { KZViewController::ccTouchEnded(touch, event); }
+void Tutorial::ccTouchEnded(engine::Touch* touch, engine::Event* event) {
+    KZViewController::ccTouchEnded(touch, event);
+}
 
 GameCharacterInterface* Tutorial::getGameCharacter(bool real) {
     if (real) return &m_gameCharacter;
@@ -112,7 +116,8 @@ void Tutorial::onEnterTransitionDidFinish() {
     BackButtonHelper::getInstance()->notifyBackButtonEvent(BackButtonHelper::SCENE_ENTER);
     m_inAppHelper.addObservers();
     if (_character) {
-        _character->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::Show::create()));
+        _character->runAction(
+            engine::Sequence::create(engine::DelayTime::create(0.1f), engine::Show::create()));
     }
     notify("undressCharacter");
     if (_loadingScreen) _loadingScreen->setVisible(false);

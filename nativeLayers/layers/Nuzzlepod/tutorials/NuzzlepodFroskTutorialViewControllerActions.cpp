@@ -46,7 +46,8 @@ KZProgressBar* firstBar(engine::Node* parent) {
 engine::Node* findBlocker(const std::string& node, std::initializer_list<engine::Node*> parents) {
     for (engine::Node* parent : parents) {
         if (!parent) continue;
-        if (engine::Node* blocker = KZLayer::getChildByProperty(parent, "toolId", node + "Blocker")) return blocker;
+        if (engine::Node* blocker = KZLayer::getChildByProperty(parent, "toolId", node + "Blocker"))
+            return blocker;
     }
     return nullptr;
 }
@@ -74,16 +75,20 @@ int nextInfluenceId() {
 
 // The node table
 
-#define FROSK_TABLE_NODES(X)                                                                                   \
-    X(_background) X(_foreground) X(_character) X(_header) X(_footer) X(_headerForMiniGame) X(_tools)           \
-    X(_categories) X(_help) X(_babyWants) X(_dialogs) X(_miniGame) X(_mouthNode) X(_camera) X(_giftNode)         \
-    X(_dressupPanel) X(_levelLabel) X(_currencyLabel) X(_highScoreLabel) X(_coinsLabel) X(_levelProgress)        \
-    X(_levelProgressParent) X(_currencyParent) X(_hungerInfluence) X(_hygineInfluence) X(_funInfluence)          \
-    X(_energyInfluence) X(_xpInfluence) X(_currencyInfluence) X(_influenceLendingNode)                           \
-    X(_influenceLendingTutorialNode) X(_influenceDepartureNode) X(_needParentFun) X(_needParentHunger)           \
-    X(_needParentHygiene) X(_needParentEnergy) X(_nodeFeathers) X(_nodeGuitars) X(_nodeSpeakers) X(_nodeBurnt)   \
-    X(_nodeDecorations) X(_nodeMapBank) X(_nodeMapCinema) X(_nodeMapHome) X(_nodeMapMarket)                      \
-    X(_nodeMapPlayground) X(_nodeMapSalon) X(_homeButton) X(_homeCloseButton) X(_touchBlocker)
+#define FROSK_TABLE_NODES(X)                                                                                \
+    X(_background)                                                                                          \
+    X(_foreground) X(_character) X(_header) X(_footer) X(_headerForMiniGame) X(_tools) X(_categories)       \
+        X(_help) X(_babyWants) X(_dialogs) X(_miniGame) X(_mouthNode) X(_camera) X(_giftNode)               \
+            X(_dressupPanel) X(_levelLabel) X(_currencyLabel) X(_highScoreLabel) X(_coinsLabel)             \
+                X(_levelProgress) X(_levelProgressParent) X(_currencyParent) X(_hungerInfluence)            \
+                    X(_hygineInfluence) X(_funInfluence) X(_energyInfluence) X(_xpInfluence)                \
+                        X(_currencyInfluence) X(_influenceLendingNode) X(_influenceLendingTutorialNode)     \
+                            X(_influenceDepartureNode) X(_needParentFun) X(_needParentHunger)               \
+                                X(_needParentHygiene) X(_needParentEnergy) X(_nodeFeathers) X(_nodeGuitars) \
+                                    X(_nodeSpeakers) X(_nodeBurnt) X(_nodeDecorations) X(_nodeMapBank)      \
+                                        X(_nodeMapCinema) X(_nodeMapHome) X(_nodeMapMarket)                 \
+                                            X(_nodeMapPlayground) X(_nodeMapSalon) X(_homeButton)           \
+                                                X(_homeCloseButton) X(_touchBlocker)
 
 #define FROSK_TABLE_ENTRY(member) {#member, [](const Tutorial& t) -> engine::Node* { return t.member; }},
 #define FROSK_TABLE_NAME(member) #member,
@@ -96,9 +101,10 @@ const std::vector<std::string>& Tutorial::nodeNames() {
 // A flying influence that has landed and gone from the header no longer answers.
 engine::Node* Tutorial::getNode(const std::string& name) const {
     using Reader = std::function<engine::Node*(const Tutorial&)>;
-    static const std::map<std::string, Reader> table = {
-        FROSK_TABLE_NODES(FROSK_TABLE_ENTRY){"_tempXpNode", [](const Tutorial& t) -> engine::Node* {
-            return t.m_lastInfluenceSprite && t.m_lastInfluenceSprite->getParent() ? t.m_lastInfluenceSprite : nullptr;
+    static const std::map<std::string, Reader> table = {FROSK_TABLE_NODES(FROSK_TABLE_ENTRY){
+        "_tempXpNode", [](const Tutorial& t) -> engine::Node* {
+            return t.m_lastInfluenceSprite && t.m_lastInfluenceSprite->getParent() ? t.m_lastInfluenceSprite
+                                                                                   : nullptr;
         }}};
     const auto found = table.find(name);
     return found == table.end() ? nullptr : found->second(*this);
@@ -139,8 +145,8 @@ void Tutorial::tutorialActionFadeInOut(std::string stage, std::string node, int 
     engine::Node* target = getNode(node);
     if (!target) return report(failed(stage) + " action=fadeInOut illegal node=" + quoted(node));
     runFadeInOutAnimation(target, value);
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=fadeInOut node=%s value=%d\n", stage.c_str(), node.c_str(),
-          value);
+    qxLog(3, "QX", "Tutorial action: Stage= %s action=fadeInOut node=%s value=%d\n", stage.c_str(),
+          node.c_str(), value);
 }
 
 // A count of 0 or below, the guide's "no value" included, blinks three times.
@@ -203,7 +209,8 @@ void Tutorial::tutorialActionSendNotification(std::string stage, std::string nam
 
 // Timelines
 
-void Tutorial::tutorialActionRunAnimation(std::string stage, std::string name, std::string node, bool allowSuspend) {
+void Tutorial::tutorialActionRunAnimation(std::string stage, std::string name, std::string node,
+                                          bool allowSuspend) {
     if (m_locationChangeInProgress || m_mapOpening) return;
     if (name.empty()) report(failed(stage) + " action=runAnimation missing name");
     if (!hasAnimation(name)) report(failed(stage) + " action=runAnimation illegal name=\"" + name);
@@ -217,7 +224,8 @@ void Tutorial::tutorialActionRunAnimation(std::string stage, std::string name, s
         qxLog(3, "QX", "Tutorial action: Stage= %s action=runAnimation name=%s node=%s\n", stage.c_str(),
               name.c_str(), node.c_str());
     } else {
-        qxLog(3, "QX", "Tutorial action: Stage= %s action=runAnimation name=%s\n", stage.c_str(), name.c_str());
+        qxLog(3, "QX", "Tutorial action: Stage= %s action=runAnimation name=%s\n", stage.c_str(),
+              name.c_str());
     }
 }
 
@@ -273,7 +281,8 @@ void Tutorial::tutorialActionSetNeed(std::string stage, std::string name, int va
         return report(failed(stage) + " action=setNeed illgal name=" + name);
     }
     if (!valid) return;
-    if (KZProgressBar* bar = firstBar(parent->second)) bar->setPercentage(static_cast<float>(value), duration);
+    if (KZProgressBar* bar = firstBar(parent->second))
+        bar->setPercentage(static_cast<float>(value), duration);
     qxLog(3, "QX", "Tutorial action: Stage= %s action=setNeed name=%s value=%d duration=%f\n", stage.c_str(),
           name.c_str(), value, duration);
 }
@@ -304,7 +313,8 @@ void Tutorial::tutorialActionSetXp(std::string stage, int value, float duration)
     const bool valueInRange = value >= 0 && value <= 100;
     if (!valueInRange) report(failed(stage) + " action=setXp illegal value=" + number(value));
     if (duration < 0) {
-        report(failed(stage) + " action=setXp value=" + number(value) + " illegal duration=" + seconds(duration));
+        report(failed(stage) + " action=setXp value=" + number(value) +
+               " illegal duration=" + seconds(duration));
     }
     if (!valueInRange || duration < 0) return;
     m_tutorialCharacter.xp = value;
@@ -350,7 +360,8 @@ void Tutorial::tutorialActionOpenDressupCategory(std::string stage, std::string 
     }
     buildDressupItems(m_currentLocation, category);
     runAnimation("itemsPanelRefresh", nullptr, false);
-    if (engine::Node* close = KZLayer::getChildByProperty(_tools, "toolId", "closeDUPanel")) close->setScale(0);
+    if (engine::Node* close = KZLayer::getChildByProperty(_tools, "toolId", "closeDUPanel"))
+        close->setScale(0);
 }
 
 void Tutorial::tutorialActionSetEnterHouseRoom(std::string stage, std::string room) {
@@ -358,7 +369,8 @@ void Tutorial::tutorialActionSetEnterHouseRoom(std::string stage, std::string ro
     if (room.empty()) report(failed(stage) + " action=setEnterHouseRoom with missing location name");
     if (room == m_enterHouseRoom) {
         report(failed(stage) +
-               " action=setEnterHouseRoom with location name equal to current location (before entering map) name=" +
+               " action=setEnterHouseRoom with location name equal to current location (before entering map) "
+               "name=" +
                room);
     }
     if (std::find(houseRooms.begin(), houseRooms.end(), room) == houseRooms.end()) {
@@ -369,7 +381,9 @@ void Tutorial::tutorialActionSetEnterHouseRoom(std::string stage, std::string ro
 
 // What the stages ask of their timelines
 
-void Tutorial::stopAnimationIfRunning(const std::string& name) { KZViewController::stopAnimationIfRunning(name); }
+void Tutorial::stopAnimationIfRunning(const std::string& name) {
+    KZViewController::stopAnimationIfRunning(name);
+}
 
 KZCCBAnimationManager* Tutorial::getAnimationManager(const std::string& layerName) {
     return KZViewController::getAnimationManager(layerName);

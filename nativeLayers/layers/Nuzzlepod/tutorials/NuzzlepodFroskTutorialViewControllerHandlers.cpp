@@ -56,7 +56,8 @@ void Tutorial::speakerOff(engine::Node*) {}
 // Observers
 
 void Tutorial::toolPressed(const KZS::NotificationData& data) {
-    auto* tool = data.dictionary ? dynamic_cast<engine::Node*>(data.dictionary->objectForKey("toolObj")) : nullptr;
+    auto* tool =
+        data.dictionary ? dynamic_cast<engine::Node*>(data.dictionary->objectForKey("toolObj")) : nullptr;
     auto* properties = dynamic_cast<CCBDynamicProperties*>(tool);
     if (properties && properties->hasProperty("isCategory") && properties->getBoolProperty("isCategory")) {
         categoryPressed(tool);

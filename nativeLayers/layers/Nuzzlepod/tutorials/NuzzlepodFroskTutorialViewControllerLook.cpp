@@ -17,13 +17,17 @@ namespace {
 const char* const kLooks = "ccb/CCBs/Frosks/frosk";
 constexpr int kInfluenceZOrder = 3000;
 
-engine::SEL_SCHEDULE idleSelector() { return static_cast<engine::SEL_SCHEDULE>(&Tutorial::runIdleAnimationAfterDelay); }
+engine::SEL_SCHEDULE idleSelector() {
+    return static_cast<engine::SEL_SCHEDULE>(&Tutorial::runIdleAnimationAfterDelay);
+}
 
 std::string textOf(engine::Dictionary* dictionary, const char* key) {
     return dictionary ? dictionary->valueForKey(key) : std::string();
 }
 
-int numberOf(engine::Dictionary* dictionary, const char* key) { return std::atoi(textOf(dictionary, key).c_str()); }
+int numberOf(engine::Dictionary* dictionary, const char* key) {
+    return std::atoi(textOf(dictionary, key).c_str());
+}
 
 }  // namespace
 
@@ -44,13 +48,15 @@ void Tutorial::changeVisualState(int state) {
 }
 
 void Tutorial::loadCharacterVisualState() {
-    if (_character) tryLoadLayer(_character, kLooks + std::to_string(m_visualState) + ".ccbi", 0, false, false);
+    if (_character)
+        tryLoadLayer(_character, kLooks + std::to_string(m_visualState) + ".ccbi", 0, false, false);
 }
 
 // Timelines
 
 void Tutorial::runAnimation(const std::string& name, engine::Node* node, bool flag) {
-    if (TutorialTimelines::prepareRun(*this, name, node)) NuzzlepodBaseViewController::runAnimation(name, node, flag);
+    if (TutorialTimelines::prepareRun(*this, name, node))
+        NuzzlepodBaseViewController::runAnimation(name, node, flag);
 }
 
 // The pet has no idle animation in the tutorial: the hook only keeps the framework's
@@ -78,10 +84,10 @@ void Tutorial::onCreateInfluence(const KZS::NotificationData& data) {
     const std::string influenceeId = textOf(data.dictionary, "influenceeId");
     KZSprite* look = getInfluenceSprite(influenceeId);
     if (!look || !_influenceDepartureNode || !_influenceLendingTutorialNode) return;
-    InfluenceSprite* sprite = InfluenceSprite::create(false, look, _influenceDepartureNode, _influenceLendingTutorialNode,
-                                                      numberOf(data.dictionary, "influenceId"), influenceeId,
-                                                      numberOf(data.dictionary, "influenceValue"), m_influenceSize,
-                                                      _header, 1.0f, false);
+    InfluenceSprite* sprite = InfluenceSprite::create(
+        false, look, _influenceDepartureNode, _influenceLendingTutorialNode,
+        numberOf(data.dictionary, "influenceId"), influenceeId, numberOf(data.dictionary, "influenceValue"),
+        m_influenceSize, _header, 1.0f, false);
     if (!sprite) return;
     // Held: the sprite removes itself 5 s after it lands, while the node table still
     // answers it as "_tempXpNode".
@@ -96,8 +102,9 @@ void Tutorial::createInfluence() {
         _influenceLendingTutorialNode->setPosition(engine::Vec2(0.63f * window.width, 0.33f * window.height));
     }
     if (!_xpInfluence || !_influenceLendingTutorialNode || !_influenceDepartureNode) return;
-    InfluenceSprite* sprite = InfluenceSprite::create(false, _xpInfluence, _influenceDepartureNode,
-                                                      _influenceLendingTutorialNode, 0, "xp", 40, 10, _header, 1.0f, false);
+    InfluenceSprite* sprite =
+        InfluenceSprite::create(false, _xpInfluence, _influenceDepartureNode, _influenceLendingTutorialNode,
+                                0, "xp", 40, 10, _header, 1.0f, false);
     if (sprite) showInfluence(sprite);
 }
 

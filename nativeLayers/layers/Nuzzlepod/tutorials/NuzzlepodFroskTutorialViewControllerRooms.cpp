@@ -46,7 +46,8 @@ KZSubLayer* subLayerNamed(engine::Node* parent, const std::string& name) {
     return parent ? dynamic_cast<KZSubLayer*>(KZLayer::getChildByProperty(parent, "name", name)) : nullptr;
 }
 
-void addNotification(engine::Dictionary* notifications, const std::string& name, engine::Dictionary* payload) {
+void addNotification(engine::Dictionary* notifications, const std::string& name,
+                     engine::Dictionary* payload) {
     notifications->setObject(payload ? payload : engine::Dictionary::create(), name);
 }
 
@@ -122,8 +123,10 @@ void Tutorial::animationDidComplete(const std::string& name) {
     }
     if (name == "bubbleTouched" || name == "bubbleFadesOut") {
         if (_babyWants) tryUnloadLayer(_babyWants, kBabyWants);
-        if (m_currentLocation == "kitchen") moveToLocation(kDressup, false);
-        else if (m_currentLocation == kDressup) moveToLocation("bedroom", false);
+        if (m_currentLocation == "kitchen")
+            moveToLocation(kDressup, false);
+        else if (m_currentLocation == kDressup)
+            moveToLocation("bedroom", false);
     } else if (name == "skipDialogOpen1") {
         m_skipDialogOpen = true;
     } else if (name == "skipDialogClose") {
@@ -241,15 +244,18 @@ engine::Dictionary* Tutorial::buildDressupItem(const std::string& toolId) {
     const int level = m_tutorialCharacter.level;
     engine::Dictionary* notifications = engine::Dictionary::create();
     if (level < required) {
-        addNotification(notifications, "dressupItem.level", HelperPosts::dictionary({{"level", number(required)}}));
+        addNotification(notifications, "dressupItem.level",
+                        HelperPosts::dictionary({{"level", number(required)}}));
     } else if (count != -1) {
         if (mask & NuzzlepodToolOverlayHelper::MASK_QUANTITY) {
-            addNotification(notifications, "dressupItem.count", HelperPosts::dictionary({{"count", number(count)}}));
+            addNotification(notifications, "dressupItem.count",
+                            HelperPosts::dictionary({{"count", number(count)}}));
         } else if (mask & NuzzlepodToolOverlayHelper::MASK_COIN_PRICE) {
             addNotification(notifications, "dressupItem.count0", nullptr);
         }
         if (price >= 1) {
-            addNotification(notifications, "dressupItem.price", HelperPosts::dictionary({{"price", number(price)}}));
+            addNotification(notifications, "dressupItem.price",
+                            HelperPosts::dictionary({{"price", number(price)}}));
         }
     } else {
         addNotification(notifications, "dressupItem.available", nullptr);
@@ -266,12 +272,14 @@ bool Tutorial::handleOverlays(engine::Node* node, const std::string&) {
     if (toolId.empty()) return false;
     if (m_tutorialCharacter.level < 1) {
         notifySpecificNode(node, "dressupItem.levelLocked");
-        notifySpecificNode(KZLayer::getChildByProperty(item, "overlayId", "level"), "dressupItem.levelLockedPressed");
+        notifySpecificNode(KZLayer::getChildByProperty(item, "overlayId", "level"),
+                           "dressupItem.levelLockedPressed");
         return false;
     }
     if (m_tutorialCharacter.getToolCount(toolId) >= 0) return false;
     notifySpecificNode(node, "dressupItem.available");
-    notifySpecificNode(KZLayer::getChildByProperty(item, "overlayId", "available"), "dressupItem.availablePressed");
+    notifySpecificNode(KZLayer::getChildByProperty(item, "overlayId", "available"),
+                       "dressupItem.availablePressed");
     notifySpecificNode(node, "dressupItem.selected");
     return true;
 }
@@ -282,9 +290,12 @@ void Tutorial::dressupItemPressed(engine::Node* node) {
     const std::string item = stringProperty(tool, "name");
     const std::string category = stringProperty(tool, "categoryId");
     m_pendingReactionTool = item;
-    const std::string notification = KZDressUpNodeT<engine::Node>::getDressUpCategoryInPlaceNotification(category);
-    engine::Dictionary* payload = HelperPosts::dictionary({{"notificationId", notification}, {"categoryId", category}});
-    if (CCBDynamicProperties* properties = propertiesOf(tool); properties && properties->hasProperty("undressOnClick")) {
+    const std::string notification =
+        KZDressUpNodeT<engine::Node>::getDressUpCategoryInPlaceNotification(category);
+    engine::Dictionary* payload =
+        HelperPosts::dictionary({{"notificationId", notification}, {"categoryId", category}});
+    if (CCBDynamicProperties* properties = propertiesOf(tool);
+        properties && properties->hasProperty("undressOnClick")) {
         payload->setObject(engine::Bool::create(properties->getStringProperty("undressOnClick") == "YES"),
                            "undressOnClick");
     }

@@ -29,7 +29,8 @@ constexpr float kTickInterval = 0.1f;
 
 }  // namespace
 
-NuzzlepodOndiTutorialViewController* NuzzlepodOndiTutorialViewController::create(GameCharacterInterface& model) {
+NuzzlepodOndiTutorialViewController* NuzzlepodOndiTutorialViewController::create(
+    GameCharacterInterface& model) {
     auto* tutorial = new NuzzlepodOndiTutorialViewController(model);
     tutorial->init();
     tutorial->autorelease();
@@ -74,8 +75,8 @@ bool NuzzlepodOndiTutorialViewController::init() {
     restoreSpongeLevels();
     enterFirstStep();
     engine::Director::getInstance()->getScheduler()->schedule(
-        static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiTutorialViewController::tutorialTick), this, kTickInterval,
-        false);
+        static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiTutorialViewController::tutorialTick), this,
+        kTickInterval, false);
     changeVisualState(1);
     if (!isTutorialPlayed()) {
         setIsTutorialPlayed();
@@ -134,7 +135,8 @@ bool NuzzlepodOndiTutorialViewController::hasAnimation(const std::string& name) 
     return KZViewController::hasAnimation(name);
 }
 
-KZCCBAnimationManager* NuzzlepodOndiTutorialViewController::getAnimationManager(const std::string& layerName) {
+KZCCBAnimationManager* NuzzlepodOndiTutorialViewController::getAnimationManager(
+    const std::string& layerName) {
     return KZViewController::getAnimationManager(layerName);
 }
 
@@ -152,7 +154,8 @@ void NuzzlepodOndiTutorialViewController::onEnterTransitionDidFinish() {
     notify("needBarUp");
     notify(_currentLocation + ".showTitle");
     if (_character) {
-        _character->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::Show::create()));
+        _character->runAction(
+            engine::Sequence::create(engine::DelayTime::create(0.1f), engine::Show::create()));
     }
     notify("undressCharacter");
     notify(_currentLocation + ".enter");

@@ -209,7 +209,8 @@ public:
     // retry runs 1 s after the tool bar scrolled right to bring the tool in.
     void runHelpAnimationOnTool(const std::string& helpTimeline, engine::Node* tool, engine::Node* target,
                                 engine::SEL_SCHEDULE retry);
-    void runHelpAnimationByToolPriority(const std::string& helpTimeline, const std::vector<std::string>& toolIds,
+    void runHelpAnimationByToolPriority(const std::string& helpTimeline,
+                                        const std::vector<std::string>& toolIds,
                                         const std::string& fallbackToolId);
     void runBathRoomHelpAnimation(float dt);
 
@@ -313,8 +314,8 @@ public:
     int _visualState = 0;
     int _previousVisualState = 0;
     float _characterScale = -1.0f;
-    Nuzzlepod::NodeRef _marketLayer;  // held: the market may close itself before the buy ends
-    KZLayer* _visualStateLayer = nullptr;      // retained while it waits to be attached
+    Nuzzlepod::NodeRef _marketLayer;              // held: the market may close itself before the buy ends
+    KZLayer* _visualStateLayer = nullptr;         // retained while it waits to be attached
     engine::Node* _celebrateInventory = nullptr;  // retained while in the "celebrate" room
     std::vector<engine::Node*> _dimmedNodes;
 

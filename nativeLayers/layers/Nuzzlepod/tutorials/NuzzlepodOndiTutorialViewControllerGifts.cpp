@@ -45,7 +45,8 @@ std::string stringProperty(engine::Node* node, const char* name) {
 void playLoopingMusic(engine::Node* room, const char* property) {
     if (!hasStringProperty(room, property)) return;
     const std::string path = KZS::CMService::lookForFile(stringProperty(room, property));
-    if (!path.empty()) qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine()->playBackgroundMusic(path, true, 0);
+    if (!path.empty())
+        qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine()->playBackgroundMusic(path, true, 0);
 }
 
 // The landing point of flying rewards: right of the middle, a third up the screen.
@@ -90,7 +91,8 @@ void Tutorial::onPlimboConsumableOpen(const KZS::NotificationData& data) {
     const std::string item = text(data, "plimboConsumableItem");
     const std::string suffix = text(data, "suffix");
     engine::Node* picture = inventoryPicture(item);
-    auto* slot = dynamic_cast<KZSprite*>(KZLayer::getChildByProperty(getView(), "PlimboItemType", "Consumable" + suffix));
+    auto* slot = dynamic_cast<KZSprite*>(
+        KZLayer::getChildByProperty(getView(), "PlimboItemType", "Consumable" + suffix));
     if (slot) slot->removeAllChildren();
     if (picture) {
         if (slot) updateLabel("PlimboItemOpened" + suffix, "itemQuantity", std::to_string(amount));
@@ -137,14 +139,16 @@ void Tutorial::moveToCelebrateLocation() {
     moveToLocation("celebrate", false);
     plimboGiftUpdateLabel();
     stopBackgroundMusic();
-    playLoopingMusic(KZLayer::getChildByProperty(_background, "name", "celebrate"), "locationBackgroundMusic");
+    playLoopingMusic(KZLayer::getChildByProperty(_background, "name", "celebrate"),
+                     "locationBackgroundMusic");
 }
 
 void Tutorial::createAutoConsumableSprite(KZSprite* look, engine::Node* first, engine::Node* second,
                                           const std::string& itemId, int amount) {
     if (!_platePlaceholder) return;
-    ConsumableSprite* sprite = ConsumableSprite::create(look, _influenceDepartureNode, _influenceLendingNode, first,
-                                                        second, 0, itemId, amount, 3, _header, 0.25f, true);
+    ConsumableSprite* sprite =
+        ConsumableSprite::create(look, _influenceDepartureNode, _influenceLendingNode, first, second, 0,
+                                 itemId, amount, 3, _header, 0.25f, true);
     if (!sprite || !_header) return;
     sprite->setFlippedY(true);
     _header->addChild(sprite, 3000);
@@ -154,8 +158,9 @@ void Tutorial::createAutoConsumableSprite(KZSprite* look, engine::Node* first, e
 void Tutorial::createGiftCoins(int amount) {
     placeLanding(_influenceLendingNode, 100);
     if (!_currencyInfluence || !_influenceLendingNode || !_influenceDepartureNode) return;
-    InfluenceSprite* sprite = InfluenceSprite::create(false, _currencyInfluence, _influenceDepartureNode,
-                                                      _influenceLendingNode, 1, "Coins", amount, 2, _header, 1.0f, false);
+    InfluenceSprite* sprite =
+        InfluenceSprite::create(false, _currencyInfluence, _influenceDepartureNode, _influenceLendingNode, 1,
+                                "Coins", amount, 2, _header, 1.0f, false);
     if (!sprite || !_header) return;
     _header->addChild(sprite, 3000);
     registerNodeTouchObserver(sprite);
@@ -165,8 +170,9 @@ void Tutorial::createGiftCoins(int amount) {
 void Tutorial::createInfluence() {
     placeLanding(_influenceLendingNode, 2);
     if (!_xpInfluence || !_influenceLendingNode || !_influenceDepartureNode) return;
-    InfluenceSprite* sprite = InfluenceSprite::create(false, _xpInfluence, _influenceDepartureNode,
-                                                      _influenceLendingNode, 0, "xp", 40, 2, _header, 1.0f, false);
+    InfluenceSprite* sprite =
+        InfluenceSprite::create(false, _xpInfluence, _influenceDepartureNode, _influenceLendingNode, 0, "xp",
+                                40, 2, _header, 1.0f, false);
     if (!sprite || !_header) return;
     _header->addChild(sprite, 3000);
     registerNodeTouchObserver(sprite);
@@ -182,8 +188,9 @@ void Tutorial::onAutoInfluence(const KZS::NotificationData& data) {
     if (look && _influenceLendingNode && _influenceDepartureNode) {
         const bool celebrate = _currentLocation == "celebrate";
         InfluenceSprite* sprite = InfluenceSprite::create(
-            true, look, _influenceDepartureNode, _influenceLendingNode, number(data, "influenceId"), influencee,
-            number(data, "influenceValue"), number(data, "influenceSize"), _header, celebrate ? 0.25f : 1.0f, celebrate);
+            true, look, _influenceDepartureNode, _influenceLendingNode, number(data, "influenceId"),
+            influencee, number(data, "influenceValue"), number(data, "influenceSize"), _header,
+            celebrate ? 0.25f : 1.0f, celebrate);
         if (sprite && _header) {
             _header->addChild(sprite, 3000);
             if (!celebrate) registerNodeTouchObserver(sprite);
@@ -211,20 +218,26 @@ void Tutorial::backFromMiniGamePressed(engine::Node*) {
     m_gamesManager.onMiniGameOver(0.0f);
 }
 
-void Tutorial::onMiniGameOver(const KZS::NotificationData& data) { m_gamesManager.showGameOverDialog(text(data, "miniGameId")); }
+void Tutorial::onMiniGameOver(const KZS::NotificationData& data) {
+    m_gamesManager.showGameOverDialog(text(data, "miniGameId"));
+}
 
 void Tutorial::loadMiniGameDialog(const KZS::NotificationData& data) {
     const bool pause = text(data, "loadPauseDialog") == "yes";
     if (!pause) playBackgroundMusic();
     tryLoadLayer(_dialogs,
-                 pause ? "ccb/CCBs/UI/dialogs/miniGames/miniGamePause.ccbi" : "ccb/CCBs/UI/dialogs/miniGames/miniGameOver.ccbi",
+                 pause ? "ccb/CCBs/UI/dialogs/miniGames/miniGamePause.ccbi"
+                       : "ccb/CCBs/UI/dialogs/miniGames/miniGameOver.ccbi",
                  100, false, false);
-    auto* finish = dynamic_cast<KZSubLayer*>(KZLayer::getChildByProperty(_dialogs, "name", "miniGamesFinishDialog"));
-    if (engine::Node* retry = KZLayer::getChildByProperty(_dialogs, "toolId", "retryLastMiniGame")) retry->setVisible(false);
+    auto* finish =
+        dynamic_cast<KZSubLayer*>(KZLayer::getChildByProperty(_dialogs, "name", "miniGamesFinishDialog"));
+    if (engine::Node* retry = KZLayer::getChildByProperty(_dialogs, "toolId", "retryLastMiniGame"))
+        retry->setVisible(false);
     if (KZLayer::getChildByProperty(_dialogs, "toolId", "homeMiniGameOverDialogNew")) {
         runAnimation("minigameHomeButtonAlign", nullptr, false);
     }
-    if (engine::Node* ad = KZLayer::getChildByProperty(_dialogs, "toolId", "showRewardedAd")) ad->setVisible(false);
+    if (engine::Node* ad = KZLayer::getChildByProperty(_dialogs, "toolId", "showRewardedAd"))
+        ad->setVisible(false);
     if (finish && _coinsLabel && _highScoreLabel) {
         _coinsLabel->setString("+40");
         _highScoreLabel->setString("40");

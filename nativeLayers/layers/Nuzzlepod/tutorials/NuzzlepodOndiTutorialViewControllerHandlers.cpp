@@ -1,5 +1,6 @@
 #include "app/bridges/BackButtonHelper.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
+#include "engine/base/Bool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -7,11 +8,10 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/Alert.h"
 #include "kzs/diagnostics/Log.h"
-#include "engine/base/Bool.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZDressUpNodeT.h"
-#include "kzs/view/KZTouchableToolInterface.h"
 #include "kzs/view/KZLayer.h"
+#include "kzs/view/KZTouchableToolInterface.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateNameDialog.h"
@@ -34,7 +34,9 @@ bool hasPayload(const KZS::NotificationData& data, int line) {
     return false;
 }
 
-qxSimpleAudioEngine::QXSimpleAudioEngine* audio() { return qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine(); }
+qxSimpleAudioEngine::QXSimpleAudioEngine* audio() {
+    return qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine();
+}
 
 }  // namespace
 
@@ -94,8 +96,10 @@ void Tutorial::pacifierInMarkerPressed(engine::Node*) { _pacifierMarkerPressed =
 
 void Tutorial::handleToolTouch(const KZS::NotificationData& data) {
     const std::string id = payloadText(data, "notificationId");
-    if (id == "tool.touchBegan") _toolTouching = true;
-    else if (id == "tool.touchEnded") _toolTouching = false;
+    if (id == "tool.touchBegan")
+        _toolTouching = true;
+    else if (id == "tool.touchEnded")
+        _toolTouching = false;
 }
 
 void Tutorial::handleSleepingMode(const KZS::NotificationData& data) {
@@ -122,7 +126,8 @@ void Tutorial::handleSleepingMode(const KZS::NotificationData& data) {
 }
 
 void Tutorial::playSleepingMusic() {
-    auto* bedroom = dynamic_cast<CCBDynamicProperties*>(KZLayer::getChildByProperty(_background, "name", "bedroom"));
+    auto* bedroom =
+        dynamic_cast<CCBDynamicProperties*>(KZLayer::getChildByProperty(_background, "name", "bedroom"));
     if (!bedroom || !bedroom->hasProperty("sleepingBackground")) return;
     const std::string path = KZS::CMService::lookForFile(bedroom->getStringProperty("sleepingBackground"));
     if (!path.empty()) audio()->playBackgroundMusic(path, true, 0);
@@ -157,7 +162,9 @@ void Tutorial::onTutorialEnergyBarFull() {
     notify("energyFullReached");
 }
 
-void Tutorial::fakeAndroidBackButton() { BackButtonHelper::getInstance()->onBackPressed(KZS::NotificationData()); }
+void Tutorial::fakeAndroidBackButton() {
+    BackButtonHelper::getInstance()->onBackPressed(KZS::NotificationData());
+}
 
 void Tutorial::onBackPressed(const KZS::NotificationData& data) {
     qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed -->");
@@ -229,7 +236,8 @@ void Tutorial::enterSleepingModeMusic() {
 
 bool Tutorial::isStorkInView() {
     auto* stork = dynamic_cast<KZNode*>(KZLayer::getChildByProperty(getView(), "name", "allStork"));
-    const bool inView = stork && getView() && getView()->getBoundingBox().containsPoint(stork->convertToWorldSpace({0, 0}));
+    const bool inView =
+        stork && getView() && getView()->getBoundingBox().containsPoint(stork->convertToWorldSpace({0, 0}));
     qxLog(3, "QX", "storkInView=%s", inView ? "true" : "false");
     return inView;
 }
@@ -252,7 +260,8 @@ void Tutorial::categoryPressed(engine::Node*) {
 }
 
 void Tutorial::dressupItemPressed(engine::Node* node) {
-    auto* category = dynamic_cast<CCBDynamicProperties*>(KZLayer::getNodeForInheritedProperty(node, "categoryId"));
+    auto* category =
+        dynamic_cast<CCBDynamicProperties*>(KZLayer::getNodeForInheritedProperty(node, "categoryId"));
     auto* pressed = dynamic_cast<CCBDynamicProperties*>(node);
     if (!category || !pressed) return;
     const std::string categoryId = category->getStringProperty("categoryId");
@@ -261,20 +270,23 @@ void Tutorial::dressupItemPressed(engine::Node* node) {
     item->setString(name, "notificationId");
     item->setString(categoryId, "categoryId");
     item->setString(std::to_string(pressed->getIntProperty("index")), "index");
-    if (pressed->hasProperty("undressOnClick")) item->setObject(engine::Bool::create(false), "undressOnClick");
+    if (pressed->hasProperty("undressOnClick"))
+        item->setObject(engine::Bool::create(false), "undressOnClick");
     KZS::NotificationData data;
     data.dictionary = item;
     KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, nullptr);
 }
 
 void Tutorial::toolPressed(const KZS::NotificationData& data) {
-    auto* node = data.dictionary ? dynamic_cast<engine::Node*>(data.dictionary->objectForKey("toolObj")) : nullptr;
+    auto* node =
+        data.dictionary ? dynamic_cast<engine::Node*>(data.dictionary->objectForKey("toolObj")) : nullptr;
     auto* tool = dynamic_cast<KZTouchableToolInterface*>(node);
     if (!tool) return;
     if (tool->getToolId() == "babyWants") {
         stopAnimationIfRunning("wantsHelp");
         stopAnimationIfRunning("wantsHelpDressUp");
-        if (auto* hand = dynamic_cast<KZSprite*>(KZLayer::getChildByProperty(getView(), "wantsHelpingHand", _currentLocation))) {
+        if (auto* hand = dynamic_cast<KZSprite*>(
+                KZLayer::getChildByProperty(getView(), "wantsHelpingHand", _currentLocation))) {
             hand->setScale(0);
             hand->setVisible(false);
             hand->setOpacity(0);

@@ -70,8 +70,8 @@ void Tutorial::loadCharacterVisualState() {
         _visualStateLayer->release();
         _visualStateLayer = nullptr;
     }
-    _visualStateLayer = newLayer("ccb/CCBs/babyTimelines/baby_timelines_" + std::to_string(_visualState) + ".ccbi",
-                                 true, false);
+    _visualStateLayer = newLayer(
+        "ccb/CCBs/babyTimelines/baby_timelines_" + std::to_string(_visualState) + ".ccbi", true, false);
     if (_visualStateLayer) _visualStateLayer->retain();
     if (isUndressedRoom()) notify("undressCharacter");
 }
@@ -119,7 +119,8 @@ void Tutorial::scaleSizeNodes(float scale) {
 // Timelines and idle animations
 
 void Tutorial::runAnimation(const std::string& name, engine::Node* node, bool tween) {
-    if (TutorialTimelines::prepareRun(*this, name, node)) NuzzlepodBaseViewController::runAnimation(name, node, tween);
+    if (TutorialTimelines::prepareRun(*this, name, node))
+        NuzzlepodBaseViewController::runAnimation(name, node, tween);
 }
 
 bool Tutorial::runIdleAnimation() {

@@ -42,7 +42,8 @@ engine::Label* overlayLabel(engine::Node* overlay) {
 
 engine::Node* Tutorial::getOverlay(engine::Node* node, const std::string& overlayId) {
     for (; node && !dynamic_cast<KZLayer*>(node); node = node->getParent()) {
-        if (hasProperty(node, "toolButtonId")) return KZLayer::getChildByProperty(node, "overlayId", overlayId);
+        if (hasProperty(node, "toolButtonId"))
+            return KZLayer::getChildByProperty(node, "overlayId", overlayId);
     }
     return nullptr;
 }
@@ -145,16 +146,16 @@ engine::Node* Tutorial::getToolActiveTarget(const std::string& toolId) {
 }
 
 // A tool off the screen scrolls the tool bar first; the help comes again 1 s later.
-void Tutorial::runHelpAnimationOnTool(const std::string& helpTimeline, engine::Node* tool, engine::Node* target,
-                                      engine::SEL_SCHEDULE retry) {
+void Tutorial::runHelpAnimationOnTool(const std::string& helpTimeline, engine::Node* tool,
+                                      engine::Node* target, engine::SEL_SCHEDULE retry) {
     if (!tool || !target || !getView()) return;
     const engine::Vec2 from = TutorialCommon::getAnchorPointWorldPosition1(tool);
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     if (_toolButtonsShiftedBack && from.x > getView()->getContentSize().width) {
         runAnimation("toolButtonsShift", nullptr, false);
         _toolButtonsShiftedBack = false;
-        scheduler->schedule(static_cast<engine::SEL_SCHEDULE>(&Tutorial::runBathRoomHelpAnimation), this, 0, 0, 1.0f,
-                            false);
+        scheduler->schedule(static_cast<engine::SEL_SCHEDULE>(&Tutorial::runBathRoomHelpAnimation), this, 0,
+                            0, 1.0f, false);
         return;
     }
     if (!_toolButtonsShiftedBack && from.x < 0) {
@@ -169,7 +170,8 @@ void Tutorial::runHelpAnimationOnTool(const std::string& helpTimeline, engine::N
     runAnimation(helpTimeline, nullptr, true);
 }
 
-void Tutorial::runHelpAnimationByToolPriority(const std::string& helpTimeline, const std::vector<std::string>& toolIds,
+void Tutorial::runHelpAnimationByToolPriority(const std::string& helpTimeline,
+                                              const std::vector<std::string>& toolIds,
                                               const std::string& fallbackToolId) {
     if (helpTimeline.empty() || toolIds.empty()) return;
     const auto retry = static_cast<engine::SEL_SCHEDULE>(&Tutorial::runBathRoomHelpAnimation);
@@ -183,8 +185,8 @@ void Tutorial::runHelpAnimationByToolPriority(const std::string& helpTimeline, c
     engine::Node* fallback = toolNode(fallbackToolId);
     const std::vector<std::string> targets = toolTargetIds(fallback);
     if (targets.empty()) return;
-    runHelpAnimationOnTool(helpTimeline, fallback, KZLayer::getChildByProperty(getView(), "targetId", targets.front()),
-                           retry);
+    runHelpAnimationOnTool(helpTimeline, fallback,
+                           KZLayer::getChildByProperty(getView(), "targetId", targets.front()), retry);
 }
 
 void Tutorial::runBathRoomHelpAnimation(float) {

@@ -41,9 +41,9 @@ float screenHeight() { return Qx2CC::scrn().height; }
 void liftIn(engine::Node* node) {
     if (!node) return;
     const float height = screenHeight();
-    node->runAction(engine::Sequence::create(engine::Show::create(),
-                                             engine::MoveBy::create(0, engine::Vec2(0, -0.125f * height)),
-                                             engine::MoveBy::create(0.1f, engine::Vec2(0, 0.4f * height + 0.125f * height))));
+    node->runAction(engine::Sequence::create(
+        engine::Show::create(), engine::MoveBy::create(0, engine::Vec2(0, -0.125f * height)),
+        engine::MoveBy::create(0.1f, engine::Vec2(0, 0.4f * height + 0.125f * height))));
 }
 
 }  // namespace
@@ -68,8 +68,10 @@ bool Tutorial::moveToLocation(const std::string& room, bool miniGame) {
         _locationChangeInProgress = false;
         return false;
     }
-    if (room == "bedroom") undressCharacterShirt();
-    else if (room == "bathroom") notify("home.exit");
+    if (room == "bedroom")
+        undressCharacterShirt();
+    else if (room == "bathroom")
+        notify("home.exit");
     else if (room == "playground") {
         notify("closeAllDialogs");
         notify("home.exit");
@@ -136,7 +138,8 @@ void Tutorial::startTutorialMiniGame(const std::string& gameId) {
 
 void Tutorial::loadRoomLayers(const std::string& room) {
     tryLoadLayer(_background, "ccb/CCBs/Scenes/" + room + "Background.ccbi", -1, false, false);
-    if (room != "kitchen") tryLoadLayer(_foreground, "ccb/CCBs/Scenes/" + room + "Foreground.ccbi", -1, false, false);
+    if (room != "kitchen")
+        tryLoadLayer(_foreground, "ccb/CCBs/Scenes/" + room + "Foreground.ccbi", -1, false, false);
     tryLoadLayer(_tools, "ccb/CCBs/UI/UI_" + room + "Tools.ccbi", -1, false, false);
     const std::string sidePanel = room == "dressup" ? "SidePanel1.ccbi" : "SidePanel.ccbi";
     tryLoadLayer(_sidePanel, "ccb/CCBs/UI/UI_" + room + sidePanel, -1, false, false);
@@ -200,10 +203,14 @@ void Tutorial::animationDidComplete(const std::string& name) {
         unloadLeftRoom(notification.substr(0, notification.size() - 5));
         return;
     }
-    if (name == "bubbleTouched" || name == "bubbleFadesOut") followBabyWants();
-    else if (name == "kitchenEnter" && _wipe) _wipe->setScale(0);
-    else if (name == "skipDialogOpen1") _skipDialogOpen = true;
-    else if (name == "skipDialogClose") _skipDialogOpen = false;
+    if (name == "bubbleTouched" || name == "bubbleFadesOut")
+        followBabyWants();
+    else if (name == "kitchenEnter" && _wipe)
+        _wipe->setScale(0);
+    else if (name == "skipDialogOpen1")
+        _skipDialogOpen = true;
+    else if (name == "skipDialogClose")
+        _skipDialogOpen = false;
     else if (name == "kitchenButtonsEnter") {
         runAnimation("hideDarker", nullptr, false);
         runAnimation("hideBlocker", nullptr, false);
@@ -226,9 +233,12 @@ void Tutorial::unloadLeftRoom(const std::string& room) {
 // the tutorial ends there.
 void Tutorial::followBabyWants() {
     tryUnloadLayer(_babyWants, "BabyWants");
-    if (_currentLocation == "kitchen") moveToLocation("dressup", false);
-    else if (_currentLocation == "dressup") moveToLocation("bedroom", false);
-    else if (_currentLocation == "bedroom") moveToLocation("bathroom", false);
+    if (_currentLocation == "kitchen")
+        moveToLocation("dressup", false);
+    else if (_currentLocation == "dressup")
+        moveToLocation("bedroom", false);
+    else if (_currentLocation == "bedroom")
+        moveToLocation("bathroom", false);
     else if (_currentLocation == "bathroom") {
         if (_stageIndex > _exitStepNumber) {
             endTutorial({}, 7);
@@ -241,8 +251,9 @@ void Tutorial::followBabyWants() {
         _locationChangeInProgress = false;
         moveToLocation("bedroom", false);
         if (_tools) {
-            _tools->runAction(engine::Sequence::create(engine::DelayTime::create(0),
-                                                       engine::MoveBy::create(0, engine::Vec2(0, kToolsDrop * screenHeight()))));
+            _tools->runAction(engine::Sequence::create(
+                engine::DelayTime::create(0),
+                engine::MoveBy::create(0, engine::Vec2(0, kToolsDrop * screenHeight()))));
         }
     }
 }
@@ -250,7 +261,8 @@ void Tutorial::followBabyWants() {
 void Tutorial::tutorialSkip() {
     _stageIndex = 4;
     if (_levelProgressParent) {
-        static_cast<engine::Node*>(_levelProgressParent)->runAction(engine::MoveBy::create(1.0f, engine::Vec2(0, -kToolsDrop * screenHeight())));
+        static_cast<engine::Node*>(_levelProgressParent)
+            ->runAction(engine::MoveBy::create(1.0f, engine::Vec2(0, -kToolsDrop * screenHeight())));
     }
     runAnimation("hideDarker", nullptr, false);
     runAnimation("hideBlocker", nullptr, false);

@@ -107,36 +107,51 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"collectHeartsKitchen", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
         {"collectHeartsDressUp", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
         {"collectHeartBedRoom", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
-        {"levelUp", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(2); }},
+        {"levelUp", "TutorialStateLevelUp",
+         [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(2); }},
         {"babyWantsSleep", "TutorialStateBabyWantsSleep", &make<TutorialStateBabyWantsSleep>},
         {"energyWellcom", "TutorialStateEnergyWellcom", &make<TutorialStateEnergyWellcom>},
         {"bedLampOpen", "TutorialStateBedLampOpen", &make<TutorialStateBedLampOpen>},
-        {"bedLampClose", "TutorialStateBedLampClose", [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(true); }},
+        {"bedLampClose", "TutorialStateBedLampClose",
+         [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(true); }},
         {"chooseName", "TutorialStateChooseName", &make<TutorialStateChooseName>},
         {"touchHeart", "TutorialStateTouchHeart", &make<TutorialStateTouchHeart>},
         {"nameDialog", "TutorialStateNameDialog", &make<TutorialStateNameDialog>},
         {"showHome", "TutorialStateShowHome", &make<TutorialStateShowHome>},
         {"openHomeDialog", "TutorialStateOpenHomeDialog", &make<TutorialStateOpenHomeDialog>},
-        {"homeDialog", "TutorialStateHomeDialog", [](Tutorial& t) -> ITutorialState* { return new TutorialStateHomeDialog(t.getView(), "bathroom", true); }},
+        {"homeDialog", "TutorialStateHomeDialog",
+         [](Tutorial& t) -> ITutorialState* {
+             return new TutorialStateHomeDialog(t.getView(), "bathroom", true);
+         }},
         {"WelcomePopUpClosed", "TutorialStateWellcom", &make<TutorialStateWellcom>},
         {"BottleDraged", "TutorialStateFood", &make<TutorialStateFood>},
         {"BottleDrankFinish", "TutorialStateFoodDone", &make<TutorialStateFoodDone>},
         {"dressUpBubbleTapped", "TutorialStateBabyWantsDressUp", &make<TutorialStateBabyWantsDressUp>},
         {"dressUpCategoryTapped", "TutorialStateDressUpCategory", &make<TutorialStateDressUpCategory>},
         {"dressUpItemTapped", "TutorialStateDressUp", &make<TutorialStateDressUp>},
-        {"LevelUp2Close", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(2); }},
+        {"LevelUp2Close", "TutorialStateLevelUp",
+         [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(2); }},
         {"BedRoomBubbleTapped", "TutorialStateBabyWantsSleep", &make<TutorialStateBabyWantsSleep>},
         {"BedRoomLampOff", "TutorialStateBedLampOpen", &make<TutorialStateBedLampOpen>},
-        {"BedRoomLampOn", "TutorialStateBedLampClose", [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(true); }},
-        {"BedRoomLampOnSimple", "TutorialStateBedLampClose", [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(false); }},
+        {"BedRoomLampOn", "TutorialStateBedLampClose",
+         [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(true); }},
+        {"BedRoomLampOnSimple", "TutorialStateBedLampClose",
+         [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(false); }},
         {"ProfileTapped", "TutorialStateNameDialog", &make<TutorialStateNameDialog>},
         {"ProfileClosed", "TutorialStateShowHome", &make<TutorialStateShowHome>},
         {"MapButtonTapped", "TutorialStateOpenHomeDialog", &make<TutorialStateOpenHomeDialog>},
-        {"BathEntered", "TutorialStateHomeDialog", [](Tutorial& t) -> ITutorialState* { return new TutorialStateHomeDialog(t.getView(), "bathroom", false); }},
-        {"PlaygroundEnteredMap", "TutorialStateHomeDialog", [](Tutorial& t) -> ITutorialState* { return new TutorialStateHomeDialog(t.getView(), "playground", false); }},
+        {"BathEntered", "TutorialStateHomeDialog",
+         [](Tutorial& t) -> ITutorialState* {
+             return new TutorialStateHomeDialog(t.getView(), "bathroom", false);
+         }},
+        {"PlaygroundEnteredMap", "TutorialStateHomeDialog",
+         [](Tutorial& t) -> ITutorialState* {
+             return new TutorialStateHomeDialog(t.getView(), "playground", false);
+         }},
         {"SpongeDrag", "TutorialStateSpongeDrag", &make<TutorialStateSpongeDrag>},
         {"SpongeDrag3Phases", "TutorialStateSpongeDrag3Phases", &make<TutorialStateSpongeDrag3Phases>},
-        {"SpongeDragMoreTargets", "TutorialStateSpongeDragMoreTargets", &make<TutorialStateSpongeDragMoreTargets>},
+        {"SpongeDragMoreTargets", "TutorialStateSpongeDragMoreTargets",
+         &make<TutorialStateSpongeDragMoreTargets>},
         {"SpongeDragMoreTargets3Phases", "TutorialStateSpongeDragMoreTargets3Phases",
          &make<TutorialStateSpongeDragMoreTargets3Phases>},
         {"SpongeFinish", "TutorialStateSpongeFinish", &make<TutorialStateSpongeFinish>},
@@ -148,9 +163,12 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"TowelDragTowelTool", "TutorialStateTowelDragTowelTool", &make<TutorialStateTowelDragTowelTool>},
         {"TowelFinish", "TutorialStateTowelFinish", &make<TutorialStateTowelFinish>},
         {"collectHeartBath", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
-        {"LevelUp3Close", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(3); }},
-        {"LevelUp4Close", "TutorialStateLevelUp", [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(4); }},
-        {"PlaygroundBubbleTapped", "TutorialStateBabyWantsPlayground", &make<TutorialStateBabyWantsPlayground>},
+        {"LevelUp3Close", "TutorialStateLevelUp",
+         [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(3); }},
+        {"LevelUp4Close", "TutorialStateLevelUp",
+         [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(4); }},
+        {"PlaygroundBubbleTapped", "TutorialStateBabyWantsPlayground",
+         &make<TutorialStateBabyWantsPlayground>},
         {"currency", "TutorialStateCurrency", &make<TutorialStateCurrency>},
         {"buyPacifier", "TutorialStateBuyPacifier", &make<TutorialStateBuyPacifier>},
         {"usePacifier", "TutorialStateUsePacifier", &make<TutorialStateUsePacifier>},
@@ -170,14 +188,17 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"plimboGiftClick", "TutorialStatePlimboGiftClick", &make<TutorialStatePlimboGiftClick>},
         {"plimboGiftOpen", "TutorialStatePlimboGiftOpen", &make<TutorialStatePlimboGiftOpen>},
         {"dailyTaskOpen", "TutorialStateDailyTaskOpen", &make<TutorialStateDailyTaskOpen>},
-        {"dailyTaskMoveToScene", "TutorialStateDailyTaskMoveToScene", &make<TutorialStateDailyTaskMoveToScene>},
+        {"dailyTaskMoveToScene", "TutorialStateDailyTaskMoveToScene",
+         &make<TutorialStateDailyTaskMoveToScene>},
         {"foodSliderFirstUse", "TutorialStateFoodSliderFirstUse", &make<TutorialStateFoodSliderFirstUse>},
         {"MapButtonTappedFinal", "TutorialStateHomeDialogToScene", &make<TutorialStateHomeDialogToScene>},
     };
     return table;
 }
 
-ITutorialState* Tutorial::createStep(const StepEntry& entry) { return entry.create ? entry.create(*this) : nullptr; }
+ITutorialState* Tutorial::createStep(const StepEntry& entry) {
+    return entry.create ? entry.create(*this) : nullptr;
+}
 
 void Tutorial::initStateFactory() {
     int missing = 0;
@@ -191,7 +212,8 @@ void Tutorial::initStateFactory() {
         delete slot;
         slot = step;
     }
-    if (missing > 0) qxLog(3, "QX", "NuzzlepodOndiTutorialViewController: %d step names have no step class", missing);
+    if (missing > 0)
+        qxLog(3, "QX", "NuzzlepodOndiTutorialViewController: %d step names have no step class", missing);
 }
 
 void Tutorial::clearStateFactory() {
@@ -238,7 +260,8 @@ ITutorialState* Tutorial::getNextState() {
         if (_stageLabel) _stageLabel->setString(std::to_string(_stageIndex + 1) + ":" + stage.stageName);
         _currentState->prepare(this, stage);
     }
-    const std::string stepName = twoDigits(_stageIndex + kFirstStepNumber) + "." + stage.stageName + _pressedLocation;
+    const std::string stepName =
+        twoDigits(_stageIndex + kFirstStepNumber) + "." + stage.stageName + _pressedLocation;
     postStepAnalytics(stepName, stage.stageName);
     return _currentState;
 }
@@ -247,7 +270,8 @@ void Tutorial::postStepAnalytics(const std::string& stepName, const std::string&
     post("logAnalyticsEvent", {{"eventName", "Tutorial_State_Reached"}, {"Tutorial_State Name", stepName}});
     if (!_gameCharacter.isDeltaDnaActive()) return;
     std::string complexName = stepName;
-    if (stageName == "showHome" && _nameUnchanged) complexName += twoDigits(_stageIndex) + ".gotoMapWithoutRename";
+    if (stageName == "showHome" && _nameUnchanged)
+        complexName += twoDigits(_stageIndex) + ".gotoMapWithoutRename";
     post("logComplexAnalyticsEvent",
          {{"eventName", "tutorial"},
           {"tutorialStepsCompleted", HelperUtils::intToStr(_stageIndex + kFirstStepNumber, "0")},
@@ -267,8 +291,10 @@ void Tutorial::moveToNextStage() {
     ITutorialState* next = getNextState();
     getStageConfig(_stageIndex);
     if (previous) previous->onExit();
-    if (next) next->onEnter();
-    else endTutorial({"ExtendedTutorialStatus", "PlaygroundTutorialStatus"}, _tutorialFinishLocation);
+    if (next)
+        next->onEnter();
+    else
+        endTutorial({"ExtendedTutorialStatus", "PlaygroundTutorialStatus"}, _tutorialFinishLocation);
 }
 
 void Tutorial::tutorialTick(float) {
@@ -305,7 +331,8 @@ void Tutorial::preLoadViewController(int location) {
     _nextScene = nullptr;
     KZViewController* petScene = createPetScene(location);
     if (!petScene) {
-        qxLog(3, "QX", "NuzzlepodOndiTutorialViewController: the pet scene (entry mode %d) cannot be built", location);
+        qxLog(3, "QX", "NuzzlepodOndiTutorialViewController: the pet scene (entry mode %d) cannot be built",
+              location);
         return;
     }
     _nextScene = NuzzlepodSceneManager::sceneFor(petScene);

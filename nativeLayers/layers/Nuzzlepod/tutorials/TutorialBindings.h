@@ -40,8 +40,10 @@ struct TutorialBindings {
         for (const Observer& row : table) {
             centre->addObserver(row.name, &controller,
                                 [&controller, &row](const std::string&, const KZS::NotificationData& data) {
-                                    if (row.withData) (controller.*row.withData)(data);
-                                    else if (row.plain) (controller.*row.plain)();
+                                    if (row.withData)
+                                        (controller.*row.withData)(data);
+                                    else if (row.plain)
+                                        (controller.*row.plain)();
                                 });
         }
     }

@@ -3,7 +3,8 @@
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/KZViewController.h"
 
-bool TutorialTimelines::prepareRun(KZViewController& controller, const std::string& name, engine::Node* node) {
+bool TutorialTimelines::prepareRun(KZViewController& controller, const std::string& name,
+                                   engine::Node* node) {
     if (!node && controller.isAnimationRunning(name)) return false;
     engine::Node* layer = controller.getLayerForAnimation(name);
     std::string running = layer ? controller.getAnimationsRunningOnLayerAsString(layer) : std::string();

@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "LayoutTestSupport.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/TimelineSoundPlayer.h"
 #include "engine/test/EngineTest.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
-#include "LayoutTestSupport.h"
 
 using namespace engine;
 using namespace engine::layouttest;
@@ -34,7 +34,8 @@ protected:
 
     void load(const std::string& sequences) {
         std::string text = R"({"root": {"class": "Node", "children": [{"class": "Node", "id": "hero"}]},
-                               "sequences": )" + sequences + "}";
+                               "sequences": )" +
+                           sequences + "}";
         root = reader.readNodeGraphFromText(text, "ccb/Timelines.ccbi");
         ASSERT_NE(root, nullptr);
         hero = root->getChildren().at(0);
@@ -171,10 +172,12 @@ TEST_F(AnimationManagerTest, SoundsGoToTheSoundPlayerSet) {
     steps(1);
     AnimationManager::setSoundPlayer(nullptr);
 
-    EXPECT_EQ(player.played, (std::vector<std::string>{"sounds/ding.mp3 1.000000"})) << "full volume by default";
+    EXPECT_EQ(player.played, (std::vector<std::string>{"sounds/ding.mp3 1.000000"}))
+        << "full volume by default";
     EXPECT_TRUE(AudioEngine::getInstance()->getRequests().empty());
     EXPECT_EQ(notifications->ids, (std::vector<std::string>{"dinged"}));
-    EXPECT_EQ(delegate.completed, (std::vector<std::string>{"ding"})) << "a timeline of no length ends on its first step";
+    EXPECT_EQ(delegate.completed, (std::vector<std::string>{"ding"}))
+        << "a timeline of no length ends on its first step";
 }
 
 }  // namespace

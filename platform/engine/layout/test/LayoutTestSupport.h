@@ -30,7 +30,10 @@ public:
 // A node class of the game's kind: a property bag, outlets of its own ("root" target),
 // and a count of the load notifications it heard.
 template <typename Base>
-class SampleNodeOf : public Base, public DynamicProperties, public MemberVariableAssigner, public NodeLoaderListener {
+class SampleNodeOf : public Base,
+                     public DynamicProperties,
+                     public MemberVariableAssigner,
+                     public NodeLoaderListener {
 public:
     bool onAssignMemberVariable(Ref* target, const std::string& memberName, Node* node) override {
         if (target != this) return false;
@@ -77,7 +80,8 @@ private:
     template <typename V>
     static bool keep(Node* node, const std::string& name, const V& value) {
         if (name.empty() || name[0] != '$') return false;
-        if (auto* bag = dynamic_cast<DynamicProperties*>(node)) bag->dynamicProperties[name.substr(1)] = value;
+        if (auto* bag = dynamic_cast<DynamicProperties*>(node))
+            bag->dynamicProperties[name.substr(1)] = value;
         return true;
     }
 };
@@ -100,11 +104,15 @@ public:
     }
     MenuHandler onResolveMenuItemSelector(Ref* target, const std::string& selectorName) override {
         if (target != this || selectorName != "playPressed") return nullptr;
-        return [this, selectorName](Ref* sender) { calls.push_back(selectorName + (sender ? " by sender" : "")); };
+        return [this, selectorName](Ref* sender) {
+            calls.push_back(selectorName + (sender ? " by sender" : ""));
+        };
     }
     ControlHandler onResolveControlSelector(Ref* target, const std::string& selectorName) override {
         if (target != this || selectorName != "shopPressed") return nullptr;
-        return [this, selectorName](Ref*, int event) { calls.push_back(selectorName + " " + std::to_string(event)); };
+        return [this, selectorName](Ref*, int event) {
+            calls.push_back(selectorName + " " + std::to_string(event));
+        };
     }
 
     std::map<std::string, Node*> outlets;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "LayoutTestSupport.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
-#include "LayoutTestSupport.h"
 
 using namespace engine;
 using namespace engine::layouttest;
@@ -65,8 +65,8 @@ TEST_F(NodeLoaderTest, APlainNodeTakesItsEngineProperties) {
 
 TEST_F(NodeLoaderTest, EngineLoadersMakeTheirClassesWithTheirOwnProperties) {
     auto* texture = new Texture2D("hero.png", 16, 8);
-    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(0, 0, 16, 8)),
-                                                    "hero.png");
+    SpriteFrameCache::getInstance()->addSpriteFrame(
+        SpriteFrame::createWithTexture(texture, Rect(0, 0, 16, 8)), "hero.png");
     texture->release();
     struct Case {
         const char* root;
@@ -76,7 +76,9 @@ TEST_F(NodeLoaderTest, EngineLoadersMakeTheirClassesWithTheirOwnProperties) {
         {R"({"class": "Layer", "properties": [{"name": "touchEnabled", "type": "check", "value": true}]})",
          [](Node* n) { return dynamic_cast<Layer*>(n)->isTouchEnabled(); }},
         {R"({"class": "LayerColor", "properties": [{"name": "color", "type": "color3", "value": [9, 8, 7]}]})",
-         [](Node* n) { return dynamic_cast<LayerColor*>(n) && n->getColor() == Color3B{9, 8, 7}; }},
+         [](Node* n) {
+             return dynamic_cast<LayerColor*>(n) && n->getColor() == Color3B{9, 8, 7};
+         }},
         {R"({"class": "Sprite", "properties": [{"name": "spriteFrame", "type": "spriteFrame", "value": "hero.png"},
                                               {"name": "flipX", "type": "check", "value": true}]})",
          [](Node* n) {
@@ -126,7 +128,8 @@ TEST_F(NodeLoaderTest, EngineLoadersMakeTheirClassesWithTheirOwnProperties) {
                {"name": "enabled", "type": "check", "value": false}]})",
          [](Node* n) {
              auto* button = dynamic_cast<ControlButton*>(n);
-             return button->getTitleForState(Control::NORMAL) == "Buy" && button->getPreferredSize() == Size(90, 30) &&
+             return button->getTitleForState(Control::NORMAL) == "Buy" &&
+                    button->getPreferredSize() == Size(90, 30) &&
                     button->getBackgroundSpriteForState(Control::NORMAL) && !button->isEnabled();
          }},
     };
@@ -147,17 +150,19 @@ TEST_F(NodeLoaderTest, NamesALoaderDoesNotUseAreLoggedAndSkipped) {
     EXPECT_TRUE(KZS::DiagnosticsRecord::instance().alerts().empty());
     auto& record = KZS::DiagnosticsRecord::instance();
     EXPECT_TRUE(record.hasLogContaining("ccb/Loaders.ccbi: float property \"wobble\" is not used"));
-    EXPECT_TRUE(record.hasLogContaining("string property \"$toolId\" is not used")) << "engine loaders keep no '$'";
+    EXPECT_TRUE(record.hasLogContaining("string property \"$toolId\" is not used"))
+        << "engine loaders keep no '$'";
     EXPECT_TRUE(record.hasLogContaining("spriteFrame property \"spriteFrame\" is not used"));
 }
 
 TEST_F(NodeLoaderTest, AMissingSpriteFrameLeavesTheSpriteAsItWas) {
-    auto* sprite = dynamic_cast<Sprite*>(
-        read(R"({"class": "Sprite", "properties": [{"name": "spriteFrame", "type": "spriteFrame", "value": "no.png"}]})"));
+    auto* sprite = dynamic_cast<Sprite*>(read(
+        R"({"class": "Sprite", "properties": [{"name": "spriteFrame", "type": "spriteFrame", "value": "no.png"}]})"));
 
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getSpriteFrame(), nullptr);
-    EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("no sprite frame or image named \"no.png\""));
+    EXPECT_TRUE(
+        KZS::DiagnosticsRecord::instance().hasLogContaining("no sprite frame or image named \"no.png\""));
 }
 
 // Call-backs given to the reader, for owners and roots that do not answer themselves.

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "LayoutTestSupport.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/layout/LayoutReader.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/MenuItemImage.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
-#include "LayoutTestSupport.h"
 
 using namespace engine;
 using namespace engine::layouttest;
@@ -60,7 +60,8 @@ TEST_F(SampleLayoutTest, NodesCarryTheirEnginePropertiesAndKeepDollarPropertiesB
     EXPECT_EQ(hero->getTag(), 7);
     const std::map<std::string, DynamicValue> dynamic = {
         {"toolId", std::string("sponge")}, {"consumeDelay", 0.5f}, {"index", 3}, {"isToolListener", true}};
-    EXPECT_EQ(hero->dynamicProperties, dynamic) << "the '$' values, by name without the '$', and nothing else";
+    EXPECT_EQ(hero->dynamicProperties, dynamic)
+        << "the '$' values, by name without the '$', and nothing else";
 
     auto* title = outlet<Label>("_title");
     ASSERT_NE(title, nullptr);
@@ -101,7 +102,8 @@ TEST_F(SampleLayoutTest, LoadNotificationsComeAfterEveryOutletIsBound) {
     EXPECT_EQ(root->loadCount, 1);
     EXPECT_EQ(root->outletsWhenLoaded, 1u) << "its \"_panel\" outlet was bound before it heard onNodeLoaded";
     EXPECT_EQ(outlet<SampleNode>("_hero")->loadCount, 1);
-    EXPECT_EQ(listener.roots, (std::vector<Node*>{nested, root})) << "the reader's listener hears each document root";
+    EXPECT_EQ(listener.roots, (std::vector<Node*>{nested, root}))
+        << "the reader's listener hears each document root";
 }
 
 TEST_F(SampleLayoutTest, EachDocumentHasItsAnimationManagerOnItsRoot) {
@@ -154,7 +156,8 @@ TEST_F(SampleLayoutTest, TheEnterTimelineSoundsNotifiesAndCompletesAtItsSteps) {
     EXPECT_EQ(completionStep, 10);
     EXPECT_EQ(delegate.completed, (std::vector<std::string>{"enter"}));
     EXPECT_EQ(hero->getPosition(), Vec2(300, 400)) << "end values exactly";
-    EXPECT_EQ(reader->getAnimationManager()->getRunningSequenceName(), "idle") << "the chained timeline follows";
+    EXPECT_EQ(reader->getAnimationManager()->getRunningSequenceName(), "idle")
+        << "the chained timeline follows";
     EXPECT_EQ(nestedCompletionStep, 4);
     EXPECT_EQ(nested->getScaleX(), 1.0f);
 }

@@ -10,8 +10,8 @@ namespace {
 
 class TimelineTrackTest : public engine::testing::EngineTest {};
 
-TimelineTrack::Keyframe keyframe(double time, float value, bool instant = false, EaseCurve easing = EaseCurve::Linear,
-                                 float parameter = 0) {
+TimelineTrack::Keyframe keyframe(double time, float value, bool instant = false,
+                                 EaseCurve easing = EaseCurve::Linear, float parameter = 0) {
     TimelineValue keyframeValue;
     keyframeValue.numbers[0] = value;
     return TimelineTrack::Keyframe{time, keyframeValue, instant, easing, parameter};
@@ -28,13 +28,21 @@ TEST_F(TimelineTrackTest, ValuesBetweenKeyframesFollowTheEasingOfTheKeyframeLeft
     using P = TimelineTrack::Property;
     const Case cases[] = {
         {"linear half way", P::Rotation, {keyframe(0, 0), keyframe(1, 100)}, 0.5, 50},
-        {"eased in, rate 2", P::Rotation, {keyframe(0, 0, false, EaseCurve::In, 2), keyframe(1, 100)}, 0.5, 25},
+        {"eased in, rate 2",
+         P::Rotation,
+         {keyframe(0, 0, false, EaseCurve::In, 2), keyframe(1, 100)},
+         0.5,
+         25},
         {"instant holds", P::Rotation, {keyframe(0, 0, true), keyframe(1, 100)}, 0.99, 0},
         {"before the first keyframe", P::Rotation, {keyframe(0.5, 30), keyframe(1, 100)}, 0.2, 30},
         {"after the last keyframe", P::Rotation, {keyframe(0, 0), keyframe(0.5, 70)}, 0.8, 70},
         {"at a keyframe", P::Rotation, {keyframe(0, 0), keyframe(0.5, 70), keyframe(1, 10)}, 0.5, 70},
         {"the second segment", P::Rotation, {keyframe(0, 0), keyframe(0.5, 70), keyframe(1, 10)}, 0.75, 40},
-        {"a flag keeps its value up to the next keyframe", P::Visible, {keyframe(0, 1), keyframe(1, 0)}, 0.9, 1},
+        {"a flag keeps its value up to the next keyframe",
+         P::Visible,
+         {keyframe(0, 1), keyframe(1, 0)},
+         0.9,
+         1},
         {"a flag changes at its keyframe", P::Visible, {keyframe(0, 1), keyframe(1, 0)}, 1, 0},
     };
     for (const Case& c : cases) {
@@ -66,7 +74,8 @@ TEST_F(TimelineTrackTest, AppliesEachPropertyToItsNode) {
     EXPECT_EQ(node->getOpacity(), 128) << "rounded";
     EXPECT_FALSE(node->isVisible());
     EXPECT_EQ(node->getColor().g, 128);
-    EXPECT_FALSE(TimelineTrack("hero", TimelineTrack::Property::SpriteFrame, {}).bind(node)) << "not a sprite";
+    EXPECT_FALSE(TimelineTrack("hero", TimelineTrack::Property::SpriteFrame, {}).bind(node))
+        << "not a sprite";
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ TEST_F(PropertiesTest, PrefixListsNamesInOrderAndToStringShowsAll) {
     EXPECT_EQ(properties.getPropertiesByPrefix("categories."),
               (std::vector<std::string>{"categories.bath", "categories.kitchen"}));
     EXPECT_TRUE(properties.getPropertiesByPrefix("x").empty());
-    EXPECT_EQ(properties.toString(), "categories.bath=3, categories.kitchen=1, categoriesCount=2, name=decorations");
+    EXPECT_EQ(properties.toString(),
+              "categories.bath=3, categories.kitchen=1, categoriesCount=2, name=decorations");
 }
 
 class RecordingAudio : public AudioEngineInterface {

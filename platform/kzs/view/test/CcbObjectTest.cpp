@@ -29,11 +29,13 @@ protected:
 
 TEST_F(CcbObjectTest, SelectorsResolveToTheRegisteredHandlers) {
     owner.addMenuHandler("homePressed", [this](engine::Ref*) { calls.push_back("home"); });
-    owner.addControlHandler("sliderChanged",
-                            [this](engine::Ref*, int event) { calls.push_back("slider " + std::to_string(event)); });
+    owner.addControlHandler("sliderChanged", [this](engine::Ref*, int event) {
+        calls.push_back("slider " + std::to_string(event));
+    });
     owner.onResolveMenuItemSelector(nullptr, "homePressed")(nullptr);
     owner.onResolveControlSelector(nullptr, "sliderChanged")(nullptr, 256);
-    EXPECT_FALSE(owner.onResolveMenuItemSelector(nullptr, "sliderChanged")) << "menu and control names are apart";
+    EXPECT_FALSE(owner.onResolveMenuItemSelector(nullptr, "sliderChanged"))
+        << "menu and control names are apart";
     EXPECT_FALSE(owner.onResolveControlSelector(nullptr, "homePressed"));
     EXPECT_EQ(calls, (std::vector<std::string>{"home", "slider 256"}));
 }

@@ -62,7 +62,8 @@ TEST_F(LayerQueryTest, ChildByPropertySearchesBelowTheRootDepthFirst) {
 TEST_F(LayerQueryTest, ChildrenWithPropertyListsMatchesInOrder) {
     EXPECT_EQ(items(KZLayer::getChildrenWithProperty(root, "isToolListener")),
               (std::vector<engine::Ref*>{a1, b1}));
-    EXPECT_EQ(items(KZLayer::getChildrenWithProperty(root, "toolId", "sponge")), (std::vector<engine::Ref*>{a, b}));
+    EXPECT_EQ(items(KZLayer::getChildrenWithProperty(root, "toolId", "sponge")),
+              (std::vector<engine::Ref*>{a, b}));
     EXPECT_EQ(KZLayer::getChildrenWithProperty(root, "missing")->count(), 0u);
     EXPECT_EQ(KZLayer::getChildrenWithProperty(nullptr, "toolId"), nullptr);
 }
@@ -98,7 +99,8 @@ TEST_F(LayerTest, TypedSearchesFindNodesOfAClass) {
     engine::Array* found = engine::Array::create();
     KZLayer::getChildrenOfType<KZSubLayer>(found, outer);
     EXPECT_EQ(found->objects(), (std::vector<engine::Ref*>{outer, inner})) << "outer first, then inner";
-    EXPECT_EQ(KZLayer::getParentOfType<KZSubLayer>(inner), inner) << "a node of the type is its own parent of it";
+    EXPECT_EQ(KZLayer::getParentOfType<KZSubLayer>(inner), inner)
+        << "a node of the type is its own parent of it";
     EXPECT_EQ(KZLayer::getParentOfType<KZSubLayer>(leaf), inner);
     EXPECT_EQ(KZLayer::getFirstChildOfType<PropertyNode>(outer), leaf);
     EXPECT_EQ(KZLayer::getFirstChildOfType<PropertyNode>(nullptr), nullptr);

@@ -190,13 +190,14 @@ TEST_F(NodeClassTest, LayerLoaderLoadsItsLayoutOnce) {
     scene->addChild(controller->getView());
     controller->getView()->release();
     EXPECT_EQ(loader->getChildrenCount(), 1u);
-    EXPECT_EQ(controller->hooks, (std::vector<std::string>{"can auto-play ", "loaded inner", "unloaded inner",
-                                                           "loaded inner"}));
+    EXPECT_EQ(controller->hooks,
+              (std::vector<std::string>{"can auto-play ", "loaded inner", "unloaded inner", "loaded inner"}));
     controller->release();
 }
 
 TEST_F(NodeClassTest, EditBoxAnnouncesItsEditsUnderItsName) {
-    KZS::testing::NotificationRecorder recorder{"characterName.editingDidBegin", "characterName.editingDidEnd"};
+    KZS::testing::NotificationRecorder recorder{"characterName.editingDidBegin",
+                                                "characterName.editingDidEnd"};
     KZEditBox* box = KZEditBox::create();
     box->setProperty("name", engine::String::create("characterName"));
     box->insertText("ignored");
@@ -204,7 +205,8 @@ TEST_F(NodeClassTest, EditBoxAnnouncesItsEditsUnderItsName) {
     box->insertText("Ondi");
     box->endEditing();
     box->endEditing();
-    ASSERT_EQ(recorder.names(), (std::vector<std::string>{"characterName.editingDidBegin", "characterName.editingDidEnd"}));
+    ASSERT_EQ(recorder.names(),
+              (std::vector<std::string>{"characterName.editingDidBegin", "characterName.editingDidEnd"}));
     EXPECT_EQ(recorder.posts()[1].value("text"), "Ondi");
 }
 
@@ -218,7 +220,8 @@ protected:
     }
 
     void TearDown() override {
-        for (const char* key : {"hat.1", "hat.2", "shirt.1"}) KZS::UserDataCloudAdapter::instance()->remove(key, false);
+        for (const char* key : {"hat.1", "hat.2", "shirt.1"})
+            KZS::UserDataCloudAdapter::instance()->remove(key, false);
         viewtest::ViewTest::TearDown();
     }
 
@@ -231,13 +234,16 @@ protected:
         return node;
     }
 
-    static void post(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> entries) {
+    static void post(const std::string& name,
+                     std::initializer_list<std::pair<const char*, const char*>> entries) {
         engine::Dictionary* payload = engine::Dictionary::create();
         for (const auto& entry : entries) payload->setString(entry.second, entry.first);
         KZLayer::notify(name, payload);
     }
 
-    std::vector<bool> shown() const { return {hats[0]->isVisible(), hats[1]->isVisible(), shirt->isVisible()}; }
+    std::vector<bool> shown() const {
+        return {hats[0]->isVisible(), hats[1]->isVisible(), shirt->isVisible()};
+    }
 
     engine::Scene* scene;
     std::vector<KZDressUpNode*> hats;
@@ -246,7 +252,8 @@ protected:
 
 TEST_F(DressUpTest, InPlaceNotificationPutsOneItemOfTheCategoryOn) {
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
-    const std::string hatsInPlace = KZDressUpNodeT<engine::Node>::getDressUpCategoryInPlaceNotification("Hats");
+    const std::string hatsInPlace =
+        KZDressUpNodeT<engine::Node>::getDressUpCategoryInPlaceNotification("Hats");
     post(hatsInPlace, {{"categoryId", "Hats"}, {"index", "2"}});
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
     post(hatsInPlace, {{"categoryId", "Hats"}, {"index", "1"}});

@@ -74,7 +74,8 @@ TEST_F(ObserverTest, ActionListOfTheNotificationRuns) {
     EXPECT_TRUE(controller->isAnimationRunning("shake"));
     EXPECT_EQ(controller->notificationForAnimation("shake"), "doorBell");
     const std::string resources = KZS::CMService::getResourcePath();
-    EXPECT_EQ(audio.played, (std::vector<std::string>{resources + "ding.mp3 x1", resources + "hum.mp3 x1000"}));
+    EXPECT_EQ(audio.played,
+              (std::vector<std::string>{resources + "ding.mp3 x1", resources + "hum.mp3 x1000"}));
     ASSERT_EQ(recorder.posts().size(), 1u);
     EXPECT_EQ(KZGlow::atollnode(recorder.posts()[0].value("node")), bell) << "the payload names the node";
 }

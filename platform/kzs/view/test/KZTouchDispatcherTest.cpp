@@ -190,9 +190,9 @@ TEST_F(TouchTest, TrackersAndObserversSeeEveryTouchWithItsOwner) {
     began(onNothing);
     ended(onNothing);
     controller->unregisterNodeTouchObserver(&watcher);
-    EXPECT_EQ(log, (Log{"button began", "tracker began", "observer began button", "button ended", "tracker ended",
-                        "observer ended button", "tracker began", "observer began none", "tracker ended",
-                        "observer ended none"}));
+    EXPECT_EQ(log, (Log{"button began", "tracker began", "observer began button", "button ended",
+                        "tracker ended", "observer ended button", "tracker began", "observer began none",
+                        "tracker ended", "observer ended none"}));
 }
 
 TEST_F(TouchTest, NullTouchesAreIgnored) {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/base/NotificationCenter.h"
+#include "engine/nodes/Sprite.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/ExpectedAssertions.h"
 #include "kzs/testing/NotificationRecorder.h"
-#include "engine/nodes/Sprite.h"
 #include "kzs/view/KZCCBAnimationManager.h"
 #include "kzs/view/KZEditBox.h"
 #include "kzs/view/test/ViewTest.h"
@@ -39,10 +39,12 @@ const char* kMain = R"({
 
 // A dialog layout named by its "$name", with a timeline "leave" and an automatic "enter".
 std::string dialog(const std::string& name, bool popup) {
-  return R"({
+    return R"({
   "root": { "class": "KZSubLayer", "id": "root",
-    "properties": [ { "name": "$name", "type": "string", "value": ")" + name + R"(" },
-                    { "name": "$isPopupDialog", "type": "check", "value": )" + (popup ? "true" : "false") + R"( } ] },
+    "properties": [ { "name": "$name", "type": "string", "value": ")" +
+           name + R"(" },
+                    { "name": "$isPopupDialog", "type": "check", "value": )" +
+           (popup ? "true" : "false") + R"( } ] },
   "sequences": [
     { "name": "enter", "duration": 0.5, "autoPlay": true },
     { "name": "leave", "duration": 0.3 }
@@ -88,8 +90,9 @@ TEST_F(ControllerTest, LayoutBindsOutletsAndSelectorsToTheController) {
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(dynamic_cast<CCBDynamicProperties*>(hero)->getStringProperty("toolId"), "sponge");
     EXPECT_EQ(hero->getParent(), controller->getView());
-    EXPECT_EQ(dynamic_cast<CCBDynamicProperties*>(controller->getView())->getStringProperty("backgroundMusic"),
-              "music.mp3");
+    EXPECT_EQ(
+        dynamic_cast<CCBDynamicProperties*>(controller->getView())->getStringProperty("backgroundMusic"),
+        "music.mp3");
     EXPECT_EQ(controller->getView()->getViewController(), controller);
     EXPECT_TRUE(controller->callMenuHandlerNamed("playPressed", nullptr));
     EXPECT_EQ(playPresses, 1);
@@ -125,14 +128,15 @@ TEST_F(ControllerTest, LoadedLayersAnnounceThemselvesAndUnloadByName) {
     EXPECT_TRUE(controller->tryUnloadLayer(dialogs, "dialog"));
     EXPECT_FALSE(controller->tryUnloadLayer(dialogs, "dialog"));
     EXPECT_EQ(dialogs->getChildrenCount(), 0u);
-    EXPECT_EQ(controller->hooks, (Hooks{"loaded dialog", "dialog on", "can auto-play dialog", "unloaded dialog",
-                                        "dialog off"}));
+    EXPECT_EQ(controller->hooks,
+              (Hooks{"loaded dialog", "dialog on", "can auto-play dialog", "unloaded dialog", "dialog off"}));
     EXPECT_EQ(handlers, (std::vector<std::string>{"loaded with layer", "unloaded"}));
 }
 
 TEST_F(ControllerTest, MissingLayerFileLoadsNothing) {
     show();
-    EXPECT_EQ(controller->tryLoadLayer(dialogs, "ccb/CCBs/Scenes/nowhereBackground.ccbi", -1, false, false), nullptr);
+    EXPECT_EQ(controller->tryLoadLayer(dialogs, "ccb/CCBs/Scenes/nowhereBackground.ccbi", -1, false, false),
+              nullptr);
     EXPECT_EQ(controller->tryLoadLayer(nullptr, "ccb/dialog.ccbi", 0, false, false), nullptr);
     EXPECT_EQ(dialogs->getChildrenCount(), 0u);
 }
@@ -183,7 +187,8 @@ TEST_F(ControllerTest, RegistryKnowsTheTimelinesOfEveryLoadedLayout) {
     show();
     KZLayer* first = controller->tryLoadLayer(dialogs, "ccb/panel.ccbi", 0, false, false);
     KZLayer* second = controller->tryLoadLayer(dialogs, "ccb/panel.ccbi", 0, false, false);
-    EXPECT_EQ(controller->getAnimationManagerKeys(), (std::vector<std::string>{"ccb/main.ccbi", "panel", "panel#2"}));
+    EXPECT_EQ(controller->getAnimationManagerKeys(),
+              (std::vector<std::string>{"ccb/main.ccbi", "panel", "panel#2"}));
     EXPECT_EQ(controller->getAnimationManager("panel#2")->getRootNode(), second);
     EXPECT_TRUE(controller->hasAnimation("wave"));
     EXPECT_FALSE(controller->hasAnimation("dance"));
@@ -239,7 +244,10 @@ TEST_F(ControllerTest, TimelineEndIsAnnouncedThenTheControllerMayIdle) {
 TEST_F(ControllerTest, CallbackKeyframePostsTheLayoutNotification) {
     std::vector<std::string> ids;
     engine::NotificationCenter::getInstance()->addObserver(
-        this, [&](engine::Ref* object) { ids.push_back(dynamic_cast<engine::Dictionary*>(object)->valueForKey("notificationId")); },
+        this,
+        [&](engine::Ref* object) {
+            ids.push_back(dynamic_cast<engine::Dictionary*>(object)->valueForKey("notificationId"));
+        },
         "CCBNotification");
     show();
     controller->runAnimation("wave", nullptr, false);
@@ -261,7 +269,8 @@ TEST_F(ControllerTest, CollidingTimelinesAreThoseOfTheSameLayout) {
     controller->tryLoadLayer(dialogs, "ccb/panel.ccbi", 0, false, false);  // its "enter" runs
     controller->runAnimation("wave", nullptr, false);
     engine::Node* view = controller->getView();
-    EXPECT_FALSE(controller->resetCollidingAnimations("wave", view, true)) << "the same timeline does not collide";
+    EXPECT_FALSE(controller->resetCollidingAnimations("wave", view, true))
+        << "the same timeline does not collide";
     EXPECT_TRUE(controller->resetCollidingAnimations("jump", view, true));
     EXPECT_TRUE(controller->isAnimationRunning("wave")) << "a check stops nothing";
     EXPECT_TRUE(controller->resetCollidingAnimations("jump", view, false));

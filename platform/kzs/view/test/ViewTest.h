@@ -73,7 +73,8 @@ public:
     }
     void onHandlePropTypeString(engine::Node* node, engine::Node* parent, const std::string& name,
                                 const std::string& value, engine::LayoutReader* reader) override {
-        if (!take(node, name, engine::String::create(value))) Base::onHandlePropTypeString(node, parent, name, value, reader);
+        if (!take(node, name, engine::String::create(value)))
+            Base::onHandlePropTypeString(node, parent, name, value, reader);
     }
 
 private:
@@ -120,7 +121,8 @@ public:
     }
     void notifyDialogLoaded(bool loaded) override { hooks.push_back(loaded ? "dialog on" : "dialog off"); }
     bool canAutoPlayLayer(KZLayer* layer) override {
-        hooks.push_back("can auto-play " + dynamic_cast<CCBDynamicProperties*>(layer)->getStringProperty("name"));
+        hooks.push_back("can auto-play " +
+                        dynamic_cast<CCBDynamicProperties*>(layer)->getStringProperty("name"));
         return autoPlayAllowed;
     }
     void animationWillStart(const std::string& name) override { hooks.push_back("will start " + name); }

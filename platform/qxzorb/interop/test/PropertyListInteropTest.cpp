@@ -34,7 +34,8 @@ std::string encode(const std::string& bytes) {
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
         const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
         unsigned value = 0;
-        for (std::size_t j = 0; j < 3; ++j) value = value << 8 | (j < n ? static_cast<unsigned char>(bytes[i + j]) : 0u);
+        for (std::size_t j = 0; j < 3; ++j)
+            value = value << 8 | (j < n ? static_cast<unsigned char>(bytes[i + j]) : 0u);
         for (std::size_t j = 0; j < 4; ++j) out += j <= n ? kBase64[(value >> (18 - 6 * j)) & 63] : '=';
     }
     return out;
@@ -57,7 +58,8 @@ std::string decode(const std::string& text) {
 Json picture(const QXObject* value) {
     if (auto* dictionary = dynamic_cast<const QXDictionary*>(value)) {
         Json entries = Json::array();
-        for (const std::string& key : dictionary->keys()) entries.push_back({key, picture(dictionary->objectForKey(key))});
+        for (const std::string& key : dictionary->keys())
+            entries.push_back({key, picture(dictionary->objectForKey(key))});
         return {"dict", entries};
     }
     if (auto* array = dynamic_cast<const QXArray*>(value)) {
@@ -69,12 +71,18 @@ Json picture(const QXObject* value) {
     if (!scalar) return nullptr;
     const std::string& text = scalar->getString();
     switch (scalar->kind()) {
-        case QXString::Kind::String: return {"string", text};
-        case QXString::Kind::Integer: return {"integer", std::to_string(std::stoll(text))};
-        case QXString::Kind::Real: return {"real", std::strtod(text.c_str(), nullptr)};
-        case QXString::Kind::Boolean: return {"bool", text == "true"};
-        case QXString::Kind::Date: return {"date", text};
-        case QXString::Kind::Data: return {"data", encode(decode(text))};
+        case QXString::Kind::String:
+            return {"string", text};
+        case QXString::Kind::Integer:
+            return {"integer", std::to_string(std::stoll(text))};
+        case QXString::Kind::Real:
+            return {"real", std::strtod(text.c_str(), nullptr)};
+        case QXString::Kind::Boolean:
+            return {"bool", text == "true"};
+        case QXString::Kind::Date:
+            return {"date", text};
+        case QXString::Kind::Data:
+            return {"data", encode(decode(text))};
     }
     return nullptr;
 }
@@ -98,7 +106,8 @@ Json picture(plist_t node) {
         }
         case PLIST_ARRAY: {
             Json items = Json::array();
-            for (uint32_t i = 0; i < plist_array_get_size(node); ++i) items.push_back(picture(plist_array_get_item(node, i)));
+            for (uint32_t i = 0; i < plist_array_get_size(node); ++i)
+                items.push_back(picture(plist_array_get_item(node, i)));
             return {"array", items};
         }
         case PLIST_STRING: {
@@ -142,7 +151,8 @@ Json picture(plist_t node) {
             std::free(bytes);
             return result;
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -228,7 +238,9 @@ protected:
         pools->pop();
     }
 
-    static Json ours(const std::string& text) { return picture(PropertyListReader::readText(text.data(), text.size())); }
+    static Json ours(const std::string& text) {
+        return picture(PropertyListReader::readText(text.data(), text.size()));
+    }
 
     static std::string readFile(const std::string& path) {
         std::ifstream file(path, std::ios::binary);
@@ -250,7 +262,8 @@ TEST_F(PropertyListInteropTest, OurDocumentHoldsEveryValueAsItWasPut) {
     ASSERT_EQ(put[1].size(), m_expected[1].size());
     for (std::size_t i = 0; i < put[1].size(); ++i) {
         const std::string key = put[1][i][0];
-        if (key == "NUL" || key == "control" || key == "broken UTF-8" || key == "non-characters" || key == "Java's form")
+        if (key == "NUL" || key == "control" || key == "broken UTF-8" || key == "non-characters" ||
+            key == "Java's form")
             continue;
         EXPECT_EQ(m_expected[1][i], put[1][i]) << key;
     }
@@ -264,7 +277,8 @@ TEST_F(PropertyListInteropTest, PythonsPlistlibReadsWhatWeWriteAndWeReadWhatItWr
     ASSERT_NE(pipe, nullptr);
     std::string printed;
     char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, read);
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        printed.append(buffer, read);
     ASSERT_EQ(::pclose(pipe), 0) << "python3 could not read our document:\n" << m_written;
 
     EXPECT_EQ(Json::parse(printed), m_expected);

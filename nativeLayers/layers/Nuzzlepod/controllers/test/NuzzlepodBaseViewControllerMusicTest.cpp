@@ -18,7 +18,8 @@ class NuzzlepodBaseViewControllerMusicTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        for (const char* file : {"sounds/scene.mp3", "sounds/other.mp3", "sounds/room.mp3"}) writeAsset(file, "music");
+        for (const char* file : {"sounds/scene.mp3", "sounds/other.mp3", "sounds/room.mp3"})
+            writeAsset(file, "music");
         writeLayout("ccb/screen.ccbi",
                     R"({"name": "$backgroundMusic", "type": "string", "value": "sounds/scene.mp3"},
                        {"name": "$backgroundMusicVolume", "type": "float", "value": 0.8})");
@@ -31,10 +32,13 @@ protected:
     static engine::AudioEngine* audio() { return engine::AudioEngine::getInstance(); }
     static int plays() {
         int count = 0;
-        for (const Request& request : audio()->getRequests()) count += request.kind == Request::Kind::PlayMusic;
+        for (const Request& request : audio()->getRequests())
+            count += request.kind == Request::Kind::PlayMusic;
         return count;
     }
-    static std::string playing() { return audio()->isBackgroundMusicPlaying() ? audio()->getBackgroundMusic() : ""; }
+    static std::string playing() {
+        return audio()->isBackgroundMusicPlaying() ? audio()->getBackgroundMusic() : "";
+    }
     std::string path(const std::string& name) const { return assets() + "/" + name; }
 
     Screen* screen = nullptr;

@@ -49,7 +49,9 @@ protected:
         return screen;
     }
 
-    static void post(const std::string& name) { KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr); }
+    static void post(const std::string& name) {
+        KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr);
+    }
     static std::string playingMusic() {
         auto* audio = engine::AudioEngine::getInstance();
         return audio->isBackgroundMusicPlaying() ? audio->getBackgroundMusic() : std::string();
@@ -57,7 +59,8 @@ protected:
     std::string sceneMusic() const { return assets() + "/sounds/scene.mp3"; }
 };
 
-TEST_F(NuzzlepodBaseViewControllerTest, ObservesFromConstructionAndLoadUntilItLeavesTheStageAndAgainOnReentry) {
+TEST_F(NuzzlepodBaseViewControllerTest,
+       ObservesFromConstructionAndLoadUntilItLeavesTheStageAndAgainOnReentry) {
     Screen* screen = loadedScreen();
     engine::Scene* scene = show(screen);
     steps(1);
@@ -91,7 +94,8 @@ TEST_F(NuzzlepodBaseViewControllerTest, LeavingTheStageDropsEveryTimerOfTheScree
     Screen* screen = loadedScreen();
     engine::Scene* scene = show(screen);
     int ticks = 0;
-    engine::Director::getInstance()->getScheduler()->schedule([&ticks](float) { ++ticks; }, screen, 0.1f, false, "tick");
+    engine::Director::getInstance()->getScheduler()->schedule([&ticks](float) { ++ticks; }, screen, 0.1f,
+                                                              false, "tick");
     steps(2);
     scene->removeChild(screen->getView(), true);
     const int before = ticks;
@@ -194,18 +198,20 @@ TEST_F(NuzzlepodBaseViewControllerTest, FirstPlayComesFromTheModelOrInDebugModeF
         bool firstPlay;
     };
     const Case cases[] = {
-        {false, 1, "no", true},  {false, 0, "", false}, {true, 0, "", true},
-        {true, 1, "no", false},  {true, 0, "yes", true},
+        {false, 1, "no", true}, {false, 0, "", false},  {true, 0, "", true},
+        {true, 1, "no", false}, {true, 0, "yes", true},
     };
     for (const Case& c : cases) {
-        if (c.debugMode) writeAsset("QuenlorDebugMenu.xml", "<menu/>");
-        else removeAsset("QuenlorDebugMenu.xml");
+        if (c.debugMode)
+            writeAsset("QuenlorDebugMenu.xml", "<menu/>");
+        else
+            removeAsset("QuenlorDebugMenu.xml");
         KZS::UserDataService::instance()->put("FirstPlay", c.localFirstPlay);
         ON_CALL(model, getScoreValue("FirstPlay")).WillByDefault(Return(c.modelScore));
         Screen* screen = Screen::create(&model);
         EXPECT_EQ(screen->isInDebugMode(), c.debugMode);
-        EXPECT_EQ(screen->isFirstPlay(), c.firstPlay)
-            << "debug " << c.debugMode << ", score " << c.modelScore << ", local \"" << c.localFirstPlay << "\"";
+        EXPECT_EQ(screen->isFirstPlay(), c.firstPlay) << "debug " << c.debugMode << ", score " << c.modelScore
+                                                      << ", local \"" << c.localFirstPlay << "\"";
     }
 }
 

@@ -74,10 +74,12 @@ TEST_F(NuzzlepodViewControllerAnalyticsTest, TheFirstRoomChangeEndsNothingAndThe
     ON_CALL(model, hasNeed("Hunger")).WillByDefault(Return(true));
     ON_CALL(model, getNeedValueInPercents("Hunger")).WillByDefault(Return(70));
     ON_CALL(model, getTotalPlayTime()).WillByDefault(Return(100));
-    Recorder recorder{"endAnalyticsTimedEvent", "logAnalyticsEvent", "logComplexAnalyticsEvent", "setAppLocationContext"};
+    Recorder recorder{"endAnalyticsTimedEvent", "logAnalyticsEvent", "logComplexAnalyticsEvent",
+                      "setAppLocationContext"};
     scene->logLocationChangedAnalytics("coverPage", "kitchen", false);
     EXPECT_TRUE(eventNames(recorder, "endAnalyticsTimedEvent").empty());
-    EXPECT_EQ(eventNames(recorder, "logComplexAnalyticsEvent"), (std::vector<std::string>{"roomEntered", "energyStatus"}));
+    EXPECT_EQ(eventNames(recorder, "logComplexAnalyticsEvent"),
+              (std::vector<std::string>{"roomEntered", "energyStatus"}));
     EXPECT_EQ(eventNames(recorder, "logAnalyticsEvent"),
               (std::vector<std::string>{"Location_Changed", "Location_Changed kitchen"}));
     EXPECT_EQ(recorder.posts()[0].value("Location_Transition"), "coverPage->kitchen");
@@ -103,7 +105,8 @@ TEST_F(NuzzlepodViewControllerAnalyticsTest, TheFirstRoomChangeEndsNothingAndThe
 
     recorder.clear();
     scene->logLocationChangedAnalytics("bathroom", "kitchen", true);
-    EXPECT_TRUE(eventNames(recorder, "logComplexAnalyticsEvent").empty()) << "a quiet change sends no structured event";
+    EXPECT_TRUE(eventNames(recorder, "logComplexAnalyticsEvent").empty())
+        << "a quiet change sends no structured event";
 }
 
 TEST_F(NuzzlepodViewControllerAnalyticsTest, MiniGameEndsAndBonusesAreReported) {
@@ -151,7 +154,8 @@ TEST_F(NuzzlepodViewControllerAnalyticsTest, EnergyStatusCarriesTheRefusalReason
     EXPECT_EQ(recorder.posts().size(), 2u);
 }
 
-TEST_F(NuzzlepodViewControllerAnalyticsTest, ABuyClickAlsoReportsTheTransactionAndTheFirstSessionsFirstClickOnce) {
+TEST_F(NuzzlepodViewControllerAnalyticsTest,
+       ABuyClickAlsoReportsTheTransactionAndTheFirstSessionsFirstClickOnce) {
     CareEdition* scene = CareEdition::create(model);
     ON_CALL(model, getToolCategory("apple")).WillByDefault(Return(""));
     ON_CALL(model, getToolPrice("apple", 0)).WillByDefault(Return(9));

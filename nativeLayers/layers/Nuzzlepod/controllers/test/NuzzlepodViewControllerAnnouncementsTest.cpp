@@ -56,8 +56,8 @@ TEST_F(NuzzlepodViewControllerAnnouncementsTest, AnUpdateShowsItsNewsUntilEveryI
     KZS::AppLauncher::setAppVersion("2.1");
     scene = showScene();
     ASSERT_TRUE(scene->wereAnnouncementsShown());
-    Recorder shown{"Announcements.show", "Announcements.showNoLabel", "logAnalyticsEvent", "Announcement.done",
-                   "Announcements.hide"};
+    Recorder shown{"Announcements.show", "Announcements.showNoLabel", "logAnalyticsEvent",
+                   "Announcement.done", "Announcements.hide"};
     scene->updateAnnouncements(0);
     EXPECT_EQ(shown.count("Announcements.show"), 1u);
     ASSERT_EQ(shown.count("logAnalyticsEvent"), 1u);
@@ -81,7 +81,8 @@ TEST_F(NuzzlepodViewControllerAnnouncementsTest, AnUpdateShowsItsNewsUntilEveryI
     EXPECT_FALSE(scene->showAnnouncements());
 }
 
-TEST_F(NuzzlepodViewControllerAnnouncementsTest, AFirstRunRecordsItsVersionOnlyOutsideDebugModeAndShowsNothing) {
+TEST_F(NuzzlepodViewControllerAnnouncementsTest,
+       AFirstRunRecordsItsVersionOnlyOutsideDebugModeAndShowsNothing) {
     KZS::AppLauncher::setAppVersion("2.0");
     TestEdition* scene = showScene();
     for (bool debug : {true, false}) {
@@ -105,7 +106,8 @@ TEST_F(NuzzlepodViewControllerAnnouncementsTest, LockedRoomsAreMarkedInTheAnnoun
     EXPECT_TRUE(locked.posts().empty());
 }
 
-TEST_F(NuzzlepodViewControllerAnnouncementsTest, ANotificationTapOpensItsRoomUnlessAGameRunsOrTheRoomIsUnknown) {
+TEST_F(NuzzlepodViewControllerAnnouncementsTest,
+       ANotificationTapOpensItsRoomUnlessAGameRunsOrTheRoomIsUnknown) {
     TestEdition* scene = showScene();
     Recorder logged{"logAnalyticsEvent"};
     auto tap = [](const std::string& room) {
@@ -127,7 +129,8 @@ TEST_F(NuzzlepodViewControllerAnnouncementsTest, ANotificationTapOpensItsRoomUnl
     tap("kitchen");
     EXPECT_EQ(scene->moves.size(), 1u);
     int taps = 0;
-    for (const auto& event : logged.posts()) taps += event.value("eventName") == "Opened_On_Local_Notification";
+    for (const auto& event : logged.posts())
+        taps += event.value("eventName") == "Opened_On_Local_Notification";
     EXPECT_EQ(taps, 3) << "every tap is logged";
 }
 

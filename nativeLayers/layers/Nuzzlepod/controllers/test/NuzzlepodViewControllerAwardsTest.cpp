@@ -5,8 +5,8 @@
 #include "kzs/FileGameDataPersistency.h"
 #include "kzs/MilestoneObject.h"
 #include "kzs/ScoresInternal.h"
-#include "kzs/services/ConfigurationService.h"
 #include "kzs/SecondResolutionClock.h"
+#include "kzs/services/ConfigurationService.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/test/PetSceneTopicSupport.h"
@@ -55,7 +55,8 @@ TEST_F(NuzzlepodViewControllerAwardsTest, AnAwardGroupCanIgnoreItsItemPresses) {
         int ignore;  // -1: no property
         bool handled;
     };
-    for (const Case& c : {Case{"ignored", 1, false}, Case{"flag false", 0, true}, Case{"no flag", -1, true}}) {
+    for (const Case& c :
+         {Case{"ignored", 1, false}, Case{"flag false", 0, true}, Case{"no flag", -1, true}}) {
         TestEdition* scene = showScene();
         Dialog dialog = awardsDialog(scene, 1);
         if (c.ignore >= 0) dialog.group->setProperty("ignoreHandlefeeding", c.ignore == 1);

@@ -18,20 +18,25 @@ using ::testing::_;
 using ::testing::Return;
 using Recorder = KZS::testing::NotificationRecorder;
 
-void post(const std::string& name) { KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr); }
+void post(const std::string& name) {
+    KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr);
+}
 
 class NuzzlepodViewControllerBabyWantsTest : public scenetest::LifeSceneTest {
 protected:
     void SetUp() override {
         LifeSceneTest::SetUp();
-        writeAsset("ccb/CCBs/babyWants/bathroomWants.ccbi",
-                   R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "BabyWants"}],
+        writeAsset(
+            "ccb/CCBs/babyWants/bathroomWants.ccbi",
+            R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "BabyWants"}],
                        "children": [{"class": "KZNode", "properties": [{"name": "$location", "type": "string", "value": "bathroom"}]}]}})");
         ON_CALL(model, getNeedValueInPercents("Hunger")).WillByDefault(Return(50));
         ON_CALL(model, getBabyWantsLowerNeedLimit("Hunger")).WillByDefault(Return(30));
     }
 
-    static bool hasBubble(engine::Node* holder) { return KZLayer::getChildByProperty(holder, "name", "BabyWants"); }
+    static bool hasBubble(engine::Node* holder) {
+        return KZLayer::getChildByProperty(holder, "name", "BabyWants");
+    }
 };
 
 // Each row makes one check hold in the kitchen, where the pet's hunger (50 %) is above its
@@ -44,12 +49,18 @@ TEST_F(NuzzlepodViewControllerBabyWantsTest, SevenChecksAndTheRoomsNeedPreventAB
     };
     const std::vector<Case> cases = {
         {"nothing holds", [](LifeEdition&, GameCharacterInterfaceMock&) {}, false},
-        {"1 bubbles switched off", [](LifeEdition&, GameCharacterInterfaceMock&) { post("babyWantsAnimationDisable"); }, true},
+        {"1 bubbles switched off",
+         [](LifeEdition&, GameCharacterInterfaceMock&) { post("babyWantsAnimationDisable"); }, true},
         {"2 the pet sleeps",
-         [](LifeEdition&, GameCharacterInterfaceMock& pet) { ON_CALL(pet, isInSleepingMode()).WillByDefault(Return(true)); },
+         [](LifeEdition&, GameCharacterInterfaceMock& pet) {
+             ON_CALL(pet, isInSleepingMode()).WillByDefault(Return(true));
+         },
          true},
         {"3 the playground tutorial waits",
-         [](LifeEdition&, GameCharacterInterfaceMock&) { NuzzlepodViewController::setPlaygroundTutorialStarted(); }, true},
+         [](LifeEdition&, GameCharacterInterfaceMock&) {
+             NuzzlepodViewController::setPlaygroundTutorialStarted();
+         },
+         true},
         {"4 a restroom want shows",
          [](LifeEdition& scene, GameCharacterInterfaceMock&) {
              scene.wantedRoom = "bathroom";
@@ -57,12 +68,19 @@ TEST_F(NuzzlepodViewControllerBabyWantsTest, SevenChecksAndTheRoomsNeedPreventAB
              scene.setRestroomWants(true);
          },
          true},
-        {"4 the map is open", [](LifeEdition& scene, GameCharacterInterfaceMock&) { scene.setHomeDialogOpen(); }, true},
-        {"4 the room changes", [](LifeEdition& scene, GameCharacterInterfaceMock&) { scene.setLocationChanging(true); }, true},
-        {"5 the kitchen market", [](LifeEdition& scene, GameCharacterInterfaceMock&) { scene.moveTo("kitchenMarket"); }, true},
-        {"6 the edition blocks bubbles", [](LifeEdition& scene, GameCharacterInterfaceMock&) { scene.bubbleBlocked = true; }, true},
+        {"4 the map is open",
+         [](LifeEdition& scene, GameCharacterInterfaceMock&) { scene.setHomeDialogOpen(); }, true},
+        {"4 the room changes",
+         [](LifeEdition& scene, GameCharacterInterfaceMock&) { scene.setLocationChanging(true); }, true},
+        {"5 the kitchen market",
+         [](LifeEdition& scene, GameCharacterInterfaceMock&) { scene.moveTo("kitchenMarket"); }, true},
+        {"6 the edition blocks bubbles",
+         [](LifeEdition& scene, GameCharacterInterfaceMock&) { scene.bubbleBlocked = true; }, true},
         {"7 a non-interruptable timeline runs",
-         [](LifeEdition& scene, GameCharacterInterfaceMock&) { scene.runAnimation("danceMove", nullptr, false); }, true},
+         [](LifeEdition& scene, GameCharacterInterfaceMock&) {
+             scene.runAnimation("danceMove", nullptr, false);
+         },
+         true},
         {"the pet is hungry in the kitchen",
          [](LifeEdition&, GameCharacterInterfaceMock& pet) {
              ON_CALL(pet, getNeedValueInPercents("Hunger")).WillByDefault(Return(20));
@@ -93,13 +111,16 @@ TEST_F(NuzzlepodViewControllerBabyWantsTest, AForcedBubbleIgnoresTheRoomsNeedAnd
 
 TEST_F(NuzzlepodViewControllerBabyWantsTest, ABubbleLoadsForItsRoomAnnouncesItselfAndClosesAfterItsPeriod) {
     LifeEdition* scene = showLifeScene();
-    Recorder recorder{"babyWantsShow", "babyWants.bathroom", "babyWants.in.kitchen", "babyWants.state0.in.kitchen",
-                      "babyWants.state0", "character.state0.kitchen.changed", "babyWants.exit"};
+    Recorder recorder{"babyWantsShow",        "babyWants.bathroom",
+                      "babyWants.in.kitchen", "babyWants.state0.in.kitchen",
+                      "babyWants.state0",     "character.state0.kitchen.changed",
+                      "babyWants.exit"};
     scene->showBabyWants("bathroom", false);
     EXPECT_TRUE(hasBubble(scene->getOutlet("_babyWants")));
-    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"babyWantsShow", "babyWants.bathroom", "babyWants.in.kitchen",
-                                                          "babyWants.state0.in.kitchen", "babyWants.state0",
-                                                          "character.state0.kitchen.changed"}));
+    EXPECT_EQ(recorder.names(),
+              (std::vector<std::string>{"babyWantsShow", "babyWants.bathroom", "babyWants.in.kitchen",
+                                        "babyWants.state0.in.kitchen", "babyWants.state0",
+                                        "character.state0.kitchen.changed"}));
     wait(3.9);
     EXPECT_EQ(recorder.count("babyWants.exit"), 0u);
     wait(0.2);

@@ -75,15 +75,19 @@ TEST_F(NuzzlepodViewControllerCloudTest, TheConnectOfferIsShownOnceWhereItsCondi
     };
     const std::vector<Case> cases = {
         {"a second chance", [] {}, "", true, ""},
-        {"the first chance from coins", [] { cloud()->put("gpgsStatus", "gpgs1", false); }, "gpgs1", true, "gpgs2"},
+        {"the first chance from coins", [] { cloud()->put("gpgsStatus", "gpgs1", false); }, "gpgs1", true,
+         "gpgs2"},
         {"coins before the first chance", [] {}, "gpgs1", false, ""},
-        {"coins after the first chance", [] { cloud()->put("gpgsStatus", "gpgs2", false); }, "gpgs1", false, "gpgs2"},
+        {"coins after the first chance", [] { cloud()->put("gpgsStatus", "gpgs2", false); }, "gpgs1", false,
+         "gpgs2"},
         {"done for this version", [] { cloud()->put("gpgsStatus", "2.4", false); }, "", false, "2.4"},
         {"already connected", [] { KZS::GameCenter::setUserAuthenticated(true); }, "", false, "2.4"},
-        {"another store", [] { KZS::ConfigurationService::instance()->setString("store", "amazon"); }, "", false, ""},
+        {"another store", [] { KZS::ConfigurationService::instance()->setString("store", "amazon"); }, "",
+         false, ""},
         {"no network", [] { KZS::S3ServiceWrapper::setNetworkAvailable(false); }, "", false, ""},
         {"offered before", [] { cloud()->put("gpgsStatusOffered", "offered", false); }, "", false, ""},
-        {"before the playground tutorial", [] { NuzzlepodViewController::setPlaygroundTutorialStarted(); }, "", false, ""},
+        {"before the playground tutorial", [] { NuzzlepodViewController::setPlaygroundTutorialStarted(); },
+         "", false, ""},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -125,7 +129,8 @@ TEST_F(NuzzlepodViewControllerCloudTest, ASyncFromTheCloudStopsTheScenesTimersFi
     EXPECT_FALSE(scheduler->isScheduled(spots, scene));
 }
 
-TEST_F(NuzzlepodViewControllerCloudTest, TheLevelOccasionOffersTheCloudFromLevelSixAfterThePlaygroundTutorial) {
+TEST_F(NuzzlepodViewControllerCloudTest,
+       TheLevelOccasionOffersTheCloudFromLevelSixAfterThePlaygroundTutorial) {
     LifeEdition* scene = LifeEdition::create(model);
     ON_CALL(model, getCurrentLevel()).WillByDefault(Return(5));
     EXPECT_FALSE(scene->showCloudConnectDialog(0));

@@ -105,7 +105,8 @@ TEST_F(NuzzlepodViewControllerDialogsTest, AStackedPopupOutlivesItsOwnRelease) {
     EXPECT_EQ(recorder.count("closeAllDialogs"), 2u);
 }
 
-TEST_F(NuzzlepodViewControllerDialogsTest, NotificationsWithoutTheirPayloadRaiseTheAssertionAndChangeNothing) {
+TEST_F(NuzzlepodViewControllerDialogsTest,
+       NotificationsWithoutTheirPayloadRaiseTheAssertionAndChangeNothing) {
     TestEdition* scene = showScene();
     KZS::testing::ExpectedAssertions expected;
     for (const char* name : {"popupLoaded", "backButtonReaction", "RequestUpdateOverlay"}) post(name);
@@ -149,7 +150,8 @@ TEST_F(NuzzlepodViewControllerDialogsTest, TwoResumesCloseTogetherAreOne) {
     EXPECT_EQ(recorder.count("resumeLastMiniGame.pressed"), 2u);
 }
 
-TEST_F(NuzzlepodViewControllerDialogsTest, MoveToCoverPageReachesTheCoverUnlessThePlaygroundTutorialKeepsTheScene) {
+TEST_F(NuzzlepodViewControllerDialogsTest,
+       MoveToCoverPageReachesTheCoverUnlessThePlaygroundTutorialKeepsTheScene) {
     for (bool keepScene : {true, false}) {
         TestEdition* scene = showScene();
         scene->keepSceneOnBack = keepScene;
@@ -176,8 +178,13 @@ TEST_F(NuzzlepodViewControllerDialogsTest, TheOnScreenBackButtonPressesBackOnlyI
 TEST_F(NuzzlepodViewControllerDialogsTest, TheHomeDialogOpensOnceAndNotWhileItMayNot) {
     ON_CALL(model, getVisualState()).WillByDefault(Return(3));
     TestEdition* scene = showScene();
-    Recorder recorder{"home.dialog", "home.kitchen", "home.visualState3", "unregisterObserverTouchableNode",
-                      "home.exit", "home.kitchen.exit", "registerObserverTouchableNode"};
+    Recorder recorder{"home.dialog",
+                      "home.kitchen",
+                      "home.visualState3",
+                      "unregisterObserverTouchableNode",
+                      "home.exit",
+                      "home.kitchen.exit",
+                      "registerObserverTouchableNode"};
     scene->callMenuHandlerNamed("homePressed", nullptr);
     scene->callMenuHandlerNamed("homePressed", nullptr);
     EXPECT_EQ(recorder.names(), (std::vector<std::string>{"unregisterObserverTouchableNode", "home.dialog",

@@ -30,16 +30,22 @@ class NuzzlepodViewControllerGardenTest : public PetSceneTest {
 protected:
     void SetUp() override {
         PetSceneTest::SetUp();
-        for (const char* image : {"garden/rose1.png", "garden/rose100.png", "garden/roseDrag.png", "garden/roseDecay.png"}) {
+        for (const char* image :
+             {"garden/rose1.png", "garden/rose100.png", "garden/roseDrag.png", "garden/roseDecay.png"}) {
             writePng(image, 8, 8);
         }
         KZS::UserDataCloudAdapter::instance()->put("GardenTutorialStatusPers", "tutorialPassed", false);
         KZS::UserDataCloudAdapter::instance()->put("SkipPlotTutorialStatusPers", "tutorialPassed", false);
         ON_CALL(model, isPlotAvailable(_)).WillByDefault(Return(true));
-        ON_CALL(model, getPlotProgressStage("plot1")).WillByDefault([this](const std::string&) { return stage(); });
-        ON_CALL(model, getPlotRemainingTime("plot1")).WillByDefault([this](const std::string&) { return remaining(); });
+        ON_CALL(model, getPlotProgressStage("plot1")).WillByDefault([this](const std::string&) {
+            return stage();
+        });
+        ON_CALL(model, getPlotRemainingTime("plot1")).WillByDefault([this](const std::string&) {
+            return remaining();
+        });
         ON_CALL(model, getToolInPlot("plot1")).WillByDefault([this](const std::string&) { return tool; });
-        ON_CALL(model, plotVisited("plot1", _)).WillByDefault([this](const std::string&, const std::string& seed) { tool = seed; });
+        ON_CALL(model, plotVisited("plot1", _))
+            .WillByDefault([this](const std::string&, const std::string& seed) { tool = seed; });
         ON_CALL(model, activatePlot("plot1")).WillByDefault([this](const std::string&) {
             plantedAt = KZS::SystemTime::secondsSinceEpoch();
         });
@@ -54,7 +60,9 @@ protected:
     }
 
     int remaining() const {
-        return plantedAt ? std::max<int>(0, 100 - static_cast<int>(KZS::SystemTime::secondsSinceEpoch() - plantedAt)) : 0;
+        return plantedAt ? std::max<int>(
+                               0, 100 - static_cast<int>(KZS::SystemTime::secondsSinceEpoch() - plantedAt))
+                         : 0;
     }
     int stage() const {
         if (tool.empty()) return -2;
@@ -68,7 +76,8 @@ protected:
         scene->moveToLocation("garden", false, true, false);
         engine::Node* view = scene->getView();
         plot = nodeWith(view, "plotId", "plot1");
-        nodeWith(plot, "Product", "inUse")->setProperty("rose.1.Sprite", engine::String::create("garden/rose1.png"));
+        nodeWith(plot, "Product", "inUse")
+            ->setProperty("rose.1.Sprite", engine::String::create("garden/rose1.png"));
         holder = nodeWith(plot, "Product", "empty");
         holder->setProperty("rose.1.Sprite", engine::String::create("garden/rose1.png"));
         holder->setProperty("rose.100.Sprite", engine::String::create("garden/rose100.png"));
@@ -162,7 +171,8 @@ TEST_F(NuzzlepodViewControllerGardenTest, AReadyStageShowsTheDraggableProductAnd
 
 TEST_F(NuzzlepodViewControllerGardenTest, AHolderPictureIsLookedUpAsTheDraggedOnesAre) {
     TestEdition* scene = gardenScene();
-    const std::filesystem::path outside = std::filesystem::path(KZS::FileSystem::getDocumentsDir()) / "outside.png";
+    const std::filesystem::path outside =
+        std::filesystem::path(KZS::FileSystem::getDocumentsDir()) / "outside.png";
     std::ofstream(outside, std::ios::binary) << KZS::testing::pngHeader(8, 8);
     const std::string escaping =
         std::filesystem::relative(outside, std::filesystem::path(KZS::CMService::getResourcePath())).string();

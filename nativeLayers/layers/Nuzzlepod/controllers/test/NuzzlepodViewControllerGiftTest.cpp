@@ -11,8 +11,8 @@
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
-#include "nodes/GiftNode.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
+#include "nodes/GiftNode.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ using ::testing::_;
 using ::testing::Return;
 using Recorder = KZS::testing::NotificationRecorder;
 
-void post(const std::string& name) { KZS::NotificationCenter::sharedNotificationCenter()->post(name, {}, nullptr); }
+void post(const std::string& name) {
+    KZS::NotificationCenter::sharedNotificationCenter()->post(name, {}, nullptr);
+}
 
 std::string label(const std::string& role, const std::string& value, const char* type = "string") {
     return std::string(R"({"class": "KZLabelBMFont", "properties": [{"name": "$)") + role +
@@ -30,8 +32,8 @@ std::string label(const std::string& role, const std::string& value, const char*
 }
 
 std::string dialog(const std::string& name, const std::string& children) {
-    return R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": ")" + name +
-           R"("}], "children": [)" + children + "]}}";
+    return R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": ")" +
+           name + R"("}], "children": [)" + children + "]}}";
 }
 
 engine::Label* findLabel(engine::Node* root, const std::string& property, const std::string& value) {
@@ -61,7 +63,8 @@ protected:
     void SetUp() override {
         PetSceneTest::SetUp();
         writeAsset("ccb/CCBs/UI/dialogs/gift.ccbi",
-                   dialog("giftDialog", label("giftPrize", "\"giftPrize\"") + "," + label("giftPrize", "\"giftPrize2\"")));
+                   dialog("giftDialog",
+                          label("giftPrize", "\"giftPrize\"") + "," + label("giftPrize", "\"giftPrize2\"")));
         writeAsset("ccb/CCBs/UI/dialogs/dailyBonus.ccbi",
                    dialog("dailyBonus", label("dailyBonusDay", "2", "int") + "," +
                                             R"({"class": "KZLabelBMFont", "properties": [
@@ -113,7 +116,8 @@ TEST_F(NuzzlepodViewControllerGiftTest, TheThirdGiftIsAGemAndLaterGiftsDrawGemsR
     EXPECT_EQ(openGift(scene, gift), "1# |# 1");
     EXPECT_EQ(giftCount(), "3");
     const std::vector<std::pair<long, std::string>> draws = {
-        {97, "2# |# 2"}, {99, "2# |# 2"}, {94, "1# |# 1"}, {96, "1# |# 1"}, {93, "25$ |$ 25"}, {0, "25$ |$ 25"},
+        {97, "2# |# 2"}, {99, "2# |# 2"},   {94, "1# |# 1"},
+        {96, "1# |# 1"}, {93, "25$ |$ 25"}, {0, "25$ |$ 25"},
     };
     for (const auto& [draw, shown] : draws) {
         srand48(seedDrawing(draw));
@@ -173,7 +177,8 @@ TEST_F(NuzzlepodViewControllerGiftTest, TheDailyBonusWaitsForALaterSessionAndSho
     for (engine::Node* child : scene->getOutlet("_dialogs")->getChildren()) {
         for (engine::Node* node : child->getChildren()) {
             auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
-            if (properties && !properties->hasProperty("currencyType")) coins = dynamic_cast<engine::Label*>(node);
+            if (properties && !properties->hasProperty("currencyType"))
+                coins = dynamic_cast<engine::Label*>(node);
         }
     }
     ASSERT_NE(coins, nullptr);

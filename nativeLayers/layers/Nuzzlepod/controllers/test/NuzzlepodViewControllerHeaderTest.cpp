@@ -24,7 +24,8 @@ void playgroundStatus(const std::string& value) {
 }
 std::string cloud(const std::string& key) { return KZS::UserDataCloudAdapter::instance()->get(key); }
 bool scheduled(void (Scene::*member)(float), TestEdition* scene) {
-    return engine::Director::getInstance()->getScheduler()->isScheduled(static_cast<engine::SEL_SCHEDULE>(member), scene);
+    return engine::Director::getInstance()->getScheduler()->isScheduled(
+        static_cast<engine::SEL_SCHEDULE>(member), scene);
 }
 
 class NuzzlepodViewControllerHeaderTest : public PetSceneTest {
@@ -78,15 +79,16 @@ TEST_F(NuzzlepodViewControllerHeaderTest, ThePlaygroundTutorialIsDueFromTheRooms
     EXPECT_FALSE(scene->timeForPlaygroundTutorial());
 }
 
-TEST_F(NuzzlepodViewControllerHeaderTest, TheHeaderRefreshesTheViewEverySecondAndItsEntryArmsTheFollowUpsOnce) {
+TEST_F(NuzzlepodViewControllerHeaderTest,
+       TheHeaderRefreshesTheViewEverySecondAndItsEntryArmsTheFollowUpsOnce) {
     TestEdition* scene = showScene();
     EXPECT_EQ(scene->specialNodeUpdates, 1) << "the view updated as the header loaded";
     EXPECT_FALSE(scene->isInLocation());
     wait(0.5);  // the header's entry timeline ends
     EXPECT_TRUE(scene->isInLocation());
-    const std::vector<void (Scene::*)(float)> followUps = {&Scene::updateRewardButton, &Scene::updateAnnouncements,
-                                                           &Scene::updateDailyTasksButton,
-                                                           &Scene::updateMissionStackButton};
+    const std::vector<void (Scene::*)(float)> followUps = {
+        &Scene::updateRewardButton, &Scene::updateAnnouncements, &Scene::updateDailyTasksButton,
+        &Scene::updateMissionStackButton};
     for (auto followUp : followUps) EXPECT_TRUE(scheduled(followUp, scene));
     wait(1.1);
     for (auto followUp : followUps) EXPECT_FALSE(scheduled(followUp, scene)) << "each ran once";
@@ -97,8 +99,8 @@ TEST_F(NuzzlepodViewControllerHeaderTest, TheHeaderRefreshesTheViewEverySecondAn
 
     ASSERT_NE(scene->getOutlet("_currencyLabel"), nullptr);
     scene->tryUnloadLayer(scene->getOutlet("_header")->getChildren()[0], "header");
-    for (const char* outlet : {"_levelLabel", "_currencyParent", "_xpInfluence", "_currencyInfluence", "_gemsInfluence",
-                               "_currencyLabel", "_gemsLabel"}) {
+    for (const char* outlet : {"_levelLabel", "_currencyParent", "_xpInfluence", "_currencyInfluence",
+                               "_gemsInfluence", "_currencyLabel", "_gemsLabel"}) {
         EXPECT_EQ(scene->getOutlet(outlet), nullptr) << outlet;
     }
     wait(2.0);
@@ -106,8 +108,9 @@ TEST_F(NuzzlepodViewControllerHeaderTest, TheHeaderRefreshesTheViewEverySecondAn
 }
 
 TEST_F(NuzzlepodViewControllerHeaderTest, ThePlaygroundTutorialsButtonsShowTheToolsAndFinishTheTutorial) {
-    writeAsset("ccb/CCBs/UI/UI_playgroundTools.ccbi",
-               R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "tools"}]}})");
+    writeAsset(
+        "ccb/CCBs/UI/UI_playgroundTools.ccbi",
+        R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "tools"}]}})");
     playgroundStatus("active");
     TestEdition* scene = showScene();
     Recorder recorder{"playgroundTutorial.tools", "playgroundTutorialCompleted"};

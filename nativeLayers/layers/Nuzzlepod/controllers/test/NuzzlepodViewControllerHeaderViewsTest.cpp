@@ -58,7 +58,8 @@ TEST_F(NuzzlepodViewControllerHeaderViewsTest, AReloadedHeaderTakesThePlaceOfThe
     for (int reload = 0; reload < 2; ++reload) {
         scene->reloadPlaygoundLayers();
         steps(1);
-        engine::Array* headers = KZLayer::getChildrenWithProperty(scene->getOutlet("_header"), "name", "header");
+        engine::Array* headers =
+            KZLayer::getChildrenWithProperty(scene->getOutlet("_header"), "name", "header");
         ASSERT_EQ(headers->count(), 1u) << "reload " << reload;
         engine::Node* below = scene->levelLabel();
         while (below && below != headers->objectAtIndex(0)) below = below->getParent();

@@ -16,7 +16,9 @@ using ::testing::_;
 using ::testing::Return;
 using Recorder = KZS::testing::NotificationRecorder;
 
-void post(const std::string& name) { KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr); }
+void post(const std::string& name) {
+    KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr);
+}
 
 class NuzzlepodViewControllerHelpTest : public scenetest::LifeSceneTest {};
 
@@ -52,7 +54,8 @@ TEST_F(NuzzlepodViewControllerHelpTest, HelpGoesToTheRoomsHandlerPastItsGates) {
         }
         scene->sceneHelpPressed(nullptr);
         const std::vector<std::string> expected =
-            test.reached ? std::vector<std::string>{std::string(test.room) + "HelpPressed"} : std::vector<std::string>{};
+            test.reached ? std::vector<std::string>{std::string(test.room) + "HelpPressed"}
+                         : std::vector<std::string>{};
         EXPECT_EQ(scene->roomHelps, expected);
     }
 }
@@ -213,8 +216,9 @@ TEST_F(NuzzlepodViewControllerRestroomTest, ATripRunsItsPhasesAndReturnsWhereThe
     EXPECT_EQ(scene->getRestroomReturnLocation(), "kitchen");
     scene->moveTo("restroom");
     EXPECT_CALL(model, resetBabyWantsIntensity("Restroom"));
-    for (const Row& row : {Row{"restroomPhase.1.started", "HideRestroomArrow"}, Row{"restroomPhase.1.completed", ""},
-                           Row{"restroomPhase.2.started", "HideTools"}, Row{"restroomPhase.2.completed", "HideSoap"}}) {
+    for (const Row& row :
+         {Row{"restroomPhase.1.started", "HideRestroomArrow"}, Row{"restroomPhase.1.completed", ""},
+          Row{"restroomPhase.2.started", "HideTools"}, Row{"restroomPhase.2.completed", "HideSoap"}}) {
         SCOPED_TRACE(row.notification);
         const std::size_t before = recorder.posts().size();
         post(row.notification);
@@ -241,7 +245,9 @@ TEST_F(NuzzlepodViewControllerRestroomTest, ATripFromNoWantEndsWithANewWantAndKe
     scene->moveTo("restroom");
     Recorder recorder{"HideRestroomArrow", "HideTools", "HideSoap"};
     Recorder wants{"babyWants.kitchen"};
-    for (const char* name : {"restroomPhase.1.started", "restroomPhase.2.started", "restroomPhase.2.completed"}) post(name);
+    for (const char* name :
+         {"restroomPhase.1.started", "restroomPhase.2.started", "restroomPhase.2.completed"})
+        post(name);
     EXPECT_TRUE(recorder.posts().empty());
     EXPECT_TRUE(scene->isRestroomMarkedNeeded());
     const std::size_t moves = scene->moves.size();

@@ -44,7 +44,8 @@ TEST_F(NuzzlepodViewControllerInfluenceTooltipTest, APendingNeedInfluenceWithout
     postInfluence("7", "Hunger");
     postInfluence("8", "Coins");
     int sprites = 0;
-    for (engine::Node* child : scene->getOutlet("_header")->getChildren()) sprites += dynamic_cast<InfluenceSprite*>(child) != nullptr;
+    for (engine::Node* child : scene->getOutlet("_header")->getChildren())
+        sprites += dynamic_cast<InfluenceSprite*>(child) != nullptr;
     EXPECT_EQ(sprites, 1) << "the coins wait for their tap";
 }
 
@@ -63,8 +64,8 @@ TEST_F(NuzzlepodViewControllerInfluenceTooltipTest, TheTooltipVisitsEachWaitingI
         bool shown;
     };
     double now = 0;
-    for (const Phase& phase : {Phase{0.2, true}, Phase{2.9, true}, Phase{3.2, false}, Phase{3.9, false}, Phase{4.2, true},
-                               Phase{7.2, false}, Phase{8.2, true}}) {
+    for (const Phase& phase : {Phase{0.2, true}, Phase{2.9, true}, Phase{3.2, false}, Phase{3.9, false},
+                               Phase{4.2, true}, Phase{7.2, false}, Phase{8.2, true}}) {
         wait(phase.until - now);
         now = phase.until;
         EXPECT_EQ(tooltip->isVisible(), phase.shown) << "at " << phase.until << " s";

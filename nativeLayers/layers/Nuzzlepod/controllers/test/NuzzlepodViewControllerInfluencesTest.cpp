@@ -5,8 +5,8 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/test/SceneCareEdition.h"
-#include "nodes/KZNode.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
+#include "nodes/KZNode.h"
 #include "nodes/KZSprite.h"
 
 namespace {
@@ -74,7 +74,8 @@ TEST_F(NuzzlepodViewControllerInfluencesTest, ACreatedInfluenceFliesFromTheHeade
     engine::Node* header = scene->getOutlet("_header");
     auto sprites = [header] {
         int count = 0;
-        for (engine::Node* child : header->getChildren()) count += dynamic_cast<InfluenceSprite*>(child) != nullptr;
+        for (engine::Node* child : header->getChildren())
+            count += dynamic_cast<InfluenceSprite*>(child) != nullptr;
         return count;
     };
     Recorder recorder{"logAnalyticsEvent"};
@@ -82,10 +83,12 @@ TEST_F(NuzzlepodViewControllerInfluencesTest, ACreatedInfluenceFliesFromTheHeade
     lamp->setProperty("coins", 15);
     scene->getView()->addChild(lamp);
     scene->generateCoinsForTouchedNode(lamp);
-    post("CreateInfluence", {{"influenceId", "1"}, {"influenceeId", "Hunger"}, {"influenceValue", "4"}, {"influenceSize", "0"}});
+    post("CreateInfluence",
+         {{"influenceId", "1"}, {"influenceeId", "Hunger"}, {"influenceValue", "4"}, {"influenceSize", "0"}});
     EXPECT_EQ(sprites(), 0) << "a need has no sprite in this scene";
     EXPECT_TRUE(recorder.posts().empty());
-    post("CreateInfluence", {{"influenceId", "2"}, {"influenceeId", "Coins"}, {"influenceValue", "15"}, {"influenceSize", "1"}});
+    post("CreateInfluence",
+         {{"influenceId", "2"}, {"influenceeId", "Coins"}, {"influenceValue", "15"}, {"influenceSize", "1"}});
     EXPECT_EQ(sprites(), 1);
     ASSERT_EQ(recorder.posts().size(), 1u);
     EXPECT_EQ(recorder.posts()[0].value("eventName"), "Influence_Created");
@@ -114,8 +117,9 @@ TEST_F(NuzzlepodViewControllerInfluencesTest, TheInfluenceLookIsChosenByXpThenCo
     KZSprite* coins = static_cast<KZSprite*>(scene->getOutlet("_currencyInfluence"));
     KZSprite* gems = static_cast<KZSprite*>(scene->getOutlet("_gemsInfluence"));
     ASSERT_TRUE(xp && coins && gems);
-    const std::pair<const char*, KZSprite*> cases[] = {
-        {"xp", xp}, {"Coins", coins}, {"Gems", gems}, {"xpCoins", xp}, {"CoinsGems", coins}, {"Hunger", nullptr}};
+    const std::pair<const char*, KZSprite*> cases[] = {{"xp", xp},           {"Coins", coins},
+                                                       {"Gems", gems},       {"xpCoins", xp},
+                                                       {"CoinsGems", coins}, {"Hunger", nullptr}};
     for (const auto& c : cases) EXPECT_EQ(scene->getInfluenceSprite(c.first), c.second) << c.first;
 }
 
@@ -181,8 +185,10 @@ TEST_F(NuzzlepodViewControllerInfluencesTest, ShownItemsKeepTheTwoLatestOfTheIte
     CareEdition* scene = CareEdition::create(model);
     ON_CALL(model, getToolCategory(_)).WillByDefault(Return("Hats"));
     scene->setDressupItemToolId("pending");
-    const std::pair<const char*, bool> cases[] = {{"a", false}, {"a", false}, {"b", true}, {"c", true}, {"c", false}};
-    for (const auto& c : cases) EXPECT_EQ(scene->notifyDressupItemBecomeVisible(c.first), c.second) << c.first;
+    const std::pair<const char*, bool> cases[] = {
+        {"a", false}, {"a", false}, {"b", true}, {"c", true}, {"c", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(scene->notifyDressupItemBecomeVisible(c.first), c.second) << c.first;
     EXPECT_EQ(scene->getShownDressupItems().at("Hats"), (std::vector<std::string>{"b", "c"}));
 }
 
@@ -210,8 +216,9 @@ TEST_F(NuzzlepodViewControllerInfluencesTest, SliderPlacesShowAndHideTheirMarket
 }
 
 TEST_F(NuzzlepodViewControllerInfluencesTest, ARoomsToolsLoadOncePerRoom) {
-    writeAsset("ccb/CCBs/UI/UI_kitchenTools.ccbi",
-               R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "kitchen"}]}})");
+    writeAsset(
+        "ccb/CCBs/UI/UI_kitchenTools.ccbi",
+        R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "kitchen"}]}})");
     CareEdition* scene = showCareScene();
     scene->moveTo("kitchen");
     ASSERT_NE(scene->tools(), nullptr);

@@ -17,7 +17,9 @@ using scenetest::TestEdition;
 using ::testing::Return;
 using Recorder = KZS::testing::NotificationRecorder;
 
-void post(const std::string& name) { KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr); }
+void post(const std::string& name) {
+    KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr);
+}
 
 class NuzzlepodViewControllerLifecycleTest : public PetSceneTest {
 protected:
@@ -28,8 +30,8 @@ protected:
     }
     static void armIdleHook(TestEdition* scene) {
         engine::Director::getInstance()->getScheduler()->schedule(
-            static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::onIdleAfterMovingToLcoation), scene, 0, 0,
-            1.0f, false);
+            static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::onIdleAfterMovingToLcoation), scene,
+            0, 0, 1.0f, false);
     }
     static bool loggedLine(const std::string& text) {
         for (const auto& line : KZS::DiagnosticsRecord::instance().logs()) {
@@ -86,7 +88,8 @@ TEST_F(NuzzlepodViewControllerLifecycleTest, TheForegroundPausesTheMusicOfASleep
     }
 }
 
-TEST_F(NuzzlepodViewControllerLifecycleTest, TheForegroundPausesARunningMiniGameUnlessItsVideoSentTheAppAway) {
+TEST_F(NuzzlepodViewControllerLifecycleTest,
+       TheForegroundPausesARunningMiniGameUnlessItsVideoSentTheAppAway) {
     TestEdition* scene = showScene();
     BackButtonHelper::getInstance()->setBackButtonState(BackButtonHelper::MINI_GAME_RUNNING);
     auto pauseArmed = [scene] {

@@ -109,7 +109,8 @@ TEST_F(NuzzlepodViewControllerLocationsTest, TheDebugKeysChooseTheFirstRoomOnlyI
         EXPECT_EQ(scene->getCurrentLocation(), c.move.location);
         EXPECT_EQ(enteredSource(entries), "SessionStart");
         EXPECT_FALSE(scene->isLocationChanging());
-        EXPECT_EQ(std::string(KZS::UserDataService::instance()->get("debugReturnToPreviousLocation")), c.returnAfter);
+        EXPECT_EQ(std::string(KZS::UserDataService::instance()->get("debugReturnToPreviousLocation")),
+                  c.returnAfter);
     }
 }
 

@@ -27,7 +27,9 @@ using Recorder = KZS::testing::NotificationRecorder;
 
 const char* const kGame = "balloons";
 
-void post(const std::string& name) { KZS::NotificationCenter::sharedNotificationCenter()->post(name, {}, nullptr); }
+void post(const std::string& name) {
+    KZS::NotificationCenter::sharedNotificationCenter()->post(name, {}, nullptr);
+}
 
 // The analytics posts among the recorded ones with that event name.
 std::vector<Recorder::Post> events(const Recorder& recorder, const std::string& eventName) {
@@ -48,9 +50,9 @@ class NuzzlepodViewControllerMiniGamesTest : public PetSceneTest {
 protected:
     void SetUp() override {
         PetSceneTest::SetUp();
-        for (const char* file : {"ccb/CCBs/UI/dialogs/miniGames/miniGamePause.ccbi",
-                                 "ccb/CCBs/UI/dialogs/miniGames/miniGameOver.ccbi",
-                                 "ccb/CCBs/UI/UI_headerForMiniGame.ccbi"}) {
+        for (const char* file :
+             {"ccb/CCBs/UI/dialogs/miniGames/miniGamePause.ccbi",
+              "ccb/CCBs/UI/dialogs/miniGames/miniGameOver.ccbi", "ccb/CCBs/UI/UI_headerForMiniGame.ccbi"}) {
             copySample(file);
         }
         CExternalGameLayerFactory::instance()->reset();
@@ -63,19 +65,24 @@ protected:
         ON_CALL(model, getNeedValue("Fun")).WillByDefault(Return(50));
         ON_CALL(model, getNeedCapacity("Fun")).WillByDefault(Return(100));
         ON_CALL(model, getMiniGamePlayOnDialogTimeout()).WillByDefault(Return(5));
-        ON_CALL(model, getCurrencyAmount(_)).WillByDefault(Invoke([this](const std::string& c) { return purse[c]; }));
+        ON_CALL(model, getCurrencyAmount(_)).WillByDefault(Invoke([this](const std::string& c) {
+            return purse[c];
+        }));
         ON_CALL(model, increaseCurrency(_, _)).WillByDefault(Invoke([this](int amount, const std::string& c) {
             purse[c] += amount;
         }));
         ON_CALL(model, generateCurrency(_, _, _, _))
-            .WillByDefault(Invoke([this](const std::string& source, int amount, ConsumeMode, const std::string& c) {
-                if (source == kGame && c == "Coins") paid.push_back(amount);
-                return true;
-            }));
-        ON_CALL(model, getMiniGameHighScore(_)).WillByDefault(Invoke([this](const std::string& id) { return best[id]; }));
-        ON_CALL(model, setMiniGameHighScore(_, _)).WillByDefault(Invoke([this](const std::string& id, int score) {
-            best[id] = std::max(best[id], score);
+            .WillByDefault(
+                Invoke([this](const std::string& source, int amount, ConsumeMode, const std::string& c) {
+                    if (source == kGame && c == "Coins") paid.push_back(amount);
+                    return true;
+                }));
+        ON_CALL(model, getMiniGameHighScore(_)).WillByDefault(Invoke([this](const std::string& id) {
+            return best[id];
         }));
+        ON_CALL(model, setMiniGameHighScore(_, _))
+            .WillByDefault(
+                Invoke([this](const std::string& id, int score) { best[id] = std::max(best[id], score); }));
         ON_CALL(model, setToolInfluenceOnNeed(kGame, "Fun", _))
             .WillByDefault(Invoke([this](const std::string&, const std::string&, int value) {
                 funEffects.push_back(value);
@@ -116,7 +123,8 @@ protected:
     // The game is lost; the finish dialog on screen, if any.
     KZSubLayer* finishDialog(TestEdition* scene) {
         auto* dialogs = scene->getOutlet("_dialogs");
-        return dynamic_cast<KZSubLayer*>(KZLayer::getChildByProperty(dialogs, "name", "miniGamesFinishDialog"));
+        return dynamic_cast<KZSubLayer*>(
+            KZLayer::getChildByProperty(dialogs, "name", "miniGamesFinishDialog"));
     }
     std::string label(TestEdition* scene, const char* outlet) {
         return dynamic_cast<engine::Label*>(scene->getOutlet(outlet))->getString();
@@ -203,7 +211,8 @@ TEST_F(NuzzlepodViewControllerMiniGamesTest, TheGameStartsHalfASecondAfterThePre
     ASSERT_NE(layer(), nullptr);
     EXPECT_EQ(layer()->name(), "Balloons");
     EXPECT_EQ(layer()->getNode()->getParent(), scene->getOutlet("_miniGame"));
-    const std::vector<std::string> expected = {"miniGame.enter", "kitchen.exit", "miniGame.start", "miniGame.created"};
+    const std::vector<std::string> expected = {"miniGame.enter", "kitchen.exit", "miniGame.start",
+                                               "miniGame.created"};
     EXPECT_EQ(recorder.names(), expected);
     const auto started = events(analytics, "Start_Mini_Game");
     ASSERT_EQ(started.size(), 1u);
@@ -405,8 +414,8 @@ TEST_F(NuzzlepodViewControllerMiniGamesTest, PlayOnIsPaidInGemsThroughTheStoreOr
         TestEdition* scene = playing();
         scene->videoReady = test.video;
         scene->currencyAvailable = true;
-        Recorder recorder{"showPlayOnDialog.dialog", "playOnPrice", "showPlayOnRV", "hidePlayOnRV", "miniGame.playon",
-                          "loadMiniGameDialog", "logAnalyticsEvent"};
+        Recorder recorder{"showPlayOnDialog.dialog", "playOnPrice",        "showPlayOnRV",     "hidePlayOnRV",
+                          "miniGame.playon",         "loadMiniGameDialog", "logAnalyticsEvent"};
         if (test.offer == 2) {
             purse["Gems"] = 100;
             layer()->fire("fail");
@@ -495,7 +504,8 @@ TEST_F(NuzzlepodViewControllerMiniGamesTest, AFailedPlayOnShowsOneGameOverWhiche
     ON_CALL(model, getMiniGameTimesToShowPlayOnDialog()).WillByDefault(Return(2));
     for (bool closeFirst : {true, false}) {
         for (bool rewarded : {true, false}) {
-            SCOPED_TRACE(std::string(closeFirst ? "close first, " : "result first, ") + (rewarded ? "watched" : "cut"));
+            SCOPED_TRACE(std::string(closeFirst ? "close first, " : "result first, ") +
+                         (rewarded ? "watched" : "cut"));
             ads()->reset();
             ads()->setReady(1);
             TestEdition* scene = playing();

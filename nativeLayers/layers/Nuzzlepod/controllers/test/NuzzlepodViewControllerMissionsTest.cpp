@@ -58,7 +58,8 @@ TEST_F(NuzzlepodViewControllerMissionsTest, APurchasePostsItsUnitsThenItsPriceIn
     }
 }
 
-TEST_F(NuzzlepodViewControllerMissionsTest, TheDailyTasksDialogOpensFromItsButtonButNotByNotificationDuringAMiniGame) {
+TEST_F(NuzzlepodViewControllerMissionsTest,
+       TheDailyTasksDialogOpensFromItsButtonButNotByNotificationDuringAMiniGame) {
     TestEdition* scene = showScene();
     Recorder dialogs{"DailyTasks.dialog", "logAnalyticsEvent"};
     scenetopics::post("dailyTasksDialogShow");

@@ -31,10 +31,10 @@ TEST_F(NuzzlepodViewControllerNeedsTest, NeedBarsPostTheirTrendAndCriticalCrossi
     const Case cases[] = {
         {3, 20, 15, true, {"HungerAboveCritical", "HungerUp"}},
         {20, 3, 15, true, {"HungerBelowCritical", "HungerDown"}},
-        {50, 55, 15, true, {}},                        // exactly 5 points: no trend
+        {50, 55, 15, true, {}},  // exactly 5 points: no trend
         {50, 44, 15, true, {"HungerDown"}},
         {50, 60, 15, false, {"HungerAboveCritical", "HungerUp"}},  // the first pass names the state
-        {50, 50, 15, false, {}},                       // a bar at the model's value is left alone
+        {50, 50, 15, false, {}},                                   // a bar at the model's value is left alone
         {15, 14, 15, true, {"HungerBelowCritical"}},
     };
     for (const Case& c : cases) {
@@ -71,7 +71,8 @@ TEST_F(NuzzlepodViewControllerNeedsTest, TheRoomsFullNeedIsAnnouncedAgainOnlyAft
     scene->updateNeeds(true);
     ON_CALL(model, getNeedValueInPercents("Hunger")).WillByDefault(Return(100));
     scene->updateNeeds(false);
-    EXPECT_EQ(recorder.count("needBarFull.Hunger"), 2u) << "a need already full in the new room is not announced";
+    EXPECT_EQ(recorder.count("needBarFull.Hunger"), 2u)
+        << "a need already full in the new room is not announced";
 }
 
 TEST_F(NuzzlepodViewControllerNeedsTest, CoinsCountUpInTenthsAndLossesShowAtOnce) {

@@ -60,7 +60,8 @@ protected:
     }
 
     static std::string label(engine::Node* overlay) {
-        auto* text = dynamic_cast<engine::Label*>(overlay->getChildByTag(NuzzlepodToolOverlayHelper::OVERLAY_LABEL_TAG));
+        auto* text = dynamic_cast<engine::Label*>(
+            overlay->getChildByTag(NuzzlepodToolOverlayHelper::OVERLAY_LABEL_TAG));
         return text ? text->getString() : "";
     }
 };
@@ -76,14 +77,11 @@ TEST_F(NuzzlepodViewControllerOverlaysTest, TheMaskFollowsCountSkipsVideoAndCurr
     };
     const Case cases[] = {
         {0, 0, false, "Coins", OVERLAY_TYPE_TOOL, 0x100},  // locked for now, nothing else shown
-        {0, 0, true, "Gems", OVERLAY_TYPE_TOOL, 0x100},
-        {0, 2, true, "Coins", OVERLAY_TYPE_TOOL, 0x181},
+        {0, 0, true, "Gems", OVERLAY_TYPE_TOOL, 0x100},      {0, 2, true, "Coins", OVERLAY_TYPE_TOOL, 0x181},
         {0, 2, true, "Coins", OVERLAY_TYPE_CATEGORY, 0x109},  // videos are for tools only
-        {0, 2, false, "Coins", OVERLAY_TYPE_TOOL, 0x109},
-        {0, 2, false, "Gems", OVERLAY_TYPE_TOOL, 0x141},
+        {0, 2, false, "Coins", OVERLAY_TYPE_TOOL, 0x109},    {0, 2, false, "Gems", OVERLAY_TYPE_TOOL, 0x141},
         {3, 0, false, "Coins", OVERLAY_TYPE_TOOL, 0x11},  // owned: as usual, no lock
-        {3, 0, true, "Coins", OVERLAY_TYPE_TOOL, 0x11},
-        {-1, 0, false, "Coins", OVERLAY_TYPE_TOOL, 0x01},
+        {3, 0, true, "Coins", OVERLAY_TYPE_TOOL, 0x11},      {-1, 0, false, "Coins", OVERLAY_TYPE_TOOL, 0x01},
     };
     TestEdition* scene = showScene();
     KZNode* sponge = button(scene, {"tempLock", "rv", "currency", "quantity"});
@@ -106,7 +104,8 @@ TEST_F(NuzzlepodViewControllerOverlaysTest, TheButtonShowsTheOverlaysOfItsMask) 
     ON_CALL(model, getToolCount("sponge")).WillByDefault(Return(0));
     ON_CALL(model, getRemainingSkipTool("sponge")).WillByDefault(Return(0));
     EXPECT_TRUE(scene->updateOverlays(sponge, "sponge", OVERLAY_TYPE_TOOL) == false) << "0x100 has no 0x01";
-    for (const char* id : {"lock", "rv", "currency", "gems", "quantity", "level"}) EXPECT_FALSE(shown(id)) << id;
+    for (const char* id : {"lock", "rv", "currency", "gems", "quantity", "level"})
+        EXPECT_FALSE(shown(id)) << id;
     EXPECT_TRUE(shown("tempLock"));
 
     ON_CALL(model, getRemainingSkipTool("sponge")).WillByDefault(Return(1));
@@ -135,7 +134,8 @@ TEST_F(NuzzlepodViewControllerOverlaysTest, EnteringButtonsRegisterUnderTheirKey
 
     auto add = [&](std::initializer_list<std::pair<const char*, const char*>> properties, int tag = 1) {
         KZPressableNode* extra = KZPressableNode::create();
-        for (const auto& property : properties) extra->setProperty(property.first, engine::String::create(property.second));
+        for (const auto& property : properties)
+            extra->setProperty(property.first, engine::String::create(property.second));
         extra->setProperty("initOverlays", engine::String::create("true"));
         extra->setTag(tag);
         scene->getOutlet("_foreground")->addChild(extra);

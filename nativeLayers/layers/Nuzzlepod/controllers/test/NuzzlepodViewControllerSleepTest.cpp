@@ -154,7 +154,8 @@ TEST_F(NuzzlepodViewControllerSleepTest, SkippingFromStockByPurchaseOrWithoutMon
                 skipSpent = post.value("spentVirtualCurrencyAmount");
             }
         }
-        EXPECT_EQ(recorder.count("missionUpdate"), c.missionUpdates) << c.name << ": one report per item used";
+        EXPECT_EQ(recorder.count("missionUpdate"), c.missionUpdates)
+            << c.name << ": one report per item used";
         EXPECT_EQ(transactions, c.transactions) << c.name;
         EXPECT_EQ(skips, c.skips) << c.name;
         if (skips) {

@@ -71,7 +71,8 @@ TEST_F(NuzzlepodViewControllerStoreTest, FreeCoinsOfferAVideoOrATripToThePlaygro
     recorder.clear();
     const std::size_t moves = scene->moves.size();
     scene->freeCoinsPressed(nullptr);
-    const std::vector<std::string> closes = {"GoToPlayDialogClose", "CloseMarketDialog", "gostoreDialogClose"};
+    const std::vector<std::string> closes = {"GoToPlayDialogClose", "CloseMarketDialog",
+                                             "gostoreDialogClose"};
     EXPECT_EQ(recorder.names(), closes);
     EXPECT_EQ(scene->moves.size(), moves) << "no trip before the playground tutorial is done";
 
@@ -87,7 +88,8 @@ TEST_F(NuzzlepodViewControllerStoreTest, TheGoToPlayDialogLoadsOnceAndTheButtonM
     Recorder recorder{"goPlayWithoutAd"};
     scene->launchGoToPlayDialog();
     scene->launchGoToPlayDialog();
-    EXPECT_EQ(scene->getOutlet("_dialogs")->getChildrenCount(), 2u) << "the home dialog and one go-to-play dialog";
+    EXPECT_EQ(scene->getOutlet("_dialogs")->getChildrenCount(), 2u)
+        << "the home dialog and one go-to-play dialog";
     EXPECT_EQ(recorder.count("goPlayWithoutAd"), 2u);
     scene->moveToPlaygroundPressed(nodeWith("toolId", "goPlay"));
     ASSERT_EQ(scene->pressedRooms.size(), 1u);
@@ -112,16 +114,20 @@ TEST_F(NuzzlepodViewControllerStoreTest, TheTesterGemNeedsDebugModeAndTheAnnounc
 }
 
 TEST_F(NuzzlepodViewControllerStoreTest, TheStoreIconsFollowTheConfiguredStore) {
-    const std::vector<std::pair<const char*, const char*>> cases = {
-        {"", "useAppleIcons"}, {"apple", "useAppleIcons"}, {"google", "useGoogleIcons"},
-        {"amazon", "useAmazonIcons"}, {"Google", ""}, {"other", ""}};
+    const std::vector<std::pair<const char*, const char*>> cases = {{"", "useAppleIcons"},
+                                                                    {"apple", "useAppleIcons"},
+                                                                    {"google", "useGoogleIcons"},
+                                                                    {"amazon", "useAmazonIcons"},
+                                                                    {"Google", ""},
+                                                                    {"other", ""}};
     TestEdition* scene = showScene();
     for (const auto& [store, expected] : cases) {
         SCOPED_TRACE(store);
         KZS::ConfigurationService::instance()->setString("store", store);
         Recorder recorder{"useAppleIcons", "useGoogleIcons", "useAmazonIcons"};
         scene->notifyStoreIcons();
-        EXPECT_EQ(recorder.names(), *expected ? std::vector<std::string>{expected} : std::vector<std::string>{});
+        EXPECT_EQ(recorder.names(),
+                  *expected ? std::vector<std::string>{expected} : std::vector<std::string>{});
     }
 }
 
@@ -132,7 +138,8 @@ TEST_F(NuzzlepodViewControllerStoreTest, TheKitchenMarketArrowsShowFromLevelThre
         const char* location;
         bool shown;
     };
-    const Case cases[] = {{2, true, "kitchen", false}, {3, true, "kitchen", true}, {9, false, "kitchen", false}};
+    const Case cases[] = {
+        {2, true, "kitchen", false}, {3, true, "kitchen", true}, {9, false, "kitchen", false}};
     TestEdition* scene = showScene();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.level);
@@ -155,7 +162,8 @@ TEST_F(NuzzlepodViewControllerStoreTest, TheKitchenMarketOpensOnceReadyAfterASho
     wait(0.5);
     EXPECT_EQ(scene->marketOpenings, 0) << "the market items are not built yet";
     scene->setMarketReady(true);
-    KZS::NotificationCenter::sharedNotificationCenter()->post("kitchenToolSliderEmptyPlaceHolderPressed", {}, nullptr);
+    KZS::NotificationCenter::sharedNotificationCenter()->post("kitchenToolSliderEmptyPlaceHolderPressed", {},
+                                                              nullptr);
     KZS::NotificationCenter::sharedNotificationCenter()->post("MarketButton2.pressed", {}, nullptr);
     wait(0.2);
     EXPECT_EQ(scene->marketOpenings, 0);
@@ -194,12 +202,14 @@ TEST_F(NuzzlepodViewControllerStoreTest, TheAwardButtonLightsForAWaitingRewardUn
     scene->showRewardButtonState(awards({{"Award.progress"}, {"Award.reward2"}}));
     scene->showRewardButtonState(awards({{"Award.progress"}, {}}));
     scene->showRewardButtonState(nullptr);
-    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"Award.anyreward", "Award.noreward", "Award.noreward"}));
+    EXPECT_EQ(recorder.names(),
+              (std::vector<std::string>{"Award.anyreward", "Award.noreward", "Award.noreward"}));
 
     recorder.clear();
     scene->awardItems = keep(awards({{"Award.reward1"}}));
     wait(1.6);  // the header's entry ends at 0.5 s
-    EXPECT_EQ(recorder.names(), std::vector<std::string>{"Award.anyreward"}) << "a second after the header entered";
+    EXPECT_EQ(recorder.names(), std::vector<std::string>{"Award.anyreward"})
+        << "a second after the header entered";
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST_F(NuzzlepodViewControllerTimelinesTest, ATimelineStartsOnlyPastTheGuards) {
     EXPECT_EQ(recorder.posts().size(), 1u) << "restarted three times without ending";
 }
 
-TEST_F(NuzzlepodViewControllerTimelinesTest, TheStartOfANonInterruptableTimelineBlocksRoomMovesAndTheSleepExitAnnouncesItsEnd) {
+TEST_F(NuzzlepodViewControllerTimelinesTest,
+       TheStartOfANonInterruptableTimelineBlocksRoomMovesAndTheSleepExitAnnouncesItsEnd) {
     LifeEdition* scene = showLifeScene();
     Recorder recorder{"blockLocationChange.start", "sleepSoonOver"};
     scene->runAnimation("lookDance", nullptr, false);
@@ -59,7 +60,8 @@ TEST_F(NuzzlepodViewControllerTimelinesTest, TheStartOfANonInterruptableTimeline
     EXPECT_EQ(recorder.posts().back().value("notificationId"), "sleepSoonOver");
 }
 
-TEST_F(NuzzlepodViewControllerTimelinesTest, CallbacksFiledForATimelineRunOnceAtItsEndAndSequenceEndsNameTheRoom) {
+TEST_F(NuzzlepodViewControllerTimelinesTest,
+       CallbacksFiledForATimelineRunOnceAtItsEndAndSequenceEndsNameTheRoom) {
     LifeEdition* scene = showLifeScene();
     auto* first = new CallCounter;
     auto* second = new CallCounter;
@@ -89,7 +91,8 @@ TEST_F(NuzzlepodViewControllerTimelinesTest, CallbacksFiledForATimelineRunOnceAt
 TEST_F(NuzzlepodViewControllerTimelinesTest, CallbacksStillFiledWhenTheSceneLeavesAreLetGo) {
     LifeEdition* scene = showLifeScene();
     auto* waiting = new CallCounter;
-    scene->addAnimationCallback("idleB", waiting, static_cast<NuzzlepodViewController::AnimationCallback>(&CallCounter::call),
+    scene->addAnimationCallback("idleB", waiting,
+                                static_cast<NuzzlepodViewController::AnimationCallback>(&CallCounter::call),
                                 nullptr);
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     steps(2);
@@ -138,7 +141,8 @@ TEST_F(NuzzlepodViewControllerTimelinesTest, AnIdleTurnWaitsWhileThePetIsHiddenO
     EXPECT_TRUE(scene->isAnimationRunning("idleA"));
 }
 
-TEST_F(NuzzlepodViewControllerTimelinesTest, AToolReactionReplacesAPlayingIdleAfterAShortWhileOrWaitsForTheNextTurn) {
+TEST_F(NuzzlepodViewControllerTimelinesTest,
+       AToolReactionReplacesAPlayingIdleAfterAShortWhileOrWaitsForTheNextTurn) {
     LifeEdition* scene = showLifeScene();
     ON_CALL(model, getIdleAnimation(_)).WillByDefault(Return("idleA"));
     ON_CALL(model, getToolReaction("brush")).WillByDefault(Return("reaction"));

@@ -18,7 +18,9 @@ using ::testing::Invoke;
 using ::testing::Return;
 using Recorder = KZS::testing::NotificationRecorder;
 
-void post(const std::string& name) { KZS::NotificationCenter::sharedNotificationCenter()->post(name, {}, nullptr); }
+void post(const std::string& name) {
+    KZS::NotificationCenter::sharedNotificationCenter()->post(name, {}, nullptr);
+}
 
 class NuzzlepodViewControllerVideosTest : public PetSceneTest {
 protected:
@@ -32,9 +34,8 @@ protected:
                 chunks.push_back(amount);
                 return true;
             }));
-        ON_CALL(model, increaseCurrency(_, "Coins")).WillByDefault(Invoke([this](int amount, const std::string&) {
-            increased += amount;
-        }));
+        ON_CALL(model, increaseCurrency(_, "Coins"))
+            .WillByDefault(Invoke([this](int amount, const std::string&) { increased += amount; }));
     }
     void TearDown() override {
         ads()->reset();

@@ -21,12 +21,15 @@ public:
         return engine::autoreleasedIfInitialised(scene, scene->init());
     }
     using CareEdition::CareEdition;
-    std::string getVisualStateFileName(int state) override { return "ccb/test/state" + std::to_string(state) + ".ccbi"; }
+    std::string getVisualStateFileName(int state) override {
+        return "ccb/test/state" + std::to_string(state) + ".ccbi";
+    }
 
     std::vector<std::string> stateLayers() {
         std::vector<std::string> names;
         for (engine::Node* child : _character->getChildren()) {
-            if (auto* properties = dynamic_cast<CCBDynamicProperties*>(child)) names.push_back(properties->getStringProperty("name"));
+            if (auto* properties = dynamic_cast<CCBDynamicProperties*>(child))
+                names.push_back(properties->getStringProperty("name"));
         }
         return names;
     }
@@ -35,9 +38,10 @@ public:
 class NuzzlepodViewControllerVisualStateTest : public scenetest::PetSceneTest {
 protected:
     void writeState(int state) {
-        writeAsset("ccb/test/state" + std::to_string(state) + ".ccbi",
-                   R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "characterState)" +
-                       std::to_string(state) + R"("}]}})");
+        writeAsset(
+            "ccb/test/state" + std::to_string(state) + ".ccbi",
+            R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "characterState)" +
+                std::to_string(state) + R"("}]}})");
     }
     void endEnterTimeline(LookEdition* scene) {
         scene->setNotificationForAnimation("stateEnter", "character.anystate.enter");
@@ -45,13 +49,14 @@ protected:
     }
 };
 
-TEST_F(NuzzlepodViewControllerVisualStateTest, TheFirstStateAttachesAtOnceAndLaterOnesWhenTheEnterTimelineEnds) {
+TEST_F(NuzzlepodViewControllerVisualStateTest,
+       TheFirstStateAttachesAtOnceAndLaterOnesWhenTheEnterTimelineEnds) {
     writeState(1);
     writeState(2);
     LookEdition* scene = LookEdition::create(model);
-    const std::vector<std::string> announced = {"character.anystate.enter", "character.state1.exit",
-                                                "character.state2.enter",
-                                                "character.anystate." + scene->getCurrentLocation() + ".enter"};
+    const std::vector<std::string> announced = {
+        "character.anystate.enter", "character.state1.exit", "character.state2.enter",
+        "character.anystate." + scene->getCurrentLocation() + ".enter"};
     Recorder recorder{announced[0], announced[1], announced[2], announced[3], "character.anystate.changed"};
     ON_CALL(model, getVisualState()).WillByDefault(Return(1));
     scene->changeVisualState(0);
@@ -62,7 +67,8 @@ TEST_F(NuzzlepodViewControllerVisualStateTest, TheFirstStateAttachesAtOnceAndLat
     ON_CALL(model, getVisualState()).WillByDefault(Return(2));
     scene->changeVisualState(0);
     EXPECT_EQ(recorder.names(), announced);
-    EXPECT_EQ(scene->stateLayers(), std::vector<std::string>{"characterState1"}) << "not before the timeline ends";
+    EXPECT_EQ(scene->stateLayers(), std::vector<std::string>{"characterState1"})
+        << "not before the timeline ends";
     EXPECT_TRUE(scene->isVisualStateChanging());
     endEnterTimeline(scene);
     EXPECT_EQ(scene->stateLayers(), std::vector<std::string>{"characterState2"});

@@ -20,11 +20,11 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZProgressBar.h"
 #include "kzs/view/KZSubLayer.h"
-#include "nativeLayers/layers/Nuzzlepod/helpers/DailyMissionHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/test/PetSceneTopicSupport.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/DailyMissionHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
-#include "nativeLayers/layers/Nuzzlepod/helpers/PlotsHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/PlotsHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
 #include "nodes/GiftNode.h"
 #include "qxzorb/QXArray.h"
@@ -42,7 +42,9 @@ const char* const kSeed = "TomatoSeed";
 // The sample's daily bonuses end with the fourth day's, which every later day of a run gets.
 const int kLastBonusDay = 4;
 
-void post(const std::string& name) { KZS::NotificationCenter::sharedNotificationCenter()->post(name, {}, nullptr); }
+void post(const std::string& name) {
+    KZS::NotificationCenter::sharedNotificationCenter()->post(name, {}, nullptr);
+}
 
 std::string textOf(engine::Node* node) {
     auto* label = dynamic_cast<engine::Label*>(node);
@@ -98,8 +100,9 @@ public:
 std::string monthHeader(const std::vector<std::string>& needs) {
     std::string bars;
     for (const std::string& need : needs) {
-        bars += R"(, {"class": "NuzProgressBar", "properties": [{"name": "$needId", "type": "string", "value": ")" +
-                need + R"("}], "children": [{"class": "KZSprite"}]})";
+        bars +=
+            R"(, {"class": "NuzProgressBar", "properties": [{"name": "$needId", "type": "string", "value": ")" +
+            need + R"("}], "children": [{"class": "KZSprite"}]})";
     }
     return R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "header"}],
       "children": [
@@ -118,8 +121,8 @@ std::string monthHeader(const std::vector<std::string>& needs) {
 }
 
 std::string dialog(const std::string& name, const std::string& children) {
-    return R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": ")" + name +
-           R"("}], "children": [)" + children + "]}}";
+    return R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": ")" +
+           name + R"("}], "children": [)" + children + "]}}";
 }
 
 // Thirty days of the sample pet, built from the sample configuration over the sample game
@@ -130,10 +133,10 @@ protected:
     void SetUp() override {
         PetSceneTest::SetUp();
         useMemoryDocuments();
-        for (const char* file : {"GameModelConfiguration.plist", "gameData/GameData.plist",
-                                 "ccb/CCBs/UI/dialogs/miniGames/miniGamePause.ccbi",
-                                 "ccb/CCBs/UI/dialogs/miniGames/miniGameOver.ccbi",
-                                 "ccb/CCBs/UI/UI_headerForMiniGame.ccbi"}) {
+        for (const char* file :
+             {"GameModelConfiguration.plist", "gameData/GameData.plist",
+              "ccb/CCBs/UI/dialogs/miniGames/miniGamePause.ccbi",
+              "ccb/CCBs/UI/dialogs/miniGames/miniGameOver.ccbi", "ccb/CCBs/UI/UI_headerForMiniGame.ccbi"}) {
             copySample(file);
         }
         writeAsset("ccb/CCBs/UI/dialogs/gift.ccbi", dialog("giftDialog", ""));
@@ -204,11 +207,12 @@ protected:
     static void addDailyMissions(qxzorb::QXDictionary* configuration) {
         auto* tools = dynamic_cast<qxzorb::QXDictionary*>(configuration->objectForKey("Tools"));
         ASSERT_NE(tools, nullptr);
-        tools->setObject(plist("<key>Location</key><string></string><key>Group</key><string></string>"
-                               "<key>Price</key><integer>0</integer><key>XPInfluence</key><integer>10</integer>"
-                               "<key>IncreaseUnits</key><integer>1</integer><key>NeedInfluences</key><dict/>"
-                               "<key>RvObtainable</key><false/><key>AlwaysConsumed</key><false/>"),
-                         kMissionsTool);
+        tools->setObject(
+            plist("<key>Location</key><string></string><key>Group</key><string></string>"
+                  "<key>Price</key><integer>0</integer><key>XPInfluence</key><integer>10</integer>"
+                  "<key>IncreaseUnits</key><integer>1</integer><key>NeedInfluences</key><dict/>"
+                  "<key>RvObtainable</key><false/><key>AlwaysConsumed</key><false/>"),
+            kMissionsTool);
         auto* daily = dynamic_cast<qxzorb::QXDictionary*>(configuration->objectForKey("DailyMission"));
         ASSERT_NE(daily, nullptr);
         auto* pool = dynamic_cast<qxzorb::QXArray*>(daily->objectForKey("MissionPool"));
@@ -217,20 +221,22 @@ protected:
         for (std::size_t index = 0; index < pool->count(); ++index) {
             auto* mission = dynamic_cast<qxzorb::QXDictionary*>(pool->objectAtIndex(index));
             auto* id = mission ? dynamic_cast<qxzorb::QXString*>(mission->objectForKey("ID")) : nullptr;
-            if (id && (id->getString() == "FeedMilk" || id->getString() == "WashUp")) kept->addObject(mission);
+            if (id && (id->getString() == "FeedMilk" || id->getString() == "WashUp"))
+                kept->addObject(mission);
         }
         ASSERT_EQ(kept->count(), 2u);
         daily->setObject(kept, "MissionPool");
     }
     static qxzorb::QXDictionary* plist(const std::string& entries) {
-        const std::string text = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)" + entries +
-                                 "</dict></plist>";
+        const std::string text = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)" +
+                                 entries + "</dict></plist>";
         return qxzorb::QXDictionary::createWithContentsOfFile(text.c_str(), text.size());
     }
     static qxzorb::QXDictionary* readSample(const std::string& name) {
         return qxzorb::QXDictionary::createWithContentsOfFile(KZS::CMService::lookForFile(name).c_str());
     }
-    static void alias(qxzorb::QXDictionary* root, const char* section, const char* key, const std::string& alias) {
+    static void alias(qxzorb::QXDictionary* root, const char* section, const char* key,
+                      const std::string& alias) {
         auto* entries = dynamic_cast<qxzorb::QXDictionary*>(root->objectForKey(section));
         ASSERT_NE(entries, nullptr) << section;
         entries->setObject(entries->objectForKey(key), alias);
@@ -245,8 +251,10 @@ protected:
         MonthEdition* scene = MonthEdition::create(pet());
         EXPECT_NE(scene, nullptr);
         engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) director->replaceScene(NuzzlepodSceneManager::sceneFor(scene));
-        else director->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
+        if (director->getRunningScene())
+            director->replaceScene(NuzzlepodSceneManager::sceneFor(scene));
+        else
+            director->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
         steps(1);
         return scene;
     }
@@ -262,7 +270,8 @@ protected:
     // just run.
     void settle(MonthEdition* scene) {
         wait(1.5);
-        for (int step = 0; step < 100 && (scene->getUpdatingCurrency("Coins") || scene->getUpdatingCurrency("Gems"));
+        for (int step = 0;
+             step < 100 && (scene->getUpdatingCurrency("Coins") || scene->getUpdatingCurrency("Gems"));
              ++step) {
             steps(1);
         }
@@ -299,8 +308,8 @@ protected:
         EXPECT_EQ(textOf(scene->gemsLabel()), grouped(pet().getCurrencyAmount("Gems")));
         const auto& assertions = KZS::DiagnosticsRecord::instance().assertions();
         for (size_t index = m_assertionsBefore; index < assertions.size(); ++index) {
-            ADD_FAILURE() << "assertion " << assertions[index].expression << " at " << assertions[index].file << ":"
-                          << assertions[index].line;
+            ADD_FAILURE() << "assertion " << assertions[index].expression << " at " << assertions[index].file
+                          << ":" << assertions[index].line;
         }
         m_assertionsBefore = assertions.size();
     }
@@ -332,7 +341,8 @@ protected:
         scene->startMiniGamePressed(button);
         wait(0.6);
         if (!inTheMood) {
-            EXPECT_EQ(CExternalGameLayerFactory::instance()->layers().size(), layers) << "a refused game started";
+            EXPECT_EQ(CExternalGameLayerFactory::instance()->layers().size(), layers)
+                << "a refused game started";
             return;
         }
         ++m_plays;
@@ -346,7 +356,9 @@ protected:
         game()->fire("fail");
         // The play-on offer runs out before the game-over dialog shows.
         engine::Node* dialogs = scene->getOutlet("_dialogs");
-        auto finish = [dialogs] { return KZLayer::getChildByProperty(dialogs, "name", "miniGamesFinishDialog"); };
+        auto finish = [dialogs] {
+            return KZLayer::getChildByProperty(dialogs, "name", "miniGamesFinishDialog");
+        };
         for (int step = 0; step < 100 && !finish(); ++step) steps(1);
         ASSERT_NE(finish(), nullptr);
         const std::string shown = textOf(scene->getOutlet("_coinsLabel"));
@@ -365,7 +377,8 @@ protected:
         for (const std::string& id : missions.getDailyMissions()) {
             const std::string tool = pet().getMissionTool(id);
             scene->moveTo(pet().getMissionScene(id));
-            for (int use = 0; use < 10 && pet().getMissionCounter(id) < pet().getMissionCounterTarget(id); ++use) {
+            for (int use = 0; use < 10 && pet().getMissionCounter(id) < pet().getMissionCounterTarget(id);
+                 ++use) {
                 if (pet().getToolCount(tool) == 0 && pet().buyTool(tool, 0)) scene->updateCurrency();
                 scene->consumeTool(tool, 1);
             }
@@ -502,8 +515,9 @@ TEST_F(PetSceneMonthTest, ThirtyDaysOfThePetShowWhatTheModelHolds) {
 
         // The night away; the next morning at eight the game starts anew.
         background();
-        KZS::SystemTime::set(boost::posix_time::ptime(KZS::SystemTime::universalTime().date() + boost::gregorian::days(1),
-                                                      boost::posix_time::hours(8)));
+        KZS::SystemTime::set(
+            boost::posix_time::ptime(KZS::SystemTime::universalTime().date() + boost::gregorian::days(1),
+                                     boost::posix_time::hours(8)));
         foreground();
         scene = morning(std::min(day, kLastBonusDay));
         expectSceneAgrees(scene, today + " next morning");

@@ -39,9 +39,12 @@ public:
     engine::Label*& skipSleepTimer() { return _skipSleepTimer; }
     engine::Sprite*& muteButton() { return _muteButton; }
     engine::Node*& tools() { return _tools; }
-    engine::Node* gotoMarket(int index) { return index == 1 ? _gotoMarket1 : index == 2 ? _gotoMarket2 : _gotoMarket3; }
+    engine::Node* gotoMarket(int index) {
+        return index == 1 ? _gotoMarket1 : index == 2 ? _gotoMarket2 : _gotoMarket3;
+    }
 
-    std::map<std::string, std::string> rooms = {{"kitchen", "Hunger"}, {"bedroom", "Energy"}, {"bathroom", "Hygiene"}};
+    std::map<std::string, std::string> rooms = {
+        {"kitchen", "Hunger"}, {"bedroom", "Energy"}, {"bathroom", "Hygiene"}};
 };
 
 // A need bar with an image, so its progress timer exists.

@@ -26,11 +26,15 @@ public:
         return true;
     }
     // Timed bubbles wait longer than any test.
-    float getBabyWantsPeriod(const std::string& state) override { return state == "Show" ? showPeriod : 1000; }
+    float getBabyWantsPeriod(const std::string& state) override {
+        return state == "Show" ? showPeriod : 1000;
+    }
     bool shouldPreventAlternativeBabyWants() override { return alternativeWants; }
     std::string selectNeedForWants() override { return wantedRoom; }
     bool isWantsBubbleBlocked() const override { return bubbleBlocked; }
-    void runHelpAnimation(const std::string& name, engine::Node*, bool) override { helpAnimations.push_back(name); }
+    void runHelpAnimation(const std::string& name, engine::Node*, bool) override {
+        helpAnimations.push_back(name);
+    }
 
     // The shared scene's own help, past the test edition's counter.
     void sceneHelpPressed(engine::Node* node) { NuzzlepodViewController::helpPressed(node); }
@@ -66,9 +70,10 @@ protected:
             if (!sequences.empty()) sequences += ", ";
             sequences += R"({"name": ")" + std::string(name) + R"(", "duration": 1.0})";
         }
-        writeAsset("ccb/test/look.ccbi",
-                   R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "characterState1"}]}, "sequences": [)" +
-                       sequences + "]}");
+        writeAsset(
+            "ccb/test/look.ccbi",
+            R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "characterState1"}]}, "sequences": [)" +
+                sequences + "]}");
         ON_CALL(model, getCurrentLevel()).WillByDefault(::testing::Return(3));
         ON_CALL(model, getLocationRequiredLevel(::testing::_)).WillByDefault(::testing::Return(1));
     }
@@ -82,8 +87,10 @@ protected:
     LifeEdition* showLifeScene() {
         LifeEdition* scene = LifeEdition::create(model);
         engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) director->replaceScene(NuzzlepodSceneManager::sceneFor(scene));
-        else director->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
+        if (director->getRunningScene())
+            director->replaceScene(NuzzlepodSceneManager::sceneFor(scene));
+        else
+            director->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
         steps(1);
         scene->moveTo("kitchen");
         scene->tryLoadLayer(scene->getOutlet("_character"), "ccb/test/look.ccbi", 0, false, false);

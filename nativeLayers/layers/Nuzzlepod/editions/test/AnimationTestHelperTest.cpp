@@ -57,8 +57,9 @@ class AnimationTestHelperTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        writeLayout("ccb/testerScene.ccbi", R"({"name": "$name", "type": "string", "value": "testerScene"})", "",
-                    R"({"name": "walk", "duration": 75.5}, {"name": "intro", "duration": 1.0, "chainedSequence": "outro"},
+        writeLayout(
+            "ccb/testerScene.ccbi", R"({"name": "$name", "type": "string", "value": "testerScene"})", "",
+            R"({"name": "walk", "duration": 75.5}, {"name": "intro", "duration": 1.0, "chainedSequence": "outro"},
                        {"name": "outro", "duration": 2.0}, {"name": "loop", "duration": 0.5, "chainedSequence": "loop"},
                        {"name": "a1", "duration": 0.2, "chainedSequence": "a2"},
                        {"name": "a2", "duration": 0.3, "chainedSequence": "a1"},
@@ -71,7 +72,8 @@ protected:
         helper->autorelease();
         categories = list("categoryDropDownLoaded");
         animations = list("animationsDropDownLoaded");
-        for (const char* name : {"play", "pause", "loop", "sort", "showDelay"}) boxes[name] = keep(KZCheckBoxNode::create());
+        for (const char* name : {"play", "pause", "loop", "sort", "showDelay"})
+            boxes[name] = keep(KZCheckBoxNode::create());
     }
 
     RecordingList* list(const std::string& loaded) {
@@ -83,10 +85,11 @@ protected:
     }
 
     void check(const std::string& box, bool checked) {
-        static const std::map<std::string, std::string> names = {
-            {"play", "playTimelineValueChanged"}, {"pause", "pauseTimelineValueChanged"},
-            {"loop", "loopAnimationsValueChanged"}, {"sort", "sortAnimationsValueChanged"},
-            {"showDelay", "showDelayValueChanged"}};
+        static const std::map<std::string, std::string> names = {{"play", "playTimelineValueChanged"},
+                                                                 {"pause", "pauseTimelineValueChanged"},
+                                                                 {"loop", "loopAnimationsValueChanged"},
+                                                                 {"sort", "sortAnimationsValueChanged"},
+                                                                 {"showDelay", "showDelayValueChanged"}};
         boxes[box]->setChecked(checked);
         postObjectNotification(names.at(box), boxes[box]);
     }
@@ -121,7 +124,8 @@ TEST_F(AnimationTestHelperTest, CategoriesAndTimelinesAreListedSortedByteWise) {
     helper->sendCategories();
     EXPECT_EQ(categories->ids, std::vector<std::string>{"testerScene"});
     openCategory();
-    EXPECT_EQ(animations->ids, (std::vector<std::string>{"Zoom", "a1", "a2", "intro", "loop", "near59", "outro", "walk"}));
+    EXPECT_EQ(animations->ids,
+              (std::vector<std::string>{"Zoom", "a1", "a2", "intro", "loop", "near59", "outro", "walk"}));
     EXPECT_EQ(animations->texts, animations->ids);
     check("showDelay", true);
     check("sort", true);
@@ -132,8 +136,8 @@ TEST_F(AnimationTestHelperTest, CategoriesAndTimelinesAreListedSortedByteWise) {
 TEST_F(AnimationTestHelperTest, LengthsAddTheChainUntilItEndsOrComesBack) {
     openCategory();
     const std::pair<const char*, const char*> cases[] = {
-        {"walk", "[1 : 15 : 15] "}, {"intro", "[0 : 3 : 0] "},   {"outro", "[0 : 2 : 0] "},
-        {"loop", "[0 : 0 : 15] "},  {"a1", "[0 : 0 : 15] "},     {"near59", "[1 : 0 : 0] "},
+        {"walk", "[1 : 15 : 15] "}, {"intro", "[0 : 3 : 0] "}, {"outro", "[0 : 2 : 0] "},
+        {"loop", "[0 : 0 : 15] "},  {"a1", "[0 : 0 : 15] "},   {"near59", "[1 : 0 : 0] "},
     };
     for (const auto& c : cases) {
         const AnimationTestHelper::Timeline* timeline = helper->getCCBSequenceFromName(c.first);
@@ -181,8 +185,10 @@ TEST_F(AnimationTestHelperTest, PlayPauseAndResumeFollowThePlayBox) {
     for (const Step& step : steps_) {
         scene->calls.clear();
         const std::string action = step.action;
-        if (action == "select") choose("animationsDropDownElementPressed", step.timeline);
-        else check("play", action == "play");
+        if (action == "select")
+            choose("animationsDropDownElementPressed", step.timeline);
+        else
+            check("play", action == "play");
         EXPECT_EQ(helper->getPlaybackState(), step.state) << step.action << " " << step.timeline;
         EXPECT_EQ(scene->calls, step.calls) << step.action << " " << step.timeline;
         if (action == "select") {
@@ -220,7 +226,8 @@ TEST_F(AnimationTestHelperTest, TheEndOfATimelineFollowsTheChainAndTheLoop) {
         if (!c.play) boxes["play"]->setChecked(false);
         scene->calls.clear();
         end(c.ended);
-        EXPECT_EQ(helper->getLastPlayedAnimationSequence(), c.tracked) << c.selected << " " << c.loop << c.play;
+        EXPECT_EQ(helper->getLastPlayedAnimationSequence(), c.tracked)
+            << c.selected << " " << c.loop << c.play;
         EXPECT_EQ(scene->calls, c.calls) << c.selected << " " << c.loop << c.play;
         EXPECT_EQ(helper->getPlaybackState(), c.state) << c.selected << " " << c.loop << c.play;
     }
@@ -254,15 +261,18 @@ TEST_F(AnimationTestHelperTest, TheSamplePanelReachesTheHelperThroughItsWidgets)
     const char* samples = std::getenv("ONDI_ASSETS_DIR");
     ASSERT_NE(samples, nullptr);
     KZS::CMService::setResourcePath(samples);
-    KZLayer* panel = scene->tryLoadLayer(scene->getView(), "ccb/CCBs/UI/animationTester.ccbi", 1, false, false);
+    KZLayer* panel =
+        scene->tryLoadLayer(scene->getView(), "ccb/CCBs/UI/animationTester.ccbi", 1, false, false);
     ASSERT_NE(panel, nullptr);
     steps(2);
     helper->sendCategories();
     steps(1);
-    auto* category = dynamic_cast<KZDropDownList*>(KZLayer::getChildByProperty(panel, "toolId", "categoryDropDown"));
+    auto* category =
+        dynamic_cast<KZDropDownList*>(KZLayer::getChildByProperty(panel, "toolId", "categoryDropDown"));
     ASSERT_NE(category, nullptr);
     ASSERT_NE(category->getElement(0), nullptr) << "the categories reached the panel's list";
-    EXPECT_EQ(helper->getSelectedCategory(), category->getElement(0)->getId()) << "the first category is chosen";
+    EXPECT_EQ(helper->getSelectedCategory(), category->getElement(0)->getId())
+        << "the first category is chosen";
     auto* filterBox = dynamic_cast<KZEditBox*>(KZLayer::getChildByProperty(panel, "name", "editAnimations"));
     ASSERT_NE(filterBox, nullptr);
     filterBox->beginEditing();

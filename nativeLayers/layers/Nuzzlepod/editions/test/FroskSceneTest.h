@@ -24,7 +24,8 @@ using Frosk = NuzzlepodFroskViewController;
 using ::testing::_;
 using ::testing::Return;
 
-inline void post(const std::string& name, std::initializer_list<std::pair<const char*, std::string>> fields = {}) {
+inline void post(const std::string& name,
+                 std::initializer_list<std::pair<const char*, std::string>> fields = {}) {
     KZS::NotificationData data;
     if (fields.size() > 0) {
         data.dictionary = engine::Dictionary::create();
@@ -77,7 +78,8 @@ protected:
         engine::Node* parent = scene->getOutlet(outlet);
         if (!parent) return names;
         for (engine::Node* child : parent->getChildren()) {
-            if (auto* layer = dynamic_cast<KZSubLayer*>(child)) names.push_back(layer->getStringProperty("name"));
+            if (auto* layer = dynamic_cast<KZSubLayer*>(child))
+                names.push_back(layer->getStringProperty("name"));
         }
         return names;
     }

@@ -40,7 +40,8 @@ struct FakePet {
     int xp = 0;
     int levelsPerStep = 1;
     std::map<std::string, int> currencies{{"Coins", 30}, {"Gems", 5}};
-    std::map<std::string, int> needs{{"Hunger", 4}, {"HealthGeneral", 20}, {"HealthDoctor", 30}, {"Fun", 100}};
+    std::map<std::string, int> needs{
+        {"Hunger", 4}, {"HealthGeneral", 20}, {"HealthDoctor", 30}, {"Fun", 100}};
     int resets = 0;
 };
 
@@ -49,8 +50,8 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         copyAsset(kLayout);
-        for (const char* image : {"level_progress", "green_bar_progress", "button_blue", "button_gray", "background",
-                                  "dialog"}) {
+        for (const char* image :
+             {"level_progress", "green_bar_progress", "button_blue", "button_gray", "background", "dialog"}) {
             writePng(std::string("ccb/ccbResources/debugPlayer/") + image + ".png", 64, 16);
         }
         writeAsset("QuenlorDebugMenu.xml", "<debug/>");
@@ -72,18 +73,27 @@ protected:
         ON_CALL(model, getDailyBonusDay()).WillByDefault(::testing::Return(1));
         ON_CALL(model, getXp()).WillByDefault(Invoke([this] { return pet.xp; }));
         ON_CALL(model, getXpInPercents()).WillByDefault(Invoke([this] { return pet.xp / 10; }));
-        ON_CALL(model, getCurrencyAmount(_)).WillByDefault(Invoke([this](const std::string& c) { return pet.currencies[c]; }));
+        ON_CALL(model, getCurrencyAmount(_)).WillByDefault(Invoke([this](const std::string& c) {
+            return pet.currencies[c];
+        }));
         ON_CALL(model, increaseCurrency(_, _)).WillByDefault(Invoke([this](int amount, const std::string& c) {
             pet.currencies[c] += amount;
         }));
-        ON_CALL(model, getNeedsList()).WillByDefault(Invoke([] { return std::list<std::string>{"Hunger", "Health", "Fun"}; }));
-        ON_CALL(model, getNeedValue(_)).WillByDefault(Invoke([this](const std::string& need) { return needValue(need); }));
+        ON_CALL(model, getNeedsList()).WillByDefault(Invoke([] {
+            return std::list<std::string>{"Hunger", "Health", "Fun"};
+        }));
+        ON_CALL(model, getNeedValue(_)).WillByDefault(Invoke([this](const std::string& need) {
+            return needValue(need);
+        }));
         ON_CALL(model, getNeedValueInPercents(_)).WillByDefault(Invoke([this](const std::string& need) {
             return needValue(need) * 100 / std::max(1, capacity(need));
         }));
-        ON_CALL(model, getNeedCapacity(_)).WillByDefault(Invoke([this](const std::string& need) { return capacity(need); }));
+        ON_CALL(model, getNeedCapacity(_)).WillByDefault(Invoke([this](const std::string& need) {
+            return capacity(need);
+        }));
         ON_CALL(model, applyInfluence(::testing::An<const std::string&>(), _))
-            .WillByDefault(Invoke([this](const std::string& target, int amount) { return influence(target, amount); }));
+            .WillByDefault(
+                Invoke([this](const std::string& target, int amount) { return influence(target, amount); }));
         ON_CALL(model, resetAll(_)).WillByDefault(Invoke([this](bool) {
             pet.level = 1;
             pet.xp = 0;
@@ -116,8 +126,10 @@ protected:
         Player* player = keep(Player::create(model));
         EXPECT_NE(player->getView(), nullptr);
         engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) director->replaceScene(NuzzlepodSceneManager::sceneFor(player));
-        else director->runWithScene(NuzzlepodSceneManager::sceneFor(player));
+        if (director->getRunningScene())
+            director->replaceScene(NuzzlepodSceneManager::sceneFor(player));
+        else
+            director->runWithScene(NuzzlepodSceneManager::sceneFor(player));
         steps(1);
         return player;
     }
@@ -132,7 +144,9 @@ protected:
     static engine::ControlButton* needButton(Player* player, int tag, char sign) {
         for (engine::Node* child : player->getView()->getChildren()) {
             auto* button = dynamic_cast<engine::ControlButton*>(child);
-            if (button && child->getTag() == tag && button->getTitleForState(engine::Control::NORMAL)[0] == sign) return button;
+            if (button && child->getTag() == tag &&
+                button->getTitleForState(engine::Control::NORMAL)[0] == sign)
+                return button;
         }
         ADD_FAILURE() << "no button " << sign << " at " << tag;
         return nullptr;
@@ -153,8 +167,12 @@ protected:
         return text ? text->getString() : "<none>";
     }
 
-    static std::string localValue(const std::string& key) { return KZS::UserDataService::instance()->get(key); }
-    static std::string cloudValue(const std::string& key) { return KZS::UserDataCloudAdapter::instance()->get(key); }
+    static std::string localValue(const std::string& key) {
+        return KZS::UserDataService::instance()->get(key);
+    }
+    static std::string cloudValue(const std::string& key) {
+        return KZS::UserDataCloudAdapter::instance()->get(key);
+    }
 
     FakePet pet;
 };
@@ -199,7 +217,8 @@ TEST_F(NuzzlepodDebugPlayerViewControllerTest, NeedButtonsStepByTheConstantWithi
     press(player, "increaseNeedConstant");
     wait(1.0);
     EXPECT_EQ(label(player, kHungerView), "10 (10%)");
-    EXPECT_NEAR(Player::getProgressView(player->getView()->getChildByTag(kHungerView))->getPercentage(), 10, 0.01)
+    EXPECT_NEAR(Player::getProgressView(player->getView()->getChildByTag(kHungerView))->getPercentage(), 10,
+                0.01)
         << "the bar has reached the need";
     EXPECT_EQ(needButton(player, kHungerButton, '+')->getTitleForState(engine::Control::DISABLED), "+15");
     EXPECT_EQ(needButton(player, kHungerButton, '-')->getTitleForState(engine::Control::NORMAL), "-15");
@@ -264,10 +283,11 @@ TEST_F(NuzzlepodDebugPlayerViewControllerTest, ExperienceReportsNameTheStepAndAL
     Player* player = showPlayer();
     press(player, "increaseXP1000");
     EXPECT_EQ(player->getMessage(), "1000 XP Added");
-    ON_CALL(model, applyInfluence(::testing::An<const std::string&>(), _)).WillByDefault(Invoke([this](const std::string&, int) {
-        --pet.level;
-        return true;
-    }));
+    ON_CALL(model, applyInfluence(::testing::An<const std::string&>(), _))
+        .WillByDefault(Invoke([this](const std::string&, int) {
+            --pet.level;
+            return true;
+        }));
     pet.level = 3;
     press(player, "decreaseXP1");
     EXPECT_EQ(player->getMessage(), "1 XP Removed (Level changed)");
@@ -282,8 +302,9 @@ TEST_F(NuzzlepodDebugPlayerViewControllerTest, StoredSettingsAreReadOnlyWhenThey
         int delay;
     };
     const Case cases[] = {
-        {"25", 25, 25}, {"0", 10, 0}, {"5", 5, 5}, {"4", 10, 4}, {"-1", 10, 90},
-        {"abc", 10, 90}, {"12abc", 10, 90}, {" 7", 10, 90}, {"99999999999", 10, 90}, {"", 10, 90},
+        {"25", 25, 25},          {"0", 10, 0},    {"5", 5, 5},       {"4", 10, 4},
+        {"-1", 10, 90},          {"abc", 10, 90}, {"12abc", 10, 90}, {" 7", 10, 90},
+        {"99999999999", 10, 90}, {"", 10, 90},
     };
     for (const Case& c : cases) {
         KZS::UserDataService::instance()->put("debugNeedChangeConstant", c.stored);
@@ -318,9 +339,10 @@ TEST_F(NuzzlepodDebugPlayerViewControllerTest, SwitchesToggleTheirLocalKeysAndTh
         EXPECT_EQ(player->getMessage(), c.report);
     }
     wait(Player::REFRESH_INTERVAL);
-    const std::map<std::string, std::string> titles = {
-        {"Show value in bar - ON", "button_blue.png"}, {"RV Menu - OFF", "button_gray.png"},
-        {"RV Unavailaible", "button_gray.png"}, {"Interstitials OFF", "button_gray.png"}};
+    const std::map<std::string, std::string> titles = {{"Show value in bar - ON", "button_blue.png"},
+                                                       {"RV Menu - OFF", "button_gray.png"},
+                                                       {"RV Unavailaible", "button_gray.png"},
+                                                       {"Interstitials OFF", "button_gray.png"}};
     std::map<std::string, std::string> shown;
     for (engine::Node* child : player->getView()->getChildren()) {
         auto* button = dynamic_cast<engine::ControlButton*>(child);
@@ -374,12 +396,14 @@ TEST_F(NuzzlepodDebugPlayerViewControllerTest, AnApprovedResetClearsTheGameAndOp
     EXPECT_EQ(localValue("dataDebugInterstitialDelayTime"), "90");
     EXPECT_EQ(localValue("debugLastAdTime"), std::to_string(9 * 3600)) << "seconds of the local day";
     steps(2);
-    engine::Node* layer = engine::Director::getInstance()->getRunningScene()->getChildByTag(NuzzlepodSceneManager::SCENE_LAYER_TAG);
+    engine::Node* layer = engine::Director::getInstance()->getRunningScene()->getChildByTag(
+        NuzzlepodSceneManager::SCENE_LAYER_TAG);
     ASSERT_NE(layer, nullptr);
     EXPECT_NE(dynamic_cast<NuzzlepodCoverViewController*>(layer->getUserObject()), nullptr);
 }
 
-TEST_F(NuzzlepodDebugPlayerViewControllerTest, SkipTutorialLeavesAFreshPetAtLevelThreeWithTheTutorialsPassed) {
+TEST_F(NuzzlepodDebugPlayerViewControllerTest,
+       SkipTutorialLeavesAFreshPetAtLevelThreeWithTheTutorialsPassed) {
     struct Case {
         int levelBefore;
         int levelsPerStep;
@@ -435,8 +459,8 @@ TEST_F(NuzzlepodDebugPlayerViewControllerTest, LeavingForTheGameMarksTheReturnAn
     ON_CALL(model, isBabyWantsExpired("diaper", 1)).WillByDefault(::testing::Return(true));
     Player* player = showPlayer();
     wait(Player::REFRESH_INTERVAL);
-    EXPECT_EQ(dynamic_cast<engine::ControlButton*>(player->getView()->getChildByTag(237))->getTitleForState(
-                  engine::Control::NORMAL),
+    EXPECT_EQ(dynamic_cast<engine::ControlButton*>(player->getView()->getChildByTag(237))
+                  ->getTitleForState(engine::Control::NORMAL),
               "Dry Pants");
     press(player, "dirtyPants");
     EXPECT_EQ(localValue("debugDryPants"), "yes");
@@ -455,11 +479,13 @@ TEST_F(NuzzlepodDebugPlayerViewControllerTest, TheSceneSwitcherOpensTheScreenOnl
 
     writeAsset("QuenlorDebugMenu.xml", "<debug/>");
     removeAsset(kLayout);
-    EXPECT_EQ(manager.getViewForScene("DebugPlayer", model), nullptr) << "a screen without its layout is not opened";
+    EXPECT_EQ(manager.getViewForScene("DebugPlayer", model), nullptr)
+        << "a screen without its layout is not opened";
     copyAsset(kLayout);
     manager.replaceScene("DebugPlayer", model);
     steps(1);
-    engine::Node* layer = engine::Director::getInstance()->getRunningScene()->getChildByTag(NuzzlepodSceneManager::SCENE_LAYER_TAG);
+    engine::Node* layer = engine::Director::getInstance()->getRunningScene()->getChildByTag(
+        NuzzlepodSceneManager::SCENE_LAYER_TAG);
     ASSERT_NE(layer, nullptr);
     EXPECT_NE(dynamic_cast<Player*>(layer->getUserObject()), nullptr);
 }

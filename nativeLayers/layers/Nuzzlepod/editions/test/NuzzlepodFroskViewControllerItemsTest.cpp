@@ -54,8 +54,22 @@ TEST_F(NuzzlepodFroskViewControllerItemsTest, AnItemEntryTellsWhatTheInventorySh
         {2, -1, 50, "Coins", "dressup", {"dressupItem.available"}, "", ""},
         {1, -1, 50, "Coins", "playground", {"dressupItem.available", "dressupItem.isNew"}, "", ""},
         {1, -1, 50, "Coins", "dressup", {"dressupItem.available"}, "", ""},
-        {2, 3, 50, "Coins", "dressup", {"dressupItem.count", "dressupItem.price", "marketItem.Coins"}, "3", "50"},
-        {1, 0, 20, "Gems", "dressup", {"dressupItem.count0", "dressupItem.price", "marketItem.Gems", "dressupItem.isNew"}, "", "20"},
+        {2,
+         3,
+         50,
+         "Coins",
+         "dressup",
+         {"dressupItem.count", "dressupItem.price", "marketItem.Coins"},
+         "3",
+         "50"},
+        {1,
+         0,
+         20,
+         "Gems",
+         "dressup",
+         {"dressupItem.count0", "dressupItem.price", "marketItem.Gems", "dressupItem.isNew"},
+         "",
+         "20"},
         {2, 0, 0, "Coins", "dressup", {"dressupItem.count0"}, "", ""},
     };
     for (const Case& c : cases) {
@@ -84,7 +98,8 @@ TEST_F(NuzzlepodFroskViewControllerItemsTest, AnItemEntryTellsWhatTheInventorySh
 
 TEST_F(NuzzlepodFroskViewControllerItemsTest, ACategoryListsTheRoomsToolsOfItsCategory) {
     Frosk* scene = showFrosk();
-    ON_CALL(model, getToolsForLocation("kitchen")).WillByDefault(Return(std::list<std::string>{"carrot", "cake", "peas"}));
+    ON_CALL(model, getToolsForLocation("kitchen"))
+        .WillByDefault(Return(std::list<std::string>{"carrot", "cake", "peas"}));
     ON_CALL(model, getToolCategory("carrot")).WillByDefault(Return("veg"));
     ON_CALL(model, getToolCategory("peas")).WillByDefault(Return("veg"));
     ON_CALL(model, getToolCategory("cake")).WillByDefault(Return("sweets"));
@@ -130,17 +145,34 @@ TEST_F(NuzzlepodFroskViewControllerItemsTest, APressSelectsOrBuysInPlace) {
     const Names available = {"dressupItem.available", "dressupItem.availablePressed", "dressupItem.selected"};
     const Case cases[] = {
         {"owned", -1, -1, false, true, available, "Dressup_Item_Clicked - Already Available", ""},
-        {"bought for good", 0, -1, true, true,
+        {"bought for good",
+         0,
+         -1,
+         true,
+         true,
          {"dressupItem.purchased", "dressupItem.count", "dressupItem.available", "dressupItem.available",
-          "dressupItem.availablePressed", "dressupItem.availablePressed", "dressupItem.selected", "dressupItem.purchased"},
-         "Dressup_Item_Clicked - Buy", "-1"},
-        {"bought one", 0, 1, true, false,
+          "dressupItem.availablePressed", "dressupItem.availablePressed", "dressupItem.selected",
+          "dressupItem.purchased"},
+         "Dressup_Item_Clicked - Buy",
+         "-1"},
+        {"bought one",
+         0,
+         1,
+         true,
+         false,
          {"dressupItem.purchased", "dressupItem.count", "dressupItem.count", "dressupItem.quantityPressed",
           "dressupItem.purchased"},
-         "Dressup_Item_Clicked - Buy", "1"},
-        {"bought some", 2, 3, true, false,
-         {"dressupItem.purchased", "dressupItem.count", "dressupItem.quantityPressed", "dressupItem.purchased"},
-         "Dressup_Item_Clicked - Buy", "3"},
+         "Dressup_Item_Clicked - Buy",
+         "1"},
+        {"bought some",
+         2,
+         3,
+         true,
+         false,
+         {"dressupItem.purchased", "dressupItem.count", "dressupItem.quantityPressed",
+          "dressupItem.purchased"},
+         "Dressup_Item_Clicked - Buy",
+         "3"},
         {"too poor", 0, 0, false, false, {}, "Dressup_Item_Clicked - NotEnoughCash", ""},
     };
     for (const Case& c : cases) {
@@ -148,9 +180,14 @@ TEST_F(NuzzlepodFroskViewControllerItemsTest, APressSelectsOrBuysInPlace) {
         ON_CALL(model, buyTool("hat1", 0)).WillByDefault(Return(c.bought));
         EXPECT_CALL(model, buyTool("hat1", 0)).Times(c.before < 0 ? 0 : 1);
         EXPECT_CALL(model, incrementAwardScore("Shopaholy")).Times(c.bought ? 1 : 0);
-        Recorder recorder{"filler.pressed", "dressupItem.available", "dressupItem.availablePressed",
-                          "dressupItem.selected", "dressupItem.purchased", "dressupItem.count",
-                          "dressupItem.quantityPressed", "logAnalyticsEvent"};
+        Recorder recorder{"filler.pressed",
+                          "dressupItem.available",
+                          "dressupItem.availablePressed",
+                          "dressupItem.selected",
+                          "dressupItem.purchased",
+                          "dressupItem.count",
+                          "dressupItem.quantityPressed",
+                          "logAnalyticsEvent"};
         EXPECT_EQ(scene->handleOverlays(press, "Dressup_Item_Clicked"), c.usable) << c.name;
         Names posts = recorder.names();
         ASSERT_FALSE(posts.empty()) << c.name;
@@ -168,7 +205,8 @@ TEST_F(NuzzlepodFroskViewControllerItemsTest, APressSelectsOrBuysInPlace) {
     }
     // A filler only reports itself.
     Recorder recorder{"filler.pressed", "logAnalyticsEvent"};
-    EXPECT_FALSE(scene->handleOverlays(KZLayer::getChildByProperty(inventory, "name", "filler1"), "Dressup_Item_Clicked"));
+    EXPECT_FALSE(scene->handleOverlays(KZLayer::getChildByProperty(inventory, "name", "filler1"),
+                                       "Dressup_Item_Clicked"));
     EXPECT_EQ(recorder.names(), Names{"filler.pressed"});
 }
 
@@ -188,7 +226,8 @@ TEST_F(NuzzlepodFroskViewControllerItemsTest, AnOwnedItemIsPutOnWithItsCategorys
 
 TEST_F(NuzzlepodFroskViewControllerItemsTest, RoomDecorationsGoNewThenSeenThenNewAgainAfterALevelUp) {
     ON_CALL(model, getCurrentLevel()).WillByDefault(Return(1));
-    ON_CALL(model, getToolsForLocation("kitchen")).WillByDefault(Return(std::list<std::string>{"plant1", "bottle"}));
+    ON_CALL(model, getToolsForLocation("kitchen"))
+        .WillByDefault(Return(std::list<std::string>{"plant1", "bottle"}));
     ON_CALL(model, getToolCategory("plant1")).WillByDefault(Return("kitchenDecor"));
     ON_CALL(model, getToolCount("plant1")).WillByDefault(Return(0));
     Frosk* scene = showFrosk();
@@ -257,12 +296,13 @@ TEST_F(NuzzlepodFroskViewControllerItemsTest, TheTutorialOutfitIsWornWhereTheGar
         const char* chosen;
         const char* item;
     };
-    for (const Case& c : {Case{"outfit13", "outfit13.2"}, Case{"outfit14", "outfit14.3"}, Case{"", "outfit1.1"},
-                          Case{"alreadyUsed", "outfit1.1"}}) {
+    for (const Case& c : {Case{"outfit13", "outfit13.2"}, Case{"outfit14", "outfit14.3"},
+                          Case{"", "outfit1.1"}, Case{"alreadyUsed", "outfit1.1"}}) {
         KZS::UserDataService::instance()->put("TutorialSelectedOutfit", c.chosen);
         scene->resetDressupSprites();
         EXPECT_EQ(KZS::UserDataCloudAdapter::instance()->get(c.item), "1") << c.chosen;
-        EXPECT_EQ(std::string(KZS::UserDataService::instance()->get("TutorialSelectedOutfit")), "alreadyUsed");
+        EXPECT_EQ(std::string(KZS::UserDataService::instance()->get("TutorialSelectedOutfit")),
+                  "alreadyUsed");
     }
 }
 

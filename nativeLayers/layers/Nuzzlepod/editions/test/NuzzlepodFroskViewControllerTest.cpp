@@ -26,10 +26,12 @@ TEST_F(NuzzlepodFroskViewControllerTest, TheHandOverBuildsTheSceneInTheKitchenWi
     EXPECT_EQ(Frosk::froskOutletNames().size(), 6u);
     EXPECT_EQ(Frosk::froskToolObserverBindings().size(), 7u);
     EXPECT_EQ(Frosk::froskObserverBindings().size(), 17u);
-    for (const std::string& outlet : Frosk::froskOutletNames()) EXPECT_NE(scene->getFroskOutlet(outlet), nullptr) << outlet;
+    for (const std::string& outlet : Frosk::froskOutletNames())
+        EXPECT_NE(scene->getFroskOutlet(outlet), nullptr) << outlet;
     EXPECT_EQ(scene->getCurrentLocation(), "kitchen");
-    EXPECT_EQ(scene->getLocationsHelper().getLocations(),
-              (Names{"kitchen", "bathroom", "bedroom", "dressup", "livingroom", "kitchenMarket", "playground"}));
+    EXPECT_EQ(
+        scene->getLocationsHelper().getLocations(),
+        (Names{"kitchen", "bathroom", "bedroom", "dressup", "livingroom", "kitchenMarket", "playground"}));
     // The first room loads at once, with the header, the footer and the pet's look.
     EXPECT_EQ(layersIn(scene, "_background"), Names{"kitchen"});
     EXPECT_EQ(layersIn(scene, "_foreground"), Names{"kitchen"});
@@ -42,8 +44,12 @@ TEST_F(NuzzlepodFroskViewControllerTest, TheHandOverBuildsTheSceneInTheKitchenWi
     EXPECT_GE(undress.count("undressCharacter"), 1u);
     EXPECT_EQ(KZS::CVarsContainer::instance()->get("closingTutorialFrosk"), 0.0f);
     EXPECT_FALSE(scene->isLocationChanging());
-    for (const auto& row : {std::pair<const char*, const char*>{"kitchen", "Hunger"}, {"bathroom", "Hygiene"},
-                            {"livingroom", "Fun"}, {"bedroom", "Energy"}, {"dressup", ""}, {"playground", ""}}) {
+    for (const auto& row : {std::pair<const char*, const char*>{"kitchen", "Hunger"},
+                            {"bathroom", "Hygiene"},
+                            {"livingroom", "Fun"},
+                            {"bedroom", "Energy"},
+                            {"dressup", ""},
+                            {"playground", ""}}) {
         EXPECT_EQ(scene->getNeedFromLocation(row.first), row.second);
         if (*row.second) {
             EXPECT_EQ(scene->getLocationFromNeed(row.second), row.first);
@@ -69,8 +75,9 @@ TEST_F(NuzzlepodFroskViewControllerTest, TheProfileCountsTheDaysUntilChristmas) 
         std::string text;
         bool christmas;
     };
-    for (const Case& c : {Case{0, "It's Christmas!", true}, Case{-1, "It's Christmas!", true},
-                          Case{3, "3 Days until Christmas!!", false}, Case{1200, "1200 Days until Christmas!!", false}}) {
+    for (const Case& c :
+         {Case{0, "It's Christmas!", true}, Case{-1, "It's Christmas!", true},
+          Case{3, "3 Days until Christmas!!", false}, Case{1200, "1200 Days until Christmas!!", false}}) {
         ON_CALL(model, getDaysTillHoliday()).WillByDefault(Return(c.days));
         Recorder recorder{"Profile.data", "itsChristmas", "characterState1", "Profile.kitchen"};
         scene->profilePressed(nullptr);
@@ -96,9 +103,10 @@ TEST_F(NuzzlepodFroskViewControllerTest, TheAwardsListTheChristmasAwardsInOrder)
     auto* items = dynamic_cast<engine::Array*>(recorder.posts()[0].dictionary->objectForKey("items"));
     ASSERT_NE(items, nullptr);
     Names awards;
-    for (engine::Ref* item : items->objects()) awards.push_back(static_cast<engine::Dictionary*>(item)->valueForKey("name"));
-    EXPECT_EQ(awards, (Names{"GrowingUp", "YummyMommy", "BabyStylist", "BestAtSleeping", "FunTimeMommy", "RoomDesigner",
-                             "Shopaholy", "TidyBaby", "GoodListener"}));
+    for (engine::Ref* item : items->objects())
+        awards.push_back(static_cast<engine::Dictionary*>(item)->valueForKey("name"));
+    EXPECT_EQ(awards, (Names{"GrowingUp", "YummyMommy", "BabyStylist", "BestAtSleeping", "FunTimeMommy",
+                             "RoomDesigner", "Shopaholy", "TidyBaby", "GoodListener"}));
 }
 
 TEST_F(NuzzlepodFroskViewControllerTest, TheBackButtonClosesOpenSlidersBeforeLeaving) {
@@ -107,8 +115,9 @@ TEST_F(NuzzlepodFroskViewControllerTest, TheBackButtonClosesOpenSlidersBeforeLea
         bool slider;
         Names posts;
     };
-    for (const Case& c : {Case{"moveToCoverPage", true, {"closeDUP"}}, Case{"moveToCoverPage", false, {"moveBackToCover"}},
-                          Case{"closePopUps", true, {"closeAllDialogs"}}}) {
+    for (const Case& c :
+         {Case{"moveToCoverPage", true, {"closeDUP"}}, Case{"moveToCoverPage", false, {"moveBackToCover"}},
+          Case{"closePopUps", true, {"closeAllDialogs"}}}) {
         Frosk* scene = showFrosk();
         if (c.slider) scene->getOutlet("_tools")->addChild(KZSpriteGroup::create());
         Recorder recorder{"closeDUP", "moveBackToCover", "closeAllDialogs"};
@@ -124,9 +133,9 @@ TEST_F(NuzzlepodFroskViewControllerTest, TheMapButtonReturnsToTheLastHouseRoom) 
         const char* room;
         const char* lastHouseRoom;
     };
-    for (const Step& step : {Step{"bedroom", "bedroom"}, Step{"dressup", "bedroom"}, Step{"playground", "bedroom"},
-                             Step{"kitchenMarket", "bedroom"}, Step{"livingroom", "livingroom"},
-                             Step{"dressup", "livingroom"}}) {
+    for (const Step& step : {Step{"bedroom", "bedroom"}, Step{"dressup", "bedroom"},
+                             Step{"playground", "bedroom"}, Step{"kitchenMarket", "bedroom"},
+                             Step{"livingroom", "livingroom"}, Step{"dressup", "livingroom"}}) {
         EXPECT_TRUE(scene->moveToLocation(step.room, false, false, true)) << step.room;
         settle();
         EXPECT_EQ(scene->getCurrentLocation(), step.room);
@@ -140,7 +149,7 @@ TEST_F(NuzzlepodFroskViewControllerTest, TheMapButtonReturnsToTheLastHouseRoom) 
 TEST_F(NuzzlepodFroskViewControllerTest, AMoveLoadsTheRoomThenLeavesTheOldOneOnItsTimeline) {
     Frosk* scene = showFrosk();
     settle();  // the first room's own end
-    Recorder recorder{"kitchen.willExit", "roomUnlockLevel", "location.changeStarted", "kitchen.exit",
+    Recorder recorder{"kitchen.willExit", "roomUnlockLevel",      "location.changeStarted", "kitchen.exit",
                       "bedroom.enter",    "location.changeEnded", "locationChanged"};
     EXPECT_TRUE(scene->moveToLocation("bedroom", false, false, true));
     EXPECT_TRUE(scene->isLocationChanging());

@@ -21,7 +21,8 @@ class NuzzlepodFroskViewControllerToolsTest : public FroskSceneTest {
 protected:
     static bool wantsOnNeedFullDue(Frosk* scene) {
         return engine::Director::getInstance()->getScheduler()->isScheduled(
-            static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::launchBabyWantsOnNeedFullDelayed), scene);
+            static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::launchBabyWantsOnNeedFullDelayed),
+            scene);
     }
 
     static void consume(const std::string& toolId) { post("ConsumeTool", {{"toolId", toolId}}); }
@@ -41,7 +42,8 @@ TEST_F(NuzzlepodFroskViewControllerToolsTest, TheTowelRefillsHygieneOnlyWhenTheS
     ON_CALL(model, spotExists("dirt1")).WillByDefault(Return(true));
     for (bool dirtLeft : {true, false}) {
         ON_CALL(model, isSpotActive("dirt1")).WillByDefault(Return(dirtLeft));
-        EXPECT_CALL(model, refillNeed("Hygiene", ConsumeNeedImmediateXpDeferred, false)).Times(dirtLeft ? 0 : 1);
+        EXPECT_CALL(model, refillNeed("Hygiene", ConsumeNeedImmediateXpDeferred, false))
+            .Times(dirtLeft ? 0 : 1);
         EXPECT_CALL(model, incrementAwardScore("TidyBaby")).Times(dirtLeft ? 0 : 1);
         consume("Towel");
         ::testing::Mock::VerifyAndClearExpectations(&model);
@@ -58,8 +60,8 @@ TEST_F(NuzzlepodFroskViewControllerToolsTest, ASpeakerAsksForNoWantsAndOtherTool
         int level;
         bool wants;
     };
-    for (const Case& c : {Case{"speakerTool1", 2, false}, Case{"speakerTool6", 5, false}, Case{"bottle", 2, true},
-                          Case{"bottle", 1, false}}) {
+    for (const Case& c : {Case{"speakerTool1", 2, false}, Case{"speakerTool6", 5, false},
+                          Case{"bottle", 2, true}, Case{"bottle", 1, false}}) {
         ON_CALL(model, getCurrentLevel()).WillByDefault(Return(c.level));
         Frosk* scene = showFrosk();
         consume(c.tool);
@@ -136,11 +138,13 @@ TEST_F(NuzzlepodFroskViewControllerToolsTest, TheWantsLeaveOutTheRoomHereAndTheP
     ON_CALL(model, isInTheMoodToPlay()).WillByDefault(Return(true));
     Frosk* scene = showFrosk();
     Frosk::setPlaygroundTutorialNotStarted();
-    EXPECT_CALL(model, selectBabyWants(std::set<std::string>{"kitchen", "playground", "bedroom"})).WillOnce(Return(""));
+    EXPECT_CALL(model, selectBabyWants(std::set<std::string>{"kitchen", "playground", "bedroom"}))
+        .WillOnce(Return(""));
     scene->selectNeedForWants();
     Frosk::setPlaygroundTutorialMiniGamePlayed();
     scene->setPlaygroundTutorialCompleted();
-    EXPECT_CALL(model, selectBabyWants(std::set<std::string>{"kitchen", "bedroom"})).WillOnce(Return("bathroom"));
+    EXPECT_CALL(model, selectBabyWants(std::set<std::string>{"kitchen", "bedroom"}))
+        .WillOnce(Return("bathroom"));
     EXPECT_EQ(scene->selectNeedForWants(), "bathroom");
 }
 
@@ -154,10 +158,12 @@ TEST_F(NuzzlepodFroskViewControllerToolsTest, ThePlaygroundTutorialFollowsItsNot
     };
     const Step steps[] = {
         {"playgroundTutorial.wants", Frosk::PLAYGROUND_TUTORIAL_WANTS, true, "playgroundTutorial.wants.out"},
-        {"playgroundTutorial.currency", Frosk::PLAYGROUND_TUTORIAL_CURRENCY, true, "playgroundTutorialShowTools.pressed"},
+        {"playgroundTutorial.currency", Frosk::PLAYGROUND_TUTORIAL_CURRENCY, true,
+         "playgroundTutorialShowTools.pressed"},
         {"playgroundTutorial.tools", Frosk::PLAYGROUND_TUTORIAL_TOOLS, true, "playgroundTutorial.tools.out"},
         {"playgroundTutorial.miniGame", Frosk::PLAYGROUND_TUTORIAL_MINI_GAME, false, nullptr},
-        {"playgroundTutorial.final", Frosk::PLAYGROUND_TUTORIAL_FINAL, true, "playgroundTutorialFinal.pressed"},
+        {"playgroundTutorial.final", Frosk::PLAYGROUND_TUTORIAL_FINAL, true,
+         "playgroundTutorialFinal.pressed"},
     };
     for (const Step& step : steps) {
         post(step.notification);
@@ -183,16 +189,19 @@ TEST_F(NuzzlepodFroskViewControllerToolsTest, ThePlaygroundTutorialFollowsItsNot
 TEST_F(NuzzlepodFroskViewControllerToolsTest, ThePlaygroundTutorialStartsWhereThePetIs) {
     ON_CALL(model, getCurrencyAmount("Coins")).WillByDefault(Return(40));
     Frosk* scene = showFrosk();
-    Recorder recorder{"playgroundTutorial.start", "closeAllDialogs", "playgroundTutorial.wants",
-                      "playgroundTutorial.currency", "playgroundTutorial.miniGame", "playgroundTutorial.final"};
+    Recorder recorder{"playgroundTutorial.start",    "closeAllDialogs",
+                      "playgroundTutorial.wants",    "playgroundTutorial.currency",
+                      "playgroundTutorial.miniGame", "playgroundTutorial.final"};
     // Outside the playground: the pet asks for it.
     scene->playPlaygroundTutorial(0);
-    EXPECT_EQ(recorder.names(), (Names{"playgroundTutorial.start", "closeAllDialogs", "playgroundTutorial.wants"}));
+    EXPECT_EQ(recorder.names(),
+              (Names{"playgroundTutorial.start", "closeAllDialogs", "playgroundTutorial.wants"}));
     EXPECT_EQ(scene->getPlaygroundTutorialStage(), Frosk::PLAYGROUND_TUTORIAL_WANTS);
     EXPECT_TRUE(Frosk::isPlaygroundTutorialStarted());
     // Run again (every room change does until the tutorial is done): its layers stay one each.
     scene->playPlaygroundTutorial(0);
-    EXPECT_EQ(layersIn(scene, "_touchBlocker"), (std::vector<std::string>{"playgroundTutorial", "playgroundTutorialHand"}));
+    EXPECT_EQ(layersIn(scene, "_touchBlocker"),
+              (std::vector<std::string>{"playgroundTutorial", "playgroundTutorialHand"}));
     // In the playground: the coins first, the final popup once the mini-game was played.
     EXPECT_TRUE(scene->moveToLocation("playground", false, false, true));
     settle();

@@ -40,24 +40,32 @@ TEST_F(OndiDiaperTest, TheDiaperShowsByRoomModeCapeAndPants) {
         bool diaperShown, dirtyShown;
     };
     const Case cases[] = {
-        {"kitchen", true, false, true, false, true, false},    {"kitchen", true, false, false, false, false, false},
-        {"kitchen", true, false, true, true, true, true},      {"kitchen", true, false, false, true, false, false},
-        {"bathroom", true, false, false, true, true, false},   {"clinic", true, false, false, false, true, false},
-        {"diaper", true, false, false, true, true, true},      {"spa", true, true, true, false, false, false},
-        {"spa", true, false, false, true, true, true},         {"kitchen", false, false, true, true, false, false},
+        {"kitchen", true, false, true, false, true, false},
+        {"kitchen", true, false, false, false, false, false},
+        {"kitchen", true, false, true, true, true, true},
+        {"kitchen", true, false, false, true, false, false},
+        {"bathroom", true, false, false, true, true, false},
+        {"clinic", true, false, false, false, true, false},
+        {"diaper", true, false, false, true, true, true},
+        {"spa", true, true, true, false, false, false},
+        {"spa", true, false, false, true, true, true},
+        {"kitchen", false, false, true, true, false, false},
         {"hairSalon", true, true, true, false, true, false},
     };
     scene = showOndi();
     for (const Case& c : cases) {
-        const std::string label = std::string(c.room) + (c.diaperMode ? " mode" : "") + (c.cape ? " cape" : "") +
-                                  (c.bare ? " bare" : "") + (c.dirty ? " dirty" : "");
+        const std::string label = std::string(c.room) + (c.diaperMode ? " mode" : "") +
+                                  (c.cape ? " cape" : "") + (c.bare ? " bare" : "") +
+                                  (c.dirty ? " dirty" : "");
         ON_CALL(model, isBabyWantsExpired("diaper", _)).WillByDefault(Return(!c.diaperMode));
         cloud()->put("usingDiaperVisible", c.bare ? "using diaper" : "not using diaper", true);
         if (scene->getCurrentLocation() != c.room) moveTo(c.room);
         scene->getOndiOutlet("_diaper")->setVisible(!c.diaperShown);
         scene->setCapeOn(c.cape);
-        if (c.dirty) scene->dirtDiaper(0);
-        else scene->onChangeDiaper(KZS::NotificationData());
+        if (c.dirty)
+            scene->dirtDiaper(0);
+        else
+            scene->onChangeDiaper(KZS::NotificationData());
         scene->updateDiaperNode();
         EXPECT_EQ(shown("_diaper"), c.diaperShown) << label;
         if (c.diaperMode) {
@@ -152,10 +160,9 @@ TEST_F(OndiDiaperTest, PantsSwitchTheBareDiaperOnlyWhenItsShowingChanges) {
 }
 
 TEST_F(OndiDiaperTest, ShowerCapHairWipeAndBottleFollowTheRoomAndAge) {
-    writeAsset("ccb/test/look.ccbi",
-               subLayer("look", node("KZNode", "", "", member("_hairNode")) + "," +
-                                    node("KZNode", "", "", member("_hairBack")) + "," +
-                                    node("KZNode", "", "", member("_showerCap"))));
+    writeAsset("ccb/test/look.ccbi", subLayer("look", node("KZNode", "", "", member("_hairNode")) + "," +
+                                                          node("KZNode", "", "", member("_hairBack")) + "," +
+                                                          node("KZNode", "", "", member("_showerCap"))));
     ON_CALL(model, getCategoryRequiredLevel("Veg")).WillByDefault(Return(3));
     scene = showOndi();
     ASSERT_NE(scene->tryLoadLayer(scene->getOutlet("_pet"), "ccb/test/look.ccbi", 0, false, false), nullptr);

@@ -62,8 +62,9 @@ TEST_F(OndiDressUpTest, PriceTextsCarryGroupsAndTheCurrencyGlyph) {
     ON_CALL(model, getToolPriceCurrency("BlueHat")).WillByDefault(Return("Gems"));
     Recorder recorder{"previewDressCharacter", "DressupPreviewPurchaseButtonShow", "categoryIdHats.press"};
     scene->dressupItemPreviewPressed(item("BlueHat"));
-    ASSERT_EQ(recorder.names(), (std::vector<std::string>{"previewDressCharacter", "DressupPreviewPurchaseButtonShow",
-                                                          "categoryIdHats.press"}));
+    ASSERT_EQ(recorder.names(),
+              (std::vector<std::string>{"previewDressCharacter", "DressupPreviewPurchaseButtonShow",
+                                        "categoryIdHats.press"}));
     const auto& preview = recorder.posts()[0];
     EXPECT_EQ(preview.value("categoryId"), "Hats");
     EXPECT_EQ(preview.value("toolId"), "BlueHat");
@@ -104,7 +105,8 @@ TEST_F(OndiDressUpTest, PuttingAnItemOnTellsItsCategoryAndSwitchesTheLinkedOnes)
 }
 
 TEST_F(OndiDressUpTest, AResetRemovesTheEightGarmentKeysOfEveryDressUpTool) {
-    ON_CALL(model, getToolsForLocation("dressup")).WillByDefault(Return(std::list<std::string>{"RedHat", "Shirt"}));
+    ON_CALL(model, getToolsForLocation("dressup"))
+        .WillByDefault(Return(std::list<std::string>{"RedHat", "Shirt"}));
     KZS::UserDataCloudAdapter* cloud = KZS::UserDataCloudAdapter::instance();
     for (const char* tool : {"RedHat", "Shirt", "Sofa"}) {
         for (int i = 0; i <= 9; ++i) cloud->put(std::string(tool) + "." + std::to_string(i), "1", false);
@@ -115,7 +117,8 @@ TEST_F(OndiDressUpTest, AResetRemovesTheEightGarmentKeysOfEveryDressUpTool) {
     for (const char* tool : {"RedHat", "Shirt"}) {
         for (int i = 0; i <= 9; ++i) {
             const bool removed = i >= 1 && i <= 8;
-            EXPECT_EQ(cloud->get(std::string(tool) + "." + std::to_string(i)), removed ? "" : "1") << tool << i;
+            EXPECT_EQ(cloud->get(std::string(tool) + "." + std::to_string(i)), removed ? "" : "1")
+                << tool << i;
         }
     }
     EXPECT_EQ(cloud->get("Sofa.1"), "1");
@@ -176,8 +179,8 @@ TEST_F(OndiDressUpTest, ABoughtItemIsPutOnForGoodWithItsSwitches) {
     ON_CALL(model, getDressupSwitchCategories("Hats")).WillByDefault(Return(strings({"Wigs"})));
     Recorder recorder{"Hats.inPlace", "DressupPreviewPurchaseButtonHide", "SwitchCategoryWigs"};
     scene->setDressupItem(item("BlueHat"));
-    ASSERT_EQ(recorder.names(),
-              (std::vector<std::string>{"Hats.inPlace", "DressupPreviewPurchaseButtonHide", "SwitchCategoryWigs"}));
+    ASSERT_EQ(recorder.names(), (std::vector<std::string>{"Hats.inPlace", "DressupPreviewPurchaseButtonHide",
+                                                          "SwitchCategoryWigs"}));
     EXPECT_EQ(recorder.posts()[0].value("makeVisible"), "true");
     EXPECT_EQ(recorder.posts()[0].value("toolId"), "BlueHat");
     EXPECT_EQ(recorder.posts()[2].value("previewDressCharacter"), "false");
@@ -200,16 +203,16 @@ TEST_F(OndiDressUpTest, TheDressUpHelpShiftsTheButtonsBackFirst) {
 }
 
 TEST_F(OndiDressUpTest, VisualStatePostsNameTheStateAndTheRoom) {
-    Recorder recorder{"character.state0.kitchen.changed", "character.anystate.kitchen.changed", "spaTowelVSOn",
-                      "baberCapeVSOn"};
+    Recorder recorder{"character.state0.kitchen.changed", "character.anystate.kitchen.changed",
+                      "spaTowelVSOn", "baberCapeVSOn"};
     post("visualChange.start");
     post("spa.visualStateChanged");
     scene->setCapeOn(true);
     post("spa.visualStateChanged");
     post("hairSalon.visualStateChanged");
     EXPECT_EQ(recorder.names(), (std::vector<std::string>{"character.state0.kitchen.changed",
-                                                          "character.anystate.kitchen.changed", "spaTowelVSOn",
-                                                          "baberCapeVSOn"}));
+                                                          "character.anystate.kitchen.changed",
+                                                          "spaTowelVSOn", "baberCapeVSOn"}));
     EXPECT_EQ(scene->getVisualStateFileName(3), "ccb/CCBs/babyTimelines/baby_timelines_3.ccbi");
 }
 

@@ -16,11 +16,12 @@ class OndiHelpTest : public OndiSceneTest {
 protected:
     void SetUp() override {
         OndiSceneTest::SetUp();
-        const std::string tools =
-            tool("Sponge", "dirt,feet", 100) + "," + tool("WaterTap", "soap", 200) + "," +
-            tool("Towel", "wet", 300) + "," + tool("Tweezers", "spike", 400, true) + "," +
-            tool("Bandage", "cut", 900) + "," + target("dirt", 500) + "," + target("feet", 520) + "," +
-            target("soap", 540) + "," + target("wet", 560) + "," + target("spike", 580) + "," + target("cut", 600);
+        const std::string tools = tool("Sponge", "dirt,feet", 100) + "," + tool("WaterTap", "soap", 200) +
+                                  "," + tool("Towel", "wet", 300) + "," +
+                                  tool("Tweezers", "spike", 400, true) + "," + tool("Bandage", "cut", 900) +
+                                  "," + target("dirt", 500) + "," + target("feet", 520) + "," +
+                                  target("soap", 540) + "," + target("wet", 560) + "," +
+                                  target("spike", 580) + "," + target("cut", 600);
         writeAsset("ccb/test/helpTools.ccbi", subLayer("tools", tools));
         writeAsset("ccb/CCBs/Scenes/kitchenHelp.ccbi",
                    subLayer("kitchen", node("KZDynamicPositionNode", ""),
@@ -34,13 +35,14 @@ protected:
             ON_CALL(model, spotExists(spot)).WillByDefault(Return(true));
         }
         scene = showOndi();
-        ASSERT_NE(scene->tryLoadLayer(scene->getOutlet("_tools"), "ccb/test/helpTools.ccbi", 0, false, false), nullptr);
+        ASSERT_NE(scene->tryLoadLayer(scene->getOutlet("_tools"), "ccb/test/helpTools.ccbi", 0, false, false),
+                  nullptr);
     }
 
-    static std::string tool(const std::string& id, const std::string& targets, float x, bool finisher = false) {
-        return node("KZPressableNode",
-                    prop("toolId", id) + "," + prop("toolTargetIds", targets) + "," + at(x, 100) +
-                        (finisher ? "," + prop("helpFinisher", "yes") : ""));
+    static std::string tool(const std::string& id, const std::string& targets, float x,
+                            bool finisher = false) {
+        return node("KZPressableNode", prop("toolId", id) + "," + prop("toolTargetIds", targets) + "," +
+                                           at(x, 100) + (finisher ? "," + prop("helpFinisher", "yes") : ""));
     }
     static std::string target(const std::string& id, float x) {
         return node("KZNode", prop("targetId", id) + "," + at(x, 600));
@@ -48,7 +50,8 @@ protected:
 
     KZDynamicPositionNode* hand() {
         engine::Node* help = scene->getOndiOutlet("_help");
-        if (!help || help->getChildren().empty() || help->getChildren()[0]->getChildren().empty()) return nullptr;
+        if (!help || help->getChildren().empty() || help->getChildren()[0]->getChildren().empty())
+            return nullptr;
         return dynamic_cast<KZDynamicPositionNode*>(help->getChildren()[0]->getChildren()[0]);
     }
 
@@ -60,7 +63,8 @@ protected:
     }
 
     static void tutorial(bool done) {
-        KZS::UserDataCloudAdapter::instance()->put("BathroomTutorialStatus", done ? "passed" : "active", true);
+        KZS::UserDataCloudAdapter::instance()->put("BathroomTutorialStatus", done ? "passed" : "active",
+                                                   true);
     }
 
     Ondi* scene = nullptr;
@@ -169,17 +173,19 @@ TEST_F(OndiHelpTest, KitchenHelpPicksWipeBottleCategoryOrTheSliderHint) {
         {"hungry, no table slot", 0, 5, 5, 94, false, "PurchaseGroceries"},
         {"almost full", 0, 5, 5, 95, false, ""},
     };
-    const char* const all[] = {"KitchenHelpWipe", "KitchenHelpWipe2", "KitchenHelpWipe3", "KitchenHelpBottle",
-                               "KitchenHelpCategory", "PurchaseGroceries"};
+    const char* const all[] = {"KitchenHelpWipe",   "KitchenHelpWipe2",    "KitchenHelpWipe3",
+                               "KitchenHelpBottle", "KitchenHelpCategory", "PurchaseGroceries"};
     for (const Case& c : cases) {
         for (const char* name : all) scene->stopAnimationIfRunning(name);
         ON_CALL(model, getSpotLevel("MouthDirt")).WillByDefault(Return(c.mouthDirt));
         ON_CALL(model, getVisualState()).WillByDefault(Return(c.visualState));
         ON_CALL(model, getCurrentLevel()).WillByDefault(Return(c.level));
         ON_CALL(model, getNeedValueInPercents("Hunger")).WillByDefault(Return(c.hunger));
-        if (c.categoryOpen != !scene->getCurrentCategory().empty()) scene->showCategoryPanel(c.categoryOpen ? "Food" : "");
+        if (c.categoryOpen != !scene->getCurrentCategory().empty())
+            scene->showCategoryPanel(c.categoryOpen ? "Food" : "");
         scene->callMenuHandlerNamed("kitchenHelpPressed", nullptr);
-        for (const char* name : all) EXPECT_EQ(scene->isAnimationRunning(name), c.expected == name) << c.name << " " << name;
+        for (const char* name : all)
+            EXPECT_EQ(scene->isAnimationRunning(name), c.expected == name) << c.name << " " << name;
     }
 }
 
@@ -190,17 +196,19 @@ TEST_F(OndiHelpTest, TheSliderHintNamesTheInnerSlotWithAFoodForTheTable) {
         int tableSlot;  // by x order, 0 to 3; -1 none
         std::string expected;
     };
-    for (const Case& c : {Case{0, "PurchaseGroceries"}, Case{3, "PurchaseGroceries"}, Case{2, "KitchenHelpTool2"},
-                          Case{1, "KitchenHelpTool1"}}) {
+    for (const Case& c : {Case{0, "PurchaseGroceries"}, Case{3, "PurchaseGroceries"},
+                          Case{2, "KitchenHelpTool2"}, Case{1, "KitchenHelpTool1"}}) {
         std::string slots;
         const float xs[] = {300, 100, 400, 200};  // slot order by x: 1, 3, 0, 2
         for (int i = 0; i < 4; ++i) {
             const int order = xs[i] == 100 ? 0 : xs[i] == 200 ? 1 : xs[i] == 300 ? 2 : 3;
-            const std::string food = order == c.tableSlot ? node("KZNode", prop("groupMoveLock", "KitchenTable")) : "";
-            slots += (i ? "," : "") + node("KZNode", prop("toolDynamicOrder", "1") + "," + at(xs[i], 0), food);
+            const std::string food =
+                order == c.tableSlot ? node("KZNode", prop("groupMoveLock", "KitchenTable")) : "";
+            slots +=
+                (i ? "," : "") + node("KZNode", prop("toolDynamicOrder", "1") + "," + at(xs[i], 0), food);
         }
-        writeAsset("ccb/test/slider.ccbi",
-                   subLayer("slider", node("KZSubLayer", prop("name", "toolSlider"), slots, member("_toolSlider"))));
+        writeAsset("ccb/test/slider.ccbi", subLayer("slider", node("KZSubLayer", prop("name", "toolSlider"),
+                                                                   slots, member("_toolSlider"))));
         KZLayer* layer = scene->tryLoadLayer(scene->getView(), "ccb/test/slider.ccbi", 0, false, false);
         ASSERT_NE(layer, nullptr);
         ASSERT_NE(scene->getToolSlider(), nullptr);

@@ -29,7 +29,8 @@ protected:
     std::string backgroundRooms() {
         std::string rooms;
         for (engine::Node* child : scene->getOutlet("_background")->getChildren()) {
-            rooms += (rooms.empty() ? "" : ",") + dynamic_cast<CCBDynamicProperties*>(child)->getStringProperty("name");
+            rooms += (rooms.empty() ? "" : ",") +
+                     dynamic_cast<CCBDynamicProperties*>(child)->getStringProperty("name");
         }
         return rooms;
     }
@@ -101,9 +102,10 @@ TEST_F(OndiHooksTest, ToolsEnteringAreRegisteredUnlessSkippedAndStoreButtonsPric
                     overlay + "," + amount);
     };
     writeAsset("ccb/test/hookTools.ccbi",
-               subLayer("tools", button("Soap", "") + "," + button("Skipper", "," + flag("skip", true)) + "," +
-                                     button("Pack", "," + prop("productId", "coins1"))));
-    writeAsset("ccb/test/market.ccbi", subLayer("market", button("MarketPack", "," + prop("productId", "coins2"))));
+               subLayer("tools", button("Soap", "") + "," + button("Skipper", "," + flag("skip", true)) +
+                                     "," + button("Pack", "," + prop("productId", "coins1"))));
+    writeAsset("ccb/test/market.ccbi",
+               subLayer("market", button("MarketPack", "," + prop("productId", "coins2"))));
     ON_CALL(model, getToolPrice(::testing::_, ::testing::_)).WillByDefault(Return(10));
     ON_CALL(model, getRemainingSkipTool(::testing::_)).WillByDefault(Return(1));
     ON_CALL(model, isInAppCurrencyProductExist(::testing::_)).WillByDefault(Return(true));

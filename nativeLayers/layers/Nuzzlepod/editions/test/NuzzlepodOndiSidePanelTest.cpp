@@ -12,11 +12,11 @@ class OndiSidePanelTest : public OndiSceneTest {
 protected:
     void SetUp() override {
         OndiSceneTest::SetUp();
-        const std::string config =
-            node("KZNode", prop("name", "gldNode") + "," + prop("kitchencategory", "Food") + "," +
-                               flag("kitchenAutoOpen", true) + "," + number("kitchenAutoOpenDelay", "float", "2.0") +
-                               "," + flag("kitchenAutoClose", true) + "," +
-                               number("kitchenAutoCloseDelay", "float", "3.0"));
+        const std::string config = node(
+            "KZNode",
+            prop("name", "gldNode") + "," + prop("kitchencategory", "Food") + "," +
+                flag("kitchenAutoOpen", true) + "," + number("kitchenAutoOpenDelay", "float", "2.0") + "," +
+                flag("kitchenAutoClose", true) + "," + number("kitchenAutoCloseDelay", "float", "3.0"));
         const std::string categories =
             category("Food") + "," + category("Hats") + "," + node("KZNode", prop("categoryId", "Empty"));
         writeAsset("ccb/test/categories.ccbi", subLayer("categories", config + "," + categories));
@@ -25,7 +25,8 @@ protected:
         ON_CALL(model, getCurrentLevel()).WillByDefault(Return(4));
         scene = showOndi();
         scene->getOndiOutlet("_categories")->removeAllChildren();  // the sample's own configuration
-        ASSERT_NE(scene->tryLoadLayer(scene->getOndiOutlet("_categories"), "ccb/test/categories.ccbi", 0, false, false),
+        ASSERT_NE(scene->tryLoadLayer(scene->getOndiOutlet("_categories"), "ccb/test/categories.ccbi", 0,
+                                      false, false),
                   nullptr);
     }
 

@@ -63,8 +63,8 @@ TEST_F(OndiBabyWantsTest, ExtraEnergySendsThePetToARoomWhereItCanRest) {
     ON_CALL(model, findNeedBabyWants("Fun")).WillByDefault(Return("playground"));
     ON_CALL(model, getLocationRequiredLevel("spa")).WillByDefault(Return(5));
     Ondi* scene = showOndi();
-    const Rooms excluded = {"playground", "kitchen", "clinic", "spa", "bath", "sink", "sinkSmall", "restroom",
-                            "hairSalon", "garden"};
+    const Rooms excluded = {"playground", "kitchen",   "clinic",   "spa",       "bath",
+                            "sink",       "sinkSmall", "restroom", "hairSalon", "garden"};
     EXPECT_CALL(model, selectBabyWants(excluded)).WillOnce(Return("bedroom"));
     Recorder recorder{"ExtraEnergybedroom"};
     KZNode* layer = KZNode::create();

@@ -22,11 +22,14 @@ protected:
         return node;
     }
 
-    static void pressGift(const std::string& name, KZNode* node) { post(name, {{"node", KZGlow::textOfNode(node)}}); }
+    static void pressGift(const std::string& name, KZNode* node) {
+        post(name, {{"node", KZGlow::textOfNode(node)}});
+    }
 
     static void openConsumable(const std::string& item, int quantity) {
-        post("PlimboConsumableOpen",
-             {{"plimboConsumableItem", item}, {"plimboConsumableQuantity", std::to_string(quantity)}, {"suffix", "1"}});
+        post("PlimboConsumableOpen", {{"plimboConsumableItem", item},
+                                      {"plimboConsumableQuantity", std::to_string(quantity)},
+                                      {"suffix", "1"}});
     }
 };
 
@@ -69,7 +72,8 @@ TEST_F(OndiGiftsTest, ASpecialOfferBoxMovesToTheCentreAfterItsDelay) {
                           {"bronze", {"bronzeBox"}}};
     Ondi* scene = showOndi();
     for (const Case& c : cases) {
-        Recorder recorder{std::string(c.box) + "Box", "moveGiftToCenterFromDaily3", "moveIvoryGiftToCenterFromDaily5"};
+        Recorder recorder{std::string(c.box) + "Box", "moveGiftToCenterFromDaily3",
+                          "moveIvoryGiftToCenterFromDaily5"};
         scene->plimboGiftGivenBySpecialOffer(c.box, 2);
         wait(1.0);
         EXPECT_TRUE(recorder.names().empty()) << c.box;
@@ -92,7 +96,8 @@ TEST_F(OndiGiftsTest, OpenedItemsAreQueuedOrPaidAtOnceByTheRewardMode) {
     openConsumable("Ghost", 1);
     EXPECT_EQ(helper.getPlate().getNumberOfConsumables(), 1) << "no picture, nothing on the plate";
     EXPECT_FALSE(helper.hasNextPendingReward());
-    post("PlimboCurrencyOpen", {{"plimboCurrencyItem", "Coins"}, {"plimboCurrencyQuantity", "50"}, {"First", "First"}});
+    post("PlimboCurrencyOpen",
+         {{"plimboCurrencyItem", "Coins"}, {"plimboCurrencyQuantity", "50"}, {"First", "First"}});
     EXPECT_EQ(helper.getNextReward(), (PlimboGiftHelper::Reward{"Coins", {"Coins", 50}}));
     post("PlimboExperienceOpen", {{"plimboExperienceQuantity", "30"}});
     EXPECT_EQ(helper.getNextReward(), (PlimboGiftHelper::Reward{"xp", {"xp", 30}}));
@@ -119,7 +124,8 @@ TEST_F(OndiGiftsTest, TheFinishedBoxGoesBackToTheRoomBeforeTheCelebration) {
     ASSERT_GE(recorder.posts().size(), 2u);
     EXPECT_EQ(recorder.posts()[0].name, "consumableItemMove");
     EXPECT_EQ(recorder.posts()[1].name, "influenceItemMove");
-    EXPECT_EQ(recorder.posts()[1].value("landingNodePositionX"), recorder.posts()[0].value("landingNodePositionX"));
+    EXPECT_EQ(recorder.posts()[1].value("landingNodePositionX"),
+              recorder.posts()[0].value("landingNodePositionX"));
     EXPECT_EQ(scene->getInventoryNode(), nullptr) << "released on leaving";
     EXPECT_EQ(recorder.count("dailyTaskCelebrateIn"), 1u);
     EXPECT_FALSE(scene->isLevelUpDialogPostponed());

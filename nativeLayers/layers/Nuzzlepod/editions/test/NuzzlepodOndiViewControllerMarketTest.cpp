@@ -39,7 +39,8 @@ std::vector<Item> itemsOf(const engine::Dictionary* payload) {
         for (const std::string& key : notifications->allKeys()) {
             auto* values = static_cast<engine::Dictionary*>(notifications->objectForKey(key));
             std::string text = key;
-            for (const std::string& field : values->allKeys()) text += ":" + field + "=" + values->valueForKey(field);
+            for (const std::string& field : values->allKeys())
+                text += ":" + field + "=" + values->valueForKey(field);
             row.notifications.push_back(text);
         }
         std::sort(row.notifications.begin(), row.notifications.end());
@@ -60,8 +61,8 @@ protected:
         category("Cream", "Care", 30, "Gems", 0);
     }
 
-    void category(const std::string& tool, const std::string& category, int price, const std::string& currency,
-                  int count) {
+    void category(const std::string& tool, const std::string& category, int price,
+                  const std::string& currency, int count) {
         ON_CALL(model, getToolCategory(tool)).WillByDefault(Return(category));
         ON_CALL(model, getToolPrice(tool, _)).WillByDefault(Return(price));
         ON_CALL(model, getToolPriceCurrency(tool)).WillByDefault(Return(currency));
@@ -78,7 +79,8 @@ protected:
     }
 
     static std::vector<Item> lastItems(const Recorder& recorder) {
-        return recorder.posts().empty() ? std::vector<Item>{} : itemsOf(recorder.posts().back().dictionary.get());
+        return recorder.posts().empty() ? std::vector<Item>{}
+                                        : itemsOf(recorder.posts().back().dictionary.get());
     }
 };
 
@@ -135,7 +137,8 @@ TEST_F(OndiMarketTest, GardenItemsShowTheirProfitAndGrowthTime) {
     Recorder recorder{"Market.items"};
     scene->buildMarketItems("garden", "");
     EXPECT_EQ(lastItems(recorder),
-              (std::vector<Item>{{"Carrot", "0", {"marketItem.profit:profit=1,500#", "marketItem.time:time=1h "}}}));
+              (std::vector<Item>{
+                  {"Carrot", "0", {"marketItem.profit:profit=1,500#", "marketItem.time:time=1h "}}}));
 }
 
 TEST_F(OndiMarketTest, TwoLaunchesOpenTheMarketOnceAndBuildItHalfASecondLater) {
@@ -159,13 +162,16 @@ TEST_F(OndiMarketTest, BuyingAnItemEndsByItsOutcome) {
     struct Case {
         const char* tool;
         bool bought;
-        const char* label;            // the click event's name, "" when none is logged
+        const char* label;               // the click event's name, "" when none is logged
         std::vector<std::string> posts;  // besides the analytics
     };
     const Case cases[] = {
         {"Soap", false, "Market_Item_Clicked - Already Available", {"Market.items", "Soap.bought"}},
-        {"Bottle", true, "Market_Item_Clicked - Buy",
-         {"missionUpdate", "missionUpdate", "Market.items", "Market.items", "marketItem.baught", "Bottle.bought"}},
+        {"Bottle",
+         true,
+         "Market_Item_Clicked - Buy",
+         {"missionUpdate", "missionUpdate", "Market.items", "Market.items", "marketItem.baught",
+          "Bottle.bought"}},
         {"Cream", false, "Market_Item_Clicked - Store", {"Cream.bought"}},
     };
     Ondi* scene = showOndi();
@@ -177,13 +183,15 @@ TEST_F(OndiMarketTest, BuyingAnItemEndsByItsOutcome) {
         engine::Node* button = engine::Node::create();
         cell->addChild(button);
         scene->getView()->addChild(cell);
-        Recorder recorder{"Market.items", "missionUpdate", "marketItem.baught", std::string(c.tool) + ".bought",
-                          "logAnalyticsEvent"};
+        Recorder recorder{"Market.items", "missionUpdate", "marketItem.baught",
+                          std::string(c.tool) + ".bought", "logAnalyticsEvent"};
         scene->buyMarketItemPressed(button);
         std::vector<std::string> posts, labels;
         for (const auto& p : recorder.posts()) {
-            if (p.name == "logAnalyticsEvent") labels.push_back(p.value("eventName"));
-            else posts.push_back(p.name);
+            if (p.name == "logAnalyticsEvent")
+                labels.push_back(p.value("eventName"));
+            else
+                posts.push_back(p.name);
         }
         EXPECT_EQ(posts, c.posts) << c.tool;
         // The store's own dialog may log its opening first.
@@ -205,7 +213,8 @@ TEST_F(OndiMarketTest, TheProfileShowsThePetsNameLevelAndAge) {
     Recorder recorder{"Profile.data", "Profile.kitchen", "characterState0"};
     scene->profilePressed(nullptr);
     EXPECT_TRUE(scene->isProfileOpen());
-    ASSERT_EQ(recorder.names(), (std::vector<std::string>{"Profile.data", "Profile.kitchen", "characterState0"}));
+    ASSERT_EQ(recorder.names(),
+              (std::vector<std::string>{"Profile.data", "Profile.kitchen", "characterState0"}));
     EXPECT_EQ(recorder.posts()[0].value("name"), "Pim");
     EXPECT_EQ(recorder.posts()[0].value("level"), "Level 2");
     EXPECT_EQ(recorder.posts()[0].value("age"), "3 days");

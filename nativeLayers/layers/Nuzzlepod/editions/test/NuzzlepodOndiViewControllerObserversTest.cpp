@@ -7,10 +7,10 @@
 
 namespace {
 
-using ::testing::Return;
 using ondiscenetest::NuzzlepodOndiViewControllerTest;
 using ondiscenetest::Ondi;
 using ondiscenetest::post;
+using ::testing::Return;
 
 // An Ondi scene that records the observer rows its notifications reach.
 struct RecordingOndi : Ondi {
@@ -40,8 +40,8 @@ const Row kRows[] = {
     {"tool.touchBegan", "Milk", "", ""},
     {"tool.touchEnded", "Milk", "", ""},
     {"tool.backInPlace", "Sponge", "Sponge.backInPlace", ""},
-    {"ConsumeTool", "Towel", "", ""},                // refills hygiene: below
-    {"tool.visit", "Milk", "", ""},                  // dirties the mouth: below
+    {"ConsumeTool", "Towel", "", ""},  // refills hygiene: below
+    {"tool.visit", "Milk", "", ""},    // dirties the mouth: below
     {"tool.reject", "", "", ""},
     {"closeSidePanel", "", "", ""},
     {"showHomeDialog", "", "", ""},
@@ -49,7 +49,7 @@ const Row kRows[] = {
     {"DiaperCleaned", "", "", ""},
     {"barberCapeOn", "", "", ""},
     {"spaTowelOn", "", "", ""},
-    {"startTransitionToRoom", "", "", "kitchen"},    // no room button pressed: no move
+    {"startTransitionToRoom", "", "", "kitchen"},  // no room button pressed: no move
     {"barberCapeEntered", "", "", ""},
     {"spaTowelEntered", "", "", ""},
     {"refreshToolSlider", "", "", ""},
@@ -91,7 +91,7 @@ const Row kRows[] = {
     {"consumableArived", "", "", ""},
     {"bathHelp.end", "", "", ""},
     {"bathHelpTooYoung.end", "", "", ""},
-    {"playgroundTutorialCompleted", "", "", ""},     // the pet scene's own binding: below
+    {"playgroundTutorialCompleted", "", "", ""},  // the pet scene's own binding: below
     {"buildMarketItemsUpdateOnly", "", "", ""},
     {"NuzaInAppRestoreCompleted", "", "", ""},
     {"spa.visualStateChanged", "", "", ""},
@@ -111,7 +111,7 @@ const Row kRows[] = {
     {"startTapFirstTutorial", "", "", ""},
     {"tapFirstTutorialNext", "", "", ""},
     {"locationRefusalRVSuccesful", "", "", "bath"},
-    {"locationRefusalRVFail", "", "", ""},           // asks the model: below
+    {"locationRefusalRVFail", "", "", ""},  // asks the model: below
     {"genericSidePanel.Layer.pressed", "", "", ""},
     {"genericSidePanel.Layer.Out.pressed", "", "", ""},
     {"leftPanelEnter.end", "", "", ""},
@@ -141,8 +141,10 @@ TEST_F(NuzzlepodOndiViewControllerTest, EachObservedNameReachesItsRowAndDoesItsP
         EXPECT_EQ(std::string(Ondi::ondiObserverBindings()[index].name), row.name) << "row " << index + 1;
         KZS::testing::NotificationRecorder recorder{row.posts.empty() ? std::string("(nothing)") : row.posts};
         scene->reached.clear();
-        if (row.toolId.empty()) post(row.name, {{"notificationId", row.name}});
-        else post(row.name, {{"notificationId", row.name}, {"toolId", row.toolId}});
+        if (row.toolId.empty())
+            post(row.name, {{"notificationId", row.name}});
+        else
+            post(row.name, {{"notificationId", row.name}, {"toolId", row.toolId}});
         settle();
         // A move reaches the rows of the rooms it leaves and enters as well.
         EXPECT_EQ(std::count(scene->reached.begin(), scene->reached.end(), row.name), 1) << row.name;

@@ -28,10 +28,11 @@ TEST_F(OndiPetCareTest, PetTimersWithoutAPayloadUseTheirDefaults) {
     showOndi();
     Recorder recorder{"PetShow", "PetHide", "PetReappear"};
     post("petCounterStart");
-    EXPECT_EQ(timeline(recorder, 31),
-              (std::vector<std::pair<std::string, int>>{{"PetShow", 10}, {"PetHide", 20}, {"PetReappear", 30}}));
+    EXPECT_EQ(timeline(recorder, 31), (std::vector<std::pair<std::string, int>>{
+                                          {"PetShow", 10}, {"PetHide", 20}, {"PetReappear", 30}}));
     post("petCounterReappear");
-    EXPECT_EQ(timeline(recorder, 16), (std::vector<std::pair<std::string, int>>{{"PetHide", 10}, {"PetReappear", 15}}));
+    EXPECT_EQ(timeline(recorder, 16),
+              (std::vector<std::pair<std::string, int>>{{"PetHide", 10}, {"PetReappear", 15}}));
 }
 
 TEST_F(OndiPetCareTest, PauseHoldsAllPetTimersAndAResumeWithoutPauseChangesNothing) {
@@ -44,7 +45,8 @@ TEST_F(OndiPetCareTest, PauseHoldsAllPetTimersAndAResumeWithoutPauseChangesNothi
     wait(20);
     EXPECT_TRUE(recorder.names().empty());
     post("petCounterResume");
-    EXPECT_EQ(timeline(recorder, 11), (std::vector<std::pair<std::string, int>>{{"PetHide", 5}, {"PetReappear", 10}}));
+    EXPECT_EQ(timeline(recorder, 11),
+              (std::vector<std::pair<std::string, int>>{{"PetHide", 5}, {"PetReappear", 10}}));
     post("petCounterStart");
     scene->unschedulePetCounters();
     wait(40);
@@ -115,8 +117,8 @@ TEST_F(OndiPetCareTest, ThePetRoomRunsItsTutorialOnceAndBlocksTheBubbleMeanwhile
     EXPECT_FALSE(scene->isWantsBubbleBlocked());
     post("petCare.enter");
     wait(0.1);
-    EXPECT_EQ(recorder.names(),
-              (std::vector<std::string>{"introPetTutorial", "playPetTutorial", "outroPetTutorial", "playPetCare"}));
+    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"introPetTutorial", "playPetTutorial",
+                                                          "outroPetTutorial", "playPetCare"}));
 }
 
 }  // namespace

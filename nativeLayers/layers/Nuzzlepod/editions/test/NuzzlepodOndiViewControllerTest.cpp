@@ -15,11 +15,11 @@
 
 namespace {
 
-using ::testing::_;
-using ::testing::Return;
 using ondiscenetest::NuzzlepodOndiViewControllerTest;
 using ondiscenetest::Ondi;
 using ondiscenetest::post;
+using ::testing::_;
+using ::testing::Return;
 using Recorder = KZS::testing::NotificationRecorder;
 
 TEST_F(NuzzlepodOndiViewControllerTest, TheSceneSwitcherBuildsTheOndiSceneInTheKitchen) {
@@ -46,7 +46,8 @@ TEST_F(NuzzlepodOndiViewControllerTest, TheFirstRoomIndexMarksTheTutorialRoads) 
         KZS::UserDataCloudAdapter::instance()->put("BathroomTutorialStatus", "", true);
         Ondi* scene = keep(Ondi::create(model, c.index));
         EXPECT_EQ(scene->isOpenedFromTutorial(), c.fromTutorial) << c.index;
-        EXPECT_EQ(KZS::UserDataCloudAdapter::instance()->get("BathroomTutorialStatus"), c.bathroomStatus) << c.index;
+        EXPECT_EQ(KZS::UserDataCloudAdapter::instance()->get("BathroomTutorialStatus"), c.bathroomStatus)
+            << c.index;
     }
 }
 
@@ -63,11 +64,13 @@ TEST_F(NuzzlepodOndiViewControllerTest, AFirstRunStoresTheDiaperChoiceAndAStored
 TEST_F(NuzzlepodOndiViewControllerTest, RoomsAndNeedsMapBothWaysWithTheirExceptions) {
     Ondi* scene = keep(Ondi::create(model, 0));
     const std::pair<const char*, const char*> roomNeeds[] = {
-        {"kitchen", "Hunger"}, {"bathroom", "Hygiene"}, {"sink", "Hygiene"}, {"sinkSmall", "Hygiene"},
+        {"kitchen", "Hunger"}, {"bathroom", "Hygiene"}, {"sink", "Hygiene"},   {"sinkSmall", "Hygiene"},
         {"clinic", "Health"},  {"playground", "Fun"},   {"bedroom", "Energy"}, {"dressup", "Love"},
-        {"petCare", "Pet"},    {"danceroom", "Dance"},  {"spa", ""},          {"garden", ""}, {"bath", ""},
+        {"petCare", "Pet"},    {"danceroom", "Dance"},  {"spa", ""},           {"garden", ""},
+        {"bath", ""},
     };
-    for (const auto& row : roomNeeds) EXPECT_EQ(scene->getNeedFromLocation(row.first), row.second) << row.first;
+    for (const auto& row : roomNeeds)
+        EXPECT_EQ(scene->getNeedFromLocation(row.first), row.second) << row.first;
     EXPECT_EQ(scene->getLocationFromNeed("Spa"), "spa");
     EXPECT_EQ(scene->getLocationFromNeed("Hygiene"), "bathroom");
     EXPECT_EQ(scene->getLocationFromNeed("Unknown"), "");
@@ -75,8 +78,8 @@ TEST_F(NuzzlepodOndiViewControllerTest, RoomsAndNeedsMapBothWaysWithTheirExcepti
 
 TEST_F(NuzzlepodOndiViewControllerTest, AMoveRunsItsStagesAndPostsTheRoomsOnce) {
     Ondi* scene = showOndi();
-    Recorder recorder{"kitchen.tools1exit", "location.changeStarted", "kitchen.exited", "kitchen.exit",
-                      "bathroom.enter", "character.state0.bathroom.changed"};
+    Recorder recorder{"kitchen.tools1exit", "location.changeStarted", "kitchen.exited",
+                      "kitchen.exit",       "bathroom.enter",         "character.state0.bathroom.changed"};
     EXPECT_TRUE(scene->moveToLocation("bathroom", false, true, false));
     EXPECT_FALSE(scene->isLocationChangeFinished());
     EXPECT_EQ(scene->getReturnLocation(), "kitchen");
@@ -89,7 +92,8 @@ TEST_F(NuzzlepodOndiViewControllerTest, AMoveRunsItsStagesAndPostsTheRoomsOnce) 
     EXPECT_FALSE(scene->isLocationChanging());
     EXPECT_EQ(recorder.names(),
               (std::vector<std::string>{"kitchen.tools1exit", "character.state0.bathroom.changed",
-                                        "location.changeStarted", "kitchen.exited", "kitchen.exit", "bathroom.enter"}));
+                                        "location.changeStarted", "kitchen.exited", "kitchen.exit",
+                                        "bathroom.enter"}));
     post("location.changeEnded");
     EXPECT_EQ(recorder.count("kitchen.exited"), 1u);
 }
@@ -141,7 +145,8 @@ TEST_F(NuzzlepodOndiViewControllerTest, ARefusalOffersTheVideoDialogWhenOneIsRea
     keep(engine::autoreleasedIfInitialised(ready, ready->init()));
     Recorder recorder{"location.reject.watch", "LocationRefusalDialogbedroom"};
     EXPECT_FALSE(ready->moveToLocation("bathroom", false, true, false));
-    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"location.reject.watch", "LocationRefusalDialogbedroom"}));
+    EXPECT_EQ(recorder.names(),
+              (std::vector<std::string>{"location.reject.watch", "LocationRefusalDialogbedroom"}));
 }
 
 TEST_F(NuzzlepodOndiViewControllerTest, ObservedNamesReachTheirHandlers) {
@@ -236,8 +241,9 @@ TEST_F(NuzzlepodOndiViewControllerTest, ARoomButtonZoomsInAndTheMoveWaitsForTheU
 }
 
 TEST_F(NuzzlepodOndiViewControllerTest, AMapWithoutItsScrollLayerOpensFlatAndMovesAtOnce) {
-    writeAsset("ccb/CCBs/UI/dialogs/home/home.ccbi",
-               R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "home"},
+    writeAsset(
+        "ccb/CCBs/UI/dialogs/home/home.ccbi",
+        R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "home"},
                {"name": "$onDialogUnloadFromLocation", "type": "check", "value": true}], "children": [
                {"class": "KZPressableNode", "properties": [{"name": "$location", "type": "string", "value": "bath"},
                {"name": "$toolButtonId", "type": "string", "value": "bath"}], "children": [
@@ -293,11 +299,13 @@ struct VideoOndi : Ondi {
 };
 
 std::string tool(const std::string& id, const std::string& extra = "", const std::string& children = "") {
-    return R"({"class": "KZPressableNode", "properties": [{"name": "$toolId", "type": "string", "value": ")" + id +
-           R"("}, {"name": "$toolButtonId", "type": "string", "value": ")" + id + R"("})" + extra + R"(], "children": [)" + children + "]}";
+    return R"({"class": "KZPressableNode", "properties": [{"name": "$toolId", "type": "string", "value": ")" +
+           id + R"("}, {"name": "$toolButtonId", "type": "string", "value": ")" + id + R"("})" + extra +
+           R"(], "children": [)" + children + "]}";
 }
 std::string overlay(const std::string& id) {
-    return R"({"class": "KZNode", "properties": [{"name": "$overlayId", "type": "string", "value": ")" + id + R"("}]})";
+    return R"({"class": "KZNode", "properties": [{"name": "$overlayId", "type": "string", "value": ")" + id +
+           R"("}]})";
 }
 std::string holder(const std::string& property, const std::string& child) {
     return R"({"class": "KZNode", "properties": [{"name": "$)" + property +
@@ -309,14 +317,15 @@ protected:
     void SetUp() override {
         NuzzlepodOndiViewControllerTest::SetUp();
         const std::string overlays = overlay("rv") + "," + overlay("currency");
-        writeAsset("ccb/test/ondiTools.ccbi",
-                   R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "tools"}],
+        writeAsset(
+            "ccb/test/ondiTools.ccbi",
+            R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "tools"}],
                    "children": [)" +
-                       holder("toolDynamicOrder", tool("Soap", "", overlays)) + "," +
-                       tool("Sponge", R"(, {"name": "$toolTargetIds", "type": "string", "value": "body"})") + "," +
-                       R"({"class": "KZNode", "properties": [{"name": "$targetId", "type": "string", "value": "body"}]},)" +
-                       holder("categoryId", tool("Hat", "", overlay("currency"))) + "," +
-                       tool("Skipper", R"(, {"name": "$skip", "type": "check", "value": true})", overlays) + "]}}");
+                holder("toolDynamicOrder", tool("Soap", "", overlays)) + "," +
+                tool("Sponge", R"(, {"name": "$toolTargetIds", "type": "string", "value": "body"})") + "," +
+                R"({"class": "KZNode", "properties": [{"name": "$targetId", "type": "string", "value": "body"}]},)" +
+                holder("categoryId", tool("Hat", "", overlay("currency"))) + "," +
+                tool("Skipper", R"(, {"name": "$skip", "type": "check", "value": true})", overlays) + "]}}");
         auto* created = new VideoOndi(model, 0);
         scene = keep(engine::autoreleasedIfInitialised(created, created->init()));
         engine::Director::getInstance()->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
@@ -351,7 +360,8 @@ TEST_F(OndiToolsTest, TheTouchGateSendsToolsWithoutStockToTheVideoOrTheMarket) {
         {"preview", "Hat", 0, 1, false, true, false, false, true, false, "Hat.Currency", ""},
         {"skip", "Skipper", 0, 1, true, true, true, true, false, false, "", ""},
     };
-    // The market selection stays until another tool is selected: the one row that selects is last for its tool.
+    // The market selection stays until another tool is selected: the one row that selects is last for its
+    // tool.
     for (const Case& c : cases) {
         engine::Node* node = toolNode(c.toolId);
         ASSERT_NE(node, nullptr) << c.name;

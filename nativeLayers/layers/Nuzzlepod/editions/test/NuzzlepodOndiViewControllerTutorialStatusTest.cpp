@@ -14,8 +14,10 @@ using ::testing::Return;
 
 // A stage file of n stages and the tutorial-wide values the scene reads.
 std::string stageFile(int stages, const std::string& more) {
-    std::string text = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>stages</key><array>)";
-    for (int i = 0; i < stages; ++i) text += "<dict><key>stageName</key><string>s" + std::to_string(i) + "</string></dict>";
+    std::string text =
+        R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>stages</key><array>)";
+    for (int i = 0; i < stages; ++i)
+        text += "<dict><key>stageName</key><string>s" + std::to_string(i) + "</string></dict>";
     return text + "</array>" + more + "</dict></plist>";
 }
 
@@ -32,15 +34,17 @@ protected:
 };
 
 TEST_F(OndiTutorialStatusTest, TutorialEventsCountTheStagesOfTheStageFile) {
-    writeAsset("tutorial.plist",
-               stageFile(19, "<key>tutorialEndStageNumber</key><integer>7</integer><key>stageAnalyticsNumber</key>"
-                             "<dict><key>TapFirstGift</key><integer>-20</integer></dict>"));
+    writeAsset(
+        "tutorial.plist",
+        stageFile(19,
+                  "<key>tutorialEndStageNumber</key><integer>7</integer><key>stageAnalyticsNumber</key>"
+                  "<dict><key>TapFirstGift</key><integer>-20</integer></dict>"));
     Ondi* scene = showOndi();
     Recorder recorder{"logComplexAnalyticsEvent"};
     struct Case {
         const char* event;
         int step;
-        const char* completed, *name;
+        const char *completed, *name;
     };
     const Case cases[] = {{"PlaygroundBubbleTapped", 2, "24", "24.PlaygroundBubbleTapped"},
                           {"TapFirstGift", 6, "2", "02.TapFirstGift"}};
@@ -85,13 +89,13 @@ TEST_F(OndiTutorialStatusTest, TheMapIsToldWhichRoomTutorialsArePendingOrPassed)
     cloud("GardenTutorialStatus", "passed");
     cloud("ClinicTutorialStatus", "active");
     Ondi* scene = showOndi();
-    Recorder recorder{"gardenTutorialPassed", "gardenTutorialPending", "petCareTutorialPending",
+    Recorder recorder{"gardenTutorialPassed",     "gardenTutorialPending", "petCareTutorialPending",
                       "danceroomTutorialPending", "clinicTutorialPending", "hairSalonTutorialPending",
-                      "spaTutorialPending", "spaTutorialPassed"};
+                      "spaTutorialPending",       "spaTutorialPassed"};
     scene->notifyPendingTutorials();
     EXPECT_EQ(recorder.names(), (std::vector<std::string>{"gardenTutorialPassed", "petCareTutorialPending",
-                                                           "danceroomTutorialPending", "clinicTutorialPending",
-                                                           "hairSalonTutorialPending"}));
+                                                          "danceroomTutorialPending", "clinicTutorialPending",
+                                                          "hairSalonTutorialPending"}));
 }
 
 TEST_F(OndiTutorialStatusTest, AnEmptyBathroomStatusCountsAsCompleted) {

@@ -26,17 +26,21 @@ protected:
         return showOndi();
     }
 
-    static std::string cloud(const std::string& key) { return KZS::UserDataCloudAdapter::instance()->get(key); }
+    static std::string cloud(const std::string& key) {
+        return KZS::UserDataCloudAdapter::instance()->get(key);
+    }
 };
 
 TEST_F(OndiTutorialsTest, ThePlaygroundTutorialRunsFromTheStorkToTheToolsOnItsNotifications) {
     Ondi* scene = showBeforePlayground();
     moveTo(scene, "playground");
-    Recorder recorder{"hideDailyMissions", "playgroundTutorial.currency", "closeAllDialogs", "playgroundTutorial.miniGame",
-                      "playgroundTutorial.final", "playgroundTutorial.done", "StartTapFirstTutorialReady"};
+    Recorder recorder{"hideDailyMissions",           "playgroundTutorial.currency", "closeAllDialogs",
+                      "playgroundTutorial.miniGame", "playgroundTutorial.final",    "playgroundTutorial.done",
+                      "StartTapFirstTutorialReady"};
     scene->startPlaygroundTutorial();
     EXPECT_EQ(scene->getPlaygroundTutorialState(), 3);
-    EXPECT_NE(KZLayer::getChildByProperty(scene->getView(), "name", "allStork"), nullptr) << "the stork is loaded";
+    EXPECT_NE(KZLayer::getChildByProperty(scene->getView(), "name", "allStork"), nullptr)
+        << "the stork is loaded";
     EXPECT_TRUE(NuzzlepodViewController::isPlaygroundTutorialStarted());
     post("playgroundTutorialAutoplay.end");
     EXPECT_EQ(scene->getPlaygroundTutorialState(), 6) << "wants explained, coins shown";
@@ -57,8 +61,8 @@ TEST_F(OndiTutorialsTest, ThePlaygroundTutorialRunsFromTheStorkToTheToolsOnItsNo
     const std::vector<std::string> names = recorder.names();
     ASSERT_GE(names.size(), 4u);
     const std::vector<std::string> tail(names.end() - 4, names.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"playgroundTutorial.final", "hideDailyMissions", "playgroundTutorial.done",
-                                              "StartTapFirstTutorialReady"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"playgroundTutorial.final", "hideDailyMissions",
+                                              "playgroundTutorial.done", "StartTapFirstTutorialReady"}));
     post("miniGame.exit");
     EXPECT_EQ(scene->getPlaygroundTutorialState(), 13) << "a mini-game after the tutorial changes nothing";
 }
@@ -68,8 +72,8 @@ TEST_F(OndiTutorialsTest, EachPlaygroundStateRunsItsStepInThePlayground) {
     struct Case {
         int set, inPlayground, inKitchen;
     };
-    const Case cases[] = {{0, 0, 0},   {1, 3, 3},   {2, 3, 3},   {3, 3, 3},   {4, 6, 5},
-                          {5, 6, 5},   {6, 6, 6},   {7, 8, 8},   {8, 8, 8},   {9, 10, 10},
+    const Case cases[] = {{0, 0, 0},    {1, 3, 3},    {2, 3, 3},    {3, 3, 3},   {4, 6, 5},
+                          {5, 6, 5},    {6, 6, 6},    {7, 8, 8},    {8, 8, 8},   {9, 10, 10},
                           {10, 10, 10}, {11, 13, 13}, {12, 13, 13}, {13, 13, 13}};
     Ondi* scene = showBeforePlayground();
     for (const char* room : {"kitchen", "playground"}) {
@@ -88,11 +92,19 @@ TEST_F(OndiTutorialsTest, AStoredTapFirstStateResumesOneStepLaterAndNeverPastThe
         int state;
         const char* post;  // what the step shows, "" for nothing
     };
-    const Case cases[] = {{"", 1, ""},  {"garbage", 1, ""}, {"3x", 1, ""}, {"-2", 1, ""},
-                          {"0", 1, ""}, {"1", 2, "tapFirstTutorialGift"}, {"2", 3, ""},
-                          {"3", 4, "tapFirstTutorialTasks"}, {"4", 5, "tapFirstTutorialDone"},
-                          {"5", 5, "tapFirstTutorialDone"}, {"6", 5, "tapFirstTutorialDone"},
-                          {"7", 5, "tapFirstTutorialDone"}, {"99999999999999999999", 1, ""}};
+    const Case cases[] = {{"", 1, ""},
+                          {"garbage", 1, ""},
+                          {"3x", 1, ""},
+                          {"-2", 1, ""},
+                          {"0", 1, ""},
+                          {"1", 2, "tapFirstTutorialGift"},
+                          {"2", 3, ""},
+                          {"3", 4, "tapFirstTutorialTasks"},
+                          {"4", 5, "tapFirstTutorialDone"},
+                          {"5", 5, "tapFirstTutorialDone"},
+                          {"6", 5, "tapFirstTutorialDone"},
+                          {"7", 5, "tapFirstTutorialDone"},
+                          {"99999999999999999999", 1, ""}};
     Ondi* scene = showOndi();
     for (const Case& c : cases) {
         KZS::UserDataService::instance()->put("TapFirstTutorialStateTasks", "no");
@@ -102,8 +114,8 @@ TEST_F(OndiTutorialsTest, AStoredTapFirstStateResumesOneStepLaterAndNeverPastThe
         post("startTapFirstTutorial");
         EXPECT_EQ(scene->getTapFirstTutorialState(), c.state) << c.stored;
         EXPECT_EQ(cloud("currentTapFirstTutorialState"), std::to_string(c.state)) << c.stored;
-        EXPECT_EQ(recorder.names(), std::string(c.post).empty() ? std::vector<std::string>{}
-                                                                : std::vector<std::string>{c.post})
+        EXPECT_EQ(recorder.names(),
+                  std::string(c.post).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.post})
             << c.stored;
         EXPECT_EQ(cloud("TapFirstTutorialStatus"), c.state == 5 ? "passed" : "active") << c.stored;
     }
@@ -114,14 +126,14 @@ TEST_F(OndiTutorialsTest, RoomChangesAdvanceTheTapFirstTutorialExceptIntoTheGard
     KZS::UserDataCloudAdapter::instance()->put("currentTapFirstTutorialState", "0", true);
     post("startTapFirstTutorial");
     Recorder recorder{"tapFirstTutorialGift", "tapFirstTutorialTasks", "tapFirstTutorialDone"};
-    const std::pair<const char*, int> moves[] = {{"garden", 1},  {"kitchen", 2},  {"celebrate", 2},
+    const std::pair<const char*, int> moves[] = {{"garden", 1},   {"kitchen", 2}, {"celebrate", 2},
                                                  {"bathroom", 3}, {"kitchen", 4}, {"playground", 5}};
     for (const auto& move : moves) {
         moveTo(scene, move.first);
         EXPECT_EQ(scene->getTapFirstTutorialState(), move.second) << move.first;
     }
-    EXPECT_EQ(recorder.names(),
-              (std::vector<std::string>{"tapFirstTutorialGift", "tapFirstTutorialTasks", "tapFirstTutorialDone"}));
+    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"tapFirstTutorialGift", "tapFirstTutorialTasks",
+                                                          "tapFirstTutorialDone"}));
     EXPECT_EQ(KZS::UserDataService::instance()->get("TapFirstTutorialStateTasks"), std::string("yes"));
 }
 

@@ -17,7 +17,8 @@ namespace ondiscenetest {
 using Ondi = NuzzlepodOndiViewController;
 
 // Posts name with a payload of text fields (none: no payload).
-inline void post(const std::string& name, std::initializer_list<std::pair<const char*, std::string>> fields = {}) {
+inline void post(const std::string& name,
+                 std::initializer_list<std::pair<const char*, std::string>> fields = {}) {
     KZS::NotificationData data;
     if (fields.size() > 0) {
         data.dictionary = engine::Dictionary::create();
@@ -58,8 +59,10 @@ protected:
         Ondi* scene = Ondi::create(model, firstLocationIndex);
         EXPECT_NE(scene, nullptr);
         engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) director->replaceScene(NuzzlepodSceneManager::sceneFor(scene));
-        else director->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
+        if (director->getRunningScene())
+            director->replaceScene(NuzzlepodSceneManager::sceneFor(scene));
+        else
+            director->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
         steps(1);
         return scene;
     }
@@ -77,7 +80,8 @@ protected:
     // The map opened by the home button: the dialogs node loads it on "home.dialog".
     static KZLayer* openMap(Ondi* scene) {
         scene->homePressed(nullptr);
-        return dynamic_cast<KZLayer*>(KZLayer::getChildByProperty(scene->getOutlet("_dialogs"), "name", "home"));
+        return dynamic_cast<KZLayer*>(
+            KZLayer::getChildByProperty(scene->getOutlet("_dialogs"), "name", "home"));
     }
 
     static engine::Node* homeScroll(Ondi* scene) {

@@ -7,8 +7,8 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
 #include "kzs/NotificationCenter.h"
-#include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/testing/NotificationRecorder.h"
+#include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/test/OndiEditionTest.h"
@@ -29,11 +29,11 @@ inline std::string number(const std::string& name, const std::string& type, cons
     return R"({"name": "$)" + name + R"(", "type": ")" + type + R"(", "value": )" + value + "}";
 }
 inline std::string at(float x, float y) {
-    return R"({"name": "position", "type": "position", "value": [)" + std::to_string(x) + ", " + std::to_string(y) +
-           "]}";
+    return R"({"name": "position", "type": "position", "value": [)" + std::to_string(x) + ", " +
+           std::to_string(y) + "]}";
 }
-inline std::string node(const std::string& type, const std::string& properties, const std::string& children = "",
-                        const std::string& extra = "") {
+inline std::string node(const std::string& type, const std::string& properties,
+                        const std::string& children = "", const std::string& extra = "") {
     std::string text = R"({"class": ")" + type + R"(", "properties": [)" + properties + "]";
     if (!children.empty()) text += R"(, "children": [)" + children + "]";
     return text + extra + "}";
@@ -42,13 +42,15 @@ inline std::string member(const std::string& name) { return R"(, "member": {"nam
 inline std::string timeline(const std::string& name, float duration = 0.5f) {
     return R"({"name": ")" + name + R"(", "duration": )" + std::to_string(duration) + "}";
 }
-inline std::string subLayer(const std::string& name, const std::string& children, const std::string& sequences = "") {
+inline std::string subLayer(const std::string& name, const std::string& children,
+                            const std::string& sequences = "") {
     std::string text = R"({"root": )" + node("KZSubLayer", prop("name", name), children);
     if (!sequences.empty()) text += R"(, "sequences": [)" + sequences + "]";
     return text + "}";
 }
 
-inline void post(const std::string& name, std::initializer_list<std::pair<const char*, std::string>> fields = {}) {
+inline void post(const std::string& name,
+                 std::initializer_list<std::pair<const char*, std::string>> fields = {}) {
     KZS::NotificationData data;
     data.dictionary = engine::Dictionary::create();
     data.dictionary->setString(name, "notificationId");
@@ -66,8 +68,10 @@ protected:
         T* scene = keep(engine::autoreleasedIfInitialised(created, created->init()));
         EXPECT_NE(scene, nullptr);
         engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) director->replaceScene(NuzzlepodSceneManager::sceneFor(scene));
-        else director->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
+        if (director->getRunningScene())
+            director->replaceScene(NuzzlepodSceneManager::sceneFor(scene));
+        else
+            director->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
         steps(1);
         return scene;
     }

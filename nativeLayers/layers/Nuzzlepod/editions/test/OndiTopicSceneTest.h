@@ -16,9 +16,9 @@ class OndiTopicSceneTest : public ondiscenetest::NuzzlepodOndiViewControllerTest
 protected:
     void SetUp() override {
         NuzzlepodOndiViewControllerTest::SetUp();
-        for (const char* file : {Ondi::kPlaygroundTutorialCcbi, Ondi::kPlaygroundTutorialHandCcbi,
-                                 Ondi::kTutorialDialogsCcbi, Ondi::kGiftInventoryCcbi,
-                                 "ccb/CCBs/UI/dialogs/market/market.ccbi"}) {
+        for (const char* file :
+             {Ondi::kPlaygroundTutorialCcbi, Ondi::kPlaygroundTutorialHandCcbi, Ondi::kTutorialDialogsCcbi,
+              Ondi::kGiftInventoryCcbi, "ccb/CCBs/UI/dialogs/market/market.ccbi"}) {
             copySample(file);
         }
     }

@@ -26,7 +26,8 @@ protected:
         HelperTest::SetUp();
         srand48(7);
         writePng("icons/coin.png", 40, 40);
-        for (const char* file : {"sounds/fly.mp3", "sounds/collect.mp3", "fonts/gain.fnt"}) writeAsset(file, "data");
+        for (const char* file : {"sounds/fly.mp3", "sounds/collect.mp3", "fonts/gain.fnt"})
+            writeAsset(file, "data");
         look = makeLook(true);
         departure = engine::Node::create();
         departure->setPosition(engine::Vec2(100, 100));
@@ -38,7 +39,8 @@ protected:
         plate = KZNode::create();
         plate->setPosition(engine::Vec2(600, 50));
         for (const char* name : {"flySound", "collectSound"}) {
-            plate->setProperty(name, engine::String::create(std::string("sounds/") + (name[0] == 'f' ? "fly" : "collect") + ".mp3"));
+            plate->setProperty(name, engine::String::create(std::string("sounds/") +
+                                                            (name[0] == 'f' ? "fly" : "collect") + ".mp3"));
         }
         plate->setProperty("bmFontFile", engine::String::create("fonts/gain.fnt"));
         screen->getView()->addChild(plate);
@@ -65,14 +67,14 @@ protected:
     }
 
     InfluenceSprite* influence(int value = 5, int size = 3, float delay = 0, bool autoCollect = false) {
-        InfluenceSprite* sprite =
-            InfluenceSprite::create(autoCollect, look, departure, landing, 7, "Coins", value, size, screen->getView(), delay, false);
+        InfluenceSprite* sprite = InfluenceSprite::create(autoCollect, look, departure, landing, 7, "Coins",
+                                                          value, size, screen->getView(), delay, false);
         if (sprite) screen->getView()->addChild(sprite);
         return sprite;
     }
     ConsumableSprite* consumable(int quantity = 3) {
-        ConsumableSprite* sprite = ConsumableSprite::create(look, departure, landing, plate, plate, 0, "soap", quantity,
-                                                            2, screen->getView(), 0, false);
+        ConsumableSprite* sprite = ConsumableSprite::create(look, departure, landing, plate, plate, 0, "soap",
+                                                            quantity, 2, screen->getView(), 0, false);
         if (sprite) screen->getView()->addChild(sprite);
         return sprite;
     }
@@ -100,7 +102,8 @@ protected:
     KZNode* plate = nullptr;
 };
 
-TEST_F(CollectibleSpriteTest, SpritesLandInsideTheAreaApartWhileThereIsRoomAndOnTheLastCandidateWhenThereIsNone) {
+TEST_F(CollectibleSpriteTest,
+       SpritesLandInsideTheAreaApartWhileThereIsRoomAndOnTheLastCandidateWhenThereIsNone) {
     struct Case {
         engine::Size area;
         int sprites;
@@ -208,7 +211,8 @@ TEST_F(CollectibleSpriteTest, ALocationChangeSendsEveryLiveSpriteHomeOneAfterAno
     EXPECT_CALL(model, applyInfluence(7)).Times(3);
     post("locationChanged");
     wait(0.8);
-    for (InfluenceSprite* sprite : sprites) EXPECT_TRUE(sprite->isVisible()) << "none home before 0.5 + 0.4 s";
+    for (InfluenceSprite* sprite : sprites)
+        EXPECT_TRUE(sprite->isVisible()) << "none home before 0.5 + 0.4 s";
     wait(0.3);
     for (InfluenceSprite* sprite : sprites) {
         EXPECT_FALSE(sprite->isVisible()) << "all home by 0.7 + 0.4 s";
@@ -226,10 +230,12 @@ TEST_F(CollectibleSpriteTest, ALookWithoutItsPropertiesAlertsOncePerPropertyAndW
     look->setProperty("collectSound", engine::String::create("sounds/none.mp3"));
     influence();
     EXPECT_EQ(alerts[4].text,
-              "Influence Sprite must have a valid property - invalid file name (sounds/none.mp3) in property (collectSound)");
+              "Influence Sprite must have a valid property - invalid file name (sounds/none.mp3) in property "
+              "(collectSound)");
 
     KZSprite* blank = KZSprite::create();
-    EXPECT_EQ(InfluenceSprite::create(false, blank, departure, landing, 1, "xp", 1, 1, nullptr, 0, false), nullptr);
+    EXPECT_EQ(InfluenceSprite::create(false, blank, departure, landing, 1, "xp", 1, 1, nullptr, 0, false),
+              nullptr);
     EXPECT_TRUE(InfluenceSprite::m_influenceSprites.size() == 2u);
 }
 

@@ -106,7 +106,8 @@ TEST_F(DailyMissionHelperTest, TheAwardIsPaidOnceByItsPressNotAgainWhenTheButton
     wait(0.3);
     helper.rewardMissionPressed(nullptr, 1);
     for (int entry = 0; entry < 3; ++entry) post("dailyTasksButton.enter");
-    EXPECT_EQ(recorder.count("DailyMissionAwardCollected"), 4u) << "the state is shown again, the award not paid";
+    EXPECT_EQ(recorder.count("DailyMissionAwardCollected"), 4u)
+        << "the state is shown again, the award not paid";
 }
 
 TEST_F(DailyMissionHelperTest, CompletingTheLastMissionAnnouncesTheAwardAfterTheBars) {

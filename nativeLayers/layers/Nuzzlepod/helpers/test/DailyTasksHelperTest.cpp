@@ -24,9 +24,9 @@ protected:
     }
     // A local clock time on 2 March 2026, ten hours ahead of universal time.
     static void setLocal(int hour, int minute) {
-        KZS::SystemTime::set(boost::posix_time::ptime(boost::gregorian::date(2026, 3, 2),
-                                                      boost::posix_time::hours(hour - 10) +
-                                                          boost::posix_time::minutes(minute)));
+        KZS::SystemTime::set(boost::posix_time::ptime(
+            boost::gregorian::date(2026, 3, 2),
+            boost::posix_time::hours(hour - 10) + boost::posix_time::minutes(minute)));
     }
 
     KZS::testing::LocalTimeZone zone{"UTC-10"};
@@ -53,7 +53,8 @@ TEST_F(DailyTasksHelperTest, TheAwardIsCollectedForTheLocalCalendarDayItWasSetOn
         KZS::UserDataCloudAdapter::instance()->put(DailyTasksHelper::kAwardCollected, c.stored, false);
         EXPECT_EQ(tasks->isAwardCollected(), c.collected) << '"' << c.stored << '"';
     }
-    KZS::UserDataCloudAdapter::instance()->put(DailyTasksHelper::kAwardCollected, std::to_string(today + 3), false);
+    KZS::UserDataCloudAdapter::instance()->put(DailyTasksHelper::kAwardCollected, std::to_string(today + 3),
+                                               false);
     EXPECT_TRUE(tasks->isAwardCollected()) << "a day ahead of today: the clock was moved back";
 }
 
@@ -70,9 +71,9 @@ TEST_F(DailyTasksHelperTest, OneStateIsPostedByPriority) {
                           {false, false, false, kStates[3]}};
     for (const Case& c : cases) {
         recorder.clear();
-        KZS::UserDataCloudAdapter::instance()->put(DailyTasksHelper::kAwardCollected,
-                                                   c.collected ? std::to_string(DailyTasksHelper::today()) : "",
-                                                   false);
+        KZS::UserDataCloudAdapter::instance()->put(
+            DailyTasksHelper::kAwardCollected, c.collected ? std::to_string(DailyTasksHelper::today()) : "",
+            false);
         ON_CALL(model, isAllDailyTasksCompleted()).WillByDefault(Return(c.allCompleted));
         tasks->updateState(c.justCompleted);
         EXPECT_EQ(recorder.names(), std::vector<std::string>{c.state});
@@ -108,7 +109,8 @@ TEST_F(DailyTasksHelperTest, CompletedRoomsAreAnnouncedInTheirOrder) {
     ON_CALL(model, isDailyTaskCompleted("playground")).WillByDefault(Return(true));
     ON_CALL(model, isDailyTaskCompleted("bathroom")).WillByDefault(Return(true));
     EXPECT_EQ(tasks->updateTasksState(), 2);
-    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"bathroomTaskCompleted", "playgroundTaskCompleted"}));
+    EXPECT_EQ(recorder.names(),
+              (std::vector<std::string>{"bathroomTaskCompleted", "playgroundTaskCompleted"}));
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ public:
     MOCK_METHOD(void, logBonusCollectedAnalytics, (int, const std::string&, bool, bool, const std::string&),
                 (override));
     MOCK_METHOD(PlotNodes, loadPlots, (), (override));
-    MOCK_METHOD(void, setAnimatedPlotState, (engine::Ref*, const std::string&, const std::string&, bool), (override));
+    MOCK_METHOD(void, setAnimatedPlotState, (engine::Ref*, const std::string&, const std::string&, bool),
+                (override));
     MOCK_METHOD(void, autoAnimatePlot, (const std::string&), (override));
     MOCK_METHOD(bool, isPlotDraggable, (engine::Ref*), (override));
     MOCK_METHOD(bool, isDecayDraggable, (engine::Ref*), (override));

@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         HelperTest::SetUp();
         CExternalGameLayerFactory::instance()->reset();
-        for (const char* file : {kEating, kFactory, "miniGames/level_change.mp3", "miniGames/level_changeEmpty.mp3"}) {
+        for (const char* file :
+             {kEating, kFactory, "miniGames/level_change.mp3", "miniGames/level_changeEmpty.mp3"}) {
             writeAsset(file, "sound");
         }
         GamesManager::setLevelDataSource([this](const std::string& name) {
@@ -62,10 +63,11 @@ protected:
     std::vector<std::string> asked;
     engine::Node* parent = nullptr;
     GamesManager* manager = nullptr;
-    NotificationRecorder recorder{"miniGame.start", "miniGame.created", "miniGame.levelPassed", "miniGame.paused",
-                                  "miniGame.resume", "miniGame.playon", "loadMiniGameDialog", "onMiniGameOver",
-                                  "sleepMiniGameOver", "missionUpdate", "logAnalyticsEvent",
-                                  "logComplexAnalyticsEvent", "balloons.gameOver", "miniGame.over"};
+    NotificationRecorder recorder{"miniGame.start",     "miniGame.created",  "miniGame.levelPassed",
+                                  "miniGame.paused",    "miniGame.resume",   "miniGame.playon",
+                                  "loadMiniGameDialog", "onMiniGameOver",    "sleepMiniGameOver",
+                                  "missionUpdate",      "logAnalyticsEvent", "logComplexAnalyticsEvent",
+                                  "balloons.gameOver",  "miniGame.over"};
 };
 
 struct GameCase {
@@ -102,11 +104,15 @@ TEST_F(GamesManagerTest, EachGameIsBuiltFromItsLayerConfigurationAndMusicAndItsL
         EXPECT_NE(first->config().configuration, nullptr);
         EXPECT_EQ(music(), *game.music ? assets() + "/" + game.music : "");
         const bool tutorialAtTwo = std::string(game.id) == "servingGame";
-        EXPECT_EQ(first->parameters(), (std::map<std::string, std::string>{
-            {"level", "1"}, {"showTutorial", "1"}, {"showWelcome", "0"}, {"startPaused", "0"}, {"resetLives", "1"}}));
+        EXPECT_EQ(first->parameters(), (std::map<std::string, std::string>{{"level", "1"},
+                                                                           {"showTutorial", "1"},
+                                                                           {"showWelcome", "0"},
+                                                                           {"startPaused", "0"},
+                                                                           {"resetLives", "1"}}));
         EXPECT_TRUE(manager->isMiniGameRunning());
         EXPECT_EQ(first->getNode()->getParent(), parent);
-        EXPECT_EQ(recorder.names(), (std::vector<std::string>{"miniGame.start", "logAnalyticsEvent", "miniGame.created"}));
+        EXPECT_EQ(recorder.names(),
+                  (std::vector<std::string>{"miniGame.start", "logAnalyticsEvent", "miniGame.created"}));
         EXPECT_EQ(recorder.posts()[1].value("eventName"), std::string("Start_Mini_Game_Level_") + game.id);
 
         recorder.clear();
@@ -127,7 +133,8 @@ TEST_F(GamesManagerTest, EachGameIsBuiltFromItsLayerConfigurationAndMusicAndItsL
         EXPECT_EQ(recorder.posts()[0].value("category"), game.id);
         EXPECT_EQ(effects().back(), assets() + "/miniGames/level_change.mp3");
         const int points = std::string(game.id) == "tossBallTarget" ? 25 : 10;
-        EXPECT_EQ(manager->getTotalScore(), points) << "a win of level 1 is worth level + 9, the tossing game's own points";
+        EXPECT_EQ(manager->getTotalScore(), points)
+            << "a win of level 1 is worth level + 9, the tossing game's own points";
 
         manager->blockLevelUpUntilNewGame();
         manager->setTotalScore(0);

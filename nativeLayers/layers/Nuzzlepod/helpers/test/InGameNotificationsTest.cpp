@@ -21,7 +21,9 @@ protected:
                                       {"inGameNotificationExpirationTime",
                                        std::to_string(KZS::SystemTime::secondsSinceEpoch() + inSeconds)}}));
     }
-    static std::string stored(const std::string& key) { return KZS::UserDataCloudAdapter::instance()->get(key); }
+    static std::string stored(const std::string& key) {
+        return KZS::UserDataCloudAdapter::instance()->get(key);
+    }
 
     KZS::testing::NotificationRecorder fired{"inGameNotificationDialog"};
 };
@@ -94,7 +96,8 @@ TEST_F(InGameNotificationsTest, TheBannerShowsForItsDurationAndATapMovesToTheRoo
     EXPECT_TRUE(component.isOpen());
     wait(0.5);
     EXPECT_FALSE(component.isOpen());
-    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"InGameNotificationOpen", "InGameNotificationClose"}));
+    EXPECT_EQ(recorder.names(),
+              (std::vector<std::string>{"InGameNotificationOpen", "InGameNotificationClose"}));
     EXPECT_EQ(recorder.posts()[0].value("notificationId"), "InGameNotificationOpen");
     auto* label = dynamic_cast<engine::Label*>(
         KZLayer::getChildByProperty(screen->getView(), "name", "inGameNotificationTextLabel"));
@@ -106,8 +109,9 @@ TEST_F(InGameNotificationsTest, TheBannerShowsForItsDurationAndATapMovesToTheRoo
     wait(30);
     EXPECT_TRUE(component.isOpen()) << "a duration of 0 does not close by itself";
     post("inGameNotificationTouchAreaPressed");
-    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"InGameNotificationOpen", "moveToLocationNotification",
-                                                          "InGameNotificationClose"}));
+    EXPECT_EQ(recorder.names(),
+              (std::vector<std::string>{"InGameNotificationOpen", "moveToLocationNotification",
+                                        "InGameNotificationClose"}));
     EXPECT_EQ(recorder.posts()[1].value("location"), "bedroom");
 }
 

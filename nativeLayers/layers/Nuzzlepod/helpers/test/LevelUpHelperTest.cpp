@@ -80,8 +80,9 @@ protected:
     LevelUpHelper* helper = nullptr;
     engine::Node* parent = nullptr;
     std::vector<std::vector<std::string>> dialogs;
-    NotificationRecorder recorder{"newLevelReached", "LevelUp.dialog", "LevelUp.characterState2", "levelUpReward",
-                                  "LevelUp.info", "logAnalyticsEvent", "logComplexAnalyticsEvent"};
+    NotificationRecorder recorder{"newLevelReached",         "LevelUp.dialog", "LevelUp.characterState2",
+                                  "levelUpReward",           "LevelUp.info",   "logAnalyticsEvent",
+                                  "logComplexAnalyticsEvent"};
 };
 
 TEST_F(LevelUpHelperTest, ALevelUpReportsAtOnceAndOpensItsDialogThreeQuartersOfASecondLater) {
@@ -102,8 +103,8 @@ TEST_F(LevelUpHelperTest, ALevelUpReportsAtOnceAndOpensItsDialogThreeQuartersOfA
     EXPECT_TRUE(dialogs.empty());
     wait(0.1);
     EXPECT_EQ(dialogs, (std::vector<std::vector<std::string>>{{"soap", "duck"}}));
-    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"LevelUp.dialog", "LevelUp.characterState2", "levelUpReward",
-                                                         "LevelUp.info"}));
+    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"LevelUp.dialog", "LevelUp.characterState2",
+                                                          "levelUpReward", "LevelUp.info"}));
     const auto info = recorder.posts().back();
     EXPECT_EQ(info.value("level"), "5");
     EXPECT_EQ(info.value("ageDescription"), "Baby");
@@ -187,8 +188,9 @@ TEST_F(LevelUpHelperTest, ALevelReportedOnlyForAnalyticsSendsItsReportsAndNothin
         EXPECT_CALL(*screen, showMarketingPopup(_, _)).Times(0);
         levelUp(3, true);
         wait(0.8);
-        EXPECT_EQ(analytics(), delta ? (std::vector<std::string>{"Level_Reached", "Level_Reached 3", "levelUp"})
-                                     : (std::vector<std::string>{"Level_Reached", "Level_Reached 3"}));
+        EXPECT_EQ(analytics(), delta
+                                   ? (std::vector<std::string>{"Level_Reached", "Level_Reached 3", "levelUp"})
+                                   : (std::vector<std::string>{"Level_Reached", "Level_Reached 3"}));
         EXPECT_EQ(recorder.posts().front().value("Level_Number"), "3");
         EXPECT_TRUE(dialogs.empty());
     }

@@ -34,8 +34,8 @@ TEST_F(LocationsHelperTest, TheFirstRoomIsTheTappedRoomElseTheStartIndexElseTheL
         const char* first;
     };
     const Case cases[] = {
-        {1, 0, "", "bathroom"},       {-1, 2, "", "bedroom"},    {0, 0, "bedroom", "bedroom"},
-        {-1, 7, "", "kitchen"},       {9, 0, "", "kitchen"},     {1, 0, "attic", "bathroom"},
+        {1, 0, "", "bathroom"}, {-1, 2, "", "bedroom"}, {0, 0, "bedroom", "bedroom"},
+        {-1, 7, "", "kitchen"}, {9, 0, "", "kitchen"},  {1, 0, "attic", "bathroom"},
     };
     for (const Case& c : cases) {
         LocationsHelper::setLastLocationIndex(c.lastIndex);
@@ -90,8 +90,9 @@ TEST_F(LocationsHelperTest, HideAndTurnOnCompareThePreviousRoomWithTheCurrentOne
 
     helper.changeLocation("garden");
     helper.clearPreviousLocation();
-    for (bool answer : {helper.shouldHideHeader(), helper.shouldTurnOnHeader(), helper.shouldHideCharacter(),
-                        helper.shouldTurnOnGift(), helper.shouldHideClothes(), helper.shouldTurnOnFooter(false)}) {
+    for (bool answer :
+         {helper.shouldHideHeader(), helper.shouldTurnOnHeader(), helper.shouldHideCharacter(),
+          helper.shouldTurnOnGift(), helper.shouldHideClothes(), helper.shouldTurnOnFooter(false)}) {
         EXPECT_FALSE(answer) << "after clearPreviousLocation";
     }
     EXPECT_EQ(helper.getPreviousLocation(), "bedroom");
@@ -121,10 +122,12 @@ TEST_F(LocationsHelperTest, DuplicateRoomsAndNeedsAndUnknownRoomsRaiseTheFramewo
     helper.addLocation("hall", "", true, true, true, true, true);
     EXPECT_EQ(helper.getNeedOfLocation("attic"), "");
     std::vector<std::string> expressions;
-    for (const auto& assertion : KZS::DiagnosticsRecord::instance().assertions()) expressions.push_back(assertion.expression);
-    EXPECT_EQ(expressions, (std::vector<std::string>{"Atempted to add location with already existing location name",
-                                                     "Atempted to add location with already existing need",
-                                                     "Atempted to access info of non existing location"}));
+    for (const auto& assertion : KZS::DiagnosticsRecord::instance().assertions())
+        expressions.push_back(assertion.expression);
+    EXPECT_EQ(expressions,
+              (std::vector<std::string>{"Atempted to add location with already existing location name",
+                                        "Atempted to add location with already existing need",
+                                        "Atempted to access info of non existing location"}));
 }
 
 }  // namespace

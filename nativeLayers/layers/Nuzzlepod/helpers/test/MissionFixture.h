@@ -27,29 +27,69 @@ protected:
         using ::testing::_;
         using ::testing::Return;
         ON_CALL(model, shouldShowMissionStack()).WillByDefault(Return(true));
-        ON_CALL(model, getMissionType(_)).WillByDefault([this](const std::string& id) { return missions[id].type; });
-        ON_CALL(model, getMissionTool(_)).WillByDefault([this](const std::string& id) { return missions[id].tool; });
-        ON_CALL(model, getMissionScene(_)).WillByDefault([this](const std::string& id) { return missions[id].scene; });
-        ON_CALL(model, getMissionCategory(_)).WillByDefault([this](const std::string& id) { return missions[id].category; });
-        ON_CALL(model, getMissionRewardType(_)).WillByDefault([this](const std::string& id) { return missions[id].rewardType; });
-        ON_CALL(model, getMissionSkipType(_)).WillByDefault([this](const std::string& id) { return missions[id].skipType; });
-        ON_CALL(model, getMissionTextDescription(_)).WillByDefault([this](const std::string& id) { return missions[id].text; });
-        ON_CALL(model, getMissionCounterTarget(_)).WillByDefault([this](const std::string& id) { return missions[id].target; });
-        ON_CALL(model, getMissionRewardAmmount(_)).WillByDefault([this](const std::string& id) { return missions[id].reward; });
-        ON_CALL(model, getMissionSkipAmmount(_)).WillByDefault([this](const std::string& id) { return missions[id].skip; });
-        ON_CALL(model, getMissionCounter(_)).WillByDefault([this](const std::string& id) { return missions[id].counter; });
-        ON_CALL(model, setMissionCounter(_, _)).WillByDefault([this](const std::string& id, int n) { missions[id].counter = n; });
-        ON_CALL(model, getMissionProgressCounter(_)).WillByDefault([this](const std::string& id) { return missions[id].shown; });
-        ON_CALL(model, setMissionProgressCounter(_, _)).WillByDefault([this](const std::string& id, int n) { missions[id].shown = n; });
-        ON_CALL(model, isMissionCompletitionPerformed(_)).WillByDefault([this](const std::string& id) { return missions[id].performed; });
-        ON_CALL(model, setMissionCompletitionPerformed(_, _)).WillByDefault([this](const std::string& id, bool p) { missions[id].performed = p; });
-        ON_CALL(model, hasMission(_)).WillByDefault([this](const std::string& id) { return missions.count(id) && missions[id].counter >= 0; });
-        ON_CALL(model, createMission(_)).WillByDefault([this](const std::string& id) { missions[id] = drawn; missions[id].counter = 0; });
+        ON_CALL(model, getMissionType(_)).WillByDefault([this](const std::string& id) {
+            return missions[id].type;
+        });
+        ON_CALL(model, getMissionTool(_)).WillByDefault([this](const std::string& id) {
+            return missions[id].tool;
+        });
+        ON_CALL(model, getMissionScene(_)).WillByDefault([this](const std::string& id) {
+            return missions[id].scene;
+        });
+        ON_CALL(model, getMissionCategory(_)).WillByDefault([this](const std::string& id) {
+            return missions[id].category;
+        });
+        ON_CALL(model, getMissionRewardType(_)).WillByDefault([this](const std::string& id) {
+            return missions[id].rewardType;
+        });
+        ON_CALL(model, getMissionSkipType(_)).WillByDefault([this](const std::string& id) {
+            return missions[id].skipType;
+        });
+        ON_CALL(model, getMissionTextDescription(_)).WillByDefault([this](const std::string& id) {
+            return missions[id].text;
+        });
+        ON_CALL(model, getMissionCounterTarget(_)).WillByDefault([this](const std::string& id) {
+            return missions[id].target;
+        });
+        ON_CALL(model, getMissionRewardAmmount(_)).WillByDefault([this](const std::string& id) {
+            return missions[id].reward;
+        });
+        ON_CALL(model, getMissionSkipAmmount(_)).WillByDefault([this](const std::string& id) {
+            return missions[id].skip;
+        });
+        ON_CALL(model, getMissionCounter(_)).WillByDefault([this](const std::string& id) {
+            return missions[id].counter;
+        });
+        ON_CALL(model, setMissionCounter(_, _)).WillByDefault([this](const std::string& id, int n) {
+            missions[id].counter = n;
+        });
+        ON_CALL(model, getMissionProgressCounter(_)).WillByDefault([this](const std::string& id) {
+            return missions[id].shown;
+        });
+        ON_CALL(model, setMissionProgressCounter(_, _)).WillByDefault([this](const std::string& id, int n) {
+            missions[id].shown = n;
+        });
+        ON_CALL(model, isMissionCompletitionPerformed(_)).WillByDefault([this](const std::string& id) {
+            return missions[id].performed;
+        });
+        ON_CALL(model, setMissionCompletitionPerformed(_, _))
+            .WillByDefault([this](const std::string& id, bool p) { missions[id].performed = p; });
+        ON_CALL(model, hasMission(_)).WillByDefault([this](const std::string& id) {
+            return missions.count(id) && missions[id].counter >= 0;
+        });
+        ON_CALL(model, createMission(_)).WillByDefault([this](const std::string& id) {
+            missions[id] = drawn;
+            missions[id].counter = 0;
+        });
         ON_CALL(model, deleteMission(_)).WillByDefault([this](const std::string& id) { missions.erase(id); });
         ON_CALL(model, isDailyMissionAwardCollected()).WillByDefault([this] { return awardCollected; });
-        ON_CALL(model, setDailyMissionAwardCollected(_)).WillByDefault([this](bool c) { awardCollected = c; });
+        ON_CALL(model, setDailyMissionAwardCollected(_)).WillByDefault([this](bool c) {
+            awardCollected = c;
+        });
         ON_CALL(model, loadData(_)).WillByDefault([this](const std::string& key) { return data[key]; });
-        ON_CALL(model, setData(_, _)).WillByDefault([this](const std::string& key, const std::string& v) { data[key] = v; });
+        ON_CALL(model, setData(_, _)).WillByDefault([this](const std::string& key, const std::string& v) {
+            data[key] = v;
+        });
         ON_CALL(*screen, getMissionNodeByProperty(_)).WillByDefault([this](const std::string& id) {
             return cards.count(id) ? cards[id] : nullptr;
         });

@@ -13,8 +13,11 @@ class MissionStackHelperTest : public MissionTest {
 protected:
     static void update(const std::string& type, const std::string& tool, const std::string& times,
                        const std::string& scene = "kitchen", const std::string& category = "food") {
-        post("missionUpdate", HelperPosts::dictionary(
-                                  {{"type", type}, {"toolId", tool}, {"scene", scene}, {"category", category}, {"times", times}}));
+        post("missionUpdate", HelperPosts::dictionary({{"type", type},
+                                                       {"toolId", tool},
+                                                       {"scene", scene},
+                                                       {"category", category},
+                                                       {"times", times}}));
     }
 };
 
@@ -28,7 +31,8 @@ TEST_F(MissionStackHelperTest, EventsAdvanceTheMissionsTheyMatchUpToTheTarget) {
         const char* scene;
         int counter;
     };
-    auto mission = [](const char* type, const char* tool, int counter, const char* scene = "", const char* category = "") {
+    auto mission = [](const char* type, const char* tool, int counter, const char* scene = "",
+                      const char* category = "") {
         Mission m;
         m.type = type;
         m.tool = tool;
@@ -77,7 +81,8 @@ TEST_F(MissionStackHelperTest, CompletionIsReportedForFilteredMissionsButNotForA
 TEST_F(MissionStackHelperTest, AnEventNoMissionCountsReCountsTheInventoryOnce) {
     MissionStackHelper helper(*screen, model);
     KZS::testing::NotificationRecorder recorder{"missionCompleted"};
-    for (const char* id : {"mission1", "mission2", "mission3"}) missions[id].type = "Consume", missions[id].counter = 0;
+    for (const char* id : {"mission1", "mission2", "mission3"})
+        missions[id].type = "Consume", missions[id].counter = 0;
     Mission& coins = missions["mission2"];
     coins.type = "Inventory";
     coins.tool = "Coins";

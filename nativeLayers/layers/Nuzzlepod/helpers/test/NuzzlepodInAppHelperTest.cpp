@@ -1,7 +1,6 @@
+#include <boost/make_shared.hpp>
 #include <string>
 #include <vector>
-
-#include <boost/make_shared.hpp>
 
 #include "code/pebblimoor/offers/Offer.h"
 #include "engine/base/String.h"
@@ -89,13 +88,15 @@ protected:
         }
         return {};
     }
-    void buy(const std::string& product) { helper->InAppButtonPressed(button("purchase", "productId", product), "shop"); }
+    void buy(const std::string& product) {
+        helper->InAppButtonPressed(button("purchase", "productId", product), "shop");
+    }
 
     std::unique_ptr<NuzzlepodInAppHelper> helper;
     KZSubLayer* dialog = nullptr;
-    NotificationRecorder recorder{"inAppPurchaseCompleted", "inAppPurchaseCancelled", "inAppPurchaseFailed",
-                                  "storeDialog.close", "logAnalyticsEvent", "logComplexAnalyticsEvent",
-                                  "prematureInApp", "matureInApp"};
+    NotificationRecorder recorder{
+        "inAppPurchaseCompleted", "inAppPurchaseCancelled",   "inAppPurchaseFailed", "storeDialog.close",
+        "logAnalyticsEvent",      "logComplexAnalyticsEvent", "prematureInApp",      "matureInApp"};
 };
 
 TEST_F(NuzzlepodInAppHelperTest, TheStoreDialogShowsPricesAmountsAndCoinsAndScalesWidePricesAlike) {
@@ -134,7 +135,8 @@ TEST_F(NuzzlepodInAppHelperTest, EachStoreButtonDoesItsActionAndLogsItsClick) {
         const char* clicked;
         bool closes;
     };
-    const Case cases[] = {{"restore", "restore", false}, {"store", "store", true}, {"goPlay", "", true}, {"block", "", false}};
+    const Case cases[] = {
+        {"restore", "restore", false}, {"store", "store", true}, {"goPlay", "", true}, {"block", "", false}};
     EXPECT_CALL(*screen, loadDialogLayer(kCoinsStore, "InAppDialog")).WillOnce(Return(nullptr));
     EXPECT_CALL(*screen, goToPlayGround()).Times(1);
     for (const Case& test : cases) {
@@ -144,7 +146,8 @@ TEST_F(NuzzlepodInAppHelperTest, EachStoreButtonDoesItsActionAndLogsItsClick) {
         EXPECT_EQ(recorder.count("storeDialog.close"), test.closes ? 1u : 0u);
         std::string clicked;
         for (const auto& post : recorder.posts()) {
-            if (post.value("eventName") == "InApp_Button_Clicked") clicked = post.value("storeDialog Button_Clicked");
+            if (post.value("eventName") == "InApp_Button_Clicked")
+                clicked = post.value("storeDialog Button_Clicked");
         }
         EXPECT_EQ(clicked, test.clicked);
     }
@@ -199,7 +202,8 @@ TEST_F(NuzzlepodInAppHelperTest, APurchaseIsCreditedOnceAfterTheStoreValidatesIt
 TEST_F(NuzzlepodInAppHelperTest, OtherStoreButtonsPressedDuringAPurchaseLeaveItToBeCreditedOnce) {
     buy("coins1");
     EXPECT_CALL(*screen, loadDialogLayer(_, _)).WillRepeatedly(Return(nullptr));
-    for (const char* action : {"store", "restore", "goPlay", "block"}) helper->InAppButtonPressed(button(action), "shop");
+    for (const char* action : {"store", "restore", "goPlay", "block"})
+        helper->InAppButtonPressed(button(action), "shop");
     ON_CALL(model, getCurrencyAmount("Gems")).WillByDefault(Return(100));
     EXPECT_CALL(*screen, increaseCurrency(500, "Coins"));
     EXPECT_CALL(*screen, increaseCurrency(-10, "Gems"));
@@ -254,7 +258,8 @@ TEST_F(NuzzlepodInAppHelperTest, PricesAreReportedInCentsRounded) {
         float price;
         int cents;
     };
-    for (const Case& test : {Case{"a", 1.99f, 199}, Case{"b", 0.29f, 29}, Case{"c", 4.35f, 435}, Case{"d", 0, 0}}) {
+    for (const Case& test :
+         {Case{"a", 1.99f, 199}, Case{"b", 0.29f, 29}, Case{"c", 4.35f, 435}, Case{"d", 0, 0}}) {
         store()->setProduct(NuzzlepodInAppHelper::getFullProductId(test.product), test.price, "USD", "");
         int cents = -1;
         std::string code;

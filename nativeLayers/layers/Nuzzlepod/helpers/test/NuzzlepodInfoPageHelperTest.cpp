@@ -43,7 +43,8 @@ protected:
     }
     static int moreAppsShows() {
         int shows = 0;
-        for (const std::string& call : KZS::ZORBLocationMgrWrapper::calls()) shows += call == "show(moreApps)";
+        for (const std::string& call : KZS::ZORBLocationMgrWrapper::calls())
+            shows += call == "show(moreApps)";
         return shows;
     }
 

@@ -64,7 +64,9 @@ protected:
         return button;
     }
 
-    bool shown(engine::Node* button, const char* overlayId) { return helper->getOverlay(button, overlayId)->isVisible(); }
+    bool shown(engine::Node* button, const char* overlayId) {
+        return helper->getOverlay(button, overlayId)->isVisible();
+    }
 
     VideoScreen* screen = nullptr;
     std::unique_ptr<Helper> helper;
@@ -90,7 +92,8 @@ TEST_F(NuzzlepodToolOverlayHelperTest, TheModelsMaskTellsPriceVideoAndQuantity) 
         tool(c.count, c.videoObtainable, c.currency);
         screen->videoReady = c.videoReady;
         EXPECT_EQ(helper->getOverlayMask("sponge", OVERLAY_TYPE_TOOL), c.mask)
-            << "count " << c.count << ", video " << c.videoObtainable << "/" << c.videoReady << ", " << c.currency;
+            << "count " << c.count << ", video " << c.videoObtainable << "/" << c.videoReady << ", "
+            << c.currency;
     }
 }
 
@@ -103,7 +106,7 @@ TEST_F(NuzzlepodToolOverlayHelperTest, NewMarksToolsAtTheFirstLevelAndCategories
         bool isNew;
     };
     const Case cases[] = {
-        {1, 0, "kitchen", -1, true},   {2, 0, "kitchen", -1, false},  {1, -1, "kitchen", -1, false},
+        {1, 0, "kitchen", -1, true},     {2, 0, "kitchen", -1, false},     {1, -1, "kitchen", -1, false},
         {1, -1, "playground", -1, true}, {1, -1, "playground", 40, false},
     };
     for (const Case& c : cases) {
@@ -112,17 +115,20 @@ TEST_F(NuzzlepodToolOverlayHelperTest, NewMarksToolsAtTheFirstLevelAndCategories
         ON_CALL(model, getToolLocation("sponge")).WillByDefault(Return(c.location));
         ON_CALL(model, getMiniGameHighScore("sponge")).WillByDefault(Return(c.highScore));
         EXPECT_EQ((helper->getOverlayMask("sponge", OVERLAY_TYPE_TOOL) & Helper::MASK_NEW) != 0, c.isNew)
-            << "level " << c.level << ", count " << c.count << ", " << c.location << ", score " << c.highScore;
+            << "level " << c.level << ", count " << c.count << ", " << c.location << ", score "
+            << c.highScore;
     }
 
-    ON_CALL(model, getUnlockedTools(2)).WillByDefault(Return(std::list<std::string>{"soap", "sponge", "brush"}));
+    ON_CALL(model, getUnlockedTools(2))
+        .WillByDefault(Return(std::list<std::string>{"soap", "sponge", "brush"}));
     ON_CALL(model, getToolCategory("soap")).WillByDefault(Return("food"));
     ON_CALL(model, getToolCategory("sponge")).WillByDefault(Return("bath"));
     ON_CALL(model, getToolCategory("brush")).WillByDefault(Return("bath"));
     ON_CALL(model, getToolCount("brush")).WillByDefault(Return(1));
     ON_CALL(model, getCurrentLevel()).WillByDefault(Return(2));
     tool(0);
-    EXPECT_FALSE(helper->getOverlayMask("bath", OVERLAY_TYPE_CATEGORY) & Helper::MASK_NEW) << "the first tool decides";
+    EXPECT_FALSE(helper->getOverlayMask("bath", OVERLAY_TYPE_CATEGORY) & Helper::MASK_NEW)
+        << "the first tool decides";
     tool(2);
     EXPECT_TRUE(helper->getOverlayMask("bath", OVERLAY_TYPE_CATEGORY) & Helper::MASK_NEW);
 }

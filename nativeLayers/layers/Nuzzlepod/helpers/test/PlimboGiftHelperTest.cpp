@@ -17,8 +17,10 @@ using ::testing::Return;
 // An item that records how it was opened: "position/index".
 class RecordingItem : public GiftDecorator {
 public:
-    explicit RecordingItem(std::vector<std::string>& opened) : GiftDecorator(100, false, 1), m_opened(opened) {}
-    void open(GameCharacterInterface&, int value, const std::string& prefix, const std::string& suffix) override {
+    explicit RecordingItem(std::vector<std::string>& opened)
+        : GiftDecorator(100, false, 1), m_opened(opened) {}
+    void open(GameCharacterInterface&, int value, const std::string& prefix,
+              const std::string& suffix) override {
         m_opened.push_back(prefix + "/" + suffix + "/" + std::to_string(value));
     }
     void calculate(int, GameCharacterInterface&, int) override {}
@@ -41,7 +43,8 @@ protected:
     void fill(int items) {
         auto present = std::make_shared<GiftPresent>();
         present->mandatory = true;
-        for (int index = 0; index < items; ++index) present->items.push_back(std::make_shared<RecordingItem>(opened));
+        for (int index = 0; index < items; ++index)
+            present->items.push_back(std::make_shared<RecordingItem>(opened));
         box.insert(present);
     }
     void start(int items, int count) {
@@ -53,9 +56,15 @@ protected:
     PlimboGift box{"gold"};
     PlimboGiftHelper* helper = nullptr;
     std::vector<std::string> opened;
-    NotificationRecorder recorder{"EndAllPlimbGift", "PlimboLaunchNextGift", "PlimboHand", "FirstPlimboGiftActionBegan",
-                                  "PlimboGiftActionBegan", "LastPlimboGiftActionBegan", "FirstConsumableCollected",
-                                  "LastConsumableCollected", "PlimboGiftFinish"};
+    NotificationRecorder recorder{"EndAllPlimbGift",
+                                  "PlimboLaunchNextGift",
+                                  "PlimboHand",
+                                  "FirstPlimboGiftActionBegan",
+                                  "PlimboGiftActionBegan",
+                                  "LastPlimboGiftActionBegan",
+                                  "FirstConsumableCollected",
+                                  "LastConsumableCollected",
+                                  "PlimboGiftFinish"};
 };
 
 TEST_F(PlimboGiftHelperTest, ASingleBoxOpensFirstMiddleAndLastThenAnnouncesTheEnd) {
@@ -73,7 +82,8 @@ TEST_F(PlimboGiftHelperTest, ADoubleBoxChainsTheNextBoxAndMarksOnlyItsLastItem) 
     start(2, 2);
     helper->open();
     helper->open();
-    EXPECT_EQ(opened, (std::vector<std::string>{"First/1/70", "/2/70"})) << "the first box's last item is not the last";
+    EXPECT_EQ(opened, (std::vector<std::string>{"First/1/70", "/2/70"}))
+        << "the first box's last item is not the last";
     EXPECT_EQ(recorder.names(), std::vector<std::string>{"PlimboLaunchNextGift"});
     EXPECT_EQ(helper->getBoxCount(), 1);
     post("PlimboNextGiftLaunched");
@@ -114,8 +124,9 @@ TEST_F(PlimboGiftHelperTest, PressingTheBoxNamesTheItemItWillOpen) {
     post("PlimboGiftBegan");
     helper->open();
     post("PlimboGiftBegan");
-    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"FirstPlimboGiftActionBegan", "PlimboGiftActionBegan",
-                                                         "LastPlimboGiftActionBegan"}));
+    EXPECT_EQ(recorder.names(),
+              (std::vector<std::string>{"FirstPlimboGiftActionBegan", "PlimboGiftActionBegan",
+                                        "LastPlimboGiftActionBegan"}));
 }
 
 TEST_F(PlimboGiftHelperTest, OpenAllOpensEveryItemLeft) {
@@ -169,7 +180,8 @@ TEST_F(PlimboGiftHelperTest, ThePlateAnnouncesItsFirstArrivalAndASecondAfterItsL
     plate.insertConsumableItem("soap", 1);
     plate.increaseNumberOfElementsInPortion();
     wait(1);
-    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"FirstConsumableCollected", "LastConsumableCollected"}))
+    EXPECT_EQ(recorder.names(),
+              (std::vector<std::string>{"FirstConsumableCollected", "LastConsumableCollected"}))
         << "a stray arrival earlier does not keep the next portion from finishing";
 }
 

@@ -28,19 +28,50 @@ protected:
 
     void SetUp() override {
         FeatureTest::SetUp();
-        ON_CALL(model, isPlotAvailable(_)).WillByDefault([this](const std::string& p) { return plots[p].available; });
-        ON_CALL(model, getPlotProgressStage(_)).WillByDefault([this](const std::string& p) { return plots[p].stage; });
-        ON_CALL(model, getToolInPlot(_)).WillByDefault([this](const std::string& p) { return plots[p].tool; });
-        ON_CALL(model, getPlotRemainingTime(_)).WillByDefault([this](const std::string& p) { return plots[p].remaining; });
-        ON_CALL(model, getPlotDecayRemainingTime(_)).WillByDefault([this](const std::string& p) { return plots[p].decayRemaining; });
-        ON_CALL(model, plotCanDecay(_)).WillByDefault([this](const std::string& p) { return plots[p].canDecay; });
-        ON_CALL(model, getPlotPrice(_)).WillByDefault([this](const std::string& p) { return plots[p].price; });
-        ON_CALL(model, getPlotPriceCurrency(_)).WillByDefault([this](const std::string& p) { return plots[p].currency; });
-        ON_CALL(model, makePlotAvailable(_)).WillByDefault([this](const std::string& p) { plots[p].available = true; plots[p].stage = -2; });
-        ON_CALL(model, plotVisited(_, _)).WillByDefault([this](const std::string& p, const std::string& t) { plots[p].tool = t; plots[p].stage = -1; });
-        ON_CALL(model, activatePlot(_)).WillByDefault([this](const std::string& p) { plots[p].stage = 1; plots[p].remaining = 100; });
-        ON_CALL(model, clearPlot(_)).WillByDefault([this](const std::string& p) { plots[p].stage = -2; plots[p].tool.clear(); });
-        ON_CALL(model, skipPlot(_)).WillByDefault([this](const std::string& p) { plots[p].stage = 100; plots[p].remaining = 0; });
+        ON_CALL(model, isPlotAvailable(_)).WillByDefault([this](const std::string& p) {
+            return plots[p].available;
+        });
+        ON_CALL(model, getPlotProgressStage(_)).WillByDefault([this](const std::string& p) {
+            return plots[p].stage;
+        });
+        ON_CALL(model, getToolInPlot(_)).WillByDefault([this](const std::string& p) {
+            return plots[p].tool;
+        });
+        ON_CALL(model, getPlotRemainingTime(_)).WillByDefault([this](const std::string& p) {
+            return plots[p].remaining;
+        });
+        ON_CALL(model, getPlotDecayRemainingTime(_)).WillByDefault([this](const std::string& p) {
+            return plots[p].decayRemaining;
+        });
+        ON_CALL(model, plotCanDecay(_)).WillByDefault([this](const std::string& p) {
+            return plots[p].canDecay;
+        });
+        ON_CALL(model, getPlotPrice(_)).WillByDefault([this](const std::string& p) {
+            return plots[p].price;
+        });
+        ON_CALL(model, getPlotPriceCurrency(_)).WillByDefault([this](const std::string& p) {
+            return plots[p].currency;
+        });
+        ON_CALL(model, makePlotAvailable(_)).WillByDefault([this](const std::string& p) {
+            plots[p].available = true;
+            plots[p].stage = -2;
+        });
+        ON_CALL(model, plotVisited(_, _)).WillByDefault([this](const std::string& p, const std::string& t) {
+            plots[p].tool = t;
+            plots[p].stage = -1;
+        });
+        ON_CALL(model, activatePlot(_)).WillByDefault([this](const std::string& p) {
+            plots[p].stage = 1;
+            plots[p].remaining = 100;
+        });
+        ON_CALL(model, clearPlot(_)).WillByDefault([this](const std::string& p) {
+            plots[p].stage = -2;
+            plots[p].tool.clear();
+        });
+        ON_CALL(model, skipPlot(_)).WillByDefault([this](const std::string& p) {
+            plots[p].stage = 100;
+            plots[p].remaining = 0;
+        });
         ON_CALL(model, getToolPlotTime("rose")).WillByDefault(Return(100));
         ON_CALL(model, getToolPlotDecayTime("rose")).WillByDefault(Return(50));
         ON_CALL(model, getToolPlotSkipPriceMultiplier("rose")).WillByDefault(Return(0.25f));
@@ -72,10 +103,10 @@ protected:
         return plot;
     }
     static float bar(engine::Node* node, const char* property) {
-        return dynamic_cast<KZProgressBar*>(KZLayer::getChildByProperty(node, property,
-                                                                         static_cast<CCBDynamicProperties*>(
-                                                                             dynamic_cast<KZNode*>(node))
-                                                                             ->getStringProperty("plotId")))
+        return dynamic_cast<KZProgressBar*>(
+                   KZLayer::getChildByProperty(node, property,
+                                               static_cast<CCBDynamicProperties*>(dynamic_cast<KZNode*>(node))
+                                                   ->getStringProperty("plotId")))
             ->getPercentage();
     }
     static void passTutorials() {
@@ -94,9 +125,10 @@ TEST_F(PlotsHelperTest, StatesComeFromPurchaseAndStageAndTheLabelsFromTheClock) 
         int stage;
         PlotsHelper::PlotState state;
     };
-    for (const StateCase& c : {StateCase{false, 100, PlotsHelper::unlocked}, StateCase{true, -2, PlotsHelper::vacant},
-                               StateCase{true, -1, PlotsHelper::unWatered}, StateCase{true, 100, PlotsHelper::ready},
-                               StateCase{true, 1000, PlotsHelper::decay}, StateCase{true, 3, PlotsHelper::growing}}) {
+    for (const StateCase& c :
+         {StateCase{false, 100, PlotsHelper::unlocked}, StateCase{true, -2, PlotsHelper::vacant},
+          StateCase{true, -1, PlotsHelper::unWatered}, StateCase{true, 100, PlotsHelper::ready},
+          StateCase{true, 1000, PlotsHelper::decay}, StateCase{true, 3, PlotsHelper::growing}}) {
         plots["p"].available = c.available;
         plots["p"].stage = c.stage;
         EXPECT_EQ(helper.getPlotState("p"), c.state) << c.stage;
@@ -106,10 +138,11 @@ TEST_F(PlotsHelperTest, StatesComeFromPurchaseAndStageAndTheLabelsFromTheClock) 
         const char* time;
         const char* clear;
     };
-    for (const LabelCase& c : {LabelCase{-5, "0s", "0:00"}, LabelCase{45, "45s", "0:45"}, LabelCase{59, "59s", "0:59"},
-                               LabelCase{187, "3m 7s", "3:07"}, LabelCase{3599, "59m 59s", "59:59"},
-                               LabelCase{3600, "1h 0m", "1h"}, LabelCase{3601, "1h 0m", "2h"},
-                               LabelCase{7199, "1h 59m", "2h"}, LabelCase{7500, "2h 5m", "3h"}}) {
+    for (const LabelCase& c :
+         {LabelCase{-5, "0s", "0:00"}, LabelCase{45, "45s", "0:45"}, LabelCase{59, "59s", "0:59"},
+          LabelCase{187, "3m 7s", "3:07"}, LabelCase{3599, "59m 59s", "59:59"},
+          LabelCase{3600, "1h 0m", "1h"}, LabelCase{3601, "1h 0m", "2h"}, LabelCase{7199, "1h 59m", "2h"},
+          LabelCase{7500, "2h 5m", "3h"}}) {
         EXPECT_EQ(helper.getTimeLabel("", c.seconds), c.time) << c.seconds;
         EXPECT_EQ(helper.getClearTimeLabel("", c.seconds), c.clear) << c.seconds;
     }
@@ -117,8 +150,8 @@ TEST_F(PlotsHelperTest, StatesComeFromPurchaseAndStageAndTheLabelsFromTheClock) 
         int total, remaining;
         float progress, decay;
     };
-    for (const PercentCase& c : {PercentCase{100, 100, 10, 90}, PercentCase{100, 50, 55, 45}, PercentCase{100, -3, 100, 0},
-                                 PercentCase{0, 0, 100, 0}}) {
+    for (const PercentCase& c : {PercentCase{100, 100, 10, 90}, PercentCase{100, 50, 55, 45},
+                                 PercentCase{100, -3, 100, 0}, PercentCase{0, 0, 100, 0}}) {
         plots["p"].tool = "seed";
         plots["p"].remaining = plots["p"].decayRemaining = c.remaining;
         ON_CALL(model, getToolPlotTime("seed")).WillByDefault(Return(c.total));
@@ -140,8 +173,9 @@ TEST_F(PlotsHelperTest, TheTickRefreshesTwoGrowingPlotsAndAnnouncesNewStagesAndS
     b.decayRemaining = 50;
     addPlot("plotB", b);
     PlotsHelper helper(*screen, model);
-    KZS::testing::NotificationRecorder recorder{"growing.update", "plotA.growing3", "plotA.ready", "plotB.decay",
-                                                "decay.anydecay", "plotB.ready", "plotB.decayingUpdate"};
+    KZS::testing::NotificationRecorder recorder{"growing.update",      "plotA.growing3", "plotA.ready",
+                                                "plotB.decay",         "decay.anydecay", "plotB.ready",
+                                                "plotB.decayingUpdate"};
     helper.init();
     wait(1);
     ASSERT_EQ(recorder.names(), std::vector<std::string>{"growing.update"});
@@ -175,7 +209,7 @@ TEST_F(PlotsHelperTest, TapsBuyHintAndInspectByState) {
     ON_CALL(*screen, checkIfBoostDialog()).WillByDefault(Return(true));
     PlotsHelper helper(*screen, model);
     helper.init();
-    KZS::testing::NotificationRecorder recorder{"plot1.purchased", "plot1.vacant", "showPlotProgress",
+    KZS::testing::NotificationRecorder recorder{"plot1.purchased",  "plot1.vacant",     "showPlotProgress",
                                                 "plot3.boost.open", "plot4.boost.open", "boost.close.UI"};
 
     ON_CALL(model, getCurrencyAmount("Coins")).WillByDefault(Return(39));
@@ -198,9 +232,9 @@ TEST_F(PlotsHelperTest, TapsBuyHintAndInspectByState) {
     helper.plotPressed(other);  // another plot: the dialog reopens 0.25 s later
     EXPECT_EQ(recorder.count("plot4.boost.open"), 0u);
     wait(0.3);
-    EXPECT_EQ(recorder.names(),
-              (std::vector<std::string>{"plot1.purchased", "plot1.vacant", "showPlotProgress", "plot3.boost.open",
-                                        "boost.close.UI", "plot3.boost.open", "plot4.boost.open"}));
+    EXPECT_EQ(recorder.names(), (std::vector<std::string>{
+                                    "plot1.purchased", "plot1.vacant", "showPlotProgress", "plot3.boost.open",
+                                    "boost.close.UI", "plot3.boost.open", "plot4.boost.open"}));
 }
 
 TEST_F(PlotsHelperTest, TheFirstSkipIsFreeAndLaterSkipsPayTheirOwnPrice) {
@@ -208,7 +242,8 @@ TEST_F(PlotsHelperTest, TheFirstSkipIsFreeAndLaterSkipsPayTheirOwnPrice) {
     PlotsHelper helper(*screen, model);
     helper.init();
     ON_CALL(model, isDeltaDnaActive()).WillByDefault(Return(true));
-    KZS::testing::NotificationRecorder recorder{"GardenTutorialCompleted", "logComplexAnalyticsEvent", "plot1.ready"};
+    KZS::testing::NotificationRecorder recorder{"GardenTutorialCompleted", "logComplexAnalyticsEvent",
+                                                "plot1.ready"};
     EXPECT_CALL(*screen, increaseCurrency(_, _)).Times(0);
     EXPECT_CALL(*screen, runGardenTutorialAnimation("dragFlowersHelpplot1")).Times(::testing::AtLeast(1));
     helper.plotSkipped(node);
@@ -270,7 +305,8 @@ TEST_F(PlotsHelperTest, TheCollectorPaysExactlyOnceHoweverTheGardenIsLeft) {
         dragged->addChild(drag);
         screen->getView()->addChild(dragged);
         post("flowerDrop", HelperPosts::dictionary({{"node", KZGlow::textOfNode(dragged)}}));
-        post("flowerDrop", HelperPosts::dictionary({{"node", KZGlow::textOfNode(dragged)}}));  // already collected
+        post("flowerDrop",
+             HelperPosts::dictionary({{"node", KZGlow::textOfNode(dragged)}}));  // already collected
         EXPECT_EQ(helper.getAccumulator().at("Coins"), 30) << c.name;
         EXPECT_EQ(helper.getAccumulator().at("xp"), 4);
         if (c.tapFirst) {

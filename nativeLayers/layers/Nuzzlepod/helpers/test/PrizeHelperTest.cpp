@@ -26,22 +26,24 @@ protected:
         ON_CALL(model, createInfluence(_, _)).WillByDefault(Invoke([this](const std::string& id, int value) {
             influences.push_back(id + " " + std::to_string(value));
         }));
-        ON_CALL(model, createAutoInfluence(_, _)).WillByDefault(Invoke([this](const std::string& id, int value) {
-            influences.push_back("auto " + id + " " + std::to_string(value));
-        }));
+        ON_CALL(model, createAutoInfluence(_, _))
+            .WillByDefault(Invoke([this](const std::string& id, int value) {
+                influences.push_back("auto " + id + " " + std::to_string(value));
+            }));
     }
 
     static std::vector<std::string> parts(const std::string& id, int value, int count) {
         return std::vector<std::string>(count, id + " " + std::to_string(value));
     }
     // Stars 1 to 3 of the award: achieved and rewarded flags, with progress and reward.
-    void setStar(const std::string& award, int star, bool achieved, bool rewarded, int current = 0, int target = 0,
-                 int reward = 0) {
+    void setStar(const std::string& award, int star, bool achieved, bool rewarded, int current = 0,
+                 int target = 0, int reward = 0) {
         ON_CALL(model, getAwardStatus(award + std::to_string(star), _, _, _, _, _, _, _, _))
             .WillByDefault(DoAll(SetArgReferee<1>("Star " + std::to_string(star)),
                                  SetArgReferee<2>("description of star " + std::to_string(star)),
-                                 SetArgReferee<3>(achieved), SetArgReferee<4>(current), SetArgReferee<5>(target),
-                                 SetArgReferee<7>(rewarded), SetArgReferee<8>(reward)));
+                                 SetArgReferee<3>(achieved), SetArgReferee<4>(current),
+                                 SetArgReferee<5>(target), SetArgReferee<7>(rewarded),
+                                 SetArgReferee<8>(reward)));
     }
 
     PrizeHelper* helper = nullptr;
@@ -92,7 +94,8 @@ TEST_F(PrizeHelperTest, TheDailyBonusPaysTheBonusOfTheDay) {
 TEST_F(PrizeHelperTest, GiftBoxRewardsAreCutIntoPartsAndARemainder) {
     helper->createPlimboGiftInfluence("Gems", 30);
     std::vector<std::string> expected = parts("Gems", 6, 5);
-    EXPECT_EQ(influences, expected) << "created at once outside the auto-collect mode; a remainder of 0 is none";
+    EXPECT_EQ(influences, expected)
+        << "created at once outside the auto-collect mode; a remainder of 0 is none";
 
     influences.clear();
     ON_CALL(model, isPlimboGiftInAutoCollectMode()).WillByDefault(Return(true));
@@ -120,12 +123,14 @@ TEST_F(PrizeHelperTest, AnAwardItemShowsItsStarsAndUnclaimedRewardsAndAnnouncesE
     EXPECT_EQ(item->valueForKey("name"), "feed");
     auto* keys = static_cast<engine::Dictionary*>(item->objectForKey("notifications"));
     ASSERT_NE(keys, nullptr);
-    EXPECT_EQ(static_cast<engine::Dictionary*>(keys->objectForKey("Award.item"))->valueForKey("caption"), "Star 1");
+    EXPECT_EQ(static_cast<engine::Dictionary*>(keys->objectForKey("Award.item"))->valueForKey("caption"),
+              "Star 1");
     EXPECT_NE(keys->objectForKey("Award.star1"), nullptr);
     EXPECT_NE(keys->objectForKey("Award.star2"), nullptr);
     EXPECT_EQ(keys->objectForKey("Award.star3"), nullptr);
     EXPECT_EQ(keys->objectForKey("Award.reward1"), nullptr);
-    EXPECT_EQ(static_cast<engine::Dictionary*>(keys->objectForKey("Award.reward2"))->valueForKey("reward"), "2,500");
+    EXPECT_EQ(static_cast<engine::Dictionary*>(keys->objectForKey("Award.reward2"))->valueForKey("reward"),
+              "2,500");
     ASSERT_EQ(recorder.count("AwardAchieved"), 1u);
     EXPECT_EQ(recorder.posts()[0].value("awardName"), "feedAchieved");
 
@@ -141,8 +146,8 @@ TEST_F(PrizeHelperTest, TheDescriptionDialogShowsTheFirstStarStillToReach) {
     setStar("feed", 2, false, false, 1000, 2500, 1200);
     setStar("feed", 3, false, false);
     helper->handleAwardItemPressed("feed");
-    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"AwardsDescription.dialog", "AwardsDescription.item",
-                                                         "AwardDescription"}));
+    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"AwardsDescription.dialog",
+                                                          "AwardsDescription.item", "AwardDescription"}));
     EXPECT_EQ(recorder.posts()[2].value("description"), "description of star 2");
     EXPECT_EQ(recorder.posts()[2].value("moreToGo"), "1,500");
     EXPECT_EQ(recorder.posts()[2].value("reward"), "1,200");
@@ -185,7 +190,8 @@ TEST(HelperUtilsTextTest, WordWrapTable) {
         {"tiny", 25, "tiny"},
         {"averyveryverylongwordindeed and more", 10, "averyveryverylongwordindeed\n and more"},
     };
-    for (const Case& test : cases) EXPECT_EQ(HelperUtils::wordWrap(test.text, test.width), test.expected) << test.text;
+    for (const Case& test : cases)
+        EXPECT_EQ(HelperUtils::wordWrap(test.text, test.width), test.expected) << test.text;
 }
 
 TEST(HelperUtilsTextTest, SplitTable) {

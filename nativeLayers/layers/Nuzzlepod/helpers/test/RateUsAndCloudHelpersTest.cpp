@@ -37,7 +37,8 @@ TEST_F(RateUsHelperTest, ThePromptIsArmedOnlyPastTheLevelAndDelayAndShownOnce) {
     }
     RateUsHelper helper(model);
     helper.setArmed(true);
-    KZS::testing::NotificationRecorder recorder{"showRateUs", "logAnalyticsEvent", "logComplexAnalyticsEvent"};
+    KZS::testing::NotificationRecorder recorder{"showRateUs", "logAnalyticsEvent",
+                                                "logComplexAnalyticsEvent"};
     EXPECT_CALL(model, onShowRateUs()).Times(1);
     EXPECT_TRUE(helper.showRateUs());
     EXPECT_FALSE(helper.showRateUs()) << "disarmed";
@@ -100,7 +101,8 @@ protected:
 };
 
 TEST_F(CloudHelperTest, EnablingConnectsAndSyncsReallyCopyBetweenTheTwoFolders) {
-    KZS::testing::NotificationRecorder recorder{"connectToCloudButton", "dontUseCloudButton", "useCloudButton"};
+    KZS::testing::NotificationRecorder recorder{"connectToCloudButton", "dontUseCloudButton",
+                                                "useCloudButton"};
     cloud->notifyCloudButtonState();
     storage()->setLocalValue("Level", "4");
     storage()->setLocalValue("secret", "kept");

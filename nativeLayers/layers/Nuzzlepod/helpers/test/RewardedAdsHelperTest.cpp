@@ -39,9 +39,11 @@ protected:
         ads()->reset();
         ads()->setReady(1);
         ON_CALL(*screen, isCurrencyAvailable()).WillByDefault(Return(true));
-        ON_CALL(*screen, grantRVPrize(_, _, _)).WillByDefault(Invoke([this](int prize, bool given, bool doubled) {
-            calls.push_back("prize " + std::to_string(prize) + (given ? " given" : "") + (doubled ? " doubled" : ""));
-        }));
+        ON_CALL(*screen, grantRVPrize(_, _, _))
+            .WillByDefault(Invoke([this](int prize, bool given, bool doubled) {
+                calls.push_back("prize " + std::to_string(prize) + (given ? " given" : "") +
+                                (doubled ? " doubled" : ""));
+            }));
         ON_CALL(*screen, onPlayOnResult(_)).WillByDefault(Invoke([this](bool result) {
             calls.push_back(std::string("playOn ") + (result ? "yes" : "no"));
         }));

@@ -63,14 +63,16 @@ TEST_F(SocialAndPhotoHelpersTest, OnlyAFailureThePlayerAskedForIsShownAndOnlyOnc
 
 TEST_F(SocialAndPhotoHelpersTest, APhotoIsReportedSavedOnlyWhenTheGalleryAnswersSaved) {
     TakePhotoHelper helper(*screen);
-    KZS::testing::NotificationRecorder recorder{"screenshot.flash", "screenshot.saved", "screenshot.notsaved"};
+    KZS::testing::NotificationRecorder recorder{"screenshot.flash", "screenshot.saved",
+                                                "screenshot.notsaved"};
     EXPECT_CALL(*screen, runAnimation("takePhotoFlash", nullptr, false));
     EXPECT_CALL(*screen, takePhoto());
     EXPECT_TRUE(helper.handleTakePhotoStart(0.5f));
     wait(0.4);
     EXPECT_TRUE(recorder.posts().empty());
     wait(0.1);
-    EXPECT_EQ(recorder.names(), std::vector<std::string>{"screenshot.flash"}) << "the gallery has not answered";
+    EXPECT_EQ(recorder.names(), std::vector<std::string>{"screenshot.flash"})
+        << "the gallery has not answered";
     steps(1);
     EXPECT_EQ(recorder.names(), (std::vector<std::string>{"screenshot.flash", "screenshot.saved"}));
     EXPECT_EQ(GalleryService::lastSavedFile(), "gallery/photo-1.png");
@@ -86,14 +88,15 @@ TEST_F(SocialAndPhotoHelpersTest, ARefusedSaveIsNeverReportedSaved) {
     GalleryService::setPermission(false);  // withdrawn before the save
     EXPECT_CALL(*screen, takePhotoDidFinish());
     steps(3);
-    EXPECT_EQ(recorder.names(),
-              (std::vector<std::string>{"screenshot.flash", "screenshot.notsaved", "screenshot.done.kitchen"}));
+    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"screenshot.flash", "screenshot.notsaved",
+                                                          "screenshot.done.kitchen"}));
 }
 
 TEST_F(SocialAndPhotoHelpersTest, WithoutPermissionNothingIsFlashedAndThePlayerIsTold) {
     TakePhotoHelper helper(*screen);
     GalleryService::setPermission(false);
-    KZS::testing::NotificationRecorder recorder{"screenshot.flash", "screenshot.notsaved", "screenshot.done.kitchen"};
+    KZS::testing::NotificationRecorder recorder{"screenshot.flash", "screenshot.notsaved",
+                                                "screenshot.done.kitchen"};
     EXPECT_CALL(*screen, runAnimation).Times(0);
     EXPECT_FALSE(helper.handleTakePhotoStart(0.5f));
     steps(10);

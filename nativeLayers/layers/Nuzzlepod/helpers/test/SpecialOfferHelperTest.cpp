@@ -34,8 +34,8 @@ protected:
         FeatureTest::SetUp();
         KZS::ConfigurationService::instance()->reload();
         ON_CALL(*screen, scheduleSpecialOfferTick()).WillByDefault([this] {
-            engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { offers->update(dt); }, this,
-                                                                      1.0f, false, "offerTick");
+            engine::Director::getInstance()->getScheduler()->schedule(
+                [this](float dt) { offers->update(dt); }, this, 1.0f, false, "offerTick");
         });
         ON_CALL(*screen, unscheduleSpecialOfferTick()).WillByDefault([this] {
             engine::Director::getInstance()->getScheduler()->unschedule("offerTick", this);
@@ -56,7 +56,8 @@ protected:
 };
 
 TEST_F(SpecialOfferHelperTest, TheCountdownReadsHoursMinutesAndSecondsUntilItStops) {
-    for (const auto& c : std::vector<std::pair<int, const char*>>{{3725, "1:02:05"}, {59, "0:00:59"}, {0, ""}, {-4, ""}}) {
+    for (const auto& c :
+         std::vector<std::pair<int, const char*>>{{3725, "1:02:05"}, {59, "0:00:59"}, {0, ""}, {-4, ""}}) {
         EXPECT_EQ(SpecialOfferHelper::getClearTimeLabel(c.first), c.second) << c.first;
     }
     int remaining = 3;
@@ -66,8 +67,8 @@ TEST_F(SpecialOfferHelperTest, TheCountdownReadsHoursMinutesAndSecondsUntilItSto
     EXPECT_CALL(model, finishCurrentOffer()).Times(1);
     offers->showSpecialOffer(true);
     wait(6);
-    ASSERT_EQ(recorder.names(), (std::vector<std::string>{"SpecialOfferTick", "SpecialOfferTick", "SpecialOfferTick",
-                                                          "SpecialOfferStop"}));
+    ASSERT_EQ(recorder.names(), (std::vector<std::string>{"SpecialOfferTick", "SpecialOfferTick",
+                                                          "SpecialOfferTick", "SpecialOfferStop"}));
     EXPECT_EQ(recorder.posts()[0].value("remainingTime"), "0:00:03");
     EXPECT_EQ(recorder.posts()[2].value("remainingTime"), "0:00:01");
     EXPECT_EQ(recorder.posts()[0].value("remainingTimeLabel"), "OFFER ENDS IN:");

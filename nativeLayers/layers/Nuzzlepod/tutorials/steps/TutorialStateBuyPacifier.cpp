@@ -29,7 +29,8 @@ void TutorialStateBuyPacifier::onTick() {
     if (tutorial._currencyLabel) tutorial._currencyLabel->setString("190");
     // The marker may be pressed before the market opened, and the market may have closed
     // itself meanwhile: only a market still up is unloaded.
-    if (tutorial._marketLayer && tutorial._marketLayer->getParent()) tutorial.unloadLayer(tutorial._marketLayer.get());
+    if (tutorial._marketLayer && tutorial._marketLayer->getParent())
+        tutorial.unloadLayer(tutorial._marketLayer.get());
     tutorial._marketLayer = nullptr;
     TutorialCommon::dimmNode(tutorial._currencyParent, 0);
     tutorial.updatePacifierOverlay(true);

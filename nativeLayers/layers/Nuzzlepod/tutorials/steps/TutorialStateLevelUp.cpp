@@ -1,5 +1,7 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateLevelUp.h"
 
+#include <string>
+
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/nodes/Label.h"
@@ -8,7 +10,6 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZSprite.h"
-#include <string>
 
 using TutorialSteps::tutorialOf;
 

@@ -29,7 +29,8 @@ void TutorialStatePlaygroundCurrencies::onEnter() {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
     if (tutorial._tools) {
         tutorial._tools->runAction(engine::Sequence::create(
-            engine::DelayTime::create(0), engine::MoveBy::create(0, engine::Vec2(0, -0.4f * Qx2CC::scrn().height))));
+            engine::DelayTime::create(0),
+            engine::MoveBy::create(0, engine::Vec2(0, -0.4f * Qx2CC::scrn().height))));
     }
     TutorialSteps::setVisible(tutorial._currencyParent, true);
     TutorialSteps::setVisible(tutorial._homeButton, false);
@@ -47,12 +48,10 @@ void TutorialStatePlaygroundCurrencies::onTick() {
     if (!setupPending || elapsed <= 0) return;
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
     auto* center = KZS::NotificationCenter::sharedNotificationCenter();
-    center->addObserver("xpInfluenceArived", this, [this](const std::string&, const KZS::NotificationData&) {
-        heartCollected();
-    });
-    center->addObserver("CoinsInfluenceArived", this, [this](const std::string&, const KZS::NotificationData&) {
-        coinCollected();
-    });
+    center->addObserver("xpInfluenceArived", this,
+                        [this](const std::string&, const KZS::NotificationData&) { heartCollected(); });
+    center->addObserver("CoinsInfluenceArived", this,
+                        [this](const std::string&, const KZS::NotificationData&) { coinCollected(); });
     tutorial.createInfluence();
     tutorial.createGiftCoins(kGiftCoins);
     TutorialSteps::fillBar(tutorial._funParent, 40, 1.7f);

@@ -25,16 +25,19 @@ void TutorialStatePlimboGiftClick::onEnter() {
         tutorial.runAnimation(gift->getReadyAnimation(), nullptr, false);
     }
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "xpInfluenceArived", this, [this](const std::string&, const KZS::NotificationData&) { heartCollected(); });
+        "xpInfluenceArived", this,
+        [this](const std::string&, const KZS::NotificationData&) { heartCollected(); });
     KZS::UserDataCloudAdapter::instance()->remove("giftForced", true);
 }
 
 void TutorialStatePlimboGiftClick::heartCollected() {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    const bool bedroomAtLevel3 =
-        tutorial._currentLocation == "bedroom" && tutorial._levelLabel && tutorial._levelLabel->getString() == "3";
+    const bool bedroomAtLevel3 = tutorial._currentLocation == "bedroom" && tutorial._levelLabel &&
+                                 tutorial._levelLabel->getString() == "3";
     const float percent = bedroomAtLevel3 ? kBedroomLevel3Bar : float(tutorial.getXpForCurrentLocation());
     TutorialSteps::fillBar(tutorial._levelProgressParent, percent, kLevelBarRise);
 }
 
-void TutorialStatePlimboGiftClick::onExit() { KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this); }
+void TutorialStatePlimboGiftClick::onExit() {
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+}

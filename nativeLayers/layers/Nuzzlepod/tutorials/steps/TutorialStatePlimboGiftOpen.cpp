@@ -18,12 +18,14 @@ void TutorialStatePlimboGiftOpen::onEnter() {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
     if (tutorial._homeButton) tutorial._homeButton->setVisible(true);
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "xpInfluenceArived", this, [this](const std::string&, const KZS::NotificationData&) { heartCollected(); });
+        "xpInfluenceArived", this,
+        [this](const std::string&, const KZS::NotificationData&) { heartCollected(); });
 }
 
 void TutorialStatePlimboGiftOpen::heartCollected() {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    TutorialSteps::fillBar(tutorial._levelProgressParent, float(tutorial.getXpForCurrentLocation()), kLevelBarRise);
+    TutorialSteps::fillBar(tutorial._levelProgressParent, float(tutorial.getXpForCurrentLocation()),
+                           kLevelBarRise);
 }
 
 void TutorialStatePlimboGiftOpen::onExit() {

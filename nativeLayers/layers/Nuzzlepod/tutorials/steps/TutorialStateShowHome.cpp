@@ -16,4 +16,6 @@ void TutorialStateShowHome::onTick() {
     if (tutorial._homePressed) tutorial.moveToNextStage();
 }
 
-void TutorialStateShowHome::onExit() { TutorialSteps::tutorialOf(*this).stopAnimationIfRunning("tutorialHomeHelp"); }
+void TutorialStateShowHome::onExit() {
+    TutorialSteps::tutorialOf(*this).stopAnimationIfRunning("tutorialHomeHelp");
+}

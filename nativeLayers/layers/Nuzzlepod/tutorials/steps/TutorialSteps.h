@@ -6,7 +6,7 @@ class NuzzlepodOndiTutorialViewController;
 namespace engine {
 class Action;
 class Node;
-}
+}  // namespace engine
 
 // What the intro tutorial's steps share.
 namespace TutorialSteps {

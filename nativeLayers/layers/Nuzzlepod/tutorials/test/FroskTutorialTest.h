@@ -34,14 +34,15 @@ inline std::string guide(const std::string& stages) {
 // A stage ending on the next button; rest holds further keys (actions, goPrevOnBackButton).
 inline std::string stage(const std::string& name, const std::string& rest = "",
                          const std::string& endType = "clickNext") {
-    return "<dict><key>stageName</key><string>" + name + "</string><key>stageEndType</key><string>" + endType +
-           "</string>" + rest + "</dict>";
+    return "<dict><key>stageName</key><string>" + name + "</string><key>stageEndType</key><string>" +
+           endType + "</string>" + rest + "</dict>";
 }
 
 inline const std::string kGoPrev = "<key>goPrevOnBackButton</key><true/>";
 
 // One action entry; fields are (key, value XML) pairs.
-inline std::string action(const std::string& type, std::initializer_list<std::pair<const char*, std::string>> fields = {}) {
+inline std::string action(const std::string& type,
+                          std::initializer_list<std::pair<const char*, std::string>> fields = {}) {
     std::string text = "<dict><key>type</key><string>" + type + "</string>";
     for (const auto& field : fields) text += "<key>" + std::string(field.first) + "</key>" + field.second;
     return text + "</dict>";
@@ -51,12 +52,15 @@ inline std::string text(const std::string& value) { return "<string>" + value + 
 inline std::string integer(int value) { return "<integer>" + std::to_string(value) + "</integer>"; }
 inline std::string real(float value) { return "<real>" + std::to_string(value) + "</real>"; }
 
-inline std::string actions(const std::string& list) { return "<key>actions</key><array>" + list + "</array>"; }
+inline std::string actions(const std::string& list) {
+    return "<key>actions</key><array>" + list + "</array>";
+}
 inline std::string afterBack(const std::string& list) {
     return "<key>actionsAfterBack</key><array>" + list + "</array>";
 }
 
-inline void post(const std::string& name, std::initializer_list<std::pair<const char*, std::string>> fields = {}) {
+inline void post(const std::string& name,
+                 std::initializer_list<std::pair<const char*, std::string>> fields = {}) {
     KZS::NotificationData data;
     if (fields.size() > 0) {
         data.dictionary = engine::Dictionary::create();
@@ -104,18 +108,26 @@ protected:
 
     // Timelines of the layout besides the fixed ones.
     void writeTutorialLayout(const std::vector<std::string>& extraTimelines = {}) {
-        std::vector<std::string> names = {"hideSkip",       "hideDarker",          "hideBlocker",
-                                          "GuideHelp.s1",   "GuideHelpOut.s1",     "GuideHelp.s2",
-                                          "GuideHelpOut.s2", "itemsPanelRefresh",  "toolButtonsShift",
-                                          "toolButtonsShiftBack", "wave",          "dance"};
+        std::vector<std::string> names = {"hideSkip",
+                                          "hideDarker",
+                                          "hideBlocker",
+                                          "GuideHelp.s1",
+                                          "GuideHelpOut.s1",
+                                          "GuideHelp.s2",
+                                          "GuideHelpOut.s2",
+                                          "itemsPanelRefresh",
+                                          "toolButtonsShift",
+                                          "toolButtonsShiftBack",
+                                          "wave",
+                                          "dance"};
         names.insert(names.end(), extraTimelines.begin(), extraTimelines.end());
         std::string sequences;
         for (const std::string& name : names) {
             if (!sequences.empty()) sequences += ",";
             sequences += R"({"name": ")" + name + R"(", "duration": 1.0})";
         }
-        writeLayout(Tutorial::kLayout, R"({"name": "$name", "type": "string", "value": "tutorial"})", outlets(),
-                    sequences);
+        writeLayout(Tutorial::kLayout, R"({"name": "$name", "type": "string", "value": "tutorial"})",
+                    outlets(), sequences);
     }
 
     Tutorial* createTutorial() {
@@ -129,8 +141,10 @@ protected:
     Tutorial* showTutorial() {
         Tutorial* tutorial = createTutorial();
         engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) director->replaceScene(NuzzlepodSceneManager::sceneFor(tutorial));
-        else director->runWithScene(NuzzlepodSceneManager::sceneFor(tutorial));
+        if (director->getRunningScene())
+            director->replaceScene(NuzzlepodSceneManager::sceneFor(tutorial));
+        else
+            director->runWithScene(NuzzlepodSceneManager::sceneFor(tutorial));
         steps(1);
         return tutorial;
     }
@@ -174,24 +188,59 @@ private:
     static std::string outlets() {
         const std::string bar = node("NuzProgressBar", "", node("KZSprite", ""));
         const std::vector<std::pair<std::string, std::string>> plain = {
-            {"KZNode", "_foreground"}, {"KZNode", "_help"}, {"KZPressableNode", "_miniGame"},
-            {"KZNode", "_header"}, {"KZNode", "_footer"}, {"KZNode", "_headerForMiniGame"},
-            {"KZNode", "_babyWants"}, {"KZNode", "_dialogs"}, {"KZLabelTTF", "_levelLabel"},
-            {"KZLabelTTF", "_currencyLabel"}, {"KZNode", "_character"}, {"KZNode", "_categories"},
-            {"KZNode", "_mouthNode"}, {"NuzProgressBar", "_levelProgress"}, {"KZLabelTTF", "_highScoreLabel"},
-            {"KZLabelTTF", "_coinsLabel"}, {"GiftNode", "_giftNode"}, {"KZNode", "_camera"},
-            {"KZNode", "_dressupPanel"}, {"KZNode", "_gotoMarketBag"}, {"KZSprite", "_nodeFeathers"},
-            {"KZSprite", "_nodeGuitars"}, {"KZSprite", "_nodeSpeakers"}, {"KZSprite", "_nodeBurnt"},
-            {"KZNode", "_nodeMapBank"}, {"KZNode", "_nodeMapCinema"}, {"KZNode", "_nodeMapHome"},
-            {"KZNode", "_nodeMapMarket"}, {"KZNode", "_nodeMapPlayground"}, {"KZNode", "_nodeMapSalon"},
-            {"KZSprite", "_hungerInfluence"}, {"KZSprite", "_hygineInfluence"}, {"KZSprite", "_funInfluence"},
-            {"KZSprite", "_energyInfluence"}, {"KZSprite", "_xpInfluence"}, {"KZSprite", "_currencyInfluence"},
-            {"KZNode", "_influenceDepartureNode"}, {"KZNode", "_influenceLendingNode"},
-            {"KZNode", "_influenceLendingTutorialNode"}, {"KZNode", "_touchBlocker"}, {"KZNode", "_debugManager"},
-            {"KZNode", "_loadingScreen"}, {"KZPressableNode", "_nodeDecorations"}, {"KZNode", "_homeCloseButton"},
-            {"KZNode", "_tutorialInstructions"}, {"KZLabelTTF", "_stageLabel"}, {"KZSprite", "_waterTap"},
-            {"KZNode", "_sheetsBtn"}, {"KZNode", "_currencyParent"}, {"KZNode", "_lampNode"},
-            {"KZNode", "_midButtonsParent"}, {"KZNode", "_helpParent"}, {"KZPressableSprite", "_tutorialSkip"},
+            {"KZNode", "_foreground"},
+            {"KZNode", "_help"},
+            {"KZPressableNode", "_miniGame"},
+            {"KZNode", "_header"},
+            {"KZNode", "_footer"},
+            {"KZNode", "_headerForMiniGame"},
+            {"KZNode", "_babyWants"},
+            {"KZNode", "_dialogs"},
+            {"KZLabelTTF", "_levelLabel"},
+            {"KZLabelTTF", "_currencyLabel"},
+            {"KZNode", "_character"},
+            {"KZNode", "_categories"},
+            {"KZNode", "_mouthNode"},
+            {"NuzProgressBar", "_levelProgress"},
+            {"KZLabelTTF", "_highScoreLabel"},
+            {"KZLabelTTF", "_coinsLabel"},
+            {"GiftNode", "_giftNode"},
+            {"KZNode", "_camera"},
+            {"KZNode", "_dressupPanel"},
+            {"KZNode", "_gotoMarketBag"},
+            {"KZSprite", "_nodeFeathers"},
+            {"KZSprite", "_nodeGuitars"},
+            {"KZSprite", "_nodeSpeakers"},
+            {"KZSprite", "_nodeBurnt"},
+            {"KZNode", "_nodeMapBank"},
+            {"KZNode", "_nodeMapCinema"},
+            {"KZNode", "_nodeMapHome"},
+            {"KZNode", "_nodeMapMarket"},
+            {"KZNode", "_nodeMapPlayground"},
+            {"KZNode", "_nodeMapSalon"},
+            {"KZSprite", "_hungerInfluence"},
+            {"KZSprite", "_hygineInfluence"},
+            {"KZSprite", "_funInfluence"},
+            {"KZSprite", "_energyInfluence"},
+            {"KZSprite", "_xpInfluence"},
+            {"KZSprite", "_currencyInfluence"},
+            {"KZNode", "_influenceDepartureNode"},
+            {"KZNode", "_influenceLendingNode"},
+            {"KZNode", "_influenceLendingTutorialNode"},
+            {"KZNode", "_touchBlocker"},
+            {"KZNode", "_debugManager"},
+            {"KZNode", "_loadingScreen"},
+            {"KZPressableNode", "_nodeDecorations"},
+            {"KZNode", "_homeCloseButton"},
+            {"KZNode", "_tutorialInstructions"},
+            {"KZLabelTTF", "_stageLabel"},
+            {"KZSprite", "_waterTap"},
+            {"KZNode", "_sheetsBtn"},
+            {"KZNode", "_currencyParent"},
+            {"KZNode", "_lampNode"},
+            {"KZNode", "_midButtonsParent"},
+            {"KZNode", "_helpParent"},
+            {"KZPressableSprite", "_tutorialSkip"},
             {"KZPressableSprite", "_homeButton"}};
         std::string text = node("KZNode", "_background", node("KZNode", "", "", toolId("_characterBlocker")));
         text += "," + node("KZNode", "_tools",
@@ -199,7 +248,8 @@ private:
                                node("KZNode", "", "", toolId("closeDUPanel")));
         for (const auto& entry : plain) text += "," + node(entry.first, entry.second);
         text += "," + node("KZSprite", "_levelProgressParent", bar);
-        for (const char* need : {"_needParentFun", "_needParentHunger", "_needParentHygiene", "_needParentEnergy"})
+        for (const char* need :
+             {"_needParentFun", "_needParentHunger", "_needParentHygiene", "_needParentEnergy"})
             text += "," + node("KZPressableNode", need, bar);
         return text;
     }

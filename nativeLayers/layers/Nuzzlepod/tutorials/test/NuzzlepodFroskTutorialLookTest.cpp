@@ -23,9 +23,10 @@ protected:
     void SetUp() override {
         FroskTutorialTest::SetUp();
         for (int state : {1, 2}) {
-            writeAsset("ccb/CCBs/Frosks/frosk" + std::to_string(state) + ".ccbi",
-                       R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "characterState)" +
-                           std::to_string(state) + R"("}]}})");
+            writeAsset(
+                "ccb/CCBs/Frosks/frosk" + std::to_string(state) + ".ccbi",
+                R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "characterState)" +
+                    std::to_string(state) + R"("}]}})");
         }
         writePng("ccb/xp.png", 20, 20);
         writeGuide(stage("s1"));
@@ -34,7 +35,8 @@ protected:
     static Names layersIn(engine::Node* parent) {
         Names names;
         for (engine::Node* child : parent->getChildren()) {
-            if (auto* layer = dynamic_cast<KZSubLayer*>(child)) names.push_back(layer->getStringProperty("name"));
+            if (auto* layer = dynamic_cast<KZSubLayer*>(child))
+                names.push_back(layer->getStringProperty("name"));
         }
         return names;
     }
@@ -47,7 +49,8 @@ protected:
     }
 
     static void createInfluence(const std::string& influenceeId, const std::string& id = "4") {
-        post("CreateInfluence", {{"influenceeId", influenceeId}, {"influenceId", id}, {"influenceValue", "10"}});
+        post("CreateInfluence",
+             {{"influenceeId", influenceeId}, {"influenceId", id}, {"influenceValue", "10"}});
     }
 
     static std::vector<InfluenceSprite*> flying(engine::Node* header) {
@@ -70,7 +73,8 @@ TEST_F(NuzzlepodFroskTutorialLookTest, TheFirstLookLoadsLaterChangesAreAnnounced
     tutorial->changeVisualState(1);
     EXPECT_EQ(layersIn(tutorial->_character), Names{"characterState1"});
     tutorial->changeVisualState(2);
-    EXPECT_EQ(recorder.names(), (Names{"character.anystate.enter", "character.state1.exit", "character.state2.enter"}));
+    EXPECT_EQ(recorder.names(),
+              (Names{"character.anystate.enter", "character.state1.exit", "character.state2.enter"}));
     EXPECT_EQ(layersIn(tutorial->_character), Names{"characterState1"});
     EXPECT_EQ(tutorial->m_previousVisualState, 1);
 }
@@ -137,7 +141,8 @@ TEST_F(NuzzlepodFroskTutorialLookTest, TheLastInfluenceOutlivesItsFlightSafely) 
     EXPECT_EQ(tutorial->getNode("_tempXpNode"), nullptr);
     KZS::testing::ExpectedAssertions expected;
     tutorial->tutorialActionSetVisibleOn("s1", "_tempXpNode");
-    EXPECT_EQ(reported(), Names{"Tutorial action failed: Stage= s1 action=setVisibleOn illegal node=\"_tempXpNode\""});
+    EXPECT_EQ(reported(),
+              Names{"Tutorial action failed: Stage= s1 action=setVisibleOn illegal node=\"_tempXpNode\""});
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ class NuzzlepodFroskTutorialRoomsTest : public FroskTutorialTest {
 protected:
     void SetUp() override {
         FroskTutorialTest::SetUp();
-        for (const char* room : {"livingroom", "kitchen", "kitchenMarket", "bathroom", "bedroom", "dressup", "playground"}) {
+        for (const char* room :
+             {"livingroom", "kitchen", "kitchenMarket", "bathroom", "bedroom", "dressup", "playground"}) {
             writeRoom(room);
         }
         writeSubLayer("ccb/CCBs/UI/UI_dressupTools.ccbi", "dressup");
@@ -45,14 +46,15 @@ protected:
     void writeRoom(const std::string& room) {
         writeAsset("ccb/CCBs/Scenes/" + room + "Background.ccbi",
                    R"({"root": {"class": "KZSubLayer", "properties": [)" + property("name", room) + "," +
-                       property("on" + room + ".exit", room + "Leave") + R"(]}, "sequences": [{"name": ")" + room +
-                       R"(Leave", "duration": 0.3}]})");
+                       property("on" + room + ".exit", room + "Leave") + R"(]}, "sequences": [{"name": ")" +
+                       room + R"(Leave", "duration": 0.3}]})");
         writeSubLayer("ccb/CCBs/Scenes/" + room + "Foreground.ccbi", room);
         writeSubLayer("ccb/CCBs/Scenes/" + room + "Help.ccbi", room);
     }
 
     void writeSubLayer(const std::string& file, const std::string& name, const std::string& children = "") {
-        std::string text = R"({"root": {"class": "KZSubLayer", "properties": [)" + property("name", name) + "]";
+        std::string text =
+            R"({"root": {"class": "KZSubLayer", "properties": [)" + property("name", name) + "]";
         if (!children.empty()) text += R"(, "children": [)" + children + "]";
         writeAsset(file, text + "}}");
     }
@@ -61,7 +63,8 @@ protected:
     Tutorial* inTheLivingRoom(const std::string& stages = stage("s1")) {
         writeGuide(stages);
         Tutorial* tutorial = showTutorial();
-        tutorial->tryLoadLayer(tutorial->_background, "ccb/CCBs/Scenes/livingroomBackground.ccbi", -1, false, false);
+        tutorial->tryLoadLayer(tutorial->_background, "ccb/CCBs/Scenes/livingroomBackground.ccbi", -1, false,
+                               false);
         steps(1);
         return tutorial;
     }
@@ -69,7 +72,8 @@ protected:
     static Names layersIn(engine::Node* parent) {
         Names names;
         for (engine::Node* child : parent->getChildren()) {
-            if (auto* layer = dynamic_cast<KZSubLayer*>(child)) names.push_back(layer->getStringProperty("name"));
+            if (auto* layer = dynamic_cast<KZSubLayer*>(child))
+                names.push_back(layer->getStringProperty("name"));
         }
         return names;
     }
@@ -82,12 +86,12 @@ protected:
 // timeline ends: the old layers go and the stage hears of the new room. A second move
 // meanwhile, and a move to the room the pet is in, are refused.
 TEST_F(NuzzlepodFroskTutorialRoomsTest, AMoveEndsWithTheOldRoomsLeaveTimeline) {
-    Tutorial* tutorial = inTheLivingRoom(stage("toKitchen", "<key>stageEndLocation</key><string>kitchen</string>",
-                                               "enterLocation") +
-                                         stage("next"));
-    NotificationRecorder recorder{"livingroom.exit", "livingroom.tools1exit", "livingroom.tools2exit", "kitchen.enter",
-                                  "location.changeStarted", "locationChanged", "location.changeEnded",
-                                  "kitchen.tools1exit"};
+    Tutorial* tutorial = inTheLivingRoom(
+        stage("toKitchen", "<key>stageEndLocation</key><string>kitchen</string>", "enterLocation") +
+        stage("next"));
+    NotificationRecorder recorder{"livingroom.exit",      "livingroom.tools1exit",  "livingroom.tools2exit",
+                                  "kitchen.enter",        "location.changeStarted", "locationChanged",
+                                  "location.changeEnded", "kitchen.tools1exit"};
     EXPECT_TRUE(tutorial->moveToLocation("kitchen", false));
     EXPECT_EQ(recorder.names(), (Names{"livingroom.exit", "livingroom.tools2exit", "kitchen.enter",
                                        "location.changeStarted", "locationChanged"}));
@@ -105,7 +109,8 @@ TEST_F(NuzzlepodFroskTutorialRoomsTest, AMoveEndsWithTheOldRoomsLeaveTimeline) {
     EXPECT_FALSE(tutorial->moveToLocation("kitchen", false));
     recorder.clear();
     EXPECT_TRUE(tutorial->moveToLocation("bathroom", false));
-    EXPECT_EQ(recorder.names()[0], "kitchen.tools1exit") << "the buttons were shifted back on entering the kitchen";
+    EXPECT_EQ(recorder.names()[0], "kitchen.tools1exit")
+        << "the buttons were shifted back on entering the kitchen";
 }
 
 // A room with nothing on the stage (no layer of it was loaded) has no leave timeline: its
@@ -149,12 +154,9 @@ TEST_F(NuzzlepodFroskTutorialRoomsTest, RoomsKeepTheHouseRoomTheFooterAndTheirTo
         bool undress;
     };
     const Case cases[] = {
-        {"kitchen", "kitchen", true, {}, false},
-        {"bathroom", "bathroom", true, {}, true},
-        {"bedroom", "bedroom", true, {}, true},
-        {"dressup", "", false, {"dressup"}, false},
-        {"kitchenMarket", "", false, {}, false},
-        {"playground", "", true, {"playground"}, false},
+        {"kitchen", "kitchen", true, {}, false}, {"bathroom", "bathroom", true, {}, true},
+        {"bedroom", "bedroom", true, {}, true},  {"dressup", "", false, {"dressup"}, false},
+        {"kitchenMarket", "", false, {}, false}, {"playground", "", true, {"playground"}, false},
     };
     for (const Case& c : cases) {
         Tutorial* tutorial = inTheLivingRoom();
@@ -176,15 +178,16 @@ TEST_F(NuzzlepodFroskTutorialRoomsTest, RoomsKeepTheHouseRoomTheFooterAndTheirTo
 TEST_F(NuzzlepodFroskTutorialRoomsTest, ThePlaygroundsToolsShiftWhileAMiniGameRuns) {
     const std::string shift = R"(, "sequences": [{"name": "toolButtonsShift", "duration": 0.3}])";
     writeAsset("ccb/CCBs/Scenes/playgroundBackground.ccbi",
-               R"({"root": {"class": "KZSubLayer", "properties": [)" + property("name", "playground") + "]}" + shift +
-                   "}");
-    writeAsset("ccb/CCBs/UI/UI_playgroundTools.ccbi",
-               R"({"root": {"class": "KZSubLayer", "properties": [)" + property("name", "playground") + "]}" + shift +
-                   "}");
+               R"({"root": {"class": "KZSubLayer", "properties": [)" + property("name", "playground") + "]}" +
+                   shift + "}");
+    writeAsset("ccb/CCBs/UI/UI_playgroundTools.ccbi", R"({"root": {"class": "KZSubLayer", "properties": [)" +
+                                                          property("name", "playground") + "]}" + shift +
+                                                          "}");
     struct MiniGames {
         MiniGames() {
             CExternalGameLayerFactory::instance()->reset();
-            GamesManager::setLevelDataSource([](const std::string&) { return qxzorb::QXDictionary::create(); });
+            GamesManager::setLevelDataSource(
+                [](const std::string&) { return qxzorb::QXDictionary::create(); });
         }
         ~MiniGames() {
             GamesManager::setLevelDataSource(nullptr);
@@ -213,8 +216,10 @@ TEST_F(NuzzlepodFroskTutorialRoomsTest, ThePlaygroundsToolsShiftWhileAMiniGameRu
 TEST_F(NuzzlepodFroskTutorialRoomsTest, TheMapOpensBlockedAndClosesWithItsDialog) {
     writeSubLayer("ccb/CCBs/UI/dialogs/home.ccbi", "home",
                   R"({"class": "KZNode", "properties": [)" + property("toolId", "mirrors") + "]}," +
-                      R"({"class": "KZPressableNode", "properties": [)" + property("location", "kitchen") + "]}");
-    Tutorial* tutorial = inTheLivingRoom(stage("home", "", "pressHome") + stage("map", "", "enterMap") + stage("last"));
+                      R"({"class": "KZPressableNode", "properties": [)" + property("location", "kitchen") +
+                      "]}");
+    Tutorial* tutorial =
+        inTheLivingRoom(stage("home", "", "pressHome") + stage("map", "", "enterMap") + stage("last"));
     NotificationRecorder recorder{"home.dialog", "home.livingroom", "MapWithoutAd"};
     tutorial->homePressed(nullptr);
     EXPECT_EQ(recorder.names(), (Names{"home.dialog", "home.livingroom", "MapWithoutAd"}));
@@ -224,7 +229,8 @@ TEST_F(NuzzlepodFroskTutorialRoomsTest, TheMapOpensBlockedAndClosesWithItsDialog
     EXPECT_EQ(currentName(tutorial), "map");
 
     // The dialog as the map's loader node puts it under the dialogs.
-    KZLayer* map = tutorial->tryLoadLayer(tutorial->_dialogs, "ccb/CCBs/UI/dialogs/home.ccbi", -1, false, false);
+    KZLayer* map =
+        tutorial->tryLoadLayer(tutorial->_dialogs, "ccb/CCBs/UI/dialogs/home.ccbi", -1, false, false);
     ASSERT_NE(map, nullptr);
     tutorial->homePressed(nullptr);
     EXPECT_FALSE(KZLayer::getChildByProperty(map, "toolId", "mirrors")->isVisible());
@@ -299,7 +305,8 @@ TEST_F(NuzzlepodFroskTutorialRoomsTest, ItemsShowWhatTheTutorialCharacterHas) {
     Tutorial* tutorial = inTheLivingRoom();
     ON_CALL(model, getToolsForLocation("kitchen"))
         .WillByDefault(Return(std::list<std::string>{"veg1", "outfit13", "veg2", "cake"}));
-    for (const char* tool : {"veg1", "outfit13", "veg2"}) ON_CALL(model, getToolCategory(tool)).WillByDefault(Return("veg"));
+    for (const char* tool : {"veg1", "outfit13", "veg2"})
+        ON_CALL(model, getToolCategory(tool)).WillByDefault(Return("veg"));
     ON_CALL(model, getToolRequiredLevel("veg1")).WillByDefault(Return(1));
     ON_CALL(model, getToolRequiredLevel("outfit13")).WillByDefault(Return(1));
     ON_CALL(model, getToolRequiredLevel("veg2")).WillByDefault(Return(3));
@@ -341,15 +348,16 @@ TEST_F(NuzzlepodFroskTutorialRoomsTest, ItemsShowWhatTheTutorialCharacterHas) {
 // Pressing an owned item puts it on in place, keeps the tutorial's outfit (unless the pet
 // scene used it already) and tells the stage; an item not owned only shows its overlays.
 TEST_F(NuzzlepodFroskTutorialRoomsTest, AnOwnedItemIsPutOnAndTellsTheStage) {
-    writeSubLayer("ccb/CCBs/UI/UI_dressupTools.ccbi", "dressup",
-                  R"({"class": "KZNode", "properties": [)" + property("name", "filler") + "]}," +
-                      R"({"class": "KZNode", "properties": [)" + property("name", "outfit13") + R"(], "children": [)" +
-                      R"({"class": "KZNode", "properties": [)" + property("name", "outfit13") + "," +
-                      property("categoryId", "Outfits") + "]}," +
-                      R"({"class": "KZPressableNode", "properties": [)" + property("toolId", "outfit13Button") + "]}," +
-                      R"({"class": "KZNode", "properties": [)" + property("overlayId", "available") + "]}]}," +
-                      R"({"class": "KZNode", "properties": [)" + property("name", "veg1") + R"(], "children": [)" +
-                      R"({"class": "KZPressableNode", "properties": [)" + property("toolId", "veg1Button") + "]}]}");
+    writeSubLayer(
+        "ccb/CCBs/UI/UI_dressupTools.ccbi", "dressup",
+        R"({"class": "KZNode", "properties": [)" + property("name", "filler") + "]}," +
+            R"({"class": "KZNode", "properties": [)" + property("name", "outfit13") + R"(], "children": [)" +
+            R"({"class": "KZNode", "properties": [)" + property("name", "outfit13") + "," +
+            property("categoryId", "Outfits") + "]}," + R"({"class": "KZPressableNode", "properties": [)" +
+            property("toolId", "outfit13Button") + "]}," + R"({"class": "KZNode", "properties": [)" +
+            property("overlayId", "available") + "]}]}," + R"({"class": "KZNode", "properties": [)" +
+            property("name", "veg1") + R"(], "children": [)" +
+            R"({"class": "KZPressableNode", "properties": [)" + property("toolId", "veg1Button") + "]}]}");
     Tutorial* tutorial = inTheLivingRoom(
         stage("wear", "<key>stageEndTools</key><string>outfit13</string>", "toolUse") + stage("next"));
     tutorial->moveToLocation("dressup", false);

@@ -53,7 +53,8 @@ TEST_F(NuzzlepodFroskTutorialSampleTest, TheEditionsGuideAndLayoutsPlayIntoTheKi
     tutorial->moveToLocationPressed(KZLayer::getChildByProperty(map, "location", "kitchen"));
     wait(1.0);
     EXPECT_EQ(tutorial->getCurrentLocation(), "kitchen");
-    EXPECT_EQ(KZLayer::getChildByProperty(tutorial->_dialogs, "name", "home"), nullptr) << "the map closed itself";
+    EXPECT_EQ(KZLayer::getChildByProperty(tutorial->_dialogs, "name", "home"), nullptr)
+        << "the map closed itself";
     EXPECT_EQ(KZLayer::getChildByProperty(tutorial->_background, "name", "livingroom"), nullptr);
     EXPECT_FALSE(tutorial->m_dialogOpen);
     EXPECT_EQ(current(tutorial), "kitchenXp");

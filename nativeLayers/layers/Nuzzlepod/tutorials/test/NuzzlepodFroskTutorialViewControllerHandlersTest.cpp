@@ -8,8 +8,8 @@
 #include "kzs/testing/ExpectedAssertions.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
-#include "nodes/KZNode.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/test/FroskTutorialTest.h"
+#include "nodes/KZNode.h"
 
 namespace {
 
@@ -123,7 +123,8 @@ TEST_F(NuzzlepodFroskTutorialViewControllerHandlersTest, OnlyTheMobileStartActs)
     auto* audio = qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine();
     audio->playBackgroundMusic("music.mp3", true, 0);
     Recorder recorder{"NotifMobileRun"};
-    for (const char* name : {"NotifLampOn", "NotifLampOff", "NotifMobileOff"}) post(name, {{"notificationId", name}});
+    for (const char* name : {"NotifLampOn", "NotifLampOff", "NotifMobileOff"})
+        post(name, {{"notificationId", name}});
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     EXPECT_EQ(recorder.count("NotifMobileRun"), 0u);
     post("NotifMobileOn", {{"notificationId", "NotifMobileOn"}});
@@ -140,7 +141,8 @@ TEST_F(NuzzlepodFroskTutorialViewControllerHandlersTest, ProfileShowsTheTutorial
     tutorial->tutorialActionSetLevel("s1", 7);
     Recorder recorder{"Profile.data", "characterState1", "Profile.livingroom"};
     tutorial->profilePressed(nullptr);
-    ASSERT_EQ(recorder.names(), (std::vector<std::string>{"Profile.data", "characterState1", "Profile.livingroom"}));
+    ASSERT_EQ(recorder.names(),
+              (std::vector<std::string>{"Profile.data", "characterState1", "Profile.livingroom"}));
     const Recorder::Post& data = recorder.posts().front();
     EXPECT_EQ(data.value("name"), "Frosk");
     EXPECT_EQ(data.value("level"), "Level 7");
@@ -155,9 +157,9 @@ TEST_F(NuzzlepodFroskTutorialViewControllerHandlersTest, HeaderMembersGoWithThei
     tutorial->setLevelString();
     EXPECT_EQ(tutorial->_levelLabel->getString(), "3");
     tutorial->headerLayerUnloaded(nullptr);
-    for (const char* name : {"_levelLabel", "_currencyLabel", "_levelProgress", "_hungerInfluence",
-                             "_hygineInfluence", "_funInfluence", "_energyInfluence", "_xpInfluence",
-                             "_currencyInfluence"}) {
+    for (const char* name :
+         {"_levelLabel", "_currencyLabel", "_levelProgress", "_hungerInfluence", "_hygineInfluence",
+          "_funInfluence", "_energyInfluence", "_xpInfluence", "_currencyInfluence"}) {
         EXPECT_EQ(tutorial->getNode(name), nullptr) << name;
     }
     EXPECT_NE(tutorial->getNode("_levelProgressParent"), nullptr);

@@ -29,7 +29,8 @@ std::string marked(const std::string& name, const std::string& rest = "") {
 }
 
 int runs(const std::string& stageName, const std::string& node = "_camera") {
-    const std::string line = "Tutorial action: Stage= " + stageName + " action=setVisibleOn node=" + node + "\n";
+    const std::string line =
+        "Tutorial action: Stage= " + stageName + " action=setVisibleOn node=" + node + "\n";
     const std::vector<std::string> lines = traces();
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
@@ -38,7 +39,8 @@ int runs(const std::string& stageName, const std::string& node = "_camera") {
 std::vector<std::string> backPressTraces() {
     std::vector<std::string> lines;
     for (const std::string& line : traces())
-        if (line.rfind("NuzzlepodFroskTutorialViewController::onBackPressed", 0) == 0 || line.rfind("elfInView=", 0) == 0)
+        if (line.rfind("NuzzlepodFroskTutorialViewController::onBackPressed", 0) == 0 ||
+            line.rfind("elfInView=", 0) == 0)
             lines.push_back(line);
     return lines;
 }
@@ -216,7 +218,8 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, AfterABackWalkTheStagesGoForwar
 
 // A tool in the hand holds the suspendable timelines of a stage; the next stage runs its own.
 TEST_F(NuzzlepodFroskTutorialViewControllerTest, AStageMoveEndsTheSuspension) {
-    const std::string wave = actions(action("animation", {{"name", text("wave")}, {"allowSuspend", "<true/>"}}));
+    const std::string wave =
+        actions(action("animation", {{"name", text("wave")}, {"allowSuspend", "<true/>"}}));
     writeGuide(stage("s1", wave) + stage("s2", wave));
     Tutorial* tutorial = showTutorial();
     tutorial->stopAnimationIfRunning("wave");
@@ -244,15 +247,48 @@ TEST_F(NuzzlepodFroskTutorialViewControllerTest, BackButtonTable) {
         bool cover;
     };
     const Case cases[] = {
-        {"skip dialog open", true, true, true, true, "closePopUps", "closeSkipDialog", {"skipTutorialClose"}, "s2",
+        {"skip dialog open",
+         true,
+         true,
+         true,
+         true,
+         "closePopUps",
+         "closeSkipDialog",
+         {"skipTutorialClose"},
+         "s2",
          false},
         {"help in", false, true, true, true, "closePopUps", "removeHelp", {}, "s2", false},
-        {"map open", false, false, true, false, "closePopUps", "closeMapDialog", {"closeAllDialogs"}, "s1", false},
-        {"nothing open", false, false, false, true, "closePopUps", nullptr, {}, "s2", false},
-        {"skip offered", false, false, false, true, "moveToCoverPage", "openSkipDialog", {"skipTutorialOpen"}, "s2",
+        {"map open",
+         false,
+         false,
+         true,
+         false,
+         "closePopUps",
+         "closeMapDialog",
+         {"closeAllDialogs"},
+         "s1",
          false},
-        {"skip offered, other", false, false, false, true, "somethingElse", "openSkipDialog", {"skipTutorialOpen"},
-         "s2", false},
+        {"nothing open", false, false, false, true, "closePopUps", nullptr, {}, "s2", false},
+        {"skip offered",
+         false,
+         false,
+         false,
+         true,
+         "moveToCoverPage",
+         "openSkipDialog",
+         {"skipTutorialOpen"},
+         "s2",
+         false},
+        {"skip offered, other",
+         false,
+         false,
+         false,
+         true,
+         "somethingElse",
+         "openSkipDialog",
+         {"skipTutorialOpen"},
+         "s2",
+         false},
         {"first run", false, false, false, false, "moveToCoverPage", "moveToCover", {}, "s2", true},
         {"first run, other", false, false, false, false, "somethingElse", nullptr, {}, "s2", false},
     };

@@ -38,7 +38,8 @@ using ondisteptest::stageFile;
 // Writes each of its hooks into the shared journal.
 class RecordingStep : public ITutorialState {
 public:
-    RecordingStep(std::string name, std::vector<std::string>& journal) : m_name(std::move(name)), m_journal(journal) {}
+    RecordingStep(std::string name, std::vector<std::string>& journal)
+        : m_name(std::move(name)), m_journal(journal) {}
     void onEnter() override { m_journal.push_back("enter " + m_name); }
     void onExit() override { m_journal.push_back("exit " + m_name); }
     void onTick() override { m_journal.push_back("tick " + m_name); }
@@ -109,13 +110,17 @@ protected:
     TestTutorial* showTutorial(std::set<std::string> missing = {}) {
         TestTutorial* tutorial = createTutorial(std::move(missing));
         engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) director->replaceScene(NuzzlepodSceneManager::sceneFor(tutorial));
-        else director->runWithScene(NuzzlepodSceneManager::sceneFor(tutorial));
+        if (director->getRunningScene())
+            director->replaceScene(NuzzlepodSceneManager::sceneFor(tutorial));
+        else
+            director->runWithScene(NuzzlepodSceneManager::sceneFor(tutorial));
         steps(1);
         return tutorial;
     }
 
-    static std::string cloud(const std::string& key) { return KZS::UserDataCloudAdapter::instance()->get(key); }
+    static std::string cloud(const std::string& key) {
+        return KZS::UserDataCloudAdapter::instance()->get(key);
+    }
 };
 
 TEST(MyGameCharacterTest, ToolCountsAndPricesByIdAndTheIdleChoiceByParity) {
@@ -125,7 +130,8 @@ TEST(MyGameCharacterTest, ToolCountsAndPricesByIdAndTheIdleChoiceByParity) {
         {"outfit14", -1},  {"outfit2", 1},    {"veg1", 100},     {"veg3", 100},   {"veg4", 0},
         {"meatball", 0},   {"drink1", 0},     {"sweetCake", 0},  {"Sponge", 1},   {"", 1},
     };
-    for (const auto& count : counts) EXPECT_EQ(character.getToolCount(count.first), count.second) << count.first;
+    for (const auto& count : counts)
+        EXPECT_EQ(character.getToolCount(count.first), count.second) << count.first;
     EXPECT_EQ(character.getToolPrice("veg1"), 100);
     for (long seed : {1L, 2L, 3L, 4L}) {
         srand48(seed);
@@ -171,7 +177,8 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, ALayoutWithoutAMemberLeavesItsOu
     EXPECT_EQ(tutorial->journal, std::vector<std::string>({"enter wellcom"}));
 }
 
-TEST_F(NuzzlepodOndiTutorialViewControllerTest, StepNamesForAnalyticsCountFromThreeWithTheirStageAndPressedRoom) {
+TEST_F(NuzzlepodOndiTutorialViewControllerTest,
+       StepNamesForAnalyticsCountFromThreeWithTheirStageAndPressedRoom) {
     std::vector<std::string> names;
     for (int index = 0; index < 16; ++index) names.push_back(index == 14 ? "showHome" : "food");
     names[0] = "wellcom";
@@ -222,10 +229,12 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, StepNamesForAnalyticsCountFromTh
     tutorial->_nameUnchanged = false;
     analytics.clear();
     tutorial->moveToNextStage();
-    EXPECT_EQ(analytics.names(), std::vector<std::string>({"logAnalyticsEvent"})) << "the complex one needs DeltaDna";
+    EXPECT_EQ(analytics.names(), std::vector<std::string>({"logAnalyticsEvent"}))
+        << "the complex one needs DeltaDna";
 }
 
-TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheNextStepIsCurrentBeforeTheOldOneLeavesAndTicksAndToolsReachIt) {
+TEST_F(NuzzlepodOndiTutorialViewControllerTest,
+       TheNextStepIsCurrentBeforeTheOldOneLeavesAndTicksAndToolsReachIt) {
     writeStages({"wellcom", "food", "food", "foodDone"});
     TestTutorial* tutorial = createTutorial();
     EXPECT_EQ(tutorial->journal, std::vector<std::string>({"enter wellcom"}));
@@ -242,7 +251,8 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheNextStepIsCurrentBeforeTheOld
     EXPECT_EQ(tutorial->getCurrentLocation(), "kitchen");
 }
 
-TEST_F(NuzzlepodOndiTutorialViewControllerTest, EachEndWritesItsStatusesInItsOrderAndHandsOverAtItsEntryMode) {
+TEST_F(NuzzlepodOndiTutorialViewControllerTest,
+       EachEndWritesItsStatusesInItsOrderAndHandsOverAtItsEntryMode) {
     struct Case {
         const char* end;
         std::vector<std::string> statuses;
@@ -331,7 +341,8 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, AStageWhoseStepIsNotBuiltEndsThe
     engine::Director::getInstance()->runWithScene(NuzzlepodSceneManager::sceneFor(tutorial));
     steps(2);
     EXPECT_EQ(tutorial->petSceneModes, std::vector<int>({1}));
-    EXPECT_EQ(tutorial->statuses, std::vector<std::string>({"ExtendedTutorialStatus", "PlaygroundTutorialStatus"}));
+    EXPECT_EQ(tutorial->statuses,
+              std::vector<std::string>({"ExtendedTutorialStatus", "PlaygroundTutorialStatus"}));
     EXPECT_EQ(runningScreen(), tutorial->petScenes.at(0));
 
     writeStages({"food", "foodDone", "food"});
@@ -349,10 +360,10 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, ConsumingWithoutAStepDoesNothing
 }
 
 TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheSwitcherOpensTheTutorialAndAFirstPlayReachesTheOndiScene) {
-    for (const char* file : {"tutorial.plist", "ccb/main.ccbi", "ccb/CCBs/UI/UI_header.ccbi",
-                             "ccb/CCBs/Scenes/kitchenBackground.ccbi",
-                             "ccb/CCBs/Scenes/kitchenForeground.ccbi", "ccb/CCBs/Scenes/bathroomBackground.ccbi",
-                             "ccb/CCBs/Scenes/bathroomForeground.ccbi"}) {
+    for (const char* file :
+         {"tutorial.plist", "ccb/main.ccbi", "ccb/CCBs/UI/UI_header.ccbi",
+          "ccb/CCBs/Scenes/kitchenBackground.ccbi", "ccb/CCBs/Scenes/kitchenForeground.ccbi",
+          "ccb/CCBs/Scenes/bathroomBackground.ccbi", "ccb/CCBs/Scenes/bathroomForeground.ccbi"}) {
         copySample(file);
     }
     Recorder analytics{"logAnalyticsEvent"};
@@ -360,7 +371,8 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheSwitcherOpensTheTutorialAndAF
     steps(3);
     std::vector<std::string> stepsReached;
     for (const auto& post : analytics.posts()) {
-        if (post.value("eventName") == "Tutorial_State_Reached") stepsReached.push_back(post.value("Tutorial_State Name"));
+        if (post.value("eventName") == "Tutorial_State_Reached")
+            stepsReached.push_back(post.value("Tutorial_State Name"));
     }
     EXPECT_EQ(stepsReached, std::vector<std::string>({"03.wellcom"})) << "the tutorial ran its first stage";
     auto* tutorial = dynamic_cast<NuzzlepodOndiTutorialViewController*>(runningScreen());
@@ -449,7 +461,8 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, SleepNotificationsSetTheMobileFl
     EXPECT_TRUE(tutorial->_mobileOn) << "the lamp leaves the mobile";
     post("NotifLampOff");
     EXPECT_FALSE(tutorial->_mobileOn);
-    EXPECT_EQ(posts.names(), std::vector<std::string>({"SleepTutorialStarted", "NotifMobileRun", "SleepTutorialCompleted"}));
+    EXPECT_EQ(posts.names(),
+              std::vector<std::string>({"SleepTutorialStarted", "NotifMobileRun", "SleepTutorialCompleted"}));
     tutorial->_ignoreSleepNotifications = true;
     post("NotifMobileOn");
     EXPECT_FALSE(tutorial->_mobileOn);
@@ -469,13 +482,15 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, RoomMovesFollowTheStageRules) {
     posts.clear();
     EXPECT_TRUE(tutorial->moveToLocation("dressup", false));
     EXPECT_EQ(tutorial->_stageIndex, 5) << "entering the dress-up room at stage 4 moves on";
-    EXPECT_EQ(posts.names(), std::vector<std::string>({"kitchen.exit", "dressup.enter", "location.changeStarted"}));
+    EXPECT_EQ(posts.names(),
+              std::vector<std::string>({"kitchen.exit", "dressup.enter", "location.changeStarted"}));
     EXPECT_TRUE(tutorial->_locationChangeInProgress);
     EXPECT_FALSE(tutorial->moveToLocation("bathroom", false)) << "a change in progress refuses the next";
 
     tutorial->setNotificationForAnimation("kitchenLeave", "kitchen.exit");
     tutorial->animationDidComplete("kitchenLeave");
-    EXPECT_FALSE(tutorial->_locationChangeInProgress) << "the old room's leave timeline frees the next change";
+    EXPECT_FALSE(tutorial->_locationChangeInProgress)
+        << "the old room's leave timeline frees the next change";
     EXPECT_TRUE(tutorial->moveToLocation("bathroom", false)) << "the bathroom is never refused";
     EXPECT_EQ(tutorial->_stageIndex, 5);
 }
@@ -505,7 +520,8 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheBathroomBubbleBeforeTheExitSt
     tutorial->_currentLocation = "bathroom";
     tutorial->animationDidComplete("bubbleFadesOut");
     EXPECT_EQ(tutorial->getCurrentLocation(), "playground");
-    EXPECT_EQ(tutorial->statuses, std::vector<std::string>({"ExtendedTutorialStatus", "PlaygroundTutorialStatus"}));
+    EXPECT_EQ(tutorial->statuses,
+              std::vector<std::string>({"ExtendedTutorialStatus", "PlaygroundTutorialStatus"}));
     EXPECT_TRUE(tutorial->petSceneModes.empty());
 }
 
@@ -514,24 +530,29 @@ std::string toolButton(const char* toolId) {
     std::string overlays;
     for (const char* overlay : {"lock", "currency", "quantity", "level"}) {
         if (!overlays.empty()) overlays += ",";
-        overlays += std::string(R"({"class": "KZNode", "properties": [{"name": "$overlayId", "type": "string", "value": ")") +
-                    overlay + R"("}], "children": [{"class": "KZLabelTTF", "properties": [
+        overlays +=
+            std::string(
+                R"({"class": "KZNode", "properties": [{"name": "$overlayId", "type": "string", "value": ")") +
+            overlay + R"("}], "children": [{"class": "KZLabelTTF", "properties": [
                         {"name": "tag", "type": "int", "value": 1}, {"name": "string", "type": "text", "value": ""}]}]})";
     }
-    return std::string(R"({"class": "KZNode", "properties": [{"name": "$toolButtonId", "type": "string", "value": ")") +
+    return std::string(
+               R"({"class": "KZNode", "properties": [{"name": "$toolButtonId", "type": "string", "value": ")") +
            toolId + R"("}], "children": [)" + overlays + "]}";
 }
 
 TEST_F(NuzzlepodOndiTutorialViewControllerTest, OverlaysShowTheFixedCountsAndTheRequiredLevel) {
     writeStages({"food"});
-    writeLayout("ccb/tutorial.ccbi", R"({"name": "contentSize", "type": "size", "value": [768, 1024]})",
-                R"({"class": "KZNode", "member": {"name": "_tools"}, "children": [)" + toolButton("button") + "]}");
+    writeLayout(
+        "ccb/tutorial.ccbi", R"({"name": "contentSize", "type": "size", "value": [768, 1024]})",
+        R"({"class": "KZNode", "member": {"name": "_tools"}, "children": [)" + toolButton("button") + "]}");
     ON_CALL(model, getToolRequiredLevel(::testing::_)).WillByDefault(Return(3));
     TestTutorial* tutorial = createTutorial();
     engine::Node* button = tutorial->_tools->getChildren()[0];
     auto shown = [&](const char* overlay) { return tutorial->getOverlay(button, overlay)->isVisible(); };
     auto label = [&](const char* overlay) {
-        return static_cast<engine::Label*>(tutorial->getOverlay(button, overlay)->getChildByTag(1))->getString();
+        return static_cast<engine::Label*>(tutorial->getOverlay(button, overlay)->getChildByTag(1))
+            ->getString();
     };
     struct Case {
         const char* toolId;
@@ -554,7 +575,8 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, OverlaysShowTheFixedCountsAndThe
         EXPECT_EQ(shown("level"), c.level) << c.toolId;
         EXPECT_EQ(label("level"), c.category ? "1" : "3") << c.toolId;
     }
-    EXPECT_EQ(tutorial->getOverlay(tutorial->_tools, "lock"), nullptr) << "a node outside a tool button has none";
+    EXPECT_EQ(tutorial->getOverlay(tutorial->_tools, "lock"), nullptr)
+        << "a node outside a tool button has none";
 }
 
 TEST_F(NuzzlepodOndiTutorialViewControllerTest, ThePacifierOpensTheMarketOnce) {
@@ -574,20 +596,25 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, ThePacifierOpensTheMarketOnce) {
 TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheBathroomHelpPointsAtTheFirstToolWithATargetOnScreen) {
     writeStages({"food"});
     auto tool = [](const char* id, const char* targets, int x) {
-        return std::string(R"({"class": "KZNode", "properties": [{"name": "$toolId", "type": "string", "value": ")") + id +
-               R"("}, {"name": "$toolTargetIds", "type": "string", "value": ")" + targets +
-               R"("}, {"name": "position", "type": "position", "value": [)" + std::to_string(x) + R"(, 50]}]})";
+        return std::string(
+                   R"({"class": "KZNode", "properties": [{"name": "$toolId", "type": "string", "value": ")") +
+               id + R"("}, {"name": "$toolTargetIds", "type": "string", "value": ")" + targets +
+               R"("}, {"name": "position", "type": "position", "value": [)" + std::to_string(x) +
+               R"(, 50]}]})";
     };
     auto target = [](const char* id, bool visible) {
-        return std::string(R"({"class": "KZNode", "properties": [{"name": "$targetId", "type": "string", "value": ")") + id +
-               R"("}, {"name": "visible", "type": "check", "value": )" + (visible ? "true" : "false") +
+        return std::string(
+                   R"({"class": "KZNode", "properties": [{"name": "$targetId", "type": "string", "value": ")") +
+               id + R"("}, {"name": "visible", "type": "check", "value": )" + (visible ? "true" : "false") +
                R"(}, {"name": "contentSize", "type": "size", "value": [10, 10]}]})";
     };
-    writeLayout("ccb/tutorial.ccbi", R"({"name": "contentSize", "type": "size", "value": [768, 1024]})",
-                R"({"class": "KZNode", "member": {"name": "_tools"}, "children": [)" + tool("Sponge", "dirtBody", 100) +
-                    "," + tool("WaterTap", "tap", 900) + "," + tool("Towel", "towel", 200) + "]}," +
-                    target("dirtBody", false) + "," + target("tap", true) + "," + target("towel", true) +
-                    R"(, {"class": "KZNode", "member": {"name": "_help"}, "children": [{"class": "KZDynamicPositionNode"}]})");
+    writeLayout(
+        "ccb/tutorial.ccbi", R"({"name": "contentSize", "type": "size", "value": [768, 1024]})",
+        R"({"class": "KZNode", "member": {"name": "_tools"}, "children": [)" +
+            tool("Sponge", "dirtBody", 100) + "," + tool("WaterTap", "tap", 900) + "," +
+            tool("Towel", "towel", 200) + "]}," + target("dirtBody", false) + "," + target("tap", true) +
+            "," + target("towel", true) +
+            R"(, {"class": "KZNode", "member": {"name": "_help"}, "children": [{"class": "KZDynamicPositionNode"}]})");
     TestTutorial* tutorial = createTutorial();
     EXPECT_EQ(tutorial->getToolActiveTarget("Sponge"), nullptr);
     ASSERT_NE(tutorial->getToolActiveTarget("WaterTap"), nullptr);
@@ -599,35 +626,41 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheBathroomHelpPointsAtTheFirstT
     EXPECT_FALSE(KZS::DiagnosticsRecord::instance().hasLogContaining("ANIMATION bathroomHelp"));
     EXPECT_FALSE(tutorial->_toolButtonsShiftedBack);
     wait(1.1);
-    EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("ANIMATION bathroomHelp")) << "and it comes again";
+    EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("ANIMATION bathroomHelp"))
+        << "and it comes again";
     KZS::DiagnosticsRecord::instance().setLogRecording(false);
 }
 
 TEST_F(NuzzlepodOndiTutorialViewControllerTest, AVisualStateChangeFromAStateWaitsForItsTimeline) {
     writeStages({"food"});
     for (int state : {1, 2}) {
-        writeAsset("ccb/CCBs/babyTimelines/baby_timelines_" + std::to_string(state) + ".ccbi",
-                   R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "characterState)" +
-                       std::to_string(state) + R"("}]}})");
+        writeAsset(
+            "ccb/CCBs/babyTimelines/baby_timelines_" + std::to_string(state) + ".ccbi",
+            R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "characterState)" +
+                std::to_string(state) + R"("}]}})");
     }
     TestTutorial* tutorial = createTutorial();
     ASSERT_EQ(tutorial->_character->getChildrenCount(), 1u) << "from state 0 the layout is attached at once";
     EXPECT_EQ(tutorial->_visualState, 1);
     EXPECT_FALSE(tutorial->_visualStateChanging);
 
-    Recorder posts{"character.anystate.enter", "character.state1.exit", "character.state2.enter",
-                   "character.anystate.kitchen.changed", "character.anystate.changed", "kitchen.visualStateChanged"};
+    Recorder posts{"character.anystate.enter",   "character.state1.exit",
+                   "character.state2.enter",     "character.anystate.kitchen.changed",
+                   "character.anystate.changed", "kitchen.visualStateChanged"};
     tutorial->changeVisualState(2);
     tutorial->changeVisualState(3);
-    EXPECT_EQ(posts.names(), std::vector<std::string>({"character.anystate.enter", "character.state1.exit",
-                                                       "character.state2.enter", "character.anystate.kitchen.changed"}));
+    EXPECT_EQ(posts.names(),
+              std::vector<std::string>({"character.anystate.enter", "character.state1.exit",
+                                        "character.state2.enter", "character.anystate.kitchen.changed"}));
     EXPECT_TRUE(tutorial->_visualStateChanging);
     posts.clear();
     tutorial->setNotificationForAnimation("babyGrows", "character.anystate.enter");
     tutorial->animationDidComplete("babyGrows");
-    EXPECT_EQ(posts.names(), std::vector<std::string>({"kitchen.visualStateChanged", "character.anystate.changed"}));
+    EXPECT_EQ(posts.names(),
+              std::vector<std::string>({"kitchen.visualStateChanged", "character.anystate.changed"}));
     ASSERT_EQ(tutorial->_character->getChildrenCount(), 1u);
-    EXPECT_EQ(dynamic_cast<CCBDynamicProperties*>(tutorial->_character->getChildren()[0])->getStringProperty("name"),
+    EXPECT_EQ(dynamic_cast<CCBDynamicProperties*>(tutorial->_character->getChildren()[0])
+                  ->getStringProperty("name"),
               "characterState2");
     EXPECT_FALSE(tutorial->_visualStateChanging);
 }
@@ -641,14 +674,14 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, AMissingVisualStateLayoutDoesNot
 
 TEST_F(NuzzlepodOndiTutorialViewControllerTest, EachWayOfClosingTheGameOverPopupEndsInThePlayground) {
     writeStages({"food"});
-    for (const char* name : {"closeMiniGameOverDialog.pressed", "homeMiniGameOverDialog.pressed", "homeButtonSqueeze.end",
-                             "homeMiniGamePause.pressed"}) {
+    for (const char* name : {"closeMiniGameOverDialog.pressed", "homeMiniGameOverDialog.pressed",
+                             "homeButtonSqueeze.end", "homeMiniGamePause.pressed"}) {
         TestTutorial* tutorial = createTutorial();
         tutorial->_miniGameActive = true;
         Recorder posts{"minigameClosing", "miniGame.exit", "playground.tutorialEnter", "playground.enter"};
         KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr);
-        EXPECT_EQ(posts.names(), std::vector<std::string>({"minigameClosing", "miniGame.exit", "playground.tutorialEnter",
-                                                           "playground.enter"}))
+        EXPECT_EQ(posts.names(), std::vector<std::string>({"minigameClosing", "miniGame.exit",
+                                                           "playground.tutorialEnter", "playground.enter"}))
             << name;
         EXPECT_FALSE(tutorial->_miniGameActive) << name;
         EXPECT_EQ(tutorial->getCurrentLocation(), "playground") << name;

@@ -95,7 +95,8 @@ TEST_F(DressingStepsTest, EachBabyWantsStageShowsItsBubbleHalfASecondIn) {
 // A bubble still shown when a baby-wants stage loads its own (the same stage entered
 // again, or the next wish) is replaced, never doubled.
 TEST_F(DressingStepsTest, ABubbleStillShownIsReplacedNotDoubled) {
-    enter<TutorialStateBabyWants>({"babyWantsDressUp", "babyWantsSleep", "WelcomePopUpClosed", "babyWantsDressUp"});
+    enter<TutorialStateBabyWants>(
+        {"babyWantsDressUp", "babyWantsSleep", "WelcomePopUpClosed", "babyWantsDressUp"});
     EXPECT_EQ(ticksUntilBubble(), 6);
     tutorial->moveToNextStage();
     tick(10);

@@ -18,8 +18,10 @@ using KZS::testing::NotificationRecorder;
 
 // One stage of a stage file, with its leave timelines.
 std::string stage(const std::string& name, const std::vector<std::string>& leaveTimelines = {}) {
-    std::string text = "<dict><key>stageName</key><string>" + name + "</string><key>leaveAnimations</key><array>";
-    for (const std::string& timeline : leaveTimelines) text += "<dict><key>name</key><string>" + timeline + "</string></dict>";
+    std::string text =
+        "<dict><key>stageName</key><string>" + name + "</string><key>leaveAnimations</key><array>";
+    for (const std::string& timeline : leaveTimelines)
+        text += "<dict><key>name</key><string>" + timeline + "</string></dict>";
     return text + "</array></dict>";
 }
 
@@ -39,7 +41,8 @@ protected:
     // The home map: its scroll at startingPosition -100 with the given '$' properties, the
     // close button, and a direct bathroom transition when asked.
     void writeMap(const std::string& scrollProperties, bool direct = false) {
-        std::string scroll = R"({"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "homeScroll"},
+        std::string scroll =
+            R"({"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "homeScroll"},
             {"name": "$startingPosition", "type": "float", "value": -100})";
         if (!scrollProperties.empty()) scroll += ", " + scrollProperties;
         scroll += "]}";
@@ -50,14 +53,18 @@ protected:
                 {"name": "$bathroomTransition", "type": "string", "value": "direct"}]})";
         }
         writeAsset(TutorialHomeMap::kLayout, R"({"root": {"class": "KZSubLayer", "properties": [
-            {"name": "$name", "type": "string", "value": "home"}], "children": [)" + children + "]}}");
+            {"name": "$name", "type": "string", "value": "home"}], "children": [)" +
+                                                 children + "]}}");
     }
     static std::string movement(const char* name, int x) {
-        return std::string(R"({"name": "$)") + name + R"(", "type": "float", "value": )" + std::to_string(x) + "}";
+        return std::string(R"({"name": "$)") + name + R"(", "type": "float", "value": )" + std::to_string(x) +
+               "}";
     }
 
     engine::Node* scroll() { return KZLayer::getChildByProperty(tutorial->getView(), "name", "homeScroll"); }
-    engine::Node* closeButton() { return KZLayer::getChildByProperty(tutorial->getView(), "toolId", "CloseHomeDialog"); }
+    engine::Node* closeButton() {
+        return KZLayer::getChildByProperty(tutorial->getView(), "toolId", "CloseHomeDialog");
+    }
     void tickPast(float seconds) {
         while (!(current()->elapsed > seconds)) tick();
     }
@@ -140,7 +147,7 @@ TEST_F(HomeMapStepsTest, TheHomeButtonShowsAndOnlyAPressAfterTheStageBeganEndsIt
 struct MapCase {
     const char* name;
     std::string properties;
-    float placedAt;      // right after the stage began
+    float placedAt;       // right after the stage began
     int readyAfterTicks;  // director steps before the map asks for a room
     float endsAt;
 };
@@ -198,7 +205,8 @@ TEST_F(HomeMapStepsTest, AChosenRoomKeepsTheMapOpenAMomentThenGoesOnThere) {
         EXPECT_EQ(posts.count("undressCharacter"), 0u);
         tick();
         EXPECT_EQ(stageIndex(), 3);
-        EXPECT_EQ(posts.names(), (std::vector<std::string>{"undressCharacter", std::string(c.room) + ".tutorialEnter"}));
+        EXPECT_EQ(posts.names(),
+                  (std::vector<std::string>{"undressCharacter", std::string(c.room) + ".tutorialEnter"}));
         TearDown();
         SetUp();
     }
@@ -224,7 +232,8 @@ TEST_F(HomeMapStepsTest, TheLastMapVisitLightsTheDressUpRoomAndPassesTheTutorial
     enter({"MapButtonTappedFinal", "touchHeart"});
     EXPECT_FLOAT_EQ(scroll()->getPosition().x, -700);
     tick(5);
-    EXPECT_EQ(posts.names(), (std::vector<std::string>{"TutorialHomeScreenOpened", "unlockDressupParticles"}));
+    EXPECT_EQ(posts.names(),
+              (std::vector<std::string>{"TutorialHomeScreenOpened", "unlockDressupParticles"}));
     EXPECT_EQ(KZS::UserDataCloudAdapter::instance()->get("ExtendedTutorialStatus"), "");
     tutorial->moveToNextStage();
     EXPECT_EQ(KZS::UserDataCloudAdapter::instance()->get("ExtendedTutorialStatus"), "passed");

@@ -51,13 +51,21 @@ TEST_F(LevelUpStepsTest, ALevelUpBurstsClapsShowsItsDialogAndEndsWhenTheDialogCl
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.stage);
-        writeLayout("ccb/CCBs/UI/dialogs/levelUp/levelUp.ccbi", R"({"name": "$name", "type": "string", "value": "levelUp"})",
-                    "", R"({"name": "levelUpDialogClose", "duration": 0.5})");
+        writeLayout("ccb/CCBs/UI/dialogs/levelUp/levelUp.ccbi",
+                    R"({"name": "$name", "type": "string", "value": "levelUp"})", "",
+                    R"({"name": "levelUpDialogClose", "duration": 0.5})");
         start({c.stage, "chooseName"});
-        NotificationRecorder posts{"LevelUp.characterState1", "LevelUp.characterState2",
-                                   "LevelUp.characterLevel" + std::to_string(c.level), "LevelUp", "LevelUp.info",
-                                   "newLevelReached", "LevelUp.dialog", "logAnalyticsEvent", "levelUp.items"};
-        EXPECT_CALL(model, getUnlockedTools(c.level)).WillRepeatedly(testing::Return(std::list<std::string>{"Mobile"}));
+        NotificationRecorder posts{"LevelUp.characterState1",
+                                   "LevelUp.characterState2",
+                                   "LevelUp.characterLevel" + std::to_string(c.level),
+                                   "LevelUp",
+                                   "LevelUp.info",
+                                   "newLevelReached",
+                                   "LevelUp.dialog",
+                                   "logAnalyticsEvent",
+                                   "levelUp.items"};
+        EXPECT_CALL(model, getUnlockedTools(c.level))
+            .WillRepeatedly(testing::Return(std::list<std::string>{"Mobile"}));
         EXPECT_CALL(model, getAgeString()).WillRepeatedly(testing::Return("7 Months old"));
         KZProgressBar* bar = addBar(tutorial->_levelProgressParent);
         tutorial->_visualState = 1;
@@ -74,9 +82,11 @@ TEST_F(LevelUpStepsTest, ALevelUpBurstsClapsShowsItsDialogAndEndsWhenTheDialogCl
         EXPECT_EQ(tutorial->timelineCount("reactionVeryExcitedClaps"), 1u);
         EXPECT_EQ(posts.count("LevelUp"), 0u) << "no dialog before 2 s";
         tick();
-        EXPECT_EQ(posts.names(), (std::vector<std::string>{c.characterState, "LevelUp.characterLevel" + std::to_string(c.level),
+        EXPECT_EQ(posts.names(), (std::vector<std::string>{c.characterState,
+                                                           "LevelUp.characterLevel" + std::to_string(c.level),
                                                            "LevelUp", "LevelUp.info"}));
-        auto* announced = dynamic_cast<engine::Integer*>(posts.posts()[2].dictionary->objectForKey("GameCharacterLevel"));
+        auto* announced =
+            dynamic_cast<engine::Integer*>(posts.posts()[2].dictionary->objectForKey("GameCharacterLevel"));
         ASSERT_NE(announced, nullptr);
         EXPECT_EQ(announced->getValue(), c.level);
         EXPECT_EQ(posts.posts()[3].value("level"), std::to_string(c.level));
@@ -88,7 +98,8 @@ TEST_F(LevelUpStepsTest, ALevelUpBurstsClapsShowsItsDialogAndEndsWhenTheDialogCl
         steps(8);
         EXPECT_EQ(posts.names(), std::vector<std::string>{"levelUp.items"});
         KZS::UserDataService::instance()->reload();
-        EXPECT_STREQ(KZS::UserDataService::instance()->get("Level" + std::to_string(c.level) + "SentToDDNA"), "yes");
+        EXPECT_STREQ(KZS::UserDataService::instance()->get("Level" + std::to_string(c.level) + "SentToDDNA"),
+                     "yes");
 
         tickPast(6);
         EXPECT_EQ(tutorial->timelineCount("levelUpDialogClose"), 0u);
@@ -117,10 +128,10 @@ TEST_F(LevelUpStepsTest, TheEnergyIntroAndTheLampStepEachEndOnTheirFirstTick) {
     tutorial->moveToNextStage();
     tick();
     EXPECT_EQ(stageIndex(), 2);
-    for (engine::Node* node : {static_cast<engine::Node*>(tutorial->_pacifierNode),
-                               static_cast<engine::Node*>(tutorial->_sheetsBtn),
-                               static_cast<engine::Node*>(tutorial->_teddyBtn),
-                               static_cast<engine::Node*>(tutorial->_sheetsPressable)}) {
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(tutorial->_pacifierNode),
+          static_cast<engine::Node*>(tutorial->_sheetsBtn), static_cast<engine::Node*>(tutorial->_teddyBtn),
+          static_cast<engine::Node*>(tutorial->_sheetsPressable)}) {
         EXPECT_FALSE(node->isVisible());
     }
     tick();
@@ -133,8 +144,8 @@ protected:
 };
 
 TEST_F(BedLampTest, TheInstructionPageShowsOnceWithItsTextUnlessSimple) {
-    const std::pair<const char*, bool> cases[] = {{"bedLampClose", true}, {"BedRoomLampOn", true},
-                                                  {"BedRoomLampOnSimple", false}};
+    const std::pair<const char*, bool> cases[] = {
+        {"bedLampClose", true}, {"BedRoomLampOn", true}, {"BedRoomLampOnSimple", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         start({c.first, "chooseName"});
@@ -181,7 +192,8 @@ TEST_F(BedLampTest, TheMobileFillsTheEnergyBarAndSwitchingItOffEndsTheStage) {
 TEST_F(BedLampTest, AMobileStoppedByTheEnergyHintEndsTheStageInTheSameTick) {
     start({"bedLampClose", "chooseName"});
     addBar(tutorial->_energyProgressParent);
-    struct MobileSwitch {} stopper;
+    struct MobileSwitch {
+    } stopper;
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
         "energyFullReached", &stopper, [](const std::string&, const KZS::NotificationData&) {
             engine::Dictionary* payload = engine::Dictionary::create();

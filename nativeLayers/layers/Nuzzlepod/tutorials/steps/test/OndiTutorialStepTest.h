@@ -20,7 +20,8 @@ namespace ondisteptest {
 inline std::string stageFile(const std::vector<std::string>& names, const std::string& extra = "") {
     std::string text = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)" + extra +
                        "<key>stages</key><array>";
-    for (const std::string& name : names) text += "<dict><key>stageName</key><string>" + name + "</string></dict>";
+    for (const std::string& name : names)
+        text += "<dict><key>stageName</key><string>" + name + "</string></dict>";
     return text + "</array></dict></plist>";
 }
 
@@ -78,8 +79,10 @@ protected:
         keep(tutorial);
         dropSampleBars();
         engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) director->replaceScene(NuzzlepodSceneManager::sceneFor(tutorial));
-        else director->runWithScene(NuzzlepodSceneManager::sceneFor(tutorial));
+        if (director->getRunningScene())
+            director->replaceScene(NuzzlepodSceneManager::sceneFor(tutorial));
+        else
+            director->runWithScene(NuzzlepodSceneManager::sceneFor(tutorial));
         steps(1);
         return tutorial;
     }

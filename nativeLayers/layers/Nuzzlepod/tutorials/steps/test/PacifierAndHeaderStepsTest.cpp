@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/utils/Qx2CC.h"
-#include "engine/nodes/Label.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/nodes/Label.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/test/OndiTutorialStepTest.h"
@@ -98,10 +98,11 @@ TEST_F(PacifierAndHeaderStepsTest, AMarketThatClosedItselfIsNotUnloadedAgain) {
     tutorial->pacifierInMarkerPressed(nullptr);
     tick();
     KZLayer::notify("closeAllDialogs", nullptr);
-    ASSERT_EQ(tutorial->_tutorialInstructions->getChildrenCount(), instructions - 1) << "the market closed itself";
+    ASSERT_EQ(tutorial->_tutorialInstructions->getChildrenCount(), instructions - 1)
+        << "the market closed itself";
     engine::AutoreleasePool::instance().drain();
-    KZLayer* dialog = tutorial->tryLoadLayer(tutorial->_tutorialInstructions, "ccb/CCBs/tutorial/market.ccbi", 0,
-                                             false, false);
+    KZLayer* dialog = tutorial->tryLoadLayer(tutorial->_tutorialInstructions, "ccb/CCBs/tutorial/market.ccbi",
+                                             0, false, false);
     ASSERT_NE(dialog, nullptr);
     keep(dialog);
     tick(11);

@@ -21,7 +21,9 @@ namespace {
 using ::testing::Return;
 using Recorder = KZS::testing::NotificationRecorder;
 
-void post(const std::string& name) { KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr); }
+void post(const std::string& name) {
+    KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr);
+}
 
 class PlaygroundGiftDailyStepsTest : public ondisteptest::OndiTutorialStepTest {
 protected:
@@ -67,24 +69,31 @@ TEST_P(StageEndTest, EndsOnlyOnItsOwnTrigger) {
     startAt(c.stage);
     offerMiniGame("eatingContest");
     const std::string trigger = c.trigger;
-    if (trigger == "tick") tick(30);
-    else if (trigger == "daily") tutorial->dailyTasksButtonPressed(nullptr);
-    else tutorial->consumeTool(trigger.substr(8), 1);
+    if (trigger == "tick")
+        tick(30);
+    else if (trigger == "daily")
+        tutorial->dailyTasksButtonPressed(nullptr);
+    else
+        tutorial->consumeTool(trigger.substr(8), 1);
     EXPECT_EQ(stageIndex(), c.advances ? 2 : 1) << c.stage << " on " << c.trigger;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ClosingStages, StageEndTest,
-    ::testing::Values(EndCase{"end", "tick", true}, EndCase{"dailyTaskOpen", "daily", true},
-                      EndCase{"dailyTaskOpen", "consume Sponge", true},
-                      EndCase{"playgroundEnter", "consume eatingContest", true},
-                      EndCase{"playgroundEnter", "consume Sponge", false},
-                      EndCase{"playgroundEnter", "consume ", false}, EndCase{"wantsPlayGround", "tick", false},
-                      EndCase{"wantsPlayGround", "consume veg1", false}, EndCase{"playGround", "tick", false},
-                      EndCase{"moveToGames", "consume veg1", false}, EndCase{"playgroundMinigame", "tick", false},
-                      EndCase{"playgroundMinigame", "consume eatingContest", false},
-                      EndCase{"plimboGiftClick", "tick", false}, EndCase{"plimboGiftOpen", "consume veg1", false},
-                      EndCase{"dailyTaskMoveToScene", "tick", false}));
+INSTANTIATE_TEST_SUITE_P(ClosingStages, StageEndTest,
+                         ::testing::Values(EndCase{"end", "tick", true},
+                                           EndCase{"dailyTaskOpen", "daily", true},
+                                           EndCase{"dailyTaskOpen", "consume Sponge", true},
+                                           EndCase{"playgroundEnter", "consume eatingContest", true},
+                                           EndCase{"playgroundEnter", "consume Sponge", false},
+                                           EndCase{"playgroundEnter", "consume ", false},
+                                           EndCase{"wantsPlayGround", "tick", false},
+                                           EndCase{"wantsPlayGround", "consume veg1", false},
+                                           EndCase{"playGround", "tick", false},
+                                           EndCase{"moveToGames", "consume veg1", false},
+                                           EndCase{"playgroundMinigame", "tick", false},
+                                           EndCase{"playgroundMinigame", "consume eatingContest", false},
+                                           EndCase{"plimboGiftClick", "tick", false},
+                                           EndCase{"plimboGiftOpen", "consume veg1", false},
+                                           EndCase{"dailyTaskMoveToScene", "tick", false}));
 
 TEST_F(PlaygroundGiftDailyStepsTest, TheEndStageHandsOverToThePetSceneAtTheFinishLocation) {
     start({"moveToGames", "end"}, "<key>tutorialFinishLocation</key><integer>4</integer>");
@@ -125,7 +134,8 @@ struct CoinsCase {
     const char* afterLanding;
 };
 
-class CurrenciesCoinsTest : public PlaygroundGiftDailyStepsTest, public ::testing::WithParamInterface<CoinsCase> {};
+class CurrenciesCoinsTest : public PlaygroundGiftDailyStepsTest,
+                            public ::testing::WithParamInterface<CoinsCase> {};
 
 // The header holds back what the tutorial still hands out: 58 before the coins land, 18 after.
 TEST_P(CurrenciesCoinsTest, ShowsTheCoinsLessWhatIsStillToCome) {
@@ -143,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Amounts, CurrenciesCoinsTest,
                          ::testing::Values(CoinsCase{30, "0", "12"}, CoinsCase{1000, "942", "982"},
                                            CoinsCase{1058, "1,000", "1,040"}));
 
-class CurrenciesLandingTest : public PlaygroundGiftDailyStepsTest, public ::testing::WithParamInterface<bool> {};
+class CurrenciesLandingTest : public PlaygroundGiftDailyStepsTest,
+                              public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CurrenciesLandingTest, MovesOnOnceBothRewardsLandedInEitherOrder) {
     const bool coinsFirst = GetParam();
@@ -193,12 +204,14 @@ struct GiftBarCase {
     float bar;
 };
 
-class GiftClickBarTest : public PlaygroundGiftDailyStepsTest, public ::testing::WithParamInterface<GiftBarCase> {};
+class GiftClickBarTest : public PlaygroundGiftDailyStepsTest,
+                         public ::testing::WithParamInterface<GiftBarCase> {};
 
 // The bar is set to the room's experience, not raised by it; the bedroom at level 3 is 66.
 TEST_P(GiftClickBarTest, ExperienceLandingSetsTheLevelBar) {
-    startAt("plimboGiftClick", "<key>roomExperience</key><dict><key>bedroom</key><integer>90</integer>"
-                               "<key>playground</key><integer>30</integer></dict>");
+    startAt("plimboGiftClick",
+            "<key>roomExperience</key><dict><key>bedroom</key><integer>90</integer>"
+            "<key>playground</key><integer>30</integer></dict>");
     tutorial->_currentLocation = GetParam().room;
     tutorial->_levelLabel->setString(GetParam().levelText);
     levelBar->setPercentage(20, 0);
@@ -249,9 +262,9 @@ TEST_F(PlaygroundGiftDailyStepsTest, TheDailyTasksButtonComesOutAloneAndOpensThe
 // A layout may lack the header, gift and daily task nodes: each closing stage then plays its
 // whole course (rewards landing, a tool used) without them.
 TEST_F(PlaygroundGiftDailyStepsTest, ClosingStagesRunTheirCourseWithoutTheirNodes) {
-    for (const char* stage : {"wantsPlayGround", "playGround", "playgroundEnter", "playgroundCurrenciesLevel2",
-                              "playgroundCurrencies", "plimboGiftClick", "plimboGiftOpen", "dailyTaskOpen",
-                              "dailyTaskMoveToScene"}) {
+    for (const char* stage : {"wantsPlayGround", "playGround", "playgroundEnter",
+                              "playgroundCurrenciesLevel2", "playgroundCurrencies", "plimboGiftClick",
+                              "plimboGiftOpen", "dailyTaskOpen", "dailyTaskMoveToScene"}) {
         SCOPED_TRACE(stage);
         start({"moveToGames", stage, "moveToGames"});
         tutorial->_funParent = nullptr;

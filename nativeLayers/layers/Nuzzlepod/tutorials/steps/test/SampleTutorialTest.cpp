@@ -15,7 +15,8 @@ protected:
     void SetUp() override {
         OndiTutorialStepTest::SetUp();
         copySample("tutorial.plist");
-        for (const char* room : kRooms) copySample(std::string("ccb/CCBs/Scenes/") + room + "Background.ccbi");
+        for (const char* room : kRooms)
+            copySample(std::string("ccb/CCBs/Scenes/") + room + "Background.ccbi");
     }
     void launchSample() {
         copySample("tutorial.plist");
@@ -78,8 +79,8 @@ TEST_F(SampleTutorialTest, EveryRoomLeftFreesTheNextMove) {
         int atStage;
         const char* room;
     };
-    const Move moves[] = {{4, "dressup"},    {7, "bedroom"},    {7, "bathroom"}, {7, "playground"},
-                          {7, "celebrate"},  {9, "kitchen"},   {9, "bathroom"}};
+    const Move moves[] = {{4, "dressup"},   {7, "bedroom"}, {7, "bathroom"}, {7, "playground"},
+                          {7, "celebrate"}, {9, "kitchen"}, {9, "bathroom"}};
     for (const Move& move : moves) {
         SCOPED_TRACE(move.room);
         tutorial->_stageIndex = move.atStage;

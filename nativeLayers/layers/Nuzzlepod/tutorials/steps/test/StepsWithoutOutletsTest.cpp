@@ -44,12 +44,32 @@ protected:
 };
 
 TEST_F(StepsWithoutOutletsTest, EveryStepRunsItsCourseWithoutItsNodes) {
-    const char* const stages[] = {
-        "levelUp",    "LevelUp3Close", "energyWellcom", "bedLampOpen",  "bedLampClose", "BedRoomLampOnSimple",
-        "chooseName", "touchHeart",    "nameDialog",    "showHome",     "openHomeDialog", "BathEntered",
-        "homeDialog", "MapButtonTappedFinal", "SpongeDrag", "SpongeDragMoreTargets3Phases", "SpongeFinish",
-        "WaterDrag",  "WaterFinish3Phases", "TowelDragTowelTool", "TowelFinish", "currency", "buyPacifier",
-        "usePacifier", "fullHeader",   "help"};
+    const char* const stages[] = {"levelUp",
+                                  "LevelUp3Close",
+                                  "energyWellcom",
+                                  "bedLampOpen",
+                                  "bedLampClose",
+                                  "BedRoomLampOnSimple",
+                                  "chooseName",
+                                  "touchHeart",
+                                  "nameDialog",
+                                  "showHome",
+                                  "openHomeDialog",
+                                  "BathEntered",
+                                  "homeDialog",
+                                  "MapButtonTappedFinal",
+                                  "SpongeDrag",
+                                  "SpongeDragMoreTargets3Phases",
+                                  "SpongeFinish",
+                                  "WaterDrag",
+                                  "WaterFinish3Phases",
+                                  "TowelDragTowelTool",
+                                  "TowelFinish",
+                                  "currency",
+                                  "buyPacifier",
+                                  "usePacifier",
+                                  "fullHeader",
+                                  "help"};
     for (const char* stage : stages) {
         SCOPED_TRACE(stage);
         start({"chooseName", stage, "chooseName"});
@@ -64,7 +84,8 @@ TEST_F(StepsWithoutOutletsTest, EveryStepRunsItsCourseWithoutItsNodes) {
         tutorial->_nameEntered = true;
         tutorial->_homePressed = true;
         tick(25);
-        for (const char* tool : {"Sponge", "WaterTap", "BathToys", "Towel", "Pacifier"}) tutorial->consumeTool(tool, 5);
+        for (const char* tool : {"Sponge", "WaterTap", "BathToys", "Towel", "Pacifier"})
+            tutorial->consumeTool(tool, 5);
         KZS::NotificationCenter::sharedNotificationCenter()->post("spongeTargetCured", {}, nullptr);
         tutorial->consumeTool("Sponge", 1);
         tutorial->_pacifierMarkerPressed = true;
