@@ -75,20 +75,18 @@ int nextInfluenceId() {
 
 // The node table
 
-#define FROSK_TABLE_NODES(X)                                                                                \
-    X(_background)                                                                                          \
-    X(_foreground) X(_character) X(_header) X(_footer) X(_headerForMiniGame) X(_tools) X(_categories)       \
-        X(_help) X(_babyWants) X(_dialogs) X(_miniGame) X(_mouthNode) X(_camera) X(_giftNode)               \
-            X(_dressupPanel) X(_levelLabel) X(_currencyLabel) X(_highScoreLabel) X(_coinsLabel)             \
-                X(_levelProgress) X(_levelProgressParent) X(_currencyParent) X(_hungerInfluence)            \
-                    X(_hygineInfluence) X(_funInfluence) X(_energyInfluence) X(_xpInfluence)                \
-                        X(_currencyInfluence) X(_influenceLendingNode) X(_influenceLendingTutorialNode)     \
-                            X(_influenceDepartureNode) X(_needParentFun) X(_needParentHunger)               \
-                                X(_needParentHygiene) X(_needParentEnergy) X(_nodeFeathers) X(_nodeGuitars) \
-                                    X(_nodeSpeakers) X(_nodeBurnt) X(_nodeDecorations) X(_nodeMapBank)      \
-                                        X(_nodeMapCinema) X(_nodeMapHome) X(_nodeMapMarket)                 \
-                                            X(_nodeMapPlayground) X(_nodeMapSalon) X(_homeButton)           \
-                                                X(_homeCloseButton) X(_touchBlocker)
+// clang-format off
+#define FROSK_TABLE_NODES(X)                                                                                   \
+    X(_background) X(_foreground) X(_character) X(_header) X(_footer) X(_headerForMiniGame) X(_tools)           \
+    X(_categories) X(_help) X(_babyWants) X(_dialogs) X(_miniGame) X(_mouthNode) X(_camera) X(_giftNode)         \
+    X(_dressupPanel) X(_levelLabel) X(_currencyLabel) X(_highScoreLabel) X(_coinsLabel) X(_levelProgress)        \
+    X(_levelProgressParent) X(_currencyParent) X(_hungerInfluence) X(_hygineInfluence) X(_funInfluence)          \
+    X(_energyInfluence) X(_xpInfluence) X(_currencyInfluence) X(_influenceLendingNode)                           \
+    X(_influenceLendingTutorialNode) X(_influenceDepartureNode) X(_needParentFun) X(_needParentHunger)           \
+    X(_needParentHygiene) X(_needParentEnergy) X(_nodeFeathers) X(_nodeGuitars) X(_nodeSpeakers) X(_nodeBurnt)   \
+    X(_nodeDecorations) X(_nodeMapBank) X(_nodeMapCinema) X(_nodeMapHome) X(_nodeMapMarket)                      \
+    X(_nodeMapPlayground) X(_nodeMapSalon) X(_homeButton) X(_homeCloseButton) X(_touchBlocker)
+// clang-format on
 
 #define FROSK_TABLE_ENTRY(member) {#member, [](const Tutorial& t) -> engine::Node* { return t.member; }},
 #define FROSK_TABLE_NAME(member) #member,

@@ -13,39 +13,33 @@ using Tutorial = NuzzlepodFroskTutorialViewController;
 
 // The outlets in the order they are registered: the first group before the observers,
 // the second after them.
-#define FROSK_FIRST_OUTLETS(X)                                                                               \
-    X(engine::Node, _background)                                                                             \
-    X(engine::Node, _foreground) X(engine::Node, _tools) X(engine::Node, _help)                              \
-        X(KZPressableNode, _miniGame) X(engine::Node, _header) X(engine::Node, _footer)                      \
-            X(engine::Node, _headerForMiniGame) X(engine::Node, _babyWants) X(engine::Node, _dialogs) X(     \
-                engine::Label, _levelLabel) X(engine::Label, _currencyLabel) X(engine::Node, _character)     \
-                X(engine::Node, _categories) X(engine::Node, _mouthNode) X(KZProgressBar, _levelProgress) X( \
-                    engine::Label, _highScoreLabel) X(engine::Label, _coinsLabel) X(GiftNode, _giftNode)     \
-                    X(engine::Node, _camera) X(engine::Node, _dressupPanel) X(engine::Node, _gotoMarketBag)  \
-                        X(KZSprite, _nodeFeathers) X(KZSprite, _nodeGuitars) X(KZSprite, _nodeSpeakers)      \
-                            X(KZSprite, _nodeBurnt) X(engine::Node, _nodeMapBank)                            \
-                                X(engine::Node, _nodeMapCinema) X(engine::Node, _nodeMapHome)                \
-                                    X(engine::Node, _nodeMapMarket) X(engine::Node, _nodeMapPlayground)      \
-                                        X(engine::Node, _nodeMapSalon) X(KZSprite, _hungerInfluence)         \
-                                            X(KZSprite, _hygineInfluence) X(KZSprite, _funInfluence)         \
-                                                X(KZSprite, _energyInfluence) X(KZSprite, _xpInfluence)      \
-                                                    X(KZSprite, _currencyInfluence)                          \
-                                                        X(KZNode, _influenceDepartureNode)                   \
-                                                            X(KZNode, _influenceLendingNode)                 \
-                                                                X(KZNode, _influenceLendingTutorialNode)     \
-                                                                    X(engine::Node, _touchBlocker)           \
-                                                                        X(engine::Node, _debugManager)       \
-                                                                            X(engine::Node, _loadingScreen)
+// clang-format off
+#define FROSK_FIRST_OUTLETS(X)                                                                                   \
+    X(engine::Node, _background) X(engine::Node, _foreground) X(engine::Node, _tools) X(engine::Node, _help)       \
+    X(KZPressableNode, _miniGame) X(engine::Node, _header) X(engine::Node, _footer)                                \
+    X(engine::Node, _headerForMiniGame) X(engine::Node, _babyWants) X(engine::Node, _dialogs)                      \
+    X(engine::Label, _levelLabel) X(engine::Label, _currencyLabel) X(engine::Node, _character)                     \
+    X(engine::Node, _categories) X(engine::Node, _mouthNode) X(KZProgressBar, _levelProgress)                      \
+    X(engine::Label, _highScoreLabel) X(engine::Label, _coinsLabel) X(GiftNode, _giftNode) X(engine::Node, _camera) \
+    X(engine::Node, _dressupPanel) X(engine::Node, _gotoMarketBag) X(KZSprite, _nodeFeathers)                      \
+    X(KZSprite, _nodeGuitars) X(KZSprite, _nodeSpeakers) X(KZSprite, _nodeBurnt) X(engine::Node, _nodeMapBank)     \
+    X(engine::Node, _nodeMapCinema) X(engine::Node, _nodeMapHome) X(engine::Node, _nodeMapMarket)                  \
+    X(engine::Node, _nodeMapPlayground) X(engine::Node, _nodeMapSalon) X(KZSprite, _hungerInfluence)               \
+    X(KZSprite, _hygineInfluence) X(KZSprite, _funInfluence) X(KZSprite, _energyInfluence)                         \
+    X(KZSprite, _xpInfluence) X(KZSprite, _currencyInfluence) X(KZNode, _influenceDepartureNode)                   \
+    X(KZNode, _influenceLendingNode) X(KZNode, _influenceLendingTutorialNode) X(engine::Node, _touchBlocker)       \
+    X(engine::Node, _debugManager) X(engine::Node, _loadingScreen)
+// clang-format on
 
-#define FROSK_SECOND_OUTLETS(X)                                                                             \
-    X(KZSprite, _levelProgressParent)                                                                       \
-    X(KZPressableNode, _needParentFun) X(KZPressableNode, _needParentHunger)                                \
-        X(KZPressableNode, _needParentHygiene) X(KZPressableNode, _needParentEnergy)                        \
-            X(KZPressableNode, _nodeDecorations) X(engine::Node, _homeCloseButton)                          \
-                X(engine::Node, _tutorialInstructions) X(engine::Label, _stageLabel) X(KZSprite, _waterTap) \
-                    X(KZNode, _sheetsBtn) X(engine::Node, _currencyParent) X(engine::Node, _lampNode)       \
-                        X(engine::Node, _midButtonsParent) X(engine::Node, _helpParent)                     \
-                            X(KZPressableSprite, _tutorialSkip) X(KZPressableSprite, _homeButton)
+// clang-format off
+#define FROSK_SECOND_OUTLETS(X)                                                                                  \
+    X(KZSprite, _levelProgressParent) X(KZPressableNode, _needParentFun) X(KZPressableNode, _needParentHunger)     \
+    X(KZPressableNode, _needParentHygiene) X(KZPressableNode, _needParentEnergy)                                   \
+    X(KZPressableNode, _nodeDecorations) X(engine::Node, _homeCloseButton) X(engine::Node, _tutorialInstructions)  \
+    X(engine::Label, _stageLabel) X(KZSprite, _waterTap) X(KZNode, _sheetsBtn) X(engine::Node, _currencyParent)    \
+    X(engine::Node, _lampNode) X(engine::Node, _midButtonsParent) X(engine::Node, _helpParent)                     \
+    X(KZPressableSprite, _tutorialSkip) X(KZPressableSprite, _homeButton)
+// clang-format on
 
 #define FROSK_BIND_OUTLET(Type, member) addOutlet<Type>(#member, &member);
 #define FROSK_OUTLET_NAME(Type, member) #member,

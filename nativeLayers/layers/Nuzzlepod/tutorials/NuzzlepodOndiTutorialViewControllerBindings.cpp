@@ -13,45 +13,37 @@ using Tutorial = NuzzlepodOndiTutorialViewController;
 
 // The outlets in the order they are registered: the first group before the observers,
 // the second after them.
-#define TUTORIAL_FIRST_OUTLETS(X)                                                                           \
-    X(engine::Node, _background)                                                                            \
-    X(engine::Node, _foreground) X(engine::Node, _tools) X(engine::Node, _sidePanel) X(engine::Node, _help) \
-        X(KZPressableNode, _miniGame) X(engine::Node, _header) X(engine::Node, _headerForMiniGame)          \
-            X(engine::Node, _babyWants) X(engine::Node, _dialogs) X(engine::Label, _levelLabel)             \
-                X(engine::Label, _currencyLabel) X(engine::Label, _gemsLabel) X(engine::Node, _bottle)      \
-                    X(engine::Node, _wipe) X(engine::Node, _wipebg) X(engine::Node, _diaperPhase1)          \
-                        X(engine::Node, _diaper) X(engine::Node, _dirtyDiaper) X(engine::Node, _character)  \
-                            X(engine::Node, _categories) X(engine::Node, _mouthNode)                        \
-                                X(KZProgressBar, _levelProgress) X(engine::Label, _highScoreLabel)          \
-                                    X(engine::Label, _coinsLabel) X(GiftNode, _giftNode)                    \
-                                        X(engine::Node, _camera) X(engine::Node, _tutorialHeartHand)        \
-                                            X(engine::Node, _hairNode) X(engine::Node, _hairBack) X(        \
-                                                engine::Node, _showerCap) X(KZSprite, _healthInfluence)     \
-                                                X(KZSprite, _hungerInfluence) X(KZSprite, _hygineInfluence) \
-                                                    X(KZSprite, _loveInfluence) X(KZSprite, _funInfluence)  \
-                                                        X(KZSprite, _energyInfluence)                       \
-                                                            X(KZSprite, _xpInfluence)                       \
-                                                                X(KZSprite, _currencyInfluence)             \
-                                                                    X(KZNode, _influenceDepartureNode)      \
-                                                                        X(KZNode, _influenceLendingNode)
+// clang-format off
+#define TUTORIAL_FIRST_OUTLETS(X)                                                                              \
+    X(engine::Node, _background) X(engine::Node, _foreground) X(engine::Node, _tools) X(engine::Node, _sidePanel) \
+    X(engine::Node, _help) X(KZPressableNode, _miniGame) X(engine::Node, _header) X(engine::Node, _headerForMiniGame) \
+    X(engine::Node, _babyWants) X(engine::Node, _dialogs) X(engine::Label, _levelLabel)                          \
+    X(engine::Label, _currencyLabel) X(engine::Label, _gemsLabel) X(engine::Node, _bottle) X(engine::Node, _wipe)  \
+    X(engine::Node, _wipebg) X(engine::Node, _diaperPhase1) X(engine::Node, _diaper) X(engine::Node, _dirtyDiaper) \
+    X(engine::Node, _character) X(engine::Node, _categories) X(engine::Node, _mouthNode)                         \
+    X(KZProgressBar, _levelProgress) X(engine::Label, _highScoreLabel) X(engine::Label, _coinsLabel)             \
+    X(GiftNode, _giftNode) X(engine::Node, _camera) X(engine::Node, _tutorialHeartHand) X(engine::Node, _hairNode) \
+    X(engine::Node, _hairBack) X(engine::Node, _showerCap) X(KZSprite, _healthInfluence)                         \
+    X(KZSprite, _hungerInfluence) X(KZSprite, _hygineInfluence) X(KZSprite, _loveInfluence)                      \
+    X(KZSprite, _funInfluence) X(KZSprite, _energyInfluence) X(KZSprite, _xpInfluence)                           \
+    X(KZSprite, _currencyInfluence) X(KZNode, _influenceDepartureNode) X(KZNode, _influenceLendingNode)
+// clang-format on
 
-#define TUTORIAL_SECOND_OUTLETS(X)                                                                           \
-    X(KZSprite, _levelProgressParent)                                                                        \
-    X(KZPressableNode, _hungerNeedParent) X(KZPressableNode, _bathNeedParent)                                \
-        X(engine::Node, _tutorialInstructions) X(engine::Label, _stageLabel) X(KZNode, _bath1Tool) X(        \
-            KZNode, _bath2Tool) X(KZNode, _bath3Tool) X(KZPressableSprite, _bath4Tool)                       \
-            X(KZPressableSprite, _bathNext) X(KZSprite, _waterTap) X(KZPressableNode, _energyProgressParent) \
-                X(KZNode, _pacifierNode) X(KZNode, _sheetsBtn) X(KZNode, _teddyBtn) X(                       \
-                    KZPressableNode, _sheetsPressable) X(KZPressableNode, _teddyPressable)                   \
-                    X(engine::Node, _currencyParent) X(engine::Node, _lampNode) X(engine::Node, _loveParent) \
-                        X(engine::Node, _funParent) X(engine::Node, _healthParent)                           \
-                            X(engine::Node, _midButtonsParent) X(engine::Node, _helpParent)                  \
-                                X(KZPressableSprite, _tutorialSkip) X(KZPressableSprite, _dressupTool2) X(   \
-                                    KZPressableSprite, _dressupTool3) X(KZPressableSprite, _dressupTool4)    \
-                                    X(KZPressableSprite, _dressupToolNext) X(KZPressableSprite, _homeButton) \
-                                        X(KZNode, _dailyMissions) X(KZPressableSprite, _dailyFake)           \
-                                            X(engine::Label, _dailyLabel) X(KZNode, _platePlaceholder)       \
-                                                X(KZNode, _consumablePlaceholder)
+// clang-format off
+#define TUTORIAL_SECOND_OUTLETS(X)                                                                             \
+    X(KZSprite, _levelProgressParent) X(KZPressableNode, _hungerNeedParent) X(KZPressableNode, _bathNeedParent) \
+    X(engine::Node, _tutorialInstructions) X(engine::Label, _stageLabel) X(KZNode, _bath1Tool)                   \
+    X(KZNode, _bath2Tool) X(KZNode, _bath3Tool) X(KZPressableSprite, _bath4Tool) X(KZPressableSprite, _bathNext)  \
+    X(KZSprite, _waterTap) X(KZPressableNode, _energyProgressParent) X(KZNode, _pacifierNode)                    \
+    X(KZNode, _sheetsBtn) X(KZNode, _teddyBtn) X(KZPressableNode, _sheetsPressable)                              \
+    X(KZPressableNode, _teddyPressable) X(engine::Node, _currencyParent) X(engine::Node, _lampNode)              \
+    X(engine::Node, _loveParent) X(engine::Node, _funParent) X(engine::Node, _healthParent)                      \
+    X(engine::Node, _midButtonsParent) X(engine::Node, _helpParent) X(KZPressableSprite, _tutorialSkip)          \
+    X(KZPressableSprite, _dressupTool2) X(KZPressableSprite, _dressupTool3) X(KZPressableSprite, _dressupTool4)   \
+    X(KZPressableSprite, _dressupToolNext) X(KZPressableSprite, _homeButton) X(KZNode, _dailyMissions)           \
+    X(KZPressableSprite, _dailyFake) X(engine::Label, _dailyLabel) X(KZNode, _platePlaceholder)                  \
+    X(KZNode, _consumablePlaceholder)
+// clang-format on
 
 #define TUTORIAL_BIND_OUTLET(Type, member) addOutlet<Type>(#member, &member);
 #define TUTORIAL_OUTLET_NAME(Type, member) #member,
