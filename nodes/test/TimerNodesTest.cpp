@@ -8,12 +8,12 @@
 
 #include "app/utils/cUtilities.h"
 #include "code/pebblimoor/GameCharacter.h"
+#include "code/pebblimoor/testing/GameCharacterInterfaceMock.h"
 #include "engine/nodes/Label.h"
 #include "kzs/GameDataManager.h"
 #include "kzs/SystemTime.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZProgressBar.h"
-#include "nativeLayers/layers/Nuzzlepod/testing/GameCharacterInterfaceMock.h"
 #include "nodes/CountdownDisplay.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZTimerNode.h"

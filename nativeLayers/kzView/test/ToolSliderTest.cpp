@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "code/pebblimoor/testing/GameCharacterInterfaceMock.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "nativeLayers/kzView/KZToolSliderNode.h"
 #include "nativeLayers/kzView/test/ToolTest.h"
-#include "nativeLayers/layers/Nuzzlepod/testing/GameCharacterInterfaceMock.h"
 
 namespace {
 

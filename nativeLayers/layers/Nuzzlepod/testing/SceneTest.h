@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "code/pebblimoor/testing/GameCharacterInterfaceMock.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
@@ -24,7 +25,6 @@
 #include "kzs/testing/PngHeader.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
-#include "nativeLayers/layers/Nuzzlepod/testing/GameCharacterInterfaceMock.h"
 
 namespace scenetest {
 
