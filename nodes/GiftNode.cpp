@@ -1,6 +1,7 @@
 #include "nodes/GiftNode.h"
 
-#include "code/pebblimoor/GameCharacter.h"
+#include "code/pebblimoor/GameCharacterCallbacks.h"
+#include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Hide.h"
@@ -110,7 +111,7 @@ GameCharacterInterface* GiftNode::getGameCharacter() {
 // under a tutorial's model does not stay behind for the pet scene.
 void GiftNode::forgetForcedFinish() {
     if (!m_model) return;
-    if (auto* character = dynamic_cast<GameCharacter*>(m_model)) {
+    if (auto* character = dynamic_cast<GameCharacterCallbacks*>(m_model)) {
         character->removeData(kGiftForced, true);
     } else {
         m_model->setData(kGiftForced, "");

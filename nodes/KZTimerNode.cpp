@@ -4,7 +4,8 @@
 #include <cstdlib>
 
 #include "app/utils/cUtilities.h"
-#include "code/pebblimoor/GameCharacter.h"
+#include "code/pebblimoor/GameCharacterCallbacks.h"
+#include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
@@ -50,7 +51,7 @@ void KZTimerNode::setTimerLabel(long seconds) {
 }
 
 void KZTimerNode::forceFinish() {
-    if (GameCharacter* character = getCharacter()) character->removeData(key(kTimeStamp), true);
+    if (GameCharacterCallbacks* character = getCharacter()) character->removeData(key(kTimeStamp), true);
     unscheduleAllCallbacks();
     m_counting = false;
 }
@@ -61,7 +62,7 @@ int KZTimerNode::getProgressTime() const {
 
 long KZTimerNode::getSavedTime() const {
     auto* self = const_cast<KZTimerNode*>(this);
-    GameCharacter* character = self->getCharacter();
+    GameCharacterCallbacks* character = self->getCharacter();
     return character ? std::atol(character->getData(self->key(kTimeStamp)).c_str()) : 0;
 }
 
@@ -78,7 +79,7 @@ int KZTimerNode::getRemainingTimeInPercents() const {
 
 void KZTimerNode::schedule() {
     scheduleTick();
-    if (GameCharacter* character = getCharacter())
+    if (GameCharacterCallbacks* character = getCharacter())
         character->saveData(key(kTimeStamp), std::to_string(qxUtils::cUtilities::getLocalTime()), true);
 }
 
@@ -134,7 +135,9 @@ GameCharacterInterface* KZTimerNode::getGameCharacter() {
     return provider ? provider->getGameCharacter(false) : nullptr;
 }
 
-GameCharacter* KZTimerNode::getCharacter() { return dynamic_cast<GameCharacter*>(getGameCharacter()); }
+GameCharacterCallbacks* KZTimerNode::getCharacter() {
+    return dynamic_cast<GameCharacterCallbacks*>(getGameCharacter());
+}
 
 void KZTimerNode::updateProgressBar(int percent) {
     CountdownDisplay::moveBar(getChildByTagRecoursive(this, CountdownDisplay::kProgressBarTag), percent);

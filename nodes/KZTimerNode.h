@@ -7,7 +7,7 @@
 #include "nodes/KZPressableNodeT.h"
 #include "nodes/LayoutLoaders.h"
 
-class GameCharacter;
+class GameCharacterCallbacks;
 class GameCharacterInterface;
 
 // A countdown button that keeps its start time in user data under its tool id + "timeStamp"
@@ -54,8 +54,8 @@ public:
 
 protected:
     GameCharacterInterface* getGameCharacter();
-    // The model when it is the game's own, the one that keeps user data; else null.
-    GameCharacter* getCharacter();
+    // The model's user data when the model is the game's own, the one that keeps it; else null.
+    GameCharacterCallbacks* getCharacter();
     void updateProgressBar(int percent);
     std::string key(const char* suffix) { return getToolId() + suffix; }
 

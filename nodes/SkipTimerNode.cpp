@@ -3,7 +3,8 @@
 #include <cstdlib>
 
 #include "app/utils/cUtilities.h"
-#include "code/pebblimoor/GameCharacter.h"
+#include "code/pebblimoor/GameCharacterCallbacks.h"
+#include "code/pebblimoor/GameCharacterInterface.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "nodes/NodeSubscription.h"
 
@@ -77,15 +78,14 @@ int SkipTimerNode::getSkipTime() const {
 }
 
 int SkipTimerNode::getRemainingSkipMission() {
-    GameCharacter* character = getCharacter();
-    const std::string stored = character ? character->loadData(key(kNumberOfSkips)) : std::string();
+    const std::string stored =
+        getCharacter() ? getGameCharacter()->loadData(key(kNumberOfSkips)) : std::string();
     return stored.empty() ? kUncounted : std::atoi(stored.c_str());
 }
 
 void SkipTimerNode::setRemainingSkipMission(int skips) {
     if (skips == -1) return;
-    if (GameCharacter* character = getCharacter())
-        character->setData(key(kNumberOfSkips), std::to_string(skips));
+    if (getCharacter()) getGameCharacter()->setData(key(kNumberOfSkips), std::to_string(skips));
 }
 
 int SkipTimerNode::decreaseRemainingSkipMission() {
