@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "kzs/diagnostics/Alert.h"
 #include "kzs/diagnostics/Log.h"
@@ -195,7 +196,9 @@ private:
         KZS::qx_assert("nativeLayers/kzView/RubbingToolController", __LINE__, expression);
     }
 
-    void setTouchMovePoint(engine::Touch* touch) { m_touchPoint = touch->getLocation(); }
+    void setTouchMovePoint(engine::Touch* touch) {
+        m_touchPoint = touch->getLocation() * m_contentScaleFactor;
+    }
 
     bool isModelSpot(const std::string& id) const { return this->model() && this->model()->spotExists(id); }
 
@@ -308,6 +311,7 @@ private:
     NodeRef m_lastVisitedTarget;
     NodeRef m_lastEnteredTarget;
     engine::Vec2 m_touchPoint;
+    float m_contentScaleFactor = engine::Director::getInstance()->getContentScaleFactor();
     int m_spotsAtPickUp = 0;
     bool m_allVisited = false;
     bool m_touching = false;

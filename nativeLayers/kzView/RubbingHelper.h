@@ -10,7 +10,8 @@ namespace Nuzzlepod {
 
 // Decides which finger movements over a target count as rubs: touching a new target, and
 // every turn back on either axis after a move of at least three percent of the window.
-// Points are in the window's points, as the thresholds are.
+// The tools hand in touches in pixels while the thresholds stay in points, so a dense
+// screen counts a rub after less finger travel.
 class RubbingHelper {
 public:
     virtual ~RubbingHelper() = default;
