@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kzs/diagnostics/Alert.h"
+#include "kzs/view/KZProgressBar.h"
 #include "nativeLayers/kzView/KZDragTargets.h"
 #include "nativeLayers/kzView/KZGenericToolNodeT.h"
 #include "nativeLayers/kzView/ToolTargetIds.h"
@@ -158,6 +159,7 @@ private:
                 if (m_dragTargets.empty()) this->postNotifications(ToolNames::AllVisited);
             }
         }
+        if (auto* bar = KZLayer::getFirstChildOfType<KZProgressBar>(this)) bar->animate();
     }
 
     VarevoRazo::BasicToolStateMachine m_machine;

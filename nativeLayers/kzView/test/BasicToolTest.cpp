@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/Sprite.h"
 #include "kzs/testing/NotificationRecorder.h"
+#include "kzs/view/KZProgressBar.h"
 #include "nativeLayers/kzView/KZBasicToolSprite.h"
 #include "nativeLayers/kzView/KZLazyBasicToolSprite.h"
 #include "nativeLayers/kzView/test/ToolTest.h"
@@ -136,6 +138,19 @@ TEST_F(BasicTool, ALazyToolTappedOnIsDroppedThenConsumedAfterTheDelay) {
     EXPECT_EQ(recorder.names(), (Names{"tool.tooldropped", "tool.idle"}));
     steps(6);
     EXPECT_EQ(recorder.names(), (Names{"tool.tooldropped", "tool.idle", "Carrot.consumed"}));
+}
+
+// The meter a tool carries plays its fill on every visit.
+TEST_F(BasicTool, AVisitAnimatesTheToolsOwnProgressBar) {
+    KZProgressBar* meter = KZProgressBar::create();
+    meter->addChild(engine::Sprite::create());
+    meter->setPercentage(80, 0);
+    milk->addChild(meter);
+    dragMilkOntoTheMouth();
+    EXPECT_EQ(meter->getDisplayedPercentage(), 0.0f) << "the fill starts from empty";
+    steps(6);
+    EXPECT_FLOAT_EQ(meter->getDisplayedPercentage(), 80.0f);
+    release();
 }
 
 }  // namespace

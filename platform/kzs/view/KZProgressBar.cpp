@@ -32,6 +32,14 @@ void KZProgressBar::setPercentage(float percentage, float duration) {
     timer->runAction(change);
 }
 
+void KZProgressBar::animate() {
+    engine::ProgressTimer* timer = getTimer();
+    if (!timer) return;
+    timer->stopActionByTag(PROGRESS_ACTION_TAG);
+    timer->setPercentage(0);
+    setPercentage(m_percentage, ANIMATE_DURATION);
+}
+
 float KZProgressBar::getPercentage() const { return m_percentage; }
 
 float KZProgressBar::getDisplayedPercentage() {

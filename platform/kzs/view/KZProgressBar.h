@@ -13,11 +13,14 @@ class ProgressTimer;
 class KZProgressBar : public engine::Node, public CCBDynamicProperties {
 public:
     static constexpr int PROGRESS_ACTION_TAG = 0x4b5c;
+    static constexpr float ANIMATE_DURATION = 0.5f;
 
     static KZProgressBar* create();
     bool init() override;
 
     virtual void setPercentage(float percentage, float duration);
+    // Plays the bar filling up from empty to its percentage (a tool's meter on a visit).
+    virtual void animate();
     // The percentage last asked for.
     float getPercentage() const;
     // What the bar shows now (on the way during a change).
