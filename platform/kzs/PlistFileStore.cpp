@@ -75,8 +75,14 @@ void PlistFileStore::load(const std::function<void(const qxzorb::QXDictionary&)>
     qxzorb::QXPoolManager::sharedPoolManager()->push();
     const qxzorb::QXDictionary* root = nullptr;
     m_unread = false;
-    std::error_code ignored;
-    if (!m_path.empty() && std::filesystem::exists(m_path, ignored)) {
+    std::error_code error;
+    const bool there = !m_path.empty() && std::filesystem::exists(m_path, error);
+    if (error) {
+        // Whether the file is there is unknown: as unread as one that fails to read.
+        m_unread = true;
+        qxLog(6, "KZS", "%s could not be looked at (%s); kept in place and not saved over until it reads",
+              m_path.c_str(), error.message().c_str());
+    } else if (there) {
         using Status = qxzorb::PropertyListReader::FileStatus;
         Status status = Status::Read;
         qxzorb::QXObject* value = qxzorb::PropertyListReader::readFile(m_path.c_str(), status);

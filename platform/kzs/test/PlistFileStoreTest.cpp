@@ -136,3 +136,23 @@ TEST_F(PlistFileStoreTest, ValuesThatCannotBeWrittenReadablyLeaveTheFileAsItWas)
     EXPECT_TRUE(loggedError());
     EXPECT_EQ(loadedVersion(), "kept");
 }
+
+// A look at the file that fails (here a link that loops: the same answer as a permission or
+// an I/O error) says nothing about whether the player's file is there: it is never saved over.
+TEST_F(PlistFileStoreTest, AFileThatCannotBeLookedAtIsKeptAndNotSavedOver) {
+    std::filesystem::create_symlink("store.plist", file());
+    PlistFileStore store(file());
+    store.load([](const qxzorb::QXDictionary&) {});
+    EXPECT_TRUE(loggedError());
+
+    qxzorb::QXDictionary empty;
+    EXPECT_FALSE(store.save(empty));
+    EXPECT_TRUE(std::filesystem::is_symlink(file())) << "the file was replaced";
+
+    std::filesystem::remove(file());
+    ASSERT_TRUE(saveVersion("kept"));
+    std::string version;
+    store.load([&](const qxzorb::QXDictionary& root) { KZS::PlistValues::textAt(root, "version", version); });
+    EXPECT_EQ(version, "kept") << "the next load reads it";
+    EXPECT_TRUE(store.save(empty));
+}
