@@ -28,6 +28,16 @@ bool carried(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
 }
 
+bool carriedWhole(const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t codePoint = 0;
+        const std::size_t length = Utf8::decode(text, at, codePoint);
+        if (length == 0 || !carried(codePoint)) return false;
+        at += length;
+    }
+    return true;
+}
+
 std::size_t digitsFrom(const std::string& text, std::size_t at) {
     std::size_t end = at;
     while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
@@ -131,6 +141,12 @@ private:
         line(depth, "<dict>");
         for (const std::string& key : dictionary.keys()) {
             m_path.push_back({&key, false});
+            if (!carriedWhole(key)) {
+                // Written with replacements it would read back as another key, or fall on one.
+                qxLog(6, "QX", "Property list writer: dropped %s, a key XML cannot carry", where().c_str());
+                m_path.pop_back();
+                continue;
+            }
             const std::size_t entryStart = m_out.size();
             element(depth + 1, "key", key);
             const std::size_t keyEnd = m_out.size();

@@ -92,8 +92,9 @@ std::string replacements(int n) {
     return text;
 }
 
-// What XML cannot carry is written as U+FFFD, with a warning naming the key; the rest of the
-// document is untouched, so the store it belongs to still reads.
+// What XML cannot carry is written as U+FFFD in a value, with a warning naming the key; a key
+// holding it is left out with its value. The rest of the document is untouched, so the store
+// it belongs to still reads.
 TEST_F(PropertyListWriterTest, WritesWhatXmlCannotCarryAsAReplacementCharacter) {
     struct Case {
         const char* name;
@@ -122,13 +123,34 @@ TEST_F(PropertyListWriterTest, WritesWhatXmlCannotCarryAsAReplacementCharacter) 
         ASSERT_TRUE(back) << c.name;
         const std::string& expected = c.written;
         EXPECT_EQ(dynamic_cast<QXString*>(back->objectForKey("bad"))->getString(), expected) << c.name;
-        EXPECT_EQ(back->keys(), (std::vector<std::string>{"a", "bad", expected, "z"})) << c.name;
+        const bool changed = expected != c.value;
+        const std::vector<std::string> keys = changed ? std::vector<std::string>{"a", "bad", "z"}
+                                                      : std::vector<std::string>{"a", "bad", c.value, "z"};
+        EXPECT_EQ(back->keys(), keys) << c.name;
         EXPECT_EQ(dump(back->objectForKey("a")) + dump(back->objectForKey("z")), "\"before\"\"after\"")
             << c.name;
-        const bool changed = expected != c.value;
         EXPECT_EQ(KZS::DiagnosticsRecord::instance().hasLogContaining("\"bad\" holds characters"), changed)
             << c.name;
+        EXPECT_EQ(KZS::DiagnosticsRecord::instance().hasLogContaining("a key XML cannot carry"), changed)
+            << c.name;
     }
+}
+
+// Two keys that differ only in what XML cannot carry never become one on the way back: each
+// is left out by name, and a plain key beside them keeps its value.
+TEST_F(PropertyListWriterTest, KeysThatXmlCannotCarryNeverCollapse) {
+    KZS::DiagnosticsRecord::instance().clear();
+    QXDictionary* dict = QXDictionary::create();
+    dict->setObject(QXString::create("one"), "a\x01");
+    dict->setObject(QXString::create("two"), "a\x02");
+    dict->setObject(QXString::create("kept"), "a\xEF\xBF\xBD");
+    dict->setObject(QXString::create("plain"), "a");
+    EXPECT_EQ(dump(readBack(PropertyListWriter::toText(*dict))), "{a\xEF\xBF\xBD:\"kept\",a:\"plain\"}");
+    std::vector<std::string> dropped;
+    for (const auto& line : KZS::DiagnosticsRecord::instance().logs())
+        if (line.level == 6 && line.text.find("dropped") != std::string::npos) dropped.push_back(line.text);
+    ASSERT_EQ(dropped.size(), 2u);
+    EXPECT_NE(dropped[0].find("\"a?\""), std::string::npos) << dropped[0];
 }
 
 TEST_F(PropertyListWriterTest, ValuesAreWrittenAsTheKindTheyWereReadAs) {
