@@ -48,7 +48,7 @@ TEST_F(MarketNode, EachCategorysToolsAreLaidIntoItsPlaceholdersSlots) {
     auto* marketNode = find<Nuzzlepod::KZMarketNode>("name", "foodMarket");
     ASSERT_TRUE(marketNode);
     engine::Node* vegetables = marketNode->getChildren()[2];
-    ASSERT_EQ(toolIdOf(vegetables), "Vegetables");
+    ASSERT_EQ(toolIdOf(vegetables), "Veg");
     EXPECT_EQ(toolIdOf(vegetables->getChildren()[0]->getChildren().at(0)), "Carrot");
     EXPECT_EQ(toolIdOf(vegetables->getChildren()[1]->getChildren().at(0)), "Spoon");
     EXPECT_EQ(toolIdOf(marketNode->getChildren()[1]->getChildren()[0]->getChildren().at(0)), "Milk");

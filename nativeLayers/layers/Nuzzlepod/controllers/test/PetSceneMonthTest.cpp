@@ -186,33 +186,19 @@ protected:
         qxzorb::QXDictionary* configuration = readSample("GameModelConfiguration.plist");
         alias(configuration, "MiniGames", "Ball", kGame);
         alias(configuration, "Tools", "Ball", kGame);
-        addDailyMissions(configuration);
+        keepTheMonthsMissions(configuration);
         return configuration;
     }
     static qxzorb::QXDictionary* sampleGameData() {
         qxzorb::QXDictionary* gameData = readSample("gameData/GameData.plist");
         alias(gameData, "Scores", "Ball", kGame);
         alias(gameData, "Scores", "BallHighScore", std::string(kGame) + "HighScore");
-        // One daily set of missions unlocked from the start; the button's countdown refills it.
-        auto* scores = dynamic_cast<qxzorb::QXDictionary*>(gameData->objectForKey("Scores"));
-        scores->setObject(plist("<key>Initial</key><integer>1</integer><key>Min</key><integer>0</integer>"
-                                "<key>Max</key><integer>1</integer>"),
-                          kMissionsTool);
         return gameData;
     }
-    // The sample has no daily-missions tool, so no set of missions is ever drawn: the tool
-    // (its use, the set's award, worth some experience) and a pool of the missions the
-    // month's care does in the edition's rooms (the sample's others ask for a bedroom or
-    // count plays of a kind no mission counts).
-    static void addDailyMissions(qxzorb::QXDictionary* configuration) {
-        auto* tools = dynamic_cast<qxzorb::QXDictionary*>(configuration->objectForKey("Tools"));
-        ASSERT_NE(tools, nullptr);
-        tools->setObject(
-            plist("<key>Location</key><string></string><key>Group</key><string></string>"
-                  "<key>Price</key><integer>0</integer><key>XPInfluence</key><integer>10</integer>"
-                  "<key>IncreaseUnits</key><integer>1</integer><key>NeedInfluences</key><dict/>"
-                  "<key>RvObtainable</key><false/><key>AlwaysConsumed</key><false/>"),
-            kMissionsTool);
+    // The sample's daily-missions tool (one set unlocked from the start, its countdown refills
+    // it) draws from a pool of the missions the month's care does in the edition's rooms (the
+    // sample's others ask for a bedroom or count plays of a kind the month does not play).
+    static void keepTheMonthsMissions(qxzorb::QXDictionary* configuration) {
         auto* daily = dynamic_cast<qxzorb::QXDictionary*>(configuration->objectForKey("DailyMission"));
         ASSERT_NE(daily, nullptr);
         auto* pool = dynamic_cast<qxzorb::QXArray*>(daily->objectForKey("MissionPool"));
@@ -226,11 +212,6 @@ protected:
         }
         ASSERT_EQ(kept->count(), 2u);
         daily->setObject(kept, "MissionPool");
-    }
-    static qxzorb::QXDictionary* plist(const std::string& entries) {
-        const std::string text = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)" +
-                                 entries + "</dict></plist>";
-        return qxzorb::QXDictionary::createWithContentsOfFile(text.c_str(), text.size());
     }
     static qxzorb::QXDictionary* readSample(const std::string& name) {
         return qxzorb::QXDictionary::createWithContentsOfFile(KZS::CMService::lookForFile(name).c_str());
