@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Node.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZProgressBar.h"
@@ -43,6 +44,7 @@ void writeNode(std::ostream& out, engine::Node* node, int depth) {
     if (auto* bar = dynamic_cast<KZProgressBar*>(node)) {
         out << " percent=" << bar->getDisplayedPercentage() << " (to " << bar->getPercentage() << ")";
     }
+    if (auto* label = dynamic_cast<engine::Label*>(node)) out << " text=\"" << label->getString() << "\"";
     out << " at (" << node->getPositionX() << ", " << node->getPositionY() << ")"
         << (node->isVisible() ? " visible" : " hidden") << "\n";
     if (auto* scene = dynamic_cast<const NuzzlepodViewController*>(node->getUserObject())) {

@@ -5,7 +5,11 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/textures/Image.h"
+#include "engine/textures/TextRasterizer.h"
 
 namespace engine {
 
@@ -91,6 +95,28 @@ void Label::setHorizontalAlignment(TextHAlignment alignment) { m_hAlignment = al
 TextHAlignment Label::getHorizontalAlignment() const { return m_hAlignment; }
 void Label::setVerticalAlignment(TextVAlignment alignment) { m_vAlignment = alignment; }
 TextVAlignment Label::getVerticalAlignment() const { return m_vAlignment; }
+
+// Rasterized at the target's pixel density, then placed in the content size by the alignments.
+void Label::draw(RenderTexture& target) {
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    const float wrapWidth = m_dimensions.width > 0 ? m_dimensions.width : m_width;
+    Image* text = TextRasterizer::newImage(m_text, m_fontSize * scale, wrapWidth * scale);
+    if (!text) return;
+    const Size box = getContentSize();
+    const Size size(text->getWidth() / scale, text->getHeight() / scale);
+    const float x = m_hAlignment == TextHAlignment::LEFT     ? 0
+                    : m_hAlignment == TextHAlignment::CENTER ? (box.width - size.width) / 2
+                                                             : box.width - size.width;
+    const float y = m_vAlignment == TextVAlignment::TOP      ? box.height - size.height
+                    : m_vAlignment == TextVAlignment::CENTER ? (box.height - size.height) / 2
+                                                             : 0;
+    target.pushTransform(AffineTransformMake(1, 0, 0, 1, x, y));
+    target.drawImage(*text,
+                     Rect(0, 0, static_cast<float>(text->getWidth()), static_cast<float>(text->getHeight())),
+                     size, false, false, getDisplayedColor(), getDisplayedOpacity(), BlendFunc());
+    target.popTransform();
+    text->release();
+}
 
 bool Label::initWithBMFont(const std::string& fontFile) {
     std::string text = FileUtils::getInstance()->getStringFromFile(fontFile);

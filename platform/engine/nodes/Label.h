@@ -7,10 +7,11 @@
 
 namespace engine {
 
-// A line or block of text, in a TrueType font or a bitmap font file. Nothing is drawn:
-// the content size is the dimensions when given, else an estimate of half the font size
-// a character and the font size (a bitmap font's line height) a line, lines wrapped at
-// the width when one is set.
+// A line or block of text, in a TrueType font or a bitmap font file. The content size is the
+// dimensions when given, else an estimate of half the font size a character and the font
+// size (a bitmap font's line height) a line, lines wrapped at the width when one is set.
+// Drawn into a render target, the text shows in the system's sans-serif font at the font
+// size, placed in the content size by the alignments, in the label's colour.
 class Label : public Node {
 public:
     enum class Kind { TTF, BMFONT };
@@ -40,6 +41,7 @@ public:
     TextHAlignment getHorizontalAlignment() const;
     void setVerticalAlignment(TextVAlignment alignment);
     TextVAlignment getVerticalAlignment() const;
+    void draw(RenderTexture& target) override;
 
 private:
     bool initWithBMFont(const std::string& fontFile);

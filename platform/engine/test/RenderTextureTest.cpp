@@ -3,6 +3,7 @@
 
 #include "EngineTest.h"
 #include "engine/base/BlendFunc.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/RenderTexture.h"
@@ -62,6 +63,43 @@ protected:
 
     PixelFolders folders;
 };
+
+// The pixels a label lights, counted in the left and right halves of a 100 x 40 target.
+struct LitPixels {
+    int left = 0;
+    int right = 0;
+    bool onlyInTheColour = true;
+};
+
+TEST_F(RenderTextureTest, ALabelDrawsItsGlyphsInItsColourPlacedByItsAlignment) {
+    auto lit = [this](const std::string& string, TextHAlignment alignment) {
+        Label* label =
+            Label::createWithTTF(string, "Arial", 20, Size(100, 40), alignment, TextVAlignment::CENTER);
+        label->setAnchorPoint(Vec2::ZERO);
+        label->setColor(Color3B{255, 0, 0});
+        Image* drawn = render(label, 100, 40);
+        LitPixels pixels;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const Color4B pixel = drawn->getPixel(x, y);
+                if (pixel.a == 0) continue;
+                (x < 50 ? pixels.left : pixels.right) += 1;
+                pixels.onlyInTheColour = pixels.onlyInTheColour && pixel.g == 0 && pixel.b == 0;
+            }
+        }
+        drawn->release();
+        return pixels;
+    };
+    const LitPixels right = lit("88", TextHAlignment::RIGHT);
+    EXPECT_EQ(right.left, 0);
+    EXPECT_GT(right.right, 50);
+    EXPECT_TRUE(right.onlyInTheColour);
+    const LitPixels left = lit("88", TextHAlignment::LEFT);
+    EXPECT_EQ(left.right, 0);
+    EXPECT_EQ(left.left, right.right) << "the same glyphs, moved";
+    EXPECT_LT(lit("1", TextHAlignment::LEFT).left, left.left) << "each text its own glyphs";
+    EXPECT_EQ(lit("", TextHAlignment::LEFT).left, 0);
+}
 
 TEST_F(RenderTextureTest, PngFilesOfTheAssetFolderReadAsRgbaRowsFromTheTop) {
     folders.writeAsset("quad.png", 4, 2, [](int x, int y) { return quadrants(x, y, 4, 2); });
