@@ -8,6 +8,8 @@ bool HostJvm::start(const std::string& assets, std::string& error) {
     const std::string assetFolder = "-Dondi.assets=" + assets;
     std::vector<JavaVMOption> options = {
         {const_cast<char*>("-Xcheck:jni"), nullptr},
+        // The host handles the interrupts itself, to remove its temporary folders.
+        {const_cast<char*>("-Xrs"), nullptr},
         {const_cast<char*>(classPath.c_str()), nullptr},
         {const_cast<char*>(library.c_str()), nullptr},
         {const_cast<char*>(assetFolder.c_str()), nullptr},

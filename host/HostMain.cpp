@@ -1,83 +1,170 @@
 // The desktop host: boots the game library as the device does and plays a script of steps.
-//
-//   ondi_host [--assets DIR] [--documents DIR] [--output DIR] [--quiet] SCRIPT
-//
-// Without --documents the run starts on a fresh documents folder. The log and the dumps go
-// to standard output; the exit status is 0 when every step went through, 1 when one failed,
-// 2 for a bad command line or script.
+// Its usage is below; the log and the dumps go to standard output; the exit status is 0 when
+// every step went through, 1 when one failed, 2 for a bad command line or script, 128 and
+// the signal's number when a signal interrupted the run.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 
+#include "host/HostCleanup.h"
 #include "host/HostRunner.h"
 #include "kzs/services/ConfigurationService.h"
 
 namespace {
+
+const char* const kUsage =
+    "usage: ondi_host [--assets DIR] [--documents DIR] [--output DIR] [--clock SECONDS|now] [--quiet] "
+    "SCRIPT\n"
+    "  --assets DIR      the asset folder (default: the asset set the script names on its first\n"
+    "                    line, \"# assets: sample|tester|frosk|frosk-tester\"; sample without one)\n"
+    "  --documents DIR   the documents folder, kept (default: a fresh one, removed at the end)\n"
+    "  --output DIR      where pictures go (default: host-output)\n"
+    "  --clock SECONDS   the simulated clock's start, in seconds since 1970 (default: 2026-12-01\n"
+    "                    10:00 UTC, so a script runs the same every time); \"now\": the real time\n"
+    "  --quiet           no game log, only the host's lines\n"
+    "  --help            this text\n";
+
+// Where a script's asset set is, by name.
+const std::map<std::string, std::string> kAssetSets = {
+    {"sample", ONDI_SAMPLE_ASSETS},
+    {"tester", ONDI_HOST_ASSETS "/tester"},
+    {"frosk", ONDI_FROSK_ASSETS},
+    {"frosk-tester", ONDI_HOST_ASSETS "/frosk-tester"},
+};
+
+// A fixed start keeps runs repeatable: the same script gives the same log and pictures.
+constexpr long long kDefaultClock = 1796119200;  // 2026-12-01 10:00:00 UTC
 
 std::string freshDocuments() {
     std::string pattern = (std::filesystem::temp_directory_path() / "ondi-host-XXXXXX").string();
     return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
-int usage(const std::string& reason) {
-    std::cout << "host: " << reason
-              << "\nusage: ondi_host [--assets DIR] [--documents DIR] [--output DIR] [--quiet] SCRIPT"
-              << std::endl;
+// A bad script or asset folder: the reason, exit status 2.
+int refuse(const std::string& reason) {
+    std::cout << "host: " << reason << std::endl;
     return 2;
 }
 
-}  // namespace
+// A bad command line: the reason and the usage.
+int usage(const std::string& reason) {
+    refuse(reason);
+    std::cout << kUsage << std::flush;
+    return 2;
+}
 
-int main(int argc, char** argv) {
-    dup2(STDOUT_FILENO, STDERR_FILENO);
-    HostRunner::Settings settings;
-    settings.self = std::filesystem::canonical("/proc/self/exe").string();
-    settings.assets = "assets";
-    settings.output = "host-output";
-    bool quiet = false;
+// "now" (0: the real clock) or whole seconds since 1970 before the year 10000.
+bool readClock(const std::string& text, long long& micros) {
+    if (text == "now") {
+        micros = 0;
+        return true;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long long seconds = std::strtoll(text.c_str(), &end, 10);
+    micros = seconds * 1000000;
+    return !text.empty() && *end == '\0' && errno == 0 && seconds > 0 && seconds < 253402300800LL;
+}
+
+// The asset folder: the one given, else the script's set; empty with the reason when neither is there.
+std::string assetFolder(const std::string& given, const std::string& set, std::string& reason) {
+    std::string folder = given;
+    if (folder.empty()) {
+        const auto found = kAssetSets.find(set);
+        if (found == kAssetSets.end()) {
+            reason = "line 1: no asset set \"" + set + "\"";
+            return {};
+        }
+        folder = found->second;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(folder) / "GameModelConfiguration.plist",
+                                          error)) {
+        reason = "no asset folder " + folder + " (no GameModelConfiguration.plist in it)";
+        return {};
+    }
+    return std::filesystem::absolute(folder, error).string();
+}
+
+// The command line into the settings: -1 to go on, else the exit status (the usage shown).
+int readArguments(int argc, char** argv, HostRunner::Settings& settings, std::string& assets) {
     for (int index = 1; index < argc; ++index) {
         const std::string argument = argv[index];
         const bool hasValue = index + 1 < argc;
+        if (argument == "--help" || argument == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
         if (argument == "--quiet")
-            quiet = true;
+            settings.quiet = true;
         else if (argument == "--own-documents")
             settings.ownDocuments = true;
+        else if (argument == "--machine-zone")
+            settings.machineZone = true;
         else if (argument.rfind("--", 0) == 0 && !hasValue)
             return usage(argument + " needs a value");
         else if (argument == "--assets")
-            settings.assets = argv[++index];
+            assets = argv[++index];
         else if (argument == "--documents")
             settings.documents = argv[++index];
         else if (argument == "--output")
             settings.output = argv[++index];
         else if (argument == "--first-step")
             settings.firstStep = std::strtoul(argv[++index], nullptr, 10);
-        else if (argument == "--clock")
-            settings.clock = std::atoll(argv[++index]);
+        else if (argument == "--clock") {
+            if (!readClock(argv[++index], settings.clockMicros))
+                return usage("--clock takes seconds since 1970 before the year 10000, or now");
+            settings.machineZone = settings.clockMicros == 0;
+        } else if (argument == "--clock-micros")
+            settings.clockMicros = std::atoll(argv[++index]);
         else if (argument == "--process")
             settings.process = std::atoi(argv[++index]);
         else if (argument.rfind("--", 0) == 0)
             return usage("unknown option " + argument);
+        else if (!settings.scriptPath.empty())
+            return usage("one script only");
         else
             settings.scriptPath = argument;
     }
-    if (settings.scriptPath.empty()) return usage("no script");
+    return settings.scriptPath.empty() ? usage("no script") : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    dup2(STDOUT_FILENO, STDERR_FILENO);
+    HostCleanup::installHandlers();
+    HostRunner::Settings settings;
+    settings.self = std::filesystem::canonical("/proc/self/exe").string();
+    settings.output = "host-output";
+    settings.clockMicros = kDefaultClock * 1000000;
+    std::string assets;
+    const int status = readArguments(argc, argv, settings, assets);
+    if (status >= 0) return status;
     std::error_code error;
-    settings.assets = std::filesystem::absolute(settings.assets, error).string();
     settings.scriptPath = std::filesystem::absolute(settings.scriptPath, error).string();
+    std::vector<HostStep> steps;
+    std::string set;
+    std::string reason;
+    if (!HostScript::load(settings.scriptPath, steps, set, reason)) return refuse(reason);
+    settings.assets = assetFolder(assets, set, reason);
+    if (settings.assets.empty()) return refuse(reason);
     if (settings.documents.empty()) {
         settings.documents = freshDocuments();
         settings.ownDocuments = true;
     }
+    if (settings.ownDocuments) HostCleanup::removeAtExit(settings.documents);
     if (settings.documents.empty() ||
         (!std::filesystem::create_directories(settings.documents, error) && error)) {
-        return usage("no documents folder");
+        return refuse("no documents folder " + settings.documents);
     }
     settings.documents = std::filesystem::absolute(settings.documents, error).string();
     settings.output = std::filesystem::absolute(settings.output, error).string();
-    KZS::ConfigurationService::instance()->setString("logEnable", quiet ? "no" : "yes");
-    return HostRunner(settings).run();
+    KZS::ConfigurationService::instance()->setString("logEnable", settings.quiet ? "no" : "yes");
+    return HostRunner(settings, steps).run();
 }

@@ -6,6 +6,8 @@
 #include <boost/date_time/posix_time/conversion.hpp>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
@@ -16,6 +18,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Scene.h"
+#include "host/HostCleanup.h"
 #include "host/SceneDump.h"
 #include "kzs/CMService.h"
 #include "kzs/FileSystem.h"
@@ -76,20 +79,18 @@ bool showsText(engine::Node* root, const std::string& text) {
 
 }  // namespace
 
-HostRunner::HostRunner(const Settings& settings) : m_settings(settings) {}
+HostRunner::HostRunner(const Settings& settings, const std::vector<HostStep>& steps)
+    : m_settings(settings), m_steps(steps) {}
 
 int HostRunner::run() {
     std::string error;
-    if (!HostScript::load(m_settings.scriptPath, m_steps, error)) {
-        std::cout << "host: " << error << std::endl;
-        return finish(2);
-    }
     KZS::FileSystem::setDocumentsDir(m_settings.documents);
     KZS::CMService::setResourcePath(m_settings.assets);
-    const boost::posix_time::ptime start = m_settings.clock ? boost::posix_time::from_time_t(m_settings.clock)
-                                                            : KZS::SystemTime::universalTime();
-    KZS::SystemTime::set(start);
-    std::cout << "host: process " << m_settings.process << ", documents " << m_settings.documents
+    startClock();
+    // A fresh folder's name changes every run; it stays out of the log so runs compare.
+    std::cout << "host: process " << m_settings.process << ", "
+              << (m_settings.ownDocuments ? std::string("fresh documents")
+                                          : "documents " + m_settings.documents)
               << std::endl;
     if (!m_jvm.start(m_settings.assets, error) || !m_jvm.createSurface(SCREEN_WIDTH, SCREEN_HEIGHT, error)) {
         std::cout << "host: " << error << std::endl;
@@ -103,15 +104,36 @@ int HostRunner::run() {
         std::cout << std::endl;
         if (step.command == "restart") restart(index + 1);
         if (!runStep(step)) return finish(1);
+        if (HostCleanup::interruption()) return interrupted();
     }
     std::cout << "host: done" << std::endl;
     return finish(0);
 }
 
 int HostRunner::finish(int status) {
-    std::error_code ignored;
-    if (m_settings.ownDocuments) std::filesystem::remove_all(m_settings.documents, ignored);
+    HostCleanup::removeNow();
     return status;
+}
+
+int HostRunner::interrupted() {
+    std::cout << "host: interrupted by signal " << HostCleanup::interruption() << std::endl;
+    return finish(128 + HostCleanup::interruption());
+}
+
+// The simulated clock from its start, in whole microseconds as a restart hands it on, or
+// from the real time. From a fixed start, local time is universal time whatever the
+// machine's zone, so runs compare across machines.
+void HostRunner::startClock() {
+    if (!m_settings.machineZone) {
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+    if (!m_settings.clockMicros) {
+        KZS::SystemTime::set(KZS::SystemTime::universalTime());
+        return;
+    }
+    KZS::SystemTime::set(boost::posix_time::from_time_t(0) +
+                         boost::posix_time::microseconds(m_settings.clockMicros));
 }
 
 bool HostRunner::runStep(const HostStep& step) {
@@ -151,7 +173,7 @@ bool HostRunner::runStep(const HostStep& step) {
 
 void HostRunner::frames(float seconds) {
     const int count = std::max(1, static_cast<int>(seconds / FRAME + 0.5f));
-    for (int frame = 0; frame < count; ++frame) {
+    for (int frame = 0; frame < count && !HostCleanup::interruption(); ++frame) {
         KZS::SystemTime::advance(boost::posix_time::microseconds(static_cast<long>(FRAME * 1e6)));
         engine::Director::getInstance()->step(FRAME);
     }
@@ -349,7 +371,8 @@ void HostRunner::restart(std::size_t nextStep) {
     std::cout << "host: the process ends" << std::endl;
     std::fflush(nullptr);
     const std::string first = std::to_string(nextStep);
-    const std::string clock = std::to_string(static_cast<long long>(KZS::SystemTime::secondsSinceEpoch()));
+    const std::string clock = std::to_string(
+        (KZS::SystemTime::universalTime() - boost::posix_time::from_time_t(0)).total_microseconds());
     const std::string process = std::to_string(m_settings.process + 1);
     std::vector<std::string> arguments = {m_settings.self,
                                           "--assets",
@@ -360,12 +383,14 @@ void HostRunner::restart(std::size_t nextStep) {
                                           m_settings.output,
                                           "--first-step",
                                           first,
-                                          "--clock",
+                                          "--clock-micros",
                                           clock,
                                           "--process",
                                           process,
                                           m_settings.scriptPath};
     if (m_settings.ownDocuments) arguments.insert(arguments.end() - 1, "--own-documents");
+    if (m_settings.quiet) arguments.insert(arguments.end() - 1, "--quiet");
+    if (m_settings.machineZone) arguments.insert(arguments.end() - 1, "--machine-zone");
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -25,16 +25,18 @@ public:
         std::string scriptPath;
         std::string self;           // this program, for a restart
         std::size_t firstStep = 0;  // where a restarted process goes on
-        long long clock = 0;        // the simulated clock a restarted process goes on from (0: now)
+        long long clockMicros = 0;  // the simulated clock's start since 1970 (0: the real time)
+        bool machineZone = false;   // local time in the machine's zone (a real-time start), else UTC
         int process = 1;
         bool ownDocuments = false;  // made fresh for this run: removed when the run ends
+        bool quiet = false;         // no game log
     };
 
     static constexpr int SCREEN_WIDTH = 768;
     static constexpr int SCREEN_HEIGHT = 1024;
     static constexpr float FRAME = 1.0f / 30;
 
-    explicit HostRunner(const Settings& settings);
+    HostRunner(const Settings& settings, const std::vector<HostStep>& steps);
     // The exit status: 0 when every step went through.
     int run();
 
@@ -57,6 +59,8 @@ private:
     void restart(std::size_t nextStep);
     bool fail(const HostStep& step, const std::string& reason);
     int finish(int status);
+    int interrupted();
+    void startClock();
     static engine::Node* findNode(engine::Node* root, const std::string& name);
 
     Settings m_settings;

@@ -1,7 +1,10 @@
 #include "host/HostScript.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -27,10 +30,39 @@ const char* const kStartable[] = {"froskScene", "froskTutorial", "froskHandOver"
 // What a running mini game can report.
 const char* const kGameEvents[] = {"success", "fail", "failNoPlayon"};
 
-bool readNumber(const std::string& word, float& number) {
+enum class Reading { Number, NotANumber, OutOfRange };
+
+// Only finite numbers a float holds: "nan", "inf" and "1e39" are refused.
+Reading readNumber(const std::string& word, float& number) {
     char* end = nullptr;
+    errno = 0;
     number = std::strtof(word.c_str(), &end);
-    return !word.empty() && end && *end == '\0';
+    if (word.empty() || !end || *end != '\0' || std::isnan(number)) return Reading::NotANumber;
+    if (errno == ERANGE || !std::isfinite(number)) return Reading::OutOfRange;
+    return Reading::Number;
+}
+
+std::string numberError(const std::string& word, Reading reading) {
+    return "\"" + word + "\"" + (reading == Reading::OutOfRange ? " is out of range" : " is not a number");
+}
+
+// The longest wait a script may ask for (longer absences are a trip to the background) and
+// the longest absence the clock can take.
+constexpr float kLongestWait = 3600;
+constexpr float kLongestAbsence = 1e12f;
+// The highest room index "start" takes.
+constexpr float kLastRoom = 100;
+
+std::string checkTime(const HostStep& step) {
+    if (step.command != "wait" && step.command != "background" &&
+        !(step.command == "drag" && step.words.size() == 5))
+        return {};
+    const float seconds = step.numbers.back();
+    if (seconds < 0) return "a time cannot be negative";
+    if (step.command == "background" && seconds > kLongestAbsence)
+        return "a time in the background is at most 1e12 seconds";
+    if (step.command != "background" && seconds > kLongestWait) return "a wait is at most 3600 seconds";
+    return {};
 }
 
 std::string checkStep(HostStep& step) {
@@ -41,14 +73,12 @@ std::string checkStep(HostStep& step) {
         return "wrong number of arguments for " + step.command;
     for (std::size_t index = 0; index < count; ++index) {
         float number = 0;
-        const bool isNumber = readNumber(step.words[index], number);
-        if (index < shape->second.numbers && !isNumber)
-            return "\"" + step.words[index] + "\" is not a number";
-        step.numbers.push_back(isNumber ? number : 0);
-    }
-    if (step.command == "touch" && count == 2 &&
-        !(readNumber(step.words[0], step.numbers[0]) && readNumber(step.words[1], step.numbers[1]))) {
-        return "a point needs two numbers";
+        const Reading reading = readNumber(step.words[index], number);
+        const bool numeric = index < shape->second.numbers || (step.command == "touch" && count == 2);
+        if (numeric && reading == Reading::NotANumber && step.command == "touch")
+            return "a point needs two numbers";
+        if (numeric && reading != Reading::Number) return numberError(step.words[index], reading);
+        step.numbers.push_back(reading == Reading::Number ? number : 0);
     }
     if (step.command == "expect") {
         const std::string& what = step.words[0];
@@ -65,16 +95,19 @@ std::string checkStep(HostStep& step) {
         if (std::find(std::begin(kStartable), std::end(kStartable), step.words[0]) == std::end(kStartable)) {
             return "no scene \"" + step.words[0] + "\" to start";
         }
-        if (count == 2 && !readNumber(step.words[1], step.numbers[1]))
-            return "\"" + step.words[1] + "\" is not a number";
+        if (count == 2) {
+            const Reading reading = readNumber(step.words[1], step.numbers[1]);
+            if (reading != Reading::Number) return numberError(step.words[1], reading);
+            const float room = step.numbers[1];
+            if (room < 0 || room > kLastRoom || room != std::floor(room))
+                return "a room is a whole number from 0 to 100";
+        }
     }
     if (step.command == "game" &&
         std::find(std::begin(kGameEvents), std::end(kGameEvents), step.words[0]) == std::end(kGameEvents)) {
         return "no game event \"" + step.words[0] + "\"";
     }
-    if ((step.command == "wait" || step.command == "background") && step.numbers[0] < 0)
-        return "a time cannot be negative";
-    return {};
+    return checkTime(step);
 }
 
 }  // namespace
@@ -100,13 +133,29 @@ bool HostScript::parse(const std::string& text, std::vector<HostStep>& steps, st
     return true;
 }
 
-bool HostScript::load(const std::string& path, std::vector<HostStep>& steps, std::string& error) {
+bool HostScript::load(const std::string& path, std::vector<HostStep>& steps, std::string& assets,
+                      std::string& error) {
+    std::error_code ignored;
     std::ifstream file(path);
-    if (!file) {
-        error = "cannot read the script " + path;
+    if (!std::filesystem::is_regular_file(path, ignored) || !file) {
+        error = "cannot read the script " + path +
+                (std::filesystem::is_directory(path, ignored) ? " (a folder)" : "");
         return false;
     }
     std::ostringstream text;
     text << file.rdbuf();
-    return parse(text.str(), steps, error);
+    assets = assetSet(text.str());
+    if (!parse(text.str(), steps, error)) return false;
+    if (!steps.empty()) return true;
+    error = "the script " + path + " has no steps";
+    return false;
+}
+
+std::string HostScript::assetSet(const std::string& text) {
+    static const std::string kHeader = "# assets:";
+    if (text.compare(0, kHeader.size(), kHeader) != 0) return "sample";
+    std::istringstream line(text.substr(kHeader.size(), text.find('\n') - kHeader.size()));
+    std::string name;
+    line >> name;
+    return name;
 }

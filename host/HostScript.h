@@ -3,16 +3,18 @@
 #include <string>
 #include <vector>
 
-// A script of steps for the desktop host, one step a line; '#' starts a comment.
+// A script of steps for the desktop host, one step a line; '#' starts a comment. A first
+// line "# assets: NAME" names the asset set the script plays on (see HostAssets).
 //
-//   wait SECONDS                     let the frames run
+//   wait SECONDS                     let the frames run (at most 3600 s)
 //   touch NAME | touch X Y           tap the node whose "name" or "toolId" is NAME, or a point
 //   drag X1 Y1 X2 Y2 [SECONDS]       a touch moved from one point to the other (0.5 s unless set)
 //   type TEXT                        the box being edited takes the text and the editing ends
-//   background SECONDS               to the background, the clock moved on, back to the foreground
+//   background SECONDS               to the background, the clock moved on (at most 1e12 s), back to
+//                                    the foreground
 //   back                             the device's back button
 //   restart                          the process ends and a new one starts on the same documents
-//   dump                             the scene tree on standard output
+//   dump                             the scene tree on standard output, with each label's text
 //   picture NAME                     the screen as NAME.png in the output folder
 //   expect node NAME                 the running scene shows a node named so, else the run fails
 //   expect absent NAME               the running scene has no node named so
@@ -34,7 +36,8 @@
 //                                    "failNoPlayon" (over); VALUE goes with the event
 //
 // "start" is the host's own way in: nothing in the game leads to these scenes.
-// Points are in design points, (0, 0) at the bottom left.
+// Points are in design points, (0, 0) at the bottom left. Every number must be finite and
+// within what a float holds; a room index is a whole number from 0 to 100.
 struct HostStep {
     int line = 0;
     std::string command;
@@ -46,5 +49,10 @@ class HostScript {
 public:
     // The steps, or an error naming the line and the reason.
     static bool parse(const std::string& text, std::vector<HostStep>& steps, std::string& error);
-    static bool load(const std::string& path, std::vector<HostStep>& steps, std::string& error);
+    // A script file and the asset set it names; a folder, an unreadable file or one without
+    // steps is an error.
+    static bool load(const std::string& path, std::vector<HostStep>& steps, std::string& assets,
+                     std::string& error);
+    // The asset set a script names on its first line ("# assets: NAME"), "sample" when none.
+    static std::string assetSet(const std::string& text);
 };

@@ -73,13 +73,31 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"start froskScene kitchen\n", "line 1: \"kitchen\" is not a number"},
         {"game\n", "line 1: wrong number of arguments for game"},
         {"game over\n", "line 1: no game event \"over\""},
+        {"wait nan\n", "line 1: \"nan\" is not a number"},
+        {"wait inf\n", "line 1: \"inf\" is out of range"},
+        {"wait 4000\n", "line 1: a wait is at most 3600 seconds"},
+        {"background 1e13\n", "line 1: a time in the background is at most 1e12 seconds"},
+        {"background 1e-50\n", "line 1: \"1e-50\" is out of range"},
+        {"touch 1e39 nan\n", "line 1: \"1e39\" is out of range"},
+        {"touch 10 nan\n", "line 1: a point needs two numbers"},
+        {"drag 0 0 1 -inf\n", "line 1: \"-inf\" is out of range"},
+        {"drag 0 0 1 1 -0.5\n", "line 1: a time cannot be negative"},
+        {"start froskScene 2.5\n", "line 1: a room is a whole number from 0 to 100"},
+        {"start froskScene 1e39\n", "line 1: \"1e39\" is out of range"},
     };
     for (const Case& c : cases) {
         std::vector<HostStep> steps;
+
         std::string error;
         EXPECT_FALSE(HostScript::parse(c.text, steps, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
+}
+
+TEST(HostScriptTest, TheFirstLineNamesTheAssetSet) {
+    EXPECT_EQ(HostScript::assetSet("# assets: frosk-tester\nwait 1\n"), "frosk-tester");
+    EXPECT_EQ(HostScript::assetSet("# assets:tester"), "tester");
+    EXPECT_EQ(HostScript::assetSet("wait 1\n# assets: tester\n"), "sample");
 }
 
 }  // namespace
