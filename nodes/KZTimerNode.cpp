@@ -1,6 +1,7 @@
 #include "nodes/KZTimerNode.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 #include "app/utils/cUtilities.h"
@@ -10,6 +11,8 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
+#include "kzs/SystemTime.h"
+#include "kzs/diagnostics/Log.h"
 #include "nodes/CountdownDisplay.h"
 #include "nodes/SceneModelProvider.h"
 
@@ -17,6 +20,20 @@ namespace {
 
 constexpr char kTickKey[] = "KZTimerNode.tick";
 constexpr char kTimeStamp[] = "timeStamp";
+
+// A stored start as seconds, 0 for none: text that is no number, or a time before 1970 or
+// after the clock's last date (a corrupt or hand-edited store), is none and starts afresh.
+long startFrom(const std::string& stored, const std::string& key) {
+    if (stored.empty()) return 0;
+    errno = 0;
+    char* end = nullptr;
+    const long start = std::strtol(stored.c_str(), &end, 10);
+    const long latest = (KZS::SystemTime::latest() - KZS::SystemTime::earliest()).total_seconds() + 86400;
+    if (errno == 0 && *end == '\0' && end != stored.c_str() && start >= 0 && start <= latest) return start;
+    qxLog(6, "QX", "KZTimerNode: the stored start \"%s\" of %s is no time; the timer starts afresh",
+          stored.c_str(), key.c_str());
+    return 0;
+}
 
 }  // namespace
 
@@ -63,18 +80,22 @@ int KZTimerNode::getProgressTime() const {
 long KZTimerNode::getSavedTime() const {
     auto* self = const_cast<KZTimerNode*>(this);
     GameCharacterCallbacks* character = self->getCharacter();
-    return character ? std::atol(character->getData(self->key(kTimeStamp)).c_str()) : 0;
+    const std::string key = self->key(kTimeStamp);
+    return character ? startFrom(character->getData(key), key) : 0;
 }
 
+// Never more than the whole span: a start after now (the clock was set back) is a fresh one.
 long KZTimerNode::getRemainingTimeInSeconds() const {
-    return std::max(0L, getSavedTime() + getProgressTime() - qxUtils::cUtilities::getLocalTime());
+    const long progress = std::max(0, getProgressTime());
+    return std::clamp(getSavedTime() + progress - qxUtils::cUtilities::getLocalTime(), 0L, progress);
 }
 
 // Held within 0 and 100: a timer first ticking long after its end shows a full bar.
 int KZTimerNode::getRemainingTimeInPercents() const {
-    const float elapsed = static_cast<float>(qxUtils::cUtilities::getLocalTime() - getSavedTime());
-    const int percent = static_cast<int>(elapsed / static_cast<float>(getProgressTime()) * 100.0f);
-    return std::clamp(percent, 0, 100);
+    const int progress = getProgressTime();
+    if (progress <= 0) return 100;
+    const double elapsed = static_cast<double>(qxUtils::cUtilities::getLocalTime() - getSavedTime());
+    return static_cast<int>(std::clamp(elapsed / progress * 100.0, 0.0, 100.0));
 }
 
 void KZTimerNode::schedule() {

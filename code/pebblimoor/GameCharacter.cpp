@@ -1,6 +1,7 @@
 #include "code/pebblimoor/GameCharacter.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "app/bridges/GameLevelData.h"
 #include "common/services/QXDictionaryUtils.h"
@@ -12,6 +13,7 @@
 #include "kzs/NotificationData.h"
 #include "kzs/ScoreInterface.h"
 #include "kzs/ScoresInterface.h"
+#include "kzs/SystemTime.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/diagnostics/Alert.h"
@@ -371,15 +373,15 @@ boost::posix_time::time_duration GameCharacter::calcElapsedPlayTime() const {
 // Ends the play session.
 void GameCharacter::addPlayTime() {
     QX_ASSERT(m_totalPlayTime);
-    if (m_totalPlayTime)
-        m_totalPlayTime->increaseValue(static_cast<int>(calcElapsedPlayTime().total_seconds()));
+    if (m_totalPlayTime) m_totalPlayTime->increaseValue(KZS::SystemTime::seconds(calcElapsedPlayTime()));
     m_playStart = boost::posix_time::ptime();
 }
 
 int GameCharacter::getTotalPlayTime() {
     QX_ASSERT(m_totalPlayTime);
     int stored = m_totalPlayTime ? m_totalPlayTime->getValue() : 0;
-    return stored + static_cast<int>(calcElapsedPlayTime().total_seconds());
+    const long long total = static_cast<long long>(stored) + KZS::SystemTime::seconds(calcElapsedPlayTime());
+    return static_cast<int>(std::min<long long>(total, INT_MAX));
 }
 
 void GameCharacter::resetAll(bool debug) {

@@ -172,6 +172,27 @@ TEST_F(TimerNodesTest, ATimerCountsFromItsStoredStartAndTurnsReady) {
     EXPECT_TRUE(timer->isClaimed());
 }
 
+// A stored start that is no time (negative, past any date, no number) starts the timer
+// afresh; one after now (the clock set back) never shows more than the whole span.
+TEST_F(TimerNodesTest, AStoredStartThatIsNoTimeStartsTheTimerAfresh) {
+    const char* stored[] = {"-5", "-99999999999999999999", "99999999999999999999", "999999999999", "soon",
+                            "12x"};
+    for (const char* text : stored) {
+        pet().saveData("bonusTimertimeStamp", text, true);
+        EXPECT_EQ(timer->getRemainingTimeInSeconds(), 0) << text << ": as with no start";
+        EXPECT_EQ(timer->getRemainingTimeInPercents(), 100) << text;
+        timer->countinueCounting();
+        advance(15);
+        EXPECT_EQ(timer->getRemainingTimeInSeconds(), 45) << text;
+        EXPECT_EQ(timer->getRemainingTimeInPercents(), 25) << text;
+        timer->stopCounting();
+    }
+    timer->setStartCounting(true);
+    advance(-3600);
+    EXPECT_EQ(timer->getRemainingTimeInSeconds(), 60);
+    EXPECT_EQ(timer->getRemainingTimeInPercents(), 0);
+}
+
 TEST_F(TimerNodesTest, TheGiftShowsTheModelsClockAndCanBeForcedToFinish) {
     gift->setStartCounting(true);
     advance(600);

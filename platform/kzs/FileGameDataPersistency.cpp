@@ -5,6 +5,8 @@
 
 #include "kzs/FileSystem.h"
 #include "kzs/PlistValues.h"
+#include "kzs/SystemTime.h"
+#include "kzs/diagnostics/Log.h"
 #include "qxzorb/QXDictionary.h"
 
 namespace KZS {
@@ -17,17 +19,23 @@ const char* const kScores = "Scores";
 const char* const kRestockTimes = "RestockTimes";
 const char* const kMilestones = "Milestones";
 
-ptime parsedTime(const std::string& text) {
+// A stored time that is no date, or one the clock never gives, is taken as none: the value
+// it belongs to stays, only the time since it is not counted.
+ptime parsedTime(const std::string& text, const std::string& owner) {
+    ptime time;
     try {
-        return boost::posix_time::from_iso_string(text);
+        time = boost::posix_time::from_iso_string(text);
     } catch (const std::exception&) {
-        return ptime();
     }
+    if (SystemTime::isUsable(time)) return time;
+    qxLog(6, "KZS", "Game data: the stored time \"%s\" of \"%s\" is no date the game keeps; taken as none",
+          text.c_str(), owner.c_str());
+    return ptime();
 }
 
-ptime timeAt(const qxzorb::QXDictionary& dictionary, const std::string& key) {
+ptime timeAt(const qxzorb::QXDictionary& dictionary, const std::string& key, const std::string& owner) {
     std::string text;
-    return PlistValues::textAt(dictionary, key, text) ? parsedTime(text) : ptime();
+    return PlistValues::textAt(dictionary, key, text) ? parsedTime(text, owner) : ptime();
 }
 
 void setTime(qxzorb::QXDictionary& dictionary, const std::string& key, const ptime& time) {
@@ -68,12 +76,12 @@ void FileGameDataPersistency::read(const qxzorb::QXDictionary& root) {
             if (!entry) continue;
             ScoreRecord& record = m_scores[id];
             record.hasValue = PlistValues::intAt(*entry, "Value", record.value);
-            record.saveTime = timeAt(*entry, "SaveTime");
+            record.saveTime = timeAt(*entry, "SaveTime", id);
         }
     }
     if (const qxzorb::QXDictionary* restocks = PlistValues::dictionaryAt(root, kRestockTimes)) {
         for (const std::string& id : restocks->keys()) {
-            ptime time = timeAt(*restocks, id);
+            ptime time = timeAt(*restocks, id, id);
             if (!time.is_special()) m_restockTimes[id] = time;
         }
     }
@@ -85,7 +93,7 @@ void FileGameDataPersistency::read(const qxzorb::QXDictionary& root) {
             PlistValues::boolAt(*entry, "Completed", record.completed);
             PlistValues::boolAt(*entry, "Rewarded", record.rewarded);
             record.hasProgress = PlistValues::floatAt(*entry, "Progress", record.progress);
-            record.activationTime = timeAt(*entry, "ActivationTime");
+            record.activationTime = timeAt(*entry, "ActivationTime", id);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "code/pebblimoor/gifts/Gift.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "code/pebblimoor/GameCharacterCallbacks.h"
@@ -24,8 +26,9 @@ int Gift::getRemainingTimeInSeconds() const {
     boost::posix_time::ptime periodStart;
     if (!m_score.getSaveTime(periodStart)) return -1;
     long elapsed = (m_clock.getLocalTime() - periodStart).total_seconds();
+    // Held to an int: with the clock set far back it would wrap and the gift turn ready.
     long remaining = m_score.getValue() - elapsed;
-    return remaining < 1 ? 0 : static_cast<int>(remaining);
+    return remaining < 1 ? 0 : static_cast<int>(std::min<long>(remaining, INT_MAX));
 }
 
 float Gift::getRemainingTimeInPercents() const {

@@ -5,6 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "kzs/SystemTime.h"
+#include "kzs/diagnostics/Log.h"
+
 using boost::posix_time::ptime;
 
 std::string TimeConvertor::stringFromTime(const ptime& time) {
@@ -21,12 +24,16 @@ ptime TimeConvertor::timeFromString(const std::string& text) {
     std::istringstream stream(text);
     int year, month, day, hours, minutes, seconds;
     if (!(stream >> year >> month >> day >> hours >> minutes >> seconds)) return ptime();
+    ptime time;
     try {
-        return ptime(boost::gregorian::date(year, month, day),
+        time = ptime(boost::gregorian::date(year, month, day),
                      boost::posix_time::time_duration(hours, minutes, seconds));
     } catch (const std::out_of_range&) {
-        return ptime();
     }
+    if (KZS::SystemTime::isUsable(time)) return time;
+    // An offer's hours added to a date beyond the clock's would leave what dates can hold.
+    qxLog(6, "QX", "TimeConvertor: \"%s\" is no time the game keeps; taken as none", text.c_str());
+    return ptime();
 }
 
 std::string TimeConvertor::JSONStringFromTime(const ptime& time) {

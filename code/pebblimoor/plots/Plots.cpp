@@ -28,6 +28,13 @@ std::string decayKey(const std::string& plotId) { return "D" + plotId; }
 
 long now() { return qxUtils::cUtilities::getLocalTime(); }
 
+// Seconds between stored times and now, which may lie further apart than an int holds (a
+// century away, a clock set far ahead).
+int heldToInt(long seconds) {
+    return static_cast<int>(
+        std::clamp<long>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 std::string seedOf(const std::string& stored) {
     const auto separator = stored.find('#');
     return separator == std::string::npos ? "" : stored.substr(0, separator);
@@ -175,21 +182,23 @@ void Plots::writeToken(const std::string& key, long token) const {
 
 int Plots::getPlotElapsedTime(const std::string& plotId) const {
     const long token = std::atol(getPlotToolToken(plotId).c_str());
-    return token < 0 ? static_cast<int>(token) : static_cast<int>(now() - token);
+    // Planted after now (the clock was set back): just planted.
+    return heldToInt(token < 0 ? token : std::max(0L, now() - token));
 }
 
 int Plots::getPlotRemainingTime(const std::string& plotId) const {
-    return getSeedPlotTime(plotId) - getPlotElapsedTime(plotId);
+    return heldToInt(static_cast<long>(getSeedPlotTime(plotId)) - getPlotElapsedTime(plotId));
 }
 
 int Plots::getDecayStartUserData(const std::string& plotId) const {
-    return findPlot(plotId) ? static_cast<int>(readToken(decayKey(plotId))) : 0;
+    return findPlot(plotId) ? heldToInt(readToken(decayKey(plotId))) : 0;
 }
 
 int Plots::getDecayRemainingTime(const std::string& plotId) const {
     const int decayStart = getDecayStartUserData(plotId);
-    if (decayStart < 1) return getPlotRemainingTime(plotId) + getSeedDecayTime(plotId);
-    return static_cast<int>(getSeedDecayTime(plotId) + decayStart - now());
+    if (decayStart < 1)
+        return heldToInt(static_cast<long>(getPlotRemainingTime(plotId)) + getSeedDecayTime(plotId));
+    return heldToInt(getSeedDecayTime(plotId) + decayStart - now());
 }
 
 bool Plots::plotCanDecay(const std::string& plotId) const { return getSeedDecayTime(plotId) > 0; }

@@ -2,6 +2,7 @@
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <climits>
 
 #include "code/pebblimoor/Test/GameCharacterMock.h"
 #include "code/pebblimoor/Test/Moclock.h"
@@ -67,6 +68,12 @@ TEST_F(GiftTest, RemainingTimeCountsDownToZero) {
         EXPECT_EQ(gift.getRemainingTimeInSeconds(), test.seconds) << test.elapsed;
         EXPECT_EQ(gift.getRemainingTimeInPercents(), test.percent) << test.elapsed;
     }
+}
+
+// The clock set back further than an int of seconds: the gift is far off, not ready.
+TEST_F(GiftTest, AClockSetFarBackLeavesTheGiftFarOff) {
+    periodRunning(2000000000, -2000000000);
+    EXPECT_EQ(gift.getRemainingTimeInSeconds(), INT_MAX);
 }
 
 TEST_F(GiftTest, PercentWithoutAnyPeriodIsZero) {

@@ -242,6 +242,33 @@ TEST_F(PlotsTest, SeedsWithoutStagesOrWithMoreStagesThanSecondsStillReportAStage
     }
 }
 
+// However far the clock moves from the planting, a plot reports a stage it has and reminder
+// times that did not wrap: ripe (or decayed) forwards, just planted backwards.
+TEST_F(PlotsTest, ClockFarFromThePlantingStillGivesAStage) {
+    ASSERT_TRUE(build(kPlots));
+    plantAndGrow("plot1", "Tomato");
+    plantAndGrow("plot2", "Carrot");
+    const long long year = 365LL * 86400;
+    const struct {
+        const char* name;
+        long long seconds;
+        int tomato;
+        int carrot;
+    } moves[] = {{"a year on", year, 1000, 100},
+                 {"a century on", 100 * year, 1000, 100},
+                 {"far on", 1000000000000LL, 1000, 100},
+                 {"a year back", -year, 0, 0},
+                 {"before 1970", -50 * year, 0, 0}};
+    const ptime planted = KZS::SystemTime::universalTime();
+    for (const auto& move : moves) {
+        KZS::SystemTime::set(planted);
+        KZS::SystemTime::advance(boost::posix_time::seconds(move.seconds));
+        EXPECT_EQ(plots.getPlotProgressStage("plot1"), move.tomato) << move.name;
+        EXPECT_EQ(plots.getPlotProgressStage("plot2"), move.carrot) << move.name;
+        EXPECT_LE(plots.getPlotRemainingTime("plot2"), 600) << move.name;
+    }
+}
+
 TEST_F(PlotsTest, BuildFailsOnAPlotThatIsNoDictionaryOrHasNoPrice) {
     const struct {
         const char* body;

@@ -272,6 +272,10 @@ TEST(TimeConvertorTest, StoredAndReportedForms) {
     EXPECT_EQ(TimeConvertor::JSONStringFromTime(time), "2016-03-05 18:07:09.000");
     EXPECT_TRUE(TimeConvertor::timeFromString("").is_not_a_date_time());
     EXPECT_TRUE(TimeConvertor::timeFromString("2016 13 5 18 7 9").is_not_a_date_time());
+    // Times the clock never gives: an offer's end after them would be no date.
+    EXPECT_TRUE(TimeConvertor::timeFromString("9999 12 31 23 0 0").is_not_a_date_time());
+    EXPECT_TRUE(TimeConvertor::timeFromString("1400 1 1 0 0 0").is_not_a_date_time());
+    EXPECT_TRUE(TimeConvertor::timeFromString("2016 3 5 -99999999 0 0").is_not_a_date_time());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "code/pebblimoor/tools/Tool.h"
 #include "kzs/Clock.h"
 #include "kzs/GameDataPersistencyInterface.h"
+#include "kzs/SystemTime.h"
 
 Stock::Stock(const std::string& id, KZS::Clock& clock, KZS::GameDataPersistencyInterface& persistency)
     : m_id(id), m_clock(clock), m_persistency(persistency) {}
@@ -31,8 +32,8 @@ bool Stock::unscheduleRestock() {
 int Stock::getRestockRemainingTimeInSec() const {
     boost::posix_time::ptime due;
     if (!m_persistency.loadRestockTime(m_id, due)) return -1;
-    long remaining = (due - m_clock.getLocalTime()).total_seconds();
-    return remaining < 1 ? 0 : static_cast<int>(remaining);
+    const int remaining = KZS::SystemTime::seconds(due - m_clock.getLocalTime());
+    return remaining < 1 ? 0 : remaining;
 }
 
 int Stock::refreshStock() {

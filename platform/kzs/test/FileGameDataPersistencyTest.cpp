@@ -7,6 +7,7 @@
 #include "kzs/FileGameDataPersistency.h"
 #include "kzs/Scores.h"
 #include "kzs/ScoresInternal.h"
+#include "kzs/diagnostics/DiagnosticsRecord.h"
 
 using boost::posix_time::ptime;
 using boost::posix_time::time_from_string;
@@ -122,4 +123,32 @@ TEST_F(FileGameDataPersistencyTest, DeferredChangesReachTheFileOnceTheOutermostS
         EXPECT_EQ(storedCurrency(), 100) << "an inner scope's end writes nothing";
     }
     EXPECT_EQ(storedCurrency(), 102);
+}
+
+// A stored time that is no date the clock could give (a corrupt or hand-edited file) is
+// taken as none, with its owner logged; the value beside it and the other times stay.
+TEST_F(FileGameDataPersistencyTest, StoredTimesOutsideTheClocksDatesAreTakenAsNone) {
+    const char* stored[] = {
+        "-20140203T040506", "99991231T235959", "14000101T000000", "999999999999T000000", "soon", ""};
+    for (const char* text : stored) {
+        writeFile(documentsPath("scores.plist"),
+                  std::string("<plist><dict><key>Scores</key><dict>"
+                              "<key>Currency</key><dict><key>Value</key><integer>350</integer>"
+                              "<key>SaveTime</key><string>") +
+                      text +
+                      "</string></dict>"
+                      "<key>Gift</key><dict><key>Value</key><integer>60</integer>"
+                      "<key>SaveTime</key><string>20140203T040506</string></dict></dict>"
+                      "<key>RestockTimes</key><dict><key>Fridge</key><string>" +
+                      text + "</string></dict></dict></plist>");
+        KZS::DiagnosticsRecord::instance().clear();
+        restart();
+        EXPECT_EQ(score("Currency").getValue(), 350) << text;
+        ptime time;
+        EXPECT_FALSE(score("Currency").getSaveTime(time)) << text;
+        EXPECT_FALSE(persistency->loadRestockTime("Fridge", time)) << text;
+        ASSERT_TRUE(score("Gift").getSaveTime(time)) << text;
+        EXPECT_EQ(time, time_from_string("2014-02-03 04:05:06")) << text;
+        EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("\"Currency\"")) << text;
+    }
 }
