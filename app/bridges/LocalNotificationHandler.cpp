@@ -11,13 +11,26 @@
 
 LocalNotificationHandler* LocalNotificationHandler::s_pSharedHandler = nullptr;
 
+namespace {
+
+// The Java side's state is a number; one the game does not know is taken as unknown.
+ILocalNotificationHandler::ApplicationState checkedState(int state) {
+    if (state >= ILocalNotificationHandler::ApplicationStateUnknown &&
+        state <= ILocalNotificationHandler::ApplicationStateActive)
+        return static_cast<ILocalNotificationHandler::ApplicationState>(state);
+    qxLog(6, "QX", "Local notification tap with the unknown application state %d; taken as unknown", state);
+    return ILocalNotificationHandler::ApplicationStateUnknown;
+}
+
+}  // namespace
+
 LocalNotificationHandler* LocalNotificationHandler::sharedHandler() {
     static LocalNotificationHandler* created = [] {
         s_pSharedHandler = new LocalNotificationHandler();
         // The callbacks arrive on the engine thread already.
         LocalNotificationCallbacks::install(
             [](const std::string& id, const std::string& text, const std::string& extra, int state) {
-                s_pSharedHandler->handleOnEngineThread(id, text, extra, static_cast<ApplicationState>(state));
+                s_pSharedHandler->handleOnEngineThread(id, text, extra, checkedState(state));
             },
             [] { LocalNotificationBeforeExitTimer::scheduleOnEngineThread(); });
         return s_pSharedHandler;

@@ -32,12 +32,13 @@ TEST_F(LocalNotificationHandlerTest, EachTapIsCountedAndTheStateDecidesWhatFollo
         const char* posted;  // "state" of the "localNotification" post; null for none
         const char* sceneName;
     } cases[] = {
-        {1, nullptr, "bedroom"}, {2, "background", ""}, {3, "active", ""}, {0, nullptr, ""}, {4, nullptr, ""},
+        {1, nullptr, "bedroom"}, {2, "background", ""}, {3, "active", ""},
+        {0, nullptr, ""},        {4, nullptr, ""},      {-1, nullptr, ""},
     };
+    handler();  // installs the Java side's callbacks
     for (const auto& c : cases) {
         KZS::testing::NotificationRecorder recorder{"localNotification", "logAnalyticsEvent"};
-        handler()->handle("reminder7", "Ondi misses you", "bedroom",
-                          static_cast<ILocalNotificationHandler::ApplicationState>(c.state));
+        LocalNotificationCallbacks::deliverTapped("reminder7", "Ondi misses you", "bedroom", c.state);
         EXPECT_TRUE(recorder.posts().empty()) << "nothing before the engine's step, state " << c.state;
         step();
         ASSERT_FALSE(recorder.posts().empty()) << c.state;

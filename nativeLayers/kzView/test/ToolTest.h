@@ -74,6 +74,7 @@ protected:
     }
 
     void TearDown() override {
+        dropFinger();  // a test may end with the finger still down
         engine::Director::getInstance()->reset();
         controller->release();
         engine::AutoreleasePool::instance().drain();
@@ -116,6 +117,7 @@ protected:
 
     // A finger that the controller follows, in world points.
     void touchDown(float x, float y) {
+        dropFinger();
         m_finger = engine::Touch::create();
         m_finger->retain();
         moveFinger(x, y);

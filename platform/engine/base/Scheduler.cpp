@@ -39,6 +39,17 @@ Scheduler::~Scheduler() = default;
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
                          bool paused) {
+    scheduleSelector(
+        selector, target, [target, selector](float dt) { (target->*selector)(dt); }, interval, repeat, delay,
+        paused);
+}
+
+void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
+    schedule(selector, target, interval, kRepeatForever, 0, paused);
+}
+
+void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, const SchedulerCallback& call,
+                                 float interval, unsigned int repeat, float delay, bool paused) {
     QX_ASSERT(selector && target);
     if (!selector || !target) return;
     if (Timer* existing = find(target, selector, std::string(), false)) {
@@ -48,13 +59,9 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
     auto timer = std::make_unique<Timer>();
     timer->target = target;
     timer->selector = selector;
-    timer->callback = [target, selector](float dt) { (target->*selector)(dt); };
+    timer->callback = call;
     restart(*timer, interval, repeat, delay);
     add(std::move(timer), paused);
-}
-
-void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
-    schedule(selector, target, interval, kRepeatForever, 0, paused);
 }
 
 void Scheduler::schedule(const SchedulerCallback& callback, void* target, float interval, unsigned int repeat,

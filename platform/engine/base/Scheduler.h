@@ -38,6 +38,19 @@ public:
     void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
                   bool paused);
     void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused);
+    // The selector is called on the target as its own type T, not through a Ref pointer,
+    // which is undefined where T's Ref part does not start where T does.
+    template <typename T>
+    void schedule(void (T::*selector)(float), T* target, float interval, unsigned int repeat, float delay,
+                  bool paused) {
+        scheduleSelector(
+            static_cast<SEL_SCHEDULE>(selector), target,
+            [target, selector](float dt) { (target->*selector)(dt); }, interval, repeat, delay, paused);
+    }
+    template <typename T>
+    void schedule(void (T::*selector)(float), T* target, float interval, bool paused) {
+        schedule(selector, target, interval, kRepeatForever, 0, paused);
+    }
     void schedule(const SchedulerCallback& callback, void* target, float interval, unsigned int repeat,
                   float delay, bool paused, const std::string& key);
     void schedule(const SchedulerCallback& callback, void* target, float interval, bool paused,
@@ -79,6 +92,8 @@ private:
         bool paused = false;
     };
 
+    void scheduleSelector(SEL_SCHEDULE selector, Ref* target, const SchedulerCallback& call, float interval,
+                          unsigned int repeat, float delay, bool paused);
     Timer* find(const void* target, SEL_SCHEDULE selector, const std::string& key, bool isUpdate) const;
     void add(std::unique_ptr<Timer> timer, bool paused);
     void restart(Timer& timer, float interval, unsigned int repeat, float delay);

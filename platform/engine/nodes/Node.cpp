@@ -385,10 +385,6 @@ Scheduler* Node::getScheduler() const { return Director::getInstance()->getSched
 ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
 EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
 
-void Node::scheduleSelector(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
-    getScheduler()->schedule(selector, this, interval, repeat, delay, !m_running);
-}
-
 void Node::insertChild(Node* child, int localZOrder) {
     child->m_localZOrder = localZOrder;
     auto position = std::find_if(m_children.begin(), m_children.end(), [localZOrder](const Node* other) {

@@ -154,15 +154,15 @@ public:
 
     template <typename T>
     void schedule(void (T::*selector)(float), float interval = 0) {
-        scheduleSelector(static_cast<SEL_SCHEDULE>(selector), interval, kRepeatForever, 0);
+        schedule(selector, interval, kRepeatForever, 0);
     }
     template <typename T>
     void schedule(void (T::*selector)(float), float interval, unsigned int repeat, float delay) {
-        scheduleSelector(static_cast<SEL_SCHEDULE>(selector), interval, repeat, delay);
+        getScheduler()->schedule(selector, static_cast<T*>(this), interval, repeat, delay, !m_running);
     }
     template <typename T>
     void scheduleOnce(void (T::*selector)(float), float delay) {
-        scheduleSelector(static_cast<SEL_SCHEDULE>(selector), 0, 0, delay);
+        schedule(selector, 0, 0, delay);
     }
     template <typename T>
     void unschedule(void (T::*selector)(float)) {
@@ -195,7 +195,6 @@ public:
     EventDispatcher* getEventDispatcher() const;
 
 private:
-    void scheduleSelector(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     template <typename Step>

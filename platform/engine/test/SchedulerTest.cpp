@@ -71,7 +71,7 @@ TEST_F(SchedulerTest, ATimerMayTakeTheLastNodeWithItWhenItIsRemoved) {
     Ticker* held = Ticker::create();
     held->retain();
     AutoreleasePool::instance().drain();
-    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Ticker::tick), held, 0.1f, false);
+    scheduler()->schedule(&Ticker::tick, held, 0.1f, false);
     std::shared_ptr<Ticker> owner(held, [](Ticker* node) { node->release(); });
     int fired = 0;
     scheduler()->schedule([owner, &fired](float) { ++fired; }, &recorder, 0.1f, 0, 0, false, "once");
@@ -102,8 +102,7 @@ TEST_F(SchedulerTest, FiresAtTheStepThatReachesDelayAndInterval) {
     for (const Case& c : cases) {
         recorder.fired.clear();
         recorder.step = 0;
-        scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, c.interval, c.repeat,
-                              c.delay, false);
+        scheduler()->schedule(&Recorder::tick, &recorder, c.interval, c.repeat, c.delay, false);
         stepRecorded(30);
         EXPECT_EQ(stepsOf("tick"), c.expected)
             << "interval " << c.interval << " repeat " << c.repeat << " delay " << c.delay;
@@ -112,7 +111,7 @@ TEST_F(SchedulerTest, FiresAtTheStepThatReachesDelayAndInterval) {
 }
 
 TEST_F(SchedulerTest, PassesTheTimeSinceThePreviousFiring) {
-    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 0.5f, false);
+    scheduler()->schedule(&Recorder::tick, &recorder, 0.5f, false);
     scheduler()->schedule(
         [this](float dt) {
             recorder.fired.push_back({"frame", recorder.step, dt});
@@ -127,9 +126,8 @@ TEST_F(SchedulerTest, PassesTheTimeSinceThePreviousFiring) {
 }
 
 TEST_F(SchedulerTest, OneLongStepFiresEveryDueRepeat) {
-    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 1.0f, kRepeatForever, 0,
-                          false);
-    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::other), &recorder, 1.0f, 1, 0, false);
+    scheduler()->schedule(&Recorder::tick, &recorder, 1.0f, kRepeatForever, 0, false);
+    scheduler()->schedule(&Recorder::other, &recorder, 1.0f, 1, 0, false);
     ++recorder.step;
     director()->step(3.5f);
     EXPECT_EQ(stepsOf("tick").size(), 3u);
@@ -150,9 +148,9 @@ TEST_F(SchedulerTest, TimersFireInTheOrderTheyWereFirstScheduledAfterPerFrameUpd
 }
 
 TEST_F(SchedulerTest, ReschedulingUpdatesTheTimerAndRestartsItsPeriod) {
-    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 1.0f, false);
+    scheduler()->schedule(&Recorder::tick, &recorder, 1.0f, false);
     stepRecorded(7);
-    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 0.5f, false);
+    scheduler()->schedule(&Recorder::tick, &recorder, 0.5f, false);
     stepRecorded(13);
     EXPECT_EQ(stepsOf("tick"), (std::vector<int>{12, 17}));
     EXPECT_TRUE(scheduler()->isScheduled(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder));
@@ -186,16 +184,14 @@ TEST_F(SchedulerTest, ACallbackCanRescheduleOrUnscheduleItself) {
 
 TEST_F(SchedulerTest, ATimerScheduledDuringAStepStartsWithTheNextStep) {
     scheduler()->schedule(
-        [&](float) {
-            scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::other), &recorder, 0, 0, 0.1f, false);
-        },
-        &recorder, 0, 0, 0, false, "starter");
+        [&](float) { scheduler()->schedule(&Recorder::other, &recorder, 0, 0, 0.1f, false); }, &recorder, 0,
+        0, 0, false, "starter");
     stepRecorded(3);
     EXPECT_EQ(stepsOf("other"), std::vector<int>{2});
 }
 
 TEST_F(SchedulerTest, PausedTargetsHoldStillAndResumeWhereTheyWere) {
-    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 1.0f, false);
+    scheduler()->schedule(&Recorder::tick, &recorder, 1.0f, false);
     stepRecorded(5);
     scheduler()->pauseTarget(&recorder);
     EXPECT_TRUE(scheduler()->isTargetPaused(&recorder));
@@ -206,10 +202,10 @@ TEST_F(SchedulerTest, PausedTargetsHoldStillAndResumeWhereTheyWere) {
 }
 
 TEST_F(SchedulerTest, APausedStateEndsWithTheTargetsLastTimer) {
-    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 0, true);
+    scheduler()->schedule(&Recorder::tick, &recorder, 0, true);
     scheduler()->unscheduleAllForTarget(&recorder);
     // A later target at the same address must not start paused.
-    scheduler()->schedule(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder, 0, false);
+    scheduler()->schedule(&Recorder::tick, &recorder, 0, false);
     stepRecorded(1);
     EXPECT_EQ(stepsOf("tick"), std::vector<int>{1});
 }
