@@ -72,7 +72,6 @@ bool NuzzlepodOndiTutorialViewController::init() {
                                          _tools->getPosition().y - kToolsDrop * Qx2CC::scrn().height));
     }
     hideStartNodes();
-    restoreSpongeLevels();
     enterFirstStep();
     engine::Director::getInstance()->getScheduler()->schedule(
         static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiTutorialViewController::tutorialTick), this,

@@ -214,8 +214,7 @@ public:
                                         const std::string& fallbackToolId);
     void runBathRoomHelpAnimation(float dt);
 
-    // Bath lesson (...Bath.cpp): gives the dirt spots back what a sponge lesson took, the
-    // running lesson's levels and those an earlier run left taken.
+    // Bath lesson (...Bath.cpp): gives the dirt spots back what the running sponge lesson took.
     void restoreSpongeLevels();
 
     // Outlets (...Bindings.cpp), null until a loaded layout binds them.

@@ -33,9 +33,7 @@ void dropTools(engine::Node* root) {
 TutorialStateBathDrag::TutorialStateBathDrag(std::string phaseToolId, int hygieneTarget)
     : toolId(std::move(phaseToolId)), barTarget(hygieneTarget) {}
 
-// Consumptions of other tools (a tap left running, a towel picked up early) do not count.
-void TutorialStateBathDrag::onConsumeTool(const std::string& consumedToolId, int amount) {
-    if (!isPhaseTool(consumedToolId)) return;
+void TutorialStateBathDrag::onConsumeTool(const std::string&, int amount) {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
     tutorial.stopAnimationIfRunning(helpName);
     lastHelpAt = elapsed;

@@ -12,7 +12,7 @@ class Node;
 // while a helping hand points from the tool to its target every 2 s. The phase is done
 // when the tool's consumptions have finished all its dirt targets (its "toolTargetIds");
 // the hygiene bar then fills to the phase's value, and 1 s later "hygieneFull" plays and
-// the next stage begins. Only the phase's own tool counts.
+// the next stage begins. A consumption of any tool counts.
 class TutorialStateBathDrag : public ITutorialState {
 public:
     void onConsumeTool(const std::string& consumedToolId, int amount) override;
@@ -33,7 +33,6 @@ public:
 protected:
     TutorialStateBathDrag(std::string phaseToolId, int hygieneTarget);
 
-    bool isPhaseTool(const std::string& consumedToolId) const { return consumedToolId == toolId; }
     // The consumption pushed the help back; the bar fills now.
     void fillHygieneBar();
     // Hides the count badge of a bath tool holder (its "overlayId" "quantity" node).

@@ -1,21 +1,16 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateSpongeDrag.h"
 
-#include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/nodes/Label.h"
-#include "kzs/UserDataService.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/kzView/KZRubbingToolSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
-#include "nodes/HelperUtils.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableSprite.h"
 #include "nodes/KZSprite.h"
@@ -24,15 +19,6 @@ namespace {
 
 const char* const kDirtBody = "dirtBody";
 const char* const kDirtHead = "dirtHead";
-
-void storeLevelsTaken(const std::string& record) {
-    KZS::UserDataService* userData = KZS::UserDataService::instance();
-    if (record.empty())
-        userData->remove(TutorialStateSpongeDrag::kLevelsTakenKey);
-    else
-        userData->put(TutorialStateSpongeDrag::kLevelsTakenKey, record);
-    userData->save();
-}
 
 }  // namespace
 
@@ -76,13 +62,8 @@ void TutorialStateSpongeDrag::setUpLesson() {
         qxLog(3, "QX", "%s: no sponge under the first bath tool; the dirt spots stay as they are",
               stageName.c_str());
     } else {
-        GameCharacterInterface& model = tutorial._gameCharacter;
-        const int bodyBefore = model.getSpotLevel(kDirtBody);
-        const int headBefore = model.getSpotLevel(kDirtHead);
         bodyLevelsRemoved = emptySpot(dirtBody.get());
         headLevelsRemoved = emptySpot(dirtHead.get());
-        rememberLevelsTaken(bodyBefore - model.getSpotLevel(kDirtBody),
-                            headBefore - model.getSpotLevel(kDirtHead));
     }
     onLessonSetUp();
 }
@@ -92,18 +73,6 @@ int TutorialStateSpongeDrag::emptySpot(engine::Node* target) {
     const int level = sponge()->getRubbingLevel(target);
     for (int i = 0; i < level; ++i) sponge()->decreaseRubbingLevel(target);
     return level > 0 ? level : 0;
-}
-
-// What the model itself lost (a sponge that does not know the model takes nothing from it).
-void TutorialStateSpongeDrag::rememberLevelsTaken(int bodyLevels, int headLevels) {
-    std::string record;
-    auto add = [&record](const char* spot, int levels) {
-        if (levels <= 0) return;
-        record += (record.empty() ? "" : ",") + std::string(spot) + ":" + std::to_string(levels);
-    };
-    add(kDirtBody, bodyLevels);
-    add(kDirtHead, headLevels);
-    storeLevelsTaken(record);
 }
 
 void TutorialStateSpongeDrag::onExit() {
@@ -119,22 +88,4 @@ void TutorialStateSpongeDrag::resetSpongeLevel() {
     }
     bodyLevelsRemoved = 0;
     headLevelsRemoved = 0;
-    storeLevelsTaken("");
-}
-
-void TutorialStateSpongeDrag::restoreLevelsLeftBehind(GameCharacterInterface& model) {
-    const std::string record = KZS::UserDataService::instance()->get(kLevelsTakenKey);
-    if (record.empty()) return;
-    std::vector<std::string> entries;
-    HelperUtils::convertStringToList(record, entries, ',');
-    for (const std::string& entry : entries) {
-        const std::size_t colon = entry.find(':');
-        if (colon == std::string::npos) continue;
-        const std::string spot = entry.substr(0, colon);
-        const int levels = std::atoi(entry.c_str() + colon + 1);
-        qxLog(3, "QX", "TutorialStateSpongeDrag: %d levels of %s given back", levels, spot.c_str());
-        if (!model.spotExists(spot)) continue;
-        for (int i = 0; i < levels; ++i) model.increaseSpotLevel(spot);
-    }
-    storeLevelsTaken("");
 }

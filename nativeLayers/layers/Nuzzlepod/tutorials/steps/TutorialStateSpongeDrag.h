@@ -3,21 +3,15 @@
 #include "nativeLayers/kzView/NodeRef.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBathDrag.h"
 
-class GameCharacterInterface;
 namespace Nuzzlepod {
 class KZRubbingToolSprite;
 }
 
 // The sponge phase of the bath: the tool panel comes up with the sponge, the baby gets
 // the shower cap and loses the shirt, and both dirt spots start the lesson at level 0.
-// The levels taken away go back when the phase is left or the tutorial skipped; they are
-// also written to the local user data until then, so that a run ended before (a kill, a
-// crash) gives them back at the next start of the tutorial.
+// The levels taken away go back when the phase is left or the tutorial skipped.
 class TutorialStateSpongeDrag : public TutorialStateBathDrag {
 public:
-    // Local user data key of the levels a running lesson took, "dirtBody:2,dirtHead:1".
-    static constexpr const char* kLevelsTakenKey = "TutorialSpongeLevelsTaken";
-
     TutorialStateSpongeDrag() : TutorialStateSpongeDrag(50) {}
 
     void onEnter() override;
@@ -26,8 +20,6 @@ public:
 
     // Gives the dirt spots back the levels the lesson took; nothing when it took none.
     void resetSpongeLevel();
-    // Gives the model back the levels a lesson of an earlier run took and never returned.
-    static void restoreLevelsLeftBehind(GameCharacterInterface& model);
 
     bool setupPending = false;
     Nuzzlepod::NodeRef dirtBody;  // held while the lesson may give levels back
@@ -46,7 +38,6 @@ protected:
 private:
     void setUpLesson();
     int emptySpot(engine::Node* target);
-    static void rememberLevelsTaken(int bodyLevels, int headLevels);
 
     Nuzzlepod::NodeRef m_sponge;
 };

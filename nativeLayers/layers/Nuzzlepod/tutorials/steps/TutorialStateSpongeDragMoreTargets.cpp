@@ -28,8 +28,8 @@ void TutorialStateSpongeDragMoreTargets::spongeTargetCured() {
     allCured = true;
 }
 
-void TutorialStateSpongeDragMoreTargets::onConsumeTool(const std::string& consumedToolId, int) {
-    if (!allCured || !isPhaseTool(consumedToolId)) return;
+void TutorialStateSpongeDragMoreTargets::onConsumeTool(const std::string&, int) {
+    if (!allCured) return;
     TutorialSteps::tutorialOf(*this).stopAnimationIfRunning(helpName);
     fillHygieneBar();
 }

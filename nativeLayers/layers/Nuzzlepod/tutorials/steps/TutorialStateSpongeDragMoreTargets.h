@@ -7,7 +7,7 @@
 // The sponge phase over several dirt targets: nothing counts until the sponge has cured
 // the required number of targets ("spongeTargetCured"; the first bath tool's
 // "tutorialSpongeTargets", else one). Then "showFoamOnHead" is posted, and from then on
-// every sponge consumption fills the bar; the help keeps coming until the stage ends.
+// every consumption fills the bar; the help keeps coming until the stage ends.
 class TutorialStateSpongeDragMoreTargets : public TutorialStateSpongeDrag {
 public:
     TutorialStateSpongeDragMoreTargets() : TutorialStateSpongeDragMoreTargets(50) {}

@@ -36,9 +36,7 @@ void TutorialStateWaterDrag::onExit() {
     TutorialStateBathDrag::onExit();
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
     if (!tutorial._waterTap) return;
-    // The tap's holder goes; a tap laid out straight on the view leaves the view shown.
-    engine::Node* holder = tutorial._waterTap->getParent();
-    if (holder != tutorial.getView()) TutorialSteps::setVisible(holder, false);
+    TutorialSteps::setVisible(tutorial._waterTap->getParent(), false);
     const float offset = tapOffset();
     TutorialSteps::runOn(tutorial._waterTap,
                          engine::Sequence::create(engine::MoveBy::create(0.3f, engine::Vec2(offset, 0)),

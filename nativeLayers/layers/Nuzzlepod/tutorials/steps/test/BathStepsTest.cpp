@@ -8,7 +8,6 @@
 #include "app/utils/Qx2CC.h"
 #include "engine/base/String.h"
 #include "engine/nodes/Sprite.h"
-#include "kzs/UserDataService.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZLayer.h"
@@ -93,9 +92,6 @@ protected:
                 return line.text.find(fragment) != std::string::npos;
             }));
     }
-    static std::string levelsTaken() {
-        return KZS::UserDataService::instance()->get(TutorialStateSpongeDrag::kLevelsTakenKey);
-    }
 
     std::map<std::string, int> spots;
     Nuzzlepod::KZRubbingToolSprite* sponge = nullptr;
@@ -109,8 +105,8 @@ struct Phase {
     float barTarget;
 };
 
-// Two targets: one consumption finishing both ends the phase, even at the very first moment
-// of the stage; consumptions of another tool count for nothing.
+// Two targets: consumptions of any tool count against them, and finishing both ends the
+// phase, even at the very first moment of the stage.
 TEST_F(BathStepsTest, EachDragPhaseFillsTheHygieneBarWithItsOwnToolAndMovesOnASecondLater) {
     for (const Phase& phase :
          {Phase{"SpongeDrag", "Sponge", "Towel", 50}, Phase{"SpongeDrag3Phases", "Sponge", "Towel", 33},
@@ -119,9 +115,9 @@ TEST_F(BathStepsTest, EachDragPhaseFillsTheHygieneBarWithItsOwnToolAndMovesOnASe
           Phase{"TowelDragTowelTool", "Towel", "BathToys", 100}}) {
         SCOPED_TRACE(phase.stage);
         enterBath(phase.stage);
-        tutorial->consumeTool(phase.otherToolId, 5);
+        tutorial->consumeTool(phase.otherToolId, 1);
         EXPECT_EQ(bar->getPercentage(), 0);
-        tutorial->consumeTool(phase.toolId, 2);
+        tutorial->consumeTool(phase.toolId, 1);
         EXPECT_EQ(bar->getPercentage(), phase.barTarget);
         tick(10);
         EXPECT_EQ(stageIndex(), 1);
@@ -161,7 +157,6 @@ TEST_F(BathStepsTest, TheSpongeLessonEmptiesTheDirtSpotsAndGivesThemBackWhenLeft
     tick();
     EXPECT_FALSE(badge->isVisible());
     EXPECT_EQ(spots, (std::map<std::string, int>{{"dirtBody", 0}, {"dirtHead", 0}}));
-    EXPECT_EQ(levelsTaken(), "dirtBody:3,dirtHead:2") << "kept until given back";
     EXPECT_FALSE(tutorial->_waterTap->isVisible());
     EXPECT_FALSE(tutorial->_levelProgressParent->isVisible());
 
@@ -172,7 +167,6 @@ TEST_F(BathStepsTest, TheSpongeLessonEmptiesTheDirtSpotsAndGivesThemBackWhenLeft
     tick(12);
     ASSERT_EQ(stageIndex(), 2);
     EXPECT_EQ(spots, (std::map<std::string, int>{{"dirtBody", 3}, {"dirtHead", 2}}));
-    EXPECT_EQ(levelsTaken(), "");
     EXPECT_EQ(drops.posts().size(), 1u) << "a rubbing tool still held is dropped";
 }
 
@@ -188,20 +182,6 @@ TEST_F(BathStepsTest, TheSpotsComeBackWhenTheTutorialIsLeftDuringTheLesson) {
     tutorial->coverPressed();
     steps(1);
     EXPECT_EQ(spots, (std::map<std::string, int>{{"dirtBody", 3}, {"dirtHead", 2}})) << "cover page";
-    EXPECT_EQ(levelsTaken(), "");
-}
-
-// A run killed during the lesson never gave the levels back; the next tutorial does.
-TEST_F(BathStepsTest, TheLevelsALessonOfAnEndedRunTookComeBackAtTheNextStart) {
-    spots = {{"dirtBody", 0}, {"dirtHead", 1}};
-    KZS::UserDataService::instance()->put(TutorialStateSpongeDrag::kLevelsTakenKey,
-                                          "dirtBody:3,dirtHead:1,gone:2");
-    KZS::UserDataService::instance()->save();
-    start({"help"});
-    EXPECT_EQ(spots, (std::map<std::string, int>{{"dirtBody", 3}, {"dirtHead", 2}}));
-    EXPECT_EQ(levelsTaken(), "");
-    reloadUserData();
-    EXPECT_EQ(levelsTaken(), "") << "and the record is gone from the stored user data";
 }
 
 TEST_F(BathStepsTest, ABathroomWithoutItsSpongeOrToolNodesStillRuns) {
@@ -209,7 +189,6 @@ TEST_F(BathStepsTest, ABathroomWithoutItsSpongeOrToolNodesStillRuns) {
     tick();
     EXPECT_EQ(spots, (std::map<std::string, int>{{"dirtBody", 3}, {"dirtHead", 2}}))
         << "no sponge: spots untouched";
-    EXPECT_EQ(levelsTaken(), "");
     tutorial->consumeTool("Sponge", 1);
     EXPECT_EQ(bar->getPercentage(), 50) << "a tool without targets is done at its first consumption";
     tick(12);
@@ -238,9 +217,7 @@ TEST_F(BathStepsTest, MoreTargetsCountsNoConsumptionBeforeTheRequiredCures) {
         KZLayer::notify("spongeTargetCured", nullptr);
         EXPECT_EQ(foam.names(), std::vector<std::string>{"showFoamOnHead"});
         tutorial->consumeTool("Towel", 1);
-        EXPECT_EQ(bar->getPercentage(), 0) << "only the sponge counts";
-        tutorial->animationDidComplete("showFoamOnHead");
-        EXPECT_EQ(bar->getPercentage(), cures.barTarget);
+        EXPECT_EQ(bar->getPercentage(), cures.barTarget) << "any tool, once the cures are done";
         tick(12);
         EXPECT_EQ(stageIndex(), 2);
     }
@@ -252,6 +229,8 @@ TEST_F(BathStepsTest, TheRinseBringsTheWaterTapInPlaceOfTheToolButtonsAndTakesIt
     button->setProperty("toolButtonId", text("Sponge"));
     tutorial->_tools->addChild(button);
     const engine::Vec2 tapPlace = tutorial->_waterTap->getPosition();
+    engine::Node* holder = tutorial->_waterTap->getParent();
+    ASSERT_NE(holder, tutorial->getView()) << "the layout gives the tap a holder of its own";
     Recorder enter{"BathroomWaterTap.enter"};
     tutorial->moveToNextStage();
     EXPECT_EQ(enter.names(), std::vector<std::string>{"BathroomWaterTap.enter"});
@@ -260,7 +239,7 @@ TEST_F(BathStepsTest, TheRinseBringsTheWaterTapInPlaceOfTheToolButtonsAndTakesIt
     EXPECT_TRUE(tutorial->_waterTap->isVisible());
     EXPECT_EQ(tutorial->_waterTap->getPosition(), tapPlace);
     tutorial->moveToNextStage();
-    EXPECT_TRUE(tutorial->getView()->isVisible()) << "the sample tap sits on the view itself";
+    EXPECT_FALSE(holder->isVisible());
     steps(4);
     EXPECT_FALSE(tutorial->_waterTap->isVisible());
     EXPECT_EQ(tutorial->_waterTap->getPosition(), tapPlace);
