@@ -251,24 +251,16 @@ void Tutorial::tutorialActionHelpOut(std::string stage) {
 }
 
 // Need bars, level and experience: every failed check is reported (the guide's "no value" is
-// also out of range); a value out of its range is not applied.
+// also out of range) and the value is applied all the same; the bars clamp what they show.
 
 void Tutorial::tutorialActionSetNeed(std::string stage, std::string name, int value, float duration) {
-    bool valid = true;
-    if (name.empty()) {
-        report("Tutorial action failed: setNeed with no name value at stage" + stage);
-    }
-    if (value == kNoValue) {
-        report(failed(stage) + " action=setNeed name=" + name + " no value");
-        valid = false;
-    }
+    if (name.empty()) report("Tutorial action failed: setNeed with no name value at stage" + stage);
+    if (value == kNoValue) report(failed(stage) + " action=setNeed name=" + name + " no value");
     if (value < 0 || value > 100) {
         report(failed(stage) + " action=setNeed name=" + name + " illegal value=" + number(value));
-        valid = false;
     }
     if (duration < 0) {
         report(failed(stage) + " action=setNeed name=" + name + " illegal duration=" + seconds(duration));
-        valid = false;
     }
     const std::map<std::string, KZPressableNode*> parents = {{"Fun", _needParentFun},
                                                              {"Hunger", _needParentHunger},
@@ -278,7 +270,6 @@ void Tutorial::tutorialActionSetNeed(std::string stage, std::string name, int va
     if (parent == parents.end() || !parent->second) {
         return report(failed(stage) + " action=setNeed illgal name=" + name);
     }
-    if (!valid) return;
     if (KZProgressBar* bar = firstBar(parent->second))
         bar->setPercentage(static_cast<float>(value), duration);
     qxLog(3, "QX", "Tutorial action: Stage= %s action=setNeed name=%s value=%d duration=%f\n", stage.c_str(),
@@ -287,9 +278,8 @@ void Tutorial::tutorialActionSetNeed(std::string stage, std::string name, int va
 
 void Tutorial::tutorialActionSetLevel(std::string stage, int value) {
     if (value == kNoValue) report(failed(stage) + " action=setLevel name with no value");
-    if (value < 0 || value > kHighestLevel) {
-        return report(failed(stage) + " action=setLevel illegal value=" + number(value));
-    }
+    if (value < 0 || value > kHighestLevel)
+        report(failed(stage) + " action=setLevel illegal value=" + number(value));
     m_tutorialCharacter.level = value;
     m_tutorialCharacter.xp = 0;
     const char* label = "";
@@ -308,13 +298,11 @@ void Tutorial::tutorialActionSetLevel(std::string stage, int value) {
 
 void Tutorial::tutorialActionSetXp(std::string stage, int value, float duration) {
     if (value == kNoValue) report(failed(stage) + " action=setXp with no value");
-    const bool valueInRange = value >= 0 && value <= 100;
-    if (!valueInRange) report(failed(stage) + " action=setXp illegal value=" + number(value));
+    if (value < 0 || value > 100) report(failed(stage) + " action=setXp illegal value=" + number(value));
     if (duration < 0) {
         report(failed(stage) + " action=setXp value=" + number(value) +
                " illegal duration=" + seconds(duration));
     }
-    if (!valueInRange || duration < 0) return;
     m_tutorialCharacter.xp = value;
     const char* progress = "";
     if (KZProgressBar* bar = firstBar(_levelProgressParent)) {
@@ -327,7 +315,7 @@ void Tutorial::tutorialActionSetXp(std::string stage, int value, float duration)
 
 void Tutorial::turotialActionXpInfluence(std::string stage, int value, int size) {
     if (value == kNoValue) report(failed(stage) + " action=xpInfluence with no value");
-    if (value <= 0) return report(failed(stage) + " action=xpInfluence illegal value=" + number(value));
+    if (value <= 0) report(failed(stage) + " action=xpInfluence illegal value=" + number(value));
     m_influenceSize = (size >= 0 && size <= 2) ? size : 1;
     KZS::NotificationData data;
     data.dictionary = engine::Dictionary::create();

@@ -409,12 +409,19 @@ TEST_F(NuzzlepodFroskTutorialViewControllerActionsTest, StageHelp) {
     });
 }
 
-// Values out of their ranges are reported and not applied; in range they go to the bars
-// and to the tutorial's own character, never to the model.
+// Values out of their ranges are reported and applied all the same (the bars clamp what they
+// show); they go to the bars and to the tutorial's own character, never to the model.
 TEST_F(NuzzlepodFroskTutorialViewControllerActionsTest, NeedLevelAndExperience) {
-    const Check funUntouched = [](Tutorial& t) { EXPECT_EQ(bar(t._needParentFun)->getPercentage(), 0.0f); };
-    const Check levelUntouched = [](Tutorial& t) { EXPECT_EQ(t.m_tutorialCharacter.level, 1); };
-    const Check xpUntouched = [](Tutorial& t) { EXPECT_EQ(t.m_tutorialCharacter.xp, 0); };
+    const auto funAt = [](float percent) {
+        return
+            [percent](Tutorial& t) { EXPECT_EQ(bar(t._needParentFun)->getDisplayedPercentage(), percent); };
+    };
+    const auto xpIs = [](int xp, float percent) {
+        return [xp, percent](Tutorial& t) {
+            EXPECT_EQ(t.m_tutorialCharacter.xp, xp);
+            EXPECT_EQ(bar(t._levelProgressParent)->getPercentage(), percent);
+        };
+    };
     run({
         {"need",
          nullptr,
@@ -431,24 +438,24 @@ TEST_F(NuzzlepodFroskTutorialViewControllerActionsTest, NeedLevelAndExperience) 
          },
          {traced("setNeed name=Fun value=50 duration=3.700000")}},
         {"need, no value",
-         nullptr,
-         [](Tutorial& t) { t.tutorialActionSetNeed("st", "Fun", TutorialAction::kNoValue, 3.7f); },
+         [](Tutorial& t) { bar(t._needParentFun)->setPercentage(30, 0); },
+         [](Tutorial& t) { t.tutorialActionSetNeed("st", "Fun", TutorialAction::kNoValue, 0); },
          {kFailed + " action=setNeed name=Fun no value",
           kFailed + " action=setNeed name=Fun illegal value=-9,999"},
-         funUntouched,
-         {}},
+         funAt(0),
+         {traced("setNeed name=Fun value=-9999 duration=0.000000")}},
         {"need, above 100",
          nullptr,
-         [](Tutorial& t) { t.tutorialActionSetNeed("st", "Fun", 120, 3.7f); },
+         [](Tutorial& t) { t.tutorialActionSetNeed("st", "Fun", 120, 0); },
          {kFailed + " action=setNeed name=Fun illegal value=120"},
-         funUntouched,
-         {}},
+         funAt(100),
+         {traced("setNeed name=Fun value=120 duration=0.000000")}},
         {"need, negative duration",
          nullptr,
          [](Tutorial& t) { t.tutorialActionSetNeed("st", "Fun", 50, -2.5f); },
          {kFailed + " action=setNeed name=Fun illegal duration=-2"},
-         funUntouched,
-         {}},
+         funAt(50),
+         {traced("setNeed name=Fun value=50 duration=-2.500000")}},
         {"need, no name",
          nullptr,
          [](Tutorial& t) { t.tutorialActionSetNeed("st", "", 50, 1); },
@@ -488,55 +495,57 @@ TEST_F(NuzzlepodFroskTutorialViewControllerActionsTest, NeedLevelAndExperience) 
          [](Tutorial& t) { EXPECT_EQ(t.m_tutorialCharacter.level, 0); },
          {traced("setLevel value=0  ")}},
         {"level 60",
-         nullptr,
+         [](Tutorial& t) { t.m_tutorialCharacter.xp = 30; },
          [](Tutorial& t) { t.tutorialActionSetLevel("st", 60); },
          {kFailed + " action=setLevel illegal value=60"},
-         levelUntouched,
-         {}},
+         [](Tutorial& t) {
+             EXPECT_EQ(t.m_tutorialCharacter.level, 60);
+             EXPECT_EQ(t.m_tutorialCharacter.xp, 0);
+             EXPECT_EQ(t._levelLabel->getString(), "60");
+         },
+         {traced("setLevel value=60 label updated progress bar updated")}},
         {"level, no value",
          nullptr,
          [](Tutorial& t) { t.tutorialActionSetLevel("st", TutorialAction::kNoValue); },
          {kFailed + " action=setLevel name with no value", kFailed + " action=setLevel illegal value=-9,999"},
-         levelUntouched,
-         {}},
+         [](Tutorial& t) { EXPECT_EQ(t.m_tutorialCharacter.level, TutorialAction::kNoValue); },
+         {traced("setLevel value=-9999 label updated progress bar updated")}},
         {"xp",
          nullptr,
          [](Tutorial& t) { t.tutorialActionSetXp("st", 40, 2); },
          {},
-         [](Tutorial& t) {
-             EXPECT_EQ(t.m_tutorialCharacter.xp, 40);
-             EXPECT_EQ(bar(t._levelProgressParent)->getPercentage(), 40.0f);
-         },
+         xpIs(40, 40),
          {traced("setXp value=40 duration=2.000000 progress bar updated")}},
         {"xp 101",
          nullptr,
          [](Tutorial& t) { t.tutorialActionSetXp("st", 101, 2); },
          {kFailed + " action=setXp illegal value=101"},
-         xpUntouched,
-         {}},
+         xpIs(101, 100),
+         {traced("setXp value=101 duration=2.000000 progress bar updated")}},
         {"xp, negative duration",
          nullptr,
          [](Tutorial& t) { t.tutorialActionSetXp("st", 40, -1); },
          {kFailed + " action=setXp value=40 illegal duration=-1"},
-         xpUntouched,
-         {}},
+         xpIs(40, 40),
+         {traced("setXp value=40 duration=-1.000000 progress bar updated")}},
         {"xp 101, negative duration",
          nullptr,
          [](Tutorial& t) { t.tutorialActionSetXp("st", 101, -1); },
          {kFailed + " action=setXp illegal value=101",
           kFailed + " action=setXp value=101 illegal duration=-1"},
-         xpUntouched,
-         {}},
+         xpIs(101, 100),
+         {traced("setXp value=101 duration=-1.000000 progress bar updated")}},
         {"xp, no value",
          nullptr,
          [](Tutorial& t) { t.tutorialActionSetXp("st", TutorialAction::kNoValue, 2); },
          {kFailed + " action=setXp with no value", kFailed + " action=setXp illegal value=-9,999"},
-         xpUntouched,
-         {}},
+         xpIs(TutorialAction::kNoValue, 0),
+         {traced("setXp value=-9999 duration=2.000000 progress bar updated")}},
     });
 }
 
-// The influence's size class is 0, 1 or 2, anything else 1; no value or none at all flies nothing.
+// The influence's size class is 0, 1 or 2, anything else 1; a value of 0 or none is reported and
+// flies all the same.
 TEST_F(NuzzlepodFroskTutorialViewControllerActionsTest, XpInfluenceSizeAndValue) {
     const auto sizeIs = [](int size) { return [size](Tutorial& t) { EXPECT_EQ(t.m_influenceSize, size); }; };
     run({
@@ -562,15 +571,15 @@ TEST_F(NuzzlepodFroskTutorialViewControllerActionsTest, XpInfluenceSizeAndValue)
          nullptr,
          [](Tutorial& t) { t.turotialActionXpInfluence("st", 0, 0); },
          {kFailed + " action=xpInfluence illegal value=0"},
-         sizeIs(2),
-         {}},
+         sizeIs(0),
+         {traced("xpInfluence value=0")}},
         {"no value",
          nullptr,
          [](Tutorial& t) { t.turotialActionXpInfluence("st", TutorialAction::kNoValue, 0); },
          {kFailed + " action=xpInfluence with no value",
           kFailed + " action=xpInfluence illegal value=-9,999"},
-         sizeIs(2),
-         {}},
+         sizeIs(0),
+         {traced("xpInfluence value=-9999")}},
     });
 }
 
