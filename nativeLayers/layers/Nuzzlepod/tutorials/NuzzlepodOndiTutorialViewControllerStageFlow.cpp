@@ -371,7 +371,7 @@ void Tutorial::moveToCoverPage() {
     qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToCoverPage -->");
     notify("moveBackToCover");
     _sceneManager.replaceScene("Cover", _gameCharacter);
-    qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToCoverPage <--");
+    qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed yerPage <--");
 }
 
 int Tutorial::getXpForCurrentLocation() { return _roomExperience[_currentLocation]; }

@@ -85,7 +85,7 @@ TEST_F(TutorialStateTest, AnUnknownTimelineCountsAsPlayedAndIsOnlyTraced) {
     step.tick();
     EXPECT_EQ((std::vector<std::string>{"once"}), controller.ran);
     EXPECT_EQ(1, step.animations[0].timesRun);
-    EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("running animation missing"));
+    EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("running animation missing\n"));
 }
 
 // A step object whose stage begins again keeps its clock; its entries start over.

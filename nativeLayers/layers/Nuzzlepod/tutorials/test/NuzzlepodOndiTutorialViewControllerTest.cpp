@@ -429,6 +429,25 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheBackButtonOpensOrClosesTheSki
     }
 }
 
+// The trace lines are read by the device's log tools, misspelling and all.
+TEST_F(NuzzlepodOndiTutorialViewControllerTest,
+       TheCoverPageRequestLeavesWithoutUserDataAndKeepsItsTraceLines) {
+    writeStages({"wellcom"});
+    TestTutorial* tutorial = showTutorial();
+    KZS::DiagnosticsRecord::instance().setLogRecording(true);
+    Recorder posts{"moveBackToCover"};
+    KZS::NotificationCenter::sharedNotificationCenter()->post("tutorialMoveToCoverPage",
+                                                              KZS::NotificationData(), nullptr);
+    EXPECT_EQ(posts.names(), std::vector<std::string>{"moveBackToCover"});
+    for (const char* line : {"NuzzlepodOndiTutorialViewController::onBackPressed moveToCoverPage -->",
+                             "NuzzlepodOndiTutorialViewController::onBackPressed yerPage <--"})
+        EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining(line)) << line;
+    KZS::DiagnosticsRecord::instance().setLogRecording(false);
+    steps(2);
+    EXPECT_NE(runningScreen(), tutorial);
+    EXPECT_EQ(cloud("ExtendedTutorialStatus"), "");
+}
+
 TEST_F(NuzzlepodOndiTutorialViewControllerTest, HandlersWithoutTheirPayloadReportItAndDoNothing) {
     writeStages({"wellcom"});
     TestTutorial* tutorial = createTutorial();
