@@ -9,6 +9,7 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/Alert.h"
 #include "kzs/view/CCBDynamicProperties.h"
+#include "kzs/view/KZCloner.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
@@ -49,6 +50,17 @@ void playLoopingMusic(engine::Node* room, const char* property) {
         qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine()->playBackgroundMusic(path, true, 0);
 }
 
+// The gift's item picture drawn into a sprite of its own, at half size.
+KZSprite* renderedPicture(engine::Node* picture) {
+    KZSprite* look = KZSprite::create();
+    if (engine::Texture2D* texture = KZCloner::createTextureForNode(picture)) {
+        look->setTexture(texture);
+        look->setTextureRect(engine::Rect(engine::Vec2::ZERO, picture->getContentSize()));
+    }
+    look->setScale(0.5f);
+    return look;
+}
+
 // The landing point of flying rewards: right of the middle, a third up the screen.
 void placeLanding(engine::Node* landing, float width) {
     if (!landing) return;
@@ -83,19 +95,22 @@ engine::Node* Tutorial::inventoryPicture(const std::string& itemId) {
     return _celebrateInventory ? KZLayer::getChildByProperty(_celebrateInventory, "name", itemId) : nullptr;
 }
 
-// The item's picture stands in its slot; without a picture the item is neither shown nor
-// given.
+// The item's picture stands in its slot; without a picture or a slot the item is neither
+// shown nor given.
 void Tutorial::onPlimboConsumableOpen(const KZS::NotificationData& data) {
     plimboGiftUpdateLabel();
     const int amount = number(data, "plimboConsumableQuantity");
     const std::string item = text(data, "plimboConsumableItem");
     const std::string suffix = text(data, "suffix");
     engine::Node* picture = inventoryPicture(item);
-    auto* slot = dynamic_cast<KZSprite*>(
-        KZLayer::getChildByProperty(getView(), "PlimboItemType", "Consumable" + suffix));
-    if (slot) slot->removeAllChildren();
-    if (picture) {
-        if (slot) updateLabel("PlimboItemOpened" + suffix, "itemQuantity", std::to_string(amount));
+    engine::Node* slot = KZLayer::getChildByProperty(getView(), "PlimboItemType", "Consumable" + suffix);
+    if (auto* sprite = dynamic_cast<KZSprite*>(slot)) sprite->removeAllChildren();
+    if (picture && slot) {
+        KZSprite* shown = renderedPicture(picture);
+        shown->setFlippedY(true);
+        shown->setPosition(slot->getContentSize().width / 2, slot->getContentSize().height / 2);
+        slot->addChild(shown);
+        updateLabel("PlimboItemOpened" + suffix, "itemQuantity", std::to_string(amount));
         m_giftHelper.insertReward({"plimboConsumableItem", {item, amount}});
         m_giftHelper.getPlate().insertConsumableItem(item, amount);
     }
@@ -127,9 +142,9 @@ void Tutorial::onShowPlimboGiftReward() {
         m_prizeHelper.createPlimboGiftInfluence(reward.first, reward.second.second);
         return;
     }
-    if (auto* look = dynamic_cast<KZSprite*>(inventoryPicture(reward.second.first))) {
-        createAutoConsumableSprite(look, _consumablePlaceholder, _platePlaceholder, reward.second.first,
-                                   reward.second.second);
+    if (engine::Node* picture = inventoryPicture(reward.second.first)) {
+        createAutoConsumableSprite(renderedPicture(picture), _consumablePlaceholder, _platePlaceholder,
+                                   reward.second.first, reward.second.second);
     }
 }
 
@@ -176,6 +191,7 @@ void Tutorial::createInfluence() {
     if (!sprite || !_header) return;
     _header->addChild(sprite, 3000);
     registerNodeTouchObserver(sprite);
+    sprite->setAppliesInfluence(false);
 }
 
 void Tutorial::onAutoInfluence(const KZS::NotificationData& data) {

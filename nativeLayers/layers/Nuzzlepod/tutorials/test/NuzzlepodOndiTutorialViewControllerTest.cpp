@@ -11,6 +11,8 @@
 #include "engine/base/String.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/Texture2D.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
@@ -20,13 +22,16 @@
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/MyGameCharacter.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/test/OndiTutorialStepTest.h"
 #include "nodes/GiftNode.h"
+#include "nodes/KZNode.h"
 #include "nodes/KZPressableNode.h"
 #include "nodes/KZPressableSprite.h"
+#include "nodes/KZSprite.h"
 
 namespace {
 
@@ -722,6 +727,91 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, AnInfluenceWithoutALookIsStillRe
     EXPECT_EQ(analytics.posts()[0].value("eventName"), "Influence_Created");
     EXPECT_EQ(analytics.posts()[0].value("Influencee_ID"), "hearts");
     EXPECT_EQ(analytics.posts()[0].value("Influence_Value"), "12");
+}
+
+// The steps' experience only shows; the coins of the mini game fly as the pet scene's do.
+TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheStepsExperienceIsOnlyShownWhileGiftCoinsApply) {
+    writePng("icons/xp.png", 8, 8);
+    writeStages({"food"});
+    TestTutorial* tutorial = showTutorial();
+    engine::Texture2D* picture = engine::Sprite::create("icons/xp.png")->getTexture();
+    tutorial->_xpInfluence->setTexture(picture);
+    tutorial->_currencyInfluence->setTexture(picture);
+    const auto flown = [tutorial](std::size_t before) -> InfluenceSprite* {
+        if (tutorial->_header->getChildrenCount() != before + 1) return nullptr;
+        return dynamic_cast<InfluenceSprite*>(tutorial->_header->getChildren().back());
+    };
+    std::size_t before = tutorial->_header->getChildrenCount();
+    tutorial->createInfluence();
+    InfluenceSprite* experience = flown(before);
+    ASSERT_NE(experience, nullptr);
+    EXPECT_FALSE(experience->appliesInfluence());
+    EXPECT_EQ(tutorial->_influenceLendingNode->getContentSize(), engine::Size(2, 2));
+
+    before = tutorial->_header->getChildrenCount();
+    tutorial->createGiftCoins(40);
+    InfluenceSprite* coins = flown(before);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_TRUE(coins->appliesInfluence());
+    EXPECT_EQ(tutorial->_influenceLendingNode->getContentSize(), engine::Size(100, 2));
+}
+
+// A consumable of the gift box shows in its slot as a half-size picture of the inventory's
+// item and is queued to fly out; without the picture or the slot it is neither shown nor given.
+TEST_F(NuzzlepodOndiTutorialViewControllerTest, AnOpenedConsumableShowsInItsSlotAndFliesOutLater) {
+    struct Case {
+        bool picture;
+        bool slot;
+    };
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(std::to_string(c.picture) + std::to_string(c.slot));
+        writeStages({"food"});
+        TestTutorial* tutorial = showTutorial();
+        KZNode* inventory = KZNode::create();
+        inventory->retain();
+        tutorial->_celebrateInventory = inventory;
+        if (c.picture) {
+            KZNode* picture = KZNode::create();
+            picture->setProperty("name", engine::String::create("veg1"));
+            picture->setContentSize(engine::Size(8, 6));
+            inventory->addChild(picture);
+        }
+        KZSprite* slot = nullptr;
+        if (c.slot) {
+            slot = KZSprite::create();
+            slot->setProperty("PlimboItemType", engine::String::create("Consumable1"));
+            slot->setContentSize(engine::Size(40, 20));
+            slot->addChild(engine::Node::create());
+            tutorial->getView()->addChild(slot);
+        }
+        engine::Dictionary* item = engine::Dictionary::create();
+        item->setString("2", "plimboConsumableQuantity");
+        item->setString("veg1", "plimboConsumableItem");
+        item->setString("1", "suffix");
+        KZS::NotificationData data;
+        data.dictionary = item;
+        Recorder posts{"PlimboItemOpened1", "PlimboConsumableOpen1"};
+        tutorial->onPlimboConsumableOpen(data);
+        const bool given = c.picture && c.slot;
+        const std::vector<std::string> expected =
+            given ? std::vector<std::string>{"PlimboItemOpened1", "PlimboConsumableOpen1"}
+                  : std::vector<std::string>{"PlimboConsumableOpen1"};
+        EXPECT_EQ(posts.names(), expected);
+        if (slot) {
+            ASSERT_EQ(slot->getChildrenCount(), given ? 1u : 0u) << "what the slot held goes";
+            if (given) {
+                auto* shown = dynamic_cast<engine::Sprite*>(slot->getChildren().front());
+                ASSERT_NE(shown, nullptr);
+                EXPECT_EQ(shown->getTexture()->getPixelsWide(), 8);
+                EXPECT_TRUE(shown->isFlippedY());
+                EXPECT_EQ(shown->getScaleX(), 0.5f);
+                EXPECT_EQ(shown->getPosition(), engine::Vec2(20, 10));
+            }
+        }
+        const std::size_t flying = tutorial->_header->getChildrenCount();
+        tutorial->onShowPlimboGiftReward();
+        EXPECT_EQ(tutorial->_header->getChildrenCount(), flying + (given ? 1 : 0));
+    }
 }
 
 TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheLevelUpDialogNeedsItems) {
