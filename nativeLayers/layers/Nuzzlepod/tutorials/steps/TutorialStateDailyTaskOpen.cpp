@@ -6,21 +6,13 @@
 #include "nodes/GiftNode.h"
 #include "nodes/KZPressableSprite.h"
 
-namespace {
-
-void show(engine::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-}  // namespace
-
 void TutorialStateDailyTaskOpen::onEnter() {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    show(tutorial._giftNode, false);
-    show(tutorial._dailyFake, true);
-    show(tutorial._dailyLabel, true);
-    show(tutorial._tools, false);
-    show(tutorial._homeButton, false);
+    TutorialSteps::setVisible(tutorial._giftNode, false);
+    TutorialSteps::setVisible(tutorial._dailyFake, true);
+    TutorialSteps::setVisible(tutorial._dailyLabel, true);
+    TutorialSteps::setVisible(tutorial._tools, false);
+    TutorialSteps::setVisible(tutorial._homeButton, false);
 }
 
 void TutorialStateDailyTaskOpen::onConsumeTool(const std::string&, int) {
