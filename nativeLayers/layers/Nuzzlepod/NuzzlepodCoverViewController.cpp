@@ -256,7 +256,14 @@ KZLayer* NuzzlepodCoverViewController::loadDialogLayer(const std::string& file,
     if (m_model.isDeltaDnaActive()) {
         post("logComplexAnalyticsEvent", {{"eventName", "dialogOpened"}, {"dialogName", dialogName}});
     }
-    return loadLayer(file, DIALOG_LAYER_TAG);
+    KZLayer* dialog = loadLayer(file, DIALOG_LAYER_TAG);
+    if (dialog) m_dialogFile = file;
+    return dialog;
+}
+
+// A dialog that closed itself through its layout has left the view.
+bool NuzzlepodCoverViewController::isDialogLoaded(const std::string& file) {
+    return getView() && getView()->getChildByTag(DIALOG_LAYER_TAG) && m_dialogFile == file;
 }
 
 void NuzzlepodCoverViewController::closeDialogPressed(engine::Ref* sender) {

@@ -32,6 +32,7 @@ public:
     GameCharacterInterface* getGameCharacter(bool forAnalytics) override;
 
     KZLayer* loadDialogLayer(const std::string& file, const std::string& dialogName) override;
+    bool isDialogLoaded(const std::string& file) override;
     void activateTouchBlocker() override;
     void deactivateTouchBlocker() override;
     void increaseCurrency(int amount, const std::string& currency) override;
@@ -105,6 +106,7 @@ private:
     bool m_introLoaded = false;
     bool m_appStartPopupReady = false;
     int m_tutorialStepCounter = 0;
+    std::string m_dialogFile;  // the layout of the dialog layer last loaded
 
     static bool s_gameLoadedReported;
 };

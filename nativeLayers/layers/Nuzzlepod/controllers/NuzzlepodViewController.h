@@ -167,6 +167,8 @@ public:
     bool isLocationLocked(const std::string& location);
     void gotoToLocation(const std::string& location) override;
     void moveToLocationNotification(const KZS::NotificationData& data);
+    // Whether a room named from outside (a notification, stored data) is one of the edition's.
+    bool isKnownRoom(const std::string& room, const char* caller);
     virtual void moveToLocationPressed(engine::Node* node);
     void moveToLocationOnPressWithDelay(engine::Node* node, float delay);
     void delayedMoveToLocationOnBabywantPress(float dt);
@@ -177,6 +179,7 @@ public:
     const std::string& getLocationChangeSource() const;
     void setLocationChangeSource(const std::string& source);
     bool isMovingFromBabyWants() const;
+    void setMovingFromBabyWants(bool moving);
     LocationsHelper& getLocationsHelper();
 
     // Button overlays and node hooks (NuzzlepodViewControllerOverlays.cpp).
@@ -446,6 +449,7 @@ public:
     int getToolCount(const std::string& toolId) override;
     void initMuteButton();
     void setLastRoomNeedValue(int value);
+    int getLastRoomNeedValue() const { return m_lastRoomNeedValue; }
     int getLastXpPercentage() const;
 
     // Influences, consumables, coins from scenery, consumption and spots (...Influences.cpp).
@@ -474,6 +478,7 @@ public:
     void forceIdleAnimation(float dt);
     int nonInterruptableAnimationsRunningCount(engine::Node* layer);
     const std::string& getCurrentIdleAnimation() const;
+    void setCurrentIdleAnimation(const std::string& name) { m_currentIdleAnimation = name; }
     const std::string& getCurrentMood() const;
 
     // Sleep, the countdown, skips and reducers (...Sleep.cpp).
@@ -533,6 +538,9 @@ public:
 
     // Help and the pet's body (...Help.cpp).
     int getDelayUntilAutoHelp() const;
+    // The room's help after a move, seconds from now; the due time is kept for the scene.
+    void scheduleAutoHelpAfter(int seconds);
+    const boost::posix_time::ptime& getAutoHelpDueTime() const { return m_autoHelpDueTime; }
     virtual void runHelpAnimation(const std::string& name, engine::Node* node, bool flag);
 
     // Restroom trips (...Restroom.cpp).
@@ -711,6 +719,7 @@ public:
     void markAnnouncementsDone();
     void markAnnouncementDone(engine::Node* node);
     bool isMovingToLocationByAnnoncement(engine::Node* node);
+    bool areAnnouncementsPending() const { return m_announcementsShown; }
     void armRateUs();
     void showRateUs(float dt);
     void showMarketingPopup(int sceneIndex, int location) override;
@@ -923,6 +932,7 @@ private:
     std::set<std::string> m_seenDressupCategories;
     std::vector<std::string> m_nonInterruptableAnimations;
     boost::posix_time::ptime m_lastAutoHelpTime;
+    boost::posix_time::ptime m_autoHelpDueTime;
 
     // Overlays.
     std::map<std::string, engine::Node*> m_buttons;

@@ -163,11 +163,9 @@ void NuzzlepodViewController::showMarketingPopup(int sceneIndex, int location) {
 void NuzzlepodViewController::onLocalNotification(const KZS::NotificationData& data) {
     const std::string room = data.dictionary ? data.dictionary->valueForKey("extraParams") : std::string();
     if (!m_gamesManager.isMiniGameRunning()) {
-        if (m_locationsHelper.locationExists(room)) {
+        if (isKnownRoom(room, "onLocalNotification")) {
             setLocationChangeSource("LocalNotificationMessage");
             moveToLocation(room, false, true, false);
-        } else {
-            qxLog(3, "QX", "NuzzlepodViewController::onLocalNotification unknown room '%s'", room.c_str());
         }
     }
     postEvent("logAnalyticsEvent", {{"eventName", "Opened_On_Local_Notification"}, {"Location_Name", room}});

@@ -42,6 +42,11 @@ int NuzzlepodViewController::getDelayUntilAutoHelp() const {
     return m_model.getAutoHelpInitialDelay(m_locationsHelper.getCurrentLocation());
 }
 
+void NuzzlepodViewController::scheduleAutoHelpAfter(int seconds) {
+    scheduleOnce(&NuzzlepodViewController::onIdleAfterMovingToLcoation, static_cast<float>(seconds));
+    m_autoHelpDueTime = KZS::SystemTime::universalTime() + boost::posix_time::seconds(seconds);
+}
+
 void NuzzlepodViewController::runHelpAnimation(const std::string&, engine::Node*, bool) {}
 
 // A tap on the pet's body gives coins, shown as influences to collect.

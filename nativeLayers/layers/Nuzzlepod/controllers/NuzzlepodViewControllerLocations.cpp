@@ -3,6 +3,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "kzs/UserDataService.h"
+#include "kzs/diagnostics/Log.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
@@ -47,6 +48,7 @@ void NuzzlepodViewController::setLocationChangeSource(const std::string& source)
     m_locationChangeSource = source;
 }
 bool NuzzlepodViewController::isMovingFromBabyWants() const { return m_movingFromBabyWants; }
+void NuzzlepodViewController::setMovingFromBabyWants(bool moving) { m_movingFromBabyWants = moving; }
 LocationsHelper& NuzzlepodViewController::getLocationsHelper() { return m_locationsHelper; }
 
 // Move requests
@@ -55,9 +57,17 @@ void NuzzlepodViewController::gotoToLocation(const std::string& location) {
     moveToLocation(location, false, true, false);
 }
 
+// The banner's room comes from stored (cloud) data: a room the edition does not have is refused.
 void NuzzlepodViewController::moveToLocationNotification(const KZS::NotificationData& data) {
     if (!data.dictionary) return;
-    moveToLocation(data.dictionary->valueForKey("location"), false, true, false);
+    const std::string room = data.dictionary->valueForKey("location");
+    if (isKnownRoom(room, "moveToLocationNotification")) moveToLocation(room, false, true, false);
+}
+
+bool NuzzlepodViewController::isKnownRoom(const std::string& room, const char* caller) {
+    if (m_locationsHelper.locationExists(room)) return true;
+    qxLog(3, "QX", "NuzzlepodViewController::%s unknown room '%s'", caller, room.c_str());
+    return false;
 }
 
 void NuzzlepodViewController::moveToLocationPressed(engine::Node* node) {

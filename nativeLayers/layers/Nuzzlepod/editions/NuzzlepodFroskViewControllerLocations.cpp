@@ -281,8 +281,8 @@ void NuzzlepodFroskViewController::onLocationChangeEnded() {
     const std::string room = getCurrentLocation();
     if (timeForPlaygroundTutorial() && canRunPlaygroundTutorial()) {
         scheduleOnce(&NuzzlepodFroskViewController::playPlaygroundTutorial, kPlaygroundTutorialDelay);
-    } else if (const int delay = m_model.getAutoHelpInitialDelay(room); delay > 0) {
-        scheduleOnce(&NuzzlepodViewController::onIdleAfterMovingToLcoation, static_cast<float>(delay));
+    } else if (const int delay = getDelayUntilAutoHelp(); delay > 0) {
+        scheduleAutoHelpAfter(delay);
     }
     if (!m_gamesManager.isMiniGameRunning()) resumeBackgroundMusic(0);
     qxLog(3, "QX", "Location changed to %s; currently loaded layers %s", room.c_str(),

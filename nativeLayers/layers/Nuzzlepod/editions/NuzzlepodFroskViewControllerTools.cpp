@@ -131,6 +131,8 @@ void NuzzlepodFroskViewController::speakerOff(engine::Node*) {
 void NuzzlepodFroskViewController::helpPressed(engine::Node*) {
     const std::string room = getCurrentLocation();
     if (m_model.getCurrentLevel() < getRequiredLevel(room, OVERLAY_TYPE_LOCATION, false)) return;
+    // The help is the running animation now: the next tool or tap stops it.
+    setCurrentIdleAnimation("helpNotifications");
     notify("showHelp." + room);
 }
 

@@ -310,6 +310,7 @@ bool NuzzlepodOndiViewController::initAdditions() {
                                   root->getBoolProperty("enableAlternateCharacter");
     if (m_alternateCharacterEnabled) notify("idleAnimationShouldStart");
     scheduleDiaper();
+    scheduleRestroom();
     registerDressUpNotification();
     KZS::UserDataCloudAdapter* cloud = KZS::UserDataCloudAdapter::instance();
     const std::string diaper = cloud->get("usingDiaperVisible");
@@ -321,6 +322,8 @@ bool NuzzlepodOndiViewController::initAdditions() {
     loadFirstLocation();
     updateGiftNode();
     initSounds();
+    if (!isPlaygroundTutorialCompleted() && !isBathroomTutorialCompleted())
+        sendTutorialEvent("BathEntered", 0, "none");
     return true;
 }
 
@@ -355,10 +358,14 @@ void NuzzlepodOndiViewController::onEnterTransitionDidFinish() {
         m_playgroundTutorialState = 13;
         notify("playgroundTutorial.done");
         notify("StartTapFirstTutorialReady");
-        if (!isTapFirstTutorialCompleted()) {
+        if (isTapFirstTutorialCompleted()) {
+            setTapFirstTutorialState(5);
+        } else {
             m_tapFirstTutorialState = 5;
             notify("StartTapFirstTutorialReady");
         }
+    } else if (m_model.getCurrentLevel() >= getRequiredLevel("playground", OVERLAY_TYPE_LOCATION, false)) {
+        resumePlaygroundTutorial();
     }
     KZS::UserDataService* local = KZS::UserDataService::instance();
     if (std::string(local->get("debugShowRateUs")) == "yes") {
@@ -366,6 +373,20 @@ void NuzzlepodOndiViewController::onEnterTransitionDidFinish() {
         local->save();
         onShowRateUs(KZS::NotificationData());
     }
+}
+
+// An unfinished playground tutorial goes on where the pet is: in the playground at its
+// currency step, elsewhere from its start.
+void NuzzlepodOndiViewController::resumePlaygroundTutorial() {
+    if (getCurrentLocation() != "playground") {
+        startPlaygroundTutorial();
+        return;
+    }
+    setPlaygroundTutorialStarted();
+    playgroundTutorialInitialSteps(false);
+    m_playgroundTutorialState = 6;
+    notify("hideDailyMissions");
+    notify("hideHomeButton");
 }
 
 void NuzzlepodOndiViewController::onEnterForeground() {

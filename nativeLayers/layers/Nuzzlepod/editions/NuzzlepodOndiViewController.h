@@ -51,6 +51,7 @@ public:
     void initLocations(int firstLocationIndex) override;
     void initSounds();
     void onEnterTransitionDidFinish() override;
+    void resumePlaygroundTutorial();
     void onEnterForeground() override;
     void debugPlayerPressed(engine::Node* node);
     bool isOpenedFromTutorial() const { return m_openedFromTutorial; }
@@ -61,6 +62,7 @@ public:
     std::string getNeedFromLocation(const std::string& location) override;
     bool moveToLocation(const std::string& room, bool isMiniGame, bool giggle, bool quiet) override;
     void finishLocationChange();
+    void enterRoom(const std::string& room, const std::string& previous, bool giggle, bool quiet);
     void loadRoomLayers(const std::string& room, bool async);
     bool canAutoPlayLayer(KZLayer* layer) override;
     void afterFinishLocationChange(float dt);
@@ -83,6 +85,7 @@ public:
     void nextScenePressed(engine::Node* node);
     const std::string& getReturnLocation() const { return m_returnLocation; }
     bool isLocationChangeFinished() const { return m_locationChangeFinished; }
+    bool isMarketingPopupPending() const { return m_marketingPopupPending; }
     bool isMovingToCelebrate() const { return m_movingToCelebrate; }
     bool isWantsBubbleDisabledOnClick() const { return m_wantsBubbleDisabledOnClick; }
     bool isWantsBubbleBlocked() const { return m_wantsBubbleBlocked; }
@@ -110,6 +113,7 @@ public:
 
     // Tools (NuzzlepodOndiViewControllerTools.cpp).
     bool notifyToolTouched(engine::Node* node, const std::string& toolId, bool isCategory) override;
+    void offerLockedTool(engine::Node* node, const std::string& toolId);
     bool isToolLocked(engine::Node* node) override;
     void delayedNotifyTouchEndedForTooYoung(float dt);
     void toolPressed(const KZS::NotificationData& data);
@@ -238,8 +242,9 @@ public:
     void tapFirstTutorialDone();
     void tapFirstTutorialNextTapped();
     void backPressedOnPlaygroundTutorial();
+    bool isTutorialOnRoomChange();
     void onRoomChangeTutorials();
-    void onMiniGameMoveTutorials(const std::string& previous);
+    void onMiniGameMoveTutorials();
     int getTapFirstTutorialState() const { return m_tapFirstTutorialState; }
     void setCoinsBeforeTutorialMiniGame(int coins) { m_coinsBeforeTutorialMiniGame = coins; }
 

@@ -282,6 +282,10 @@ void NuzzlepodOndiViewController::levelUpLayerUnloaded(engine::Node*) {
         scheduleOnce(&NuzzlepodViewController::changeVisualState, 0.1f);
     }
     grantLevelUpReward();
+    showGameCenterConnectDialog("gpgs2");
+    // A pet grown out of diapers leaves the changing room.
+    if (getCurrentLocation() == "diaper" && !isDiaperMode())
+        moveToLocation(m_returnLocation, false, true, false);
     if (m_model.getCurrentLevel() != 6) m_specialOfferHelper.showSpecialOffer(true);
     // The offer selector is a tester's tool, not part of a level-up.
     if (isDebugMode()) {

@@ -260,4 +260,5 @@ void NuzzlepodOndiViewController::onBathHelpAnimationCompleted() {
 void NuzzlepodOndiViewController::onEnergyFull() {
     notify("energyFullReached");
     runHelpAnimation("bedroomHelp", nullptr, false);
+    scheduleBedroomLampPointer();
 }

@@ -23,6 +23,8 @@ constexpr int kRestroomLevel = 6;
 constexpr float kAfterFinishDelay = 1.0f;
 constexpr float kParticlesDelay = 2.0f;
 constexpr float kBathHelpDelay = 4.0f;
+constexpr float kToolsAfterMiniGameDelay = 1.0f;
+constexpr int kFullNeed = 100;
 
 std::string lookUp(const std::map<std::string, std::string>& table, const std::string& key) {
     const auto found = table.find(key);
@@ -63,6 +65,7 @@ std::string NuzzlepodOndiViewController::getNeedFromLocation(const std::string& 
 
 bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool isMiniGame, bool giggle,
                                                  bool quiet) {
+    setMovingFromBabyWants(false);
     const std::string current = getCurrentLocation();
     if (isNextLocationTheSame(room)) {
         checkForLocationBackgroundMusic();
@@ -73,6 +76,7 @@ bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool i
         return false;
     }
     if (current != kCelebrate && current != kDiaper) m_returnLocation = current;
+    if (isLevelUpDialogShowing()) return false;
     if (!initNewLocation(room, isMiniGame)) {
         checkForLocationBackgroundMusic();
         return false;
@@ -86,42 +90,55 @@ bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool i
     if (_sidePanel && _sidePanel->getChildrenCount() > 0 && !m_currentCategory.empty()) {
         notify(previous + ".sidePanelExit");
     }
-    dropDownPressed(nullptr);
-    if (isMiniGame) moveToMiniGame(previous);
-    if (!isMiniGame) {
-        if (room != kCelebrate) {
-            KZS::UserDataService* local = KZS::UserDataService::instance();
-            local->put("debugNextLocation", room);
-            local->save();
-        }
-        if (room != kCelebrate || getTapFirstTutorialState() == 4) moveToNextTapFirstTutorialState();
-        const bool async = !previous.empty();
-        loadRoomLayers(room, async);
-        loadTools(0);
-        if (giggle && !isAnimationRunning("reactionSmallGiggle") && hasAnimation("reactionSmallGiggle")) {
-            runAnimation("reactionSmallGiggle", nullptr, false);
-        }
-        if (!quiet) {
-            m_marketingPopupPending = true;
-            touchBlocker(false);
-        }
-        updateMarketButtons(room);
-        if (room == "garden" && _dirtyDiaperParticles) _dirtyDiaperParticles->setScale(0);
-        if (room == "sink" || room == "bathroom" || room == "restroom") {
-            engine::Director::getInstance()->getScheduler()->unschedule(
-                static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiViewController::runBathHelpAnimation), this);
-        }
-        notify("character.state" + std::to_string(m_model.getVisualState()) + "." + getCurrentLocation() +
-               ".changed");
+    if (isDropDownOpen()) dropDownPressed(nullptr);
+    if (isMiniGame) {
+        sendTutorialEvent("MiniGameTapped", 3, previous);
+        moveToMiniGame(previous);
+        onMiniGameMoveTutorials();
     } else {
-        onMiniGameMoveTutorials(previous);
+        enterRoom(room, previous, giggle, quiet);
     }
+    specialOfferTestHook(false);
     if (!previous.empty()) {
         notify("location.changeStarted");
         notify(previous + ".exited");
     }
     clearForceAnimationRules();
     return true;
+}
+
+// A started move that is no mini-game: the room's layers, its tools and its rules.
+void NuzzlepodOndiViewController::enterRoom(const std::string& room, const std::string& previous, bool giggle,
+                                            bool quiet) {
+    if (room != kCelebrate) {
+        KZS::UserDataService* local = KZS::UserDataService::instance();
+        local->put("debugNextLocation", room);
+        local->save();
+    }
+    if (room != kCelebrate || getTapFirstTutorialState() == 4) moveToNextTapFirstTutorialState();
+    // Back from a mini-game the room loads at once and its tools follow a second later.
+    const bool fromMiniGame = getIsWatchingRVInMinigame();
+    loadRoomLayers(room, !fromMiniGame && !previous.empty());
+    if (fromMiniGame)
+        scheduleOnce(&NuzzlepodOndiViewController::loadTools, kToolsAfterMiniGameDelay);
+    else
+        loadTools(0);
+    if (giggle && !isAnimationRunning("reactionSmallGiggle") && hasAnimation("reactionSmallGiggle")) {
+        runAnimation("reactionSmallGiggle", nullptr, false);
+    }
+    if (!quiet && !fromMiniGame) {
+        m_marketingPopupPending = true;
+        touchBlocker(false);
+    }
+    setLastRoomNeedValue(kFullNeed);
+    updateMarketButtons(room);
+    if (room == "garden" && _dirtyDiaperParticles) _dirtyDiaperParticles->setScale(0);
+    if (room == "sink" || room == "bathroom" || room == "restroom") {
+        engine::Director::getInstance()->getScheduler()->unschedule(
+            static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiViewController::runBathHelpAnimation), this);
+    }
+    notify("character.state" + std::to_string(m_model.getVisualState()) + "." + getCurrentLocation() +
+           ".changed");
 }
 
 // The room's layers are in: once per move.
@@ -177,6 +194,9 @@ void NuzzlepodOndiViewController::afterFinishLocationChange(float) {
 void NuzzlepodOndiViewController::onLocationChangeEnded() {
     if (!_touchBlocker || !reinterpret_cast<engine::Node*>(_touchBlocker)->isRunning()) return;
     const std::string current = getCurrentLocation();
+    if (!isTutorialOnRoomChange() && (isBathroomTutorialCompleted() || current != "bathroom")) {
+        if (const int delay = getDelayUntilAutoHelp(); delay >= 1) scheduleAutoHelpAfter(delay);
+    }
     if (current == "garden" && _dirtyDiaperParticles && _dirtyDiaperParticles->getScale() == 0) {
         scheduleOnce(&NuzzlepodOndiViewController::showDirtyDiaperParticles, kParticlesDelay);
         m_plotsHelper.reset();
@@ -296,11 +316,13 @@ void NuzzlepodOndiViewController::onRestroomExit() {
 
 void NuzzlepodOndiViewController::onSinkSmallExit() { stopAnimationIfRunning("sinkSmallHelp"); }
 void NuzzlepodOndiViewController::onSinkSmallHandWashCompleted() { notify("launchBabyWants"); }
-void NuzzlepodOndiViewController::homeExit() {}
+void NuzzlepodOndiViewController::homeExit() { runIdleAnimationAfterDelay(0); }
 
 void NuzzlepodOndiViewController::handleBackPressed(const std::string& operation) {
-    if (getCurrentLocation() == kCelebrate) return;
-    NuzzlepodViewController::handleBackPressed(operation);
+    if (getCurrentLocation() == kCelebrate)
+        m_plimboGiftHelper.openAllItems();
+    else
+        NuzzlepodViewController::handleBackPressed(operation);
 }
 
 // The room buttons step through the helper's rooms and move there (back and forward).

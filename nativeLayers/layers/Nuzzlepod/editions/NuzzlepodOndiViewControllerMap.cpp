@@ -191,9 +191,16 @@ void NuzzlepodOndiViewController::moveToLocationOnPress(engine::Node* node, bool
         KZS::qx_alert_user("Location Not Found", target);
         return;
     }
+    const bool announcementsPending = areAnnouncementsPending();
     const bool started = moveToLocation(target, false, true, false);
     if (!started && fromNeedBar) {
         if (auto* tool = dynamic_cast<KZTouchableToolInterface*>(node)) tool->untouch();
+    }
+    // An announcement's button that leads to its room counts as reading the news.
+    if (announcementsPending && isMovingToLocationByAnnoncement(node)) {
+        markAnnouncementDone(node);
+        markAnnouncementsDone();
+        notify("closeAllDialogs");
     }
 }
 

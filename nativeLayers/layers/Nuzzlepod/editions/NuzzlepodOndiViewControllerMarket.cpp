@@ -99,6 +99,7 @@ bool NuzzlepodOndiViewController::marketIsGlobal() {
 }
 
 void NuzzlepodOndiViewController::furtherDelayedBuildMarketItems(float) {
+    loadSidePanel();
     m_openMarketGlobal = marketIsGlobal();
     if (m_openMarketGlobal) {
         std::vector<std::string> rooms = {"bathroom", "sink"};

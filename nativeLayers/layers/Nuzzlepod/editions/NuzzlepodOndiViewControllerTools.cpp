@@ -90,27 +90,37 @@ bool NuzzlepodOndiViewController::notifyToolTouched(engine::Node* node, const st
         kind = "Currency";
     }
     if (kind.empty()) return true;
-    const std::string room =
-        isCategory ? m_model.getCategoryLocation(toolId) : m_model.getToolLocation(toolId);
-    if (kind == "Currency") {
-        engine::Node* categoryNode = KZLayer::getNodeForInheritedProperty(node, "categoryId");
-        const bool preview = categoryNode && m_model.getDressupPreviewRoom(getCurrentLocation());
-        if (!preview) {
-            if (isCategoryOpen() && m_model.getToolCategory(toolId) != m_currentCategory)
-                notify("closeSidePanel");
-            m_selectedMarketItem = toolId;
-            if (m_model.isToolRVObtainable(toolId) && isRewardedAdReady()) {
-                loadDialogLayer("ccb/CCBs/UI/dialogs/RV/" + room + "RV.ccbi", "RV");
-            }
-            if (auto* lazy = dynamic_cast<Nuzzlepod::KZLazyBasicToolSprite*>(node)) lazy->drop();
-        }
-    } else {
-        // The dialog offers the video; it plays only when the player accepts there.
+    if (kind == "RV") {
+        // The video plays first; the dialog stays for its outcome.
+        playToolRewardedAd(toolId);
+        const std::string room =
+            isCategory ? m_model.getCategoryLocation(toolId) : m_model.getToolLocation(toolId);
         loadDialogLayer("ccb/CCBs/UI/dialogs/RV/" + room + "RV.ccbi", "RV");
+    } else if (KZLayer::getNodeForInheritedProperty(node, "categoryId") &&
+               m_model.getDressupPreviewRoom(getCurrentLocation())) {
+        // A garment with a price is tried on in a room that previews garments.
+        dressupItemPreviewPressed(node);
+    } else {
+        stopCurrentHelpAnimation();
+        if (isCategoryOpen() && m_model.getToolCategory(toolId) != m_currentCategory)
+            notify("closeSidePanel");
+        offerLockedTool(node, toolId);
     }
     notify(toolId + "." + kind);
     scheduleOnce(&NuzzlepodOndiViewController::delayedNotifyTouchEndedForTooYoung, kRefusedTouchEndDelay);
     return false;
+}
+
+// A locked tool: its video when one is ready, else bought at once or shown in the market.
+void NuzzlepodOndiViewController::offerLockedTool(engine::Node* node, const std::string& toolId) {
+    m_selectedMarketItem = toolId;
+    if (m_model.isToolRVObtainable(toolId) && isRewardedAdReady())
+        playToolRewardedAd(toolId);
+    else if (boolProperty(node, "instantBuyTool"))
+        buyMarketItemPressed(node);
+    else
+        launchMarketDialog(node, toolId, m_model.getToolLocation(toolId));
+    if (auto* lazy = dynamic_cast<Nuzzlepod::KZLazyBasicToolSprite*>(node)) lazy->drop();
 }
 
 void NuzzlepodOndiViewController::delayedNotifyTouchEndedForTooYoung(float) {

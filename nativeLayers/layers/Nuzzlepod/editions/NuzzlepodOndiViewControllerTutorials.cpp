@@ -372,20 +372,25 @@ void NuzzlepodOndiViewController::tapFirstTutorialNextTapped() {
 }
 
 // A move into a mini-game during the playground tutorial is its mini-game step.
-void NuzzlepodOndiViewController::onMiniGameMoveTutorials(const std::string& previous) {
-    sendTutorialEvent("MiniGameTapped", 3, previous);
+void NuzzlepodOndiViewController::onMiniGameMoveTutorials() {
     if (!isRunningState(m_playgroundTutorialState)) return;
     m_playgroundTutorialState = 7;
     playgroundTutorialBeforeMiniGame();
 }
 
+// Whether a finished room move runs a tutorial's step again in the new room.
+bool NuzzlepodOndiViewController::isTutorialOnRoomChange() {
+    const std::string current = getCurrentLocation();
+    return isRunningState(m_playgroundTutorialState) ||
+           (m_tapFirstTutorialState >= 1 && m_tapFirstTutorialState <= 4 && current != "celebrate" &&
+            current != "diaper");
+}
+
 // A finished room move runs the tutorials' step again in the new room.
 void NuzzlepodOndiViewController::onRoomChangeTutorials() {
-    const std::string current = getCurrentLocation();
-    if (isRunningState(m_playgroundTutorialState)) {
+    if (!isTutorialOnRoomChange()) return;
+    if (isRunningState(m_playgroundTutorialState))
         setPlaygroundTutorialState(m_playgroundTutorialState);
-    } else if (m_tapFirstTutorialState >= 1 && m_tapFirstTutorialState <= 4 && current != "celebrate" &&
-               current != "diaper") {
+    else
         setTapFirstTutorialState(m_tapFirstTutorialState);
-    }
 }

@@ -413,6 +413,25 @@ TEST_F(NuzzlepodCoverViewControllerTest, TheButtonsBesideStartOpenTheInfoPageMor
     }
 }
 
+TEST_F(NuzzlepodCoverViewControllerTest, ASecondPressOnTheStoreKeepsTheOneStoreLayer) {
+    writeLayout("ccb/CCBs/UI/dialogs/InApp/store.ccbi",
+                R"({"name": "$name", "type": "string", "value": "store"})");
+    NuzzlepodCoverViewController* cover = showCover();
+    Recorder recorder{"openInAppDialogInCoverPage"};
+    for (int press = 0; press < 2; ++press) {
+        cover->callMenuHandlerNamed("storePressed", engine::Node::create());
+        steps(1);
+    }
+    std::size_t stores = 0;
+    for (engine::Node* child : cover->getView()->getChildren())
+        stores += child->getTag() == NuzzlepodCoverViewController::DIALOG_LAYER_TAG;
+    EXPECT_EQ(stores, 1u);
+    EXPECT_TRUE(cover->isDialogLoaded("ccb/CCBs/UI/dialogs/InApp/store.ccbi"));
+    EXPECT_FALSE(cover->isDialogLoaded("ccb/CCBs/UI/dialogs/InApp/gemsStore.ccbi"));
+    cover->animationDidComplete("dialogStoreClose");
+    EXPECT_FALSE(cover->isDialogLoaded("ccb/CCBs/UI/dialogs/InApp/store.ccbi")) << "closed, it opens again";
+}
+
 TEST_F(NuzzlepodCoverViewControllerTest, EnteringConnectsTheServicesAndRevealsMoreAppsOnceReady) {
     KZS::StorageService* storage = KZS::StorageService::getSharedInstance();
     NuzzlepodCoverViewController* cover = showCover();

@@ -5,6 +5,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Director.h"
 #include "engine/base/String.h"
+#include "kzs/SystemTime.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/test/FroskSceneTest.h"
@@ -170,6 +171,18 @@ TEST_F(NuzzlepodFroskViewControllerTest, AMoveLoadsTheRoomThenLeavesTheOldOneOnI
     EXPECT_FALSE(scene->moveToLocation("bedroom", false, false, true));
     scene->setLevelUpDialogShowing(true);
     EXPECT_FALSE(scene->moveToLocation("kitchen", false, false, true)) << "the level-up dialog is open";
+}
+
+TEST_F(NuzzlepodFroskViewControllerTest, AnEndedMoveKeepsTheAutoHelpsDueTime) {
+    ON_CALL(model, getAutoHelpInitialDelay("bedroom")).WillByDefault(Return(5));
+    Frosk* scene = showFrosk();
+    settle();
+    const auto before = KZS::SystemTime::universalTime();
+    EXPECT_TRUE(scene->moveToLocation("bedroom", false, false, true));
+    settle();
+    EXPECT_GE(scene->getAutoHelpDueTime(), before + boost::posix_time::seconds(5));
+    EXPECT_TRUE(engine::Director::getInstance()->getScheduler()->isScheduled(
+        static_cast<engine::SEL_SCHEDULE>(&Frosk::onIdleAfterMovingToLcoation), scene));
 }
 
 TEST_F(NuzzlepodFroskViewControllerTest, TheKitchenMarketHidesHeaderFooterAndPetAndKeepsTheLook) {

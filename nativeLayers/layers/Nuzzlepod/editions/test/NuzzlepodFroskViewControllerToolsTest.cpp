@@ -83,6 +83,18 @@ TEST_F(NuzzlepodFroskViewControllerToolsTest, ASpeakerPlaysAndIsUsedUpOnlyBelowA
     }
 }
 
+TEST_F(NuzzlepodFroskViewControllerToolsTest, TheHelpButtonShowsTheRoomsHelpAsTheRunningAnimation) {
+    Frosk* scene = showFrosk();
+    Recorder recorder{"showHelp.kitchen"};
+    ON_CALL(model, getLocationRequiredLevel("kitchen")).WillByDefault(Return(3));
+    scene->helpPressed(nullptr);
+    EXPECT_EQ(recorder.count("showHelp.kitchen"), 0u) << "below the room's level";
+    ON_CALL(model, getLocationRequiredLevel("kitchen")).WillByDefault(Return(1));
+    scene->helpPressed(nullptr);
+    EXPECT_EQ(recorder.count("showHelp.kitchen"), 1u);
+    EXPECT_EQ(scene->getCurrentIdleAnimation(), "helpNotifications");
+}
+
 TEST_F(NuzzlepodFroskViewControllerToolsTest, AToolSoldForCurrencyAndOutOfStockIsRefused) {
     Frosk* scene = showFrosk();
     engine::Node* tool = find(scene, "toolId", "bottle");

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "kzs/UserDataCloudAdapter.h"
 #include "kzs/view/KZGlow.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/test/OndiTopicSceneTest.h"
@@ -9,6 +10,7 @@
 namespace {
 
 using namespace ondiscene;
+using ::testing::_;
 using ::testing::Return;
 
 class OndiGiftsTest : public OndiTopicSceneTest {
@@ -129,6 +131,18 @@ TEST_F(OndiGiftsTest, TheFinishedBoxGoesBackToTheRoomBeforeTheCelebration) {
     EXPECT_EQ(scene->getInventoryNode(), nullptr) << "released on leaving";
     EXPECT_EQ(recorder.count("dailyTaskCelebrateIn"), 1u);
     EXPECT_FALSE(scene->isLevelUpDialogPostponed());
+}
+
+TEST_F(OndiGiftsTest, TheLevelUpsEndOffersTheGameCentreAndTakesAGrownPetOutOfTheDiaperRoom) {
+    Ondi* scene = showOndi();
+    moveTo(scene, "bathroom");
+    moveTo(scene, "diaper");
+    KZS::UserDataCloudAdapter::instance()->put("gpgsStatus", "gpgs1", true);
+    ON_CALL(model, isBabyWantsExpired("diaper", _)).WillByDefault(Return(true));
+    scene->levelUpLayerUnloaded(nullptr);
+    settle();
+    EXPECT_EQ(scene->getCurrentLocation(), "bathroom");
+    EXPECT_EQ(KZS::UserDataCloudAdapter::instance()->get("gpgsStatus"), "gpgs2") << "the second offer is due";
 }
 
 TEST_F(OndiGiftsTest, TheAwardsListHasTheNineAwardsInOrder) {

@@ -142,6 +142,9 @@ TEST_F(OndiMarketTest, GardenItemsShowTheirProfitAndGrowthTime) {
 }
 
 TEST_F(OndiMarketTest, TwoLaunchesOpenTheMarketOnceAndBuildItHalfASecondLater) {
+    writeAsset(
+        "ccb/CCBs/UI/UI_kitchenSidePanel.ccbi",
+        R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "kitchen"}]}})");
     Ondi* scene = showOndi();
     addTools(scene, {"Bottle"});
     Recorder recorder{"Market.kitchen", "Market.items", "logAnalyticsEvent", "setAppPopupContext"};
@@ -156,6 +159,8 @@ TEST_F(OndiMarketTest, TwoLaunchesOpenTheMarketOnceAndBuildItHalfASecondLater) {
     wait(0.6);
     EXPECT_EQ(recorder.count("Market.items"), 1u);
     EXPECT_FALSE(scene->isMarketLaunching());
+    EXPECT_NE(KZLayer::getChildByProperty(scene->getOutlet("_sidePanel"), "name", "kitchen"), nullptr)
+        << "the room's side panel comes with the items";
 }
 
 TEST_F(OndiMarketTest, BuyingAnItemEndsByItsOutcome) {

@@ -1,17 +1,24 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/bridges/CQXActionsInterfaces.h"
 #include "app/bridges/IContentController.h"
+#include "code/pebblimoor/giftboxes/PlimboGift.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
+#include "engine/base/String.h"
 #include "kzs/NotificationCenter.h"
+#include "kzs/SystemTime.h"
 #include "kzs/UserDataCloudAdapter.h"
+#include "kzs/UserDataService.h"
+#include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/test/OndiEditionTest.h"
+#include "nodes/KZNode.h"
 
 namespace {
 
@@ -49,6 +56,41 @@ TEST_F(NuzzlepodOndiViewControllerTest, TheFirstRoomIndexMarksTheTutorialRoads) 
         EXPECT_EQ(KZS::UserDataCloudAdapter::instance()->get("BathroomTutorialStatus"), c.bathroomStatus)
             << c.index;
     }
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, AnUnfinishedPlaygroundTutorialGoesOnWhereThePetIs) {
+    struct Case {
+        int index;
+        int state;
+        bool homeButtonHidden;
+    };
+    // In the playground it goes on at its currency step; elsewhere it starts over.
+    for (const Case& c : {Case{7, 6, true}, Case{0, 3, false}}) {
+        KZS::UserDataCloudAdapter::instance()->put("PlaygroundTutorialStatus", "started", true);
+        Recorder recorder{"hideHomeButton", "hideDailyMissions"};
+        Ondi* scene = showOndi(c.index);
+        EXPECT_EQ(scene->getPlaygroundTutorialState(), c.state) << c.index;
+        EXPECT_EQ(recorder.count("hideHomeButton"), c.homeButtonHidden ? 1u : 0u) << c.index;
+        EXPECT_GE(recorder.count("hideDailyMissions"), 1u) << c.index;
+    }
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, TheStartSchedulesTheRestroomAndReportsTheBathOfAFirstPlay) {
+    ON_CALL(model, doesBabyWantsPeriodExists("Restroom")).WillByDefault(Return(true));
+    ON_CALL(model, getBabyWantsPeriod("Restroom")).WillByDefault(Return(600));
+    ON_CALL(model, isDeltaDnaActive()).WillByDefault(Return(true));
+    KZS::UserDataCloudAdapter::instance()->put("PlaygroundTutorialStatus", "started", true);
+    KZS::UserDataCloudAdapter::instance()->put("BathroomTutorialStatus", "active", true);
+    Recorder recorder{"logComplexAnalyticsEvent"};
+    Ondi* scene = keep(Ondi::create(model, 0));
+    EXPECT_TRUE(engine::Director::getInstance()->getScheduler()->isScheduled(
+        static_cast<engine::SEL_SCHEDULE>(&Ondi::setRestroomNeeded), scene));
+    std::vector<std::string> reported;
+    for (const auto& posted : recorder.posts()) {
+        if (posted.value("eventName") == "tutorial") reported.push_back(posted.value("tutorialStepName"));
+    }
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find(".BathEntered"), std::string::npos) << reported[0];
 }
 
 TEST_F(NuzzlepodOndiViewControllerTest, AFirstRunStoresTheDiaperChoiceAndAStoredOneStays) {
@@ -133,6 +175,97 @@ TEST_F(NuzzlepodOndiViewControllerTest, MovesAgainstTheirRefusalsAndTheReturnRoo
     EXPECT_EQ(scene->getCurrentLocation(), "playground");
 }
 
+TEST_F(NuzzlepodOndiViewControllerTest, AMoveWaitsForTheLevelUpDialogAndClearsTheWantsFlag) {
+    Ondi* scene = showOndi();
+    scene->setMovingFromBabyWants(true);
+    scene->setLevelUpDialogShowing(true);
+    EXPECT_FALSE(scene->moveToLocation("bathroom", false, true, false));
+    EXPECT_EQ(scene->getCurrentLocation(), "kitchen");
+    EXPECT_FALSE(scene->isMovingFromBabyWants());
+    scene->setLevelUpDialogShowing(false);
+    scene->setLastRoomNeedValue(40);
+    EXPECT_TRUE(scene->moveToLocation("bathroom", false, true, false));
+    EXPECT_EQ(scene->getLastRoomNeedValue(), 100) << "a need already full is not announced again";
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, BackFromAMiniGameTheRoomLoadsAtOnceWithoutThePopup) {
+    Ondi* scene = showOndi();
+    scene->setIsWatchingRVInMinigame(true);
+    EXPECT_TRUE(scene->moveToLocation("bathroom", false, true, false));
+    EXPECT_TRUE(scene->isLocationChangeFinished()) << "loaded at once";
+    EXPECT_EQ(roomLoaded(scene), "bathroom");
+    EXPECT_FALSE(scene->isTouchBlocked());
+    EXPECT_FALSE(scene->isMarketingPopupPending());
+    auto* scheduler = engine::Director::getInstance()->getScheduler();
+    const auto loadTools = static_cast<engine::SEL_SCHEDULE>(&Ondi::loadTools);
+    EXPECT_TRUE(scheduler->isScheduled(loadTools, scene)) << "tools follow a second later";
+    wait(1.1);
+    EXPECT_FALSE(scheduler->isScheduled(loadTools, scene));
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, AnEndedMoveSchedulesTheRoomsAutoHelp) {
+    KZS::UserDataCloudAdapter::instance()->put("BathroomTutorialStatus", "active", true);
+    Ondi* scene = showOndi();
+    scene->setTapFirstTutorialState(5);  // its steps come back with a room of their own
+    ON_CALL(model, getAutoHelpInitialDelay("bath")).WillByDefault(Return(3));
+    ON_CALL(model, getAutoHelpInitialDelay("bathroom")).WillByDefault(Return(3));
+    auto* scheduler = engine::Director::getInstance()->getScheduler();
+    const auto help = static_cast<engine::SEL_SCHEDULE>(&Ondi::onIdleAfterMovingToLcoation);
+    struct Case {
+        const char* room;
+        bool helped;
+    };
+    // The bathroom's tutorial runs without help until it is completed.
+    for (const Case& c : {Case{"bath", true}, Case{"bathroom", false}}) {
+        scene->moveToLocation(c.room, false, true, false);
+        settle();
+        scheduler->unschedule(help, scene);
+        const auto before = KZS::SystemTime::universalTime();
+        post("location.changeEnded");
+        EXPECT_EQ(scheduler->isScheduled(help, scene), c.helped) << c.room;
+        if (c.helped) {
+            EXPECT_EQ(scene->getAutoHelpDueTime(), before + boost::posix_time::seconds(3));
+        }
+    }
+}
+
+// An item that counts its openings.
+class CountedItem : public GiftDecorator {
+public:
+    explicit CountedItem(int& opened) : GiftDecorator(100, false, 1), m_opened(opened) {}
+    void open(GameCharacterInterface&, int, const std::string&, const std::string&) override { ++m_opened; }
+    void calculate(int, GameCharacterInterface&, int) override {}
+
+private:
+    int& m_opened;
+};
+
+TEST_F(NuzzlepodOndiViewControllerTest, TheBackButtonOpensEveryGiftItemInTheCelebrateRoom) {
+    int opened = 0;
+    PlimboGift box{"gold"};
+    auto present = std::make_shared<GiftPresent>();
+    present->mandatory = true;
+    for (int index = 0; index < 3; ++index) present->items.push_back(std::make_shared<CountedItem>(opened));
+    box.insert(present);
+    ON_CALL(model, getPlimboGift("gold")).WillByDefault(Return(&box));
+    Ondi* scene = showOndi();
+    scene->getPlimboGiftHelper().setBoxCount(1);
+    scene->getPlimboGiftHelper().setCurrentBoxValue("gold", 1);
+    scene->handleBackPressed("back");
+    EXPECT_EQ(opened, 0) << "outside the celebrate room";
+    scene->moveToLocation("celebrate", false, true, false);
+    settle();
+    scene->handleBackPressed("back");
+    EXPECT_EQ(opened, 3);
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, ClosingTheMapRunsTheIdleAnimation) {
+    ON_CALL(model, getIdleAnimation(_)).WillByDefault(Return("idleYawn"));
+    showOndi();
+    EXPECT_CALL(model, getIdleAnimation(_)).Times(::testing::AtLeast(1));
+    post("home.exit");
+}
+
 TEST_F(NuzzlepodOndiViewControllerTest, ARefusalOffersTheVideoDialogWhenOneIsReady) {
     ON_CALL(model, shouldRefuseLocationChange("bathroom")).WillByDefault(Return("Energy"));
     ON_CALL(model, findNeedBabyWants("Energy")).WillByDefault(Return("bedroom"));
@@ -173,6 +306,23 @@ TEST_F(NuzzlepodOndiViewControllerTest, ObservedNamesReachTheirHandlers) {
     post("tool.backInPlace", {{"toolId", "Sponge"}});
     EXPECT_EQ(recorder.names(), (std::vector<std::string>{"launchBabyWants", "Sponge.backInPlace"}));
     EXPECT_EQ(recorder.posts()[1].value("notificationId"), "Sponge.backInPlace");
+}
+
+TEST_F(NuzzlepodOndiViewControllerTest, ABannersRoomFromStoredDataMustBeOneOfTheScenes) {
+    Ondi* scene = showOndi();
+    const KZS::DiagnosticsRecord& record = KZS::DiagnosticsRecord::instance();
+    for (const char* room : {"attic", ""}) {
+        post("moveToLocationNotification", {{"location", room}});
+        settle();
+        EXPECT_EQ(scene->getCurrentLocation(), "kitchen") << room;
+        EXPECT_TRUE(
+            record.hasLogContaining("moveToLocationNotification unknown room '" + std::string(room) + "'"))
+            << room;
+    }
+    EXPECT_EQ(roomLoaded(scene), "kitchen");
+    post("moveToLocationNotification", {{"location", "bathroom"}});
+    settle();
+    EXPECT_EQ(scene->getCurrentLocation(), "bathroom");
 }
 
 TEST_F(NuzzlepodOndiViewControllerTest, TheRoomButtonsStepBackAndForwardAndMove) {
@@ -263,6 +413,21 @@ TEST_F(NuzzlepodOndiViewControllerTest, AnUnknownRoomIsReportedAndMovesNowhere) 
     EXPECT_EQ(scene->getCurrentLocation(), "kitchen");
 }
 
+TEST_F(NuzzlepodOndiViewControllerTest, AnAnnouncementsRoomButtonMarksTheNewsRead) {
+    KZS::UserDataService::instance()->put("announcementSeen", "an older version");
+    Ondi* scene = showOndi();
+    ASSERT_TRUE(scene->areAnnouncementsPending());
+    KZNode* button = KZNode::create();
+    button->setProperty("location", engine::String::create("bathroom"));
+    button->setProperty("announcementId", engine::String::create("newBath"));
+    Recorder recorder{"closeAllDialogs", "Announcements.hide"};
+    scene->moveToLocationOnPress(button, false, "");
+    EXPECT_EQ(scene->getCurrentLocation(), "bathroom");
+    EXPECT_EQ(KZS::UserDataCloudAdapter::instance()->get("Announcements.newBath"), "true");
+    EXPECT_FALSE(scene->areAnnouncementsPending());
+    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"Announcements.hide", "closeAllDialogs"}));
+}
+
 TEST_F(NuzzlepodOndiViewControllerTest, CloseMapAnalyticsCarryTheRoomsNeed) {
     ON_CALL(model, isDeltaDnaActive()).WillByDefault(Return(true));
     ON_CALL(model, getNeedValueInPercents("Hunger")).WillByDefault(Return(42));
@@ -325,7 +490,11 @@ protected:
                 tool("Sponge", R"(, {"name": "$toolTargetIds", "type": "string", "value": "body"})") + "," +
                 R"({"class": "KZNode", "properties": [{"name": "$targetId", "type": "string", "value": "body"}]},)" +
                 holder("categoryId", tool("Hat", "", overlay("currency"))) + "," +
-                tool("Skipper", R"(, {"name": "$skip", "type": "check", "value": true})", overlays) + "]}}");
+                tool("Skipper", R"(, {"name": "$skip", "type": "check", "value": true})", overlays) + "," +
+                R"({"class": "KZNode", "properties": [{"name": "$name", "type": "string", "value": "Gum"}], "children": [)" +
+                tool("Gum", R"(, {"name": "$instantBuyTool", "type": "check", "value": true})",
+                     overlay("currency")) +
+                "]}]}}");
         auto* created = new VideoOndi(model, 0);
         scene = keep(engine::autoreleasedIfInitialised(created, created->init()));
         engine::Director::getInstance()->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
@@ -349,16 +518,56 @@ TEST_F(OndiToolsTest, TheTouchGateSendsToolsWithoutStockToTheVideoOrTheMarket) {
         int count, skips;
         bool rvShown, currencyShown, obtainable, video, previewRoom;
         bool accepted;
-        std::string posted, selected;
+        std::vector<std::string> posted;
+        std::string selected;
+        bool bought;
     };
     const Case cases[] = {
-        {"stock", "Soap", 1, 1, true, true, true, true, false, true, "", ""},
-        {"no skips left", "Soap", 0, 0, true, true, true, true, false, true, "", ""},
-        {"video", "Soap", 0, 1, true, true, true, true, false, false, "Soap.RV", ""},
-        {"no overlays", "Soap", 0, 1, false, false, true, true, false, true, "", ""},
-        {"no video", "Soap", 0, 1, true, true, true, false, false, false, "Soap.Currency", "Soap"},
-        {"preview", "Hat", 0, 1, false, true, false, false, true, false, "Hat.Currency", ""},
-        {"skip", "Skipper", 0, 1, true, true, true, true, false, false, "", ""},
+        {"stock", "Soap", 1, 1, true, true, true, true, false, true, {}, "", false},
+        {"no skips left", "Soap", 0, 0, true, true, true, true, false, true, {}, "", false},
+        {"video", "Soap", 0, 1, true, true, true, true, false, false, {"RVPressed", "Soap.RV"}, "", false},
+        {"no overlays", "Soap", 0, 1, false, false, true, true, false, true, {}, "", false},
+        {"no video",
+         "Soap",
+         0,
+         1,
+         true,
+         true,
+         true,
+         false,
+         false,
+         false,
+         {"Market.kitchen", "Soap.Currency"},
+         "Soap",
+         false},
+        {"price with video",
+         "Soap",
+         0,
+         1,
+         false,
+         true,
+         true,
+         true,
+         false,
+         false,
+         {"RVPressed", "Soap.Currency"},
+         "Soap",
+         false},
+        {"instant buy", "Gum", 0, 1, false, true, false, false, false, false, {"Gum.Currency"}, "Gum", true},
+        {"preview",
+         "Hat",
+         0,
+         1,
+         false,
+         true,
+         false,
+         false,
+         true,
+         false,
+         {"previewDressCharacter", "Hat.Currency"},
+         "",
+         false},
+        {"skip", "Skipper", 0, 1, true, true, true, true, false, false, {}, "", false},
     };
     // The market selection stays until another tool is selected: the one row that selects is last for its
     // tool.
@@ -372,16 +581,20 @@ TEST_F(OndiToolsTest, TheTouchGateSendsToolsWithoutStockToTheVideoOrTheMarket) {
         ON_CALL(model, isToolRVObtainable(c.toolId)).WillByDefault(Return(c.obtainable));
         ON_CALL(model, getDressupPreviewRoom(_)).WillByDefault(Return(c.previewRoom));
         ON_CALL(model, getToolLocation(c.toolId)).WillByDefault(Return("kitchen"));
+        EXPECT_CALL(model, buyTool(c.toolId, 0)).Times(c.bought ? 1 : 0);
         scene->videoReady = c.video;
-        Recorder recorder{std::string(c.toolId) + ".RV", std::string(c.toolId) + ".Currency",
+        Recorder recorder{"RVPressed",
+                          "Market.kitchen",
+                          "previewDressCharacter",
+                          std::string(c.toolId) + ".RV",
+                          std::string(c.toolId) + ".Currency",
                           "touchPointEndedNotification"};
         EXPECT_EQ(scene->notifyToolTouched(node, c.toolId, false), c.accepted) << c.name;
         EXPECT_EQ(scene->getSelectedMarketItem() == c.toolId, !c.selected.empty()) << c.name;
-        const std::vector<std::string> expected =
-            c.posted.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.posted};
-        EXPECT_EQ(recorder.names(), expected) << c.name;
+        EXPECT_EQ(recorder.names(), c.posted) << c.name;
         steps(4);
         EXPECT_EQ(recorder.count("touchPointEndedNotification"), !c.posted.empty() ? 1u : 0u) << c.name;
+        ::testing::Mock::VerifyAndClearExpectations(&model);
     }
 }
 

@@ -143,6 +143,16 @@ TEST_F(OndiTutorialStatusTest, TheLampPointerRepeatsByTheModelsDelaysAndTheMobil
     EXPECT_EQ(recorder.count("showLampHelp"), 4u);
 }
 
+TEST_F(OndiTutorialStatusTest, AFullEnergyBarPointsAtTheLamp) {
+    ON_CALL(model, getAutoHelpToolInitialDelay("Mobile")).WillByDefault(Return(3));
+    ON_CALL(model, getAutoHelpToolPeriodicDelay("Mobile")).WillByDefault(Return(5));
+    showOndi();
+    Recorder recorder{"energyFullReached", "showLampHelp"};
+    post("needBarFull.Energy");
+    wait(3.1);
+    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"energyFullReached", "showLampHelp"}));
+}
+
 TEST_F(OndiTutorialStatusTest, TheRushPointerNeedsAVideoElseTheSkipSleepPointerShows) {
     ON_CALL(model, getAutoHelpToolInitialDelay(_)).WillByDefault(Return(1));
     ON_CALL(model, getAutoHelpToolPeriodicDelay(_)).WillByDefault(Return(2));
