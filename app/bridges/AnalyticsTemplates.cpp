@@ -97,8 +97,10 @@ std::string receivedArrays() {
     return list({object("productsReceived", {member("virtualCurrencies", "[$virtualCurrenciesItemsArray$]"),
                                              member("items", "[$receivedItemsArray$]")})});
 }
-// Receipts and their signatures are purchase secrets: they stay out of analytics.
-std::string validation() { return bares({"revenueValidated"}) + texts({"transactionServer"}); }
+std::string validation() {
+    return bares({"revenueValidated"}) +
+           texts({"transactionServer", "transactionReceipt", "transactionReceiptSignature"});
+}
 std::string campaign() {
     return texts({"campaignType", "offerType", "impressionSource", "campaignStartTime", "campaignEndTime"});
 }

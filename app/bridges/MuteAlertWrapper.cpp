@@ -18,7 +18,7 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 
 MuteAlertWrapper::~MuteAlertWrapper() { scheduler()->unscheduleAllForTarget(this); }
 
-void MuteAlertWrapper::resetSession() { m_alertAllowed = true; }
+void MuteAlertWrapper::resetSession() { m_alertAllowed = false; }
 
 void MuteAlertWrapper::displayMuteAlert() {
     if (!m_alertAllowed) return;

@@ -8,8 +8,8 @@ class INotification;
 
 namespace qxServices {
 
-// The mute alert: asks the Java side whether the device is muted and, once a session, tells
-// the player 2 s after it is asked to.
+// The mute alert: asks the Java side whether the device is muted and, once in the wrapper's
+// life, tells the player 2 s after it is asked to.
 class MuteAlertWrapper : public engine::Ref {
 public:
     MuteAlertWrapper() = default;
@@ -17,7 +17,7 @@ public:
 
     bool isDeviceMuted() const { return m_deviceMuted; }
     bool isAlertAllowed() const { return m_alertAllowed; }
-    // A new session may show the alert once again.
+    // After a new session the alert stays away: the player has seen it once already.
     void resetSession();
     void displayMuteAlert();
     void displayMuteAlertSelector(float);

@@ -68,9 +68,9 @@ bool PopupsMgr::shouldShowPopup() const {
 
 bool PopupsMgr::isPopUpInView() const { return m_locationHandler->isLocationInView(); }
 
-// A player who has not started the playground tutorial has no status yet: that is not done.
 bool PopupsMgr::isTutorialCompleted() const {
-    return KZS::UserDataCloudAdapter::instance()->get("PlaygroundTutorialStatus") == "passed";
+    const std::string status = KZS::UserDataCloudAdapter::instance()->get("PlaygroundTutorialStatus");
+    return status.empty() || status == "passed";
 }
 
 // The tester's debug menu keeps its switch and the debug ad times in the local user data.
@@ -208,7 +208,6 @@ void PopupsMgr::reset() {
     m_sessionStartPending = false;
     m_location.clear();
     m_locationHandler->addDelegate(this);
-    m_muteAlert.resetSession();
 }
 
 }  // namespace qxServices

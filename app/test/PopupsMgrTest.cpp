@@ -28,8 +28,6 @@ TEST_F(PopupsMgrTest, APopupIsRefusedForTheFirstReasonThatHoldsWithItsTrace) {
         {"ads off", [] { controller()->setVar("SHOW_ADS_IN_SCENE", 2.0f); }, "Ads are disabled for scene"},
         {"tutorial started", [] { cloudPut("PlaygroundTutorialStatus", "started"); },
          "Tutorial is not completed"},
-        {"tutorial never started", [] { cloudPut("PlaygroundTutorialStatus", ""); },
-         "Tutorial is not completed"},
     };
     for (std::size_t refused = 0; refused < std::size(cases); ++refused) {
         resetServices();
@@ -45,6 +43,8 @@ TEST_F(PopupsMgrTest, APopupIsRefusedForTheFirstReasonThatHoldsWithItsTrace) {
     resetServices();
     EXPECT_TRUE(popups()->shouldShowPopup());
     EXPECT_TRUE(traced("PopupsMgr::shouldShowPopup returned TRUE"));
+    cloudPut("PlaygroundTutorialStatus", "");
+    EXPECT_TRUE(popups()->shouldShowPopup()) << "a tutorial status never written counts as done";
 }
 
 TEST_F(PopupsMgrTest, TheSceneIndexChoosesTheLocation) {

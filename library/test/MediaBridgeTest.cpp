@@ -75,13 +75,17 @@ TEST_F(MediaBridgeTest, OneAlertPerSessionTwoSecondsAfterItIsAsked) {
     EXPECT_EQ(StandIns::calls(kAudio), kAlert);
     wrapper.displayMuteAlert();
     stepFor(3.0f);
-    EXPECT_EQ(StandIns::calls(kAudio), kAlert) << "one alert per session";
+    EXPECT_EQ(StandIns::calls(kAudio), kAlert) << "one alert per wrapper";
+}
 
+TEST_F(MediaBridgeTest, ANewSessionShowsNoAlertAndRunsNoMuteTest) {
+    MuteAlertWrapper wrapper;
     wrapper.resetSession();
     wrapper.displayMuteAlert();
     stepFor(2.1f);
-    EXPECT_EQ(StandIns::calls(kAudio), std::string(kAlert) + "\n" + kAlert)
-        << "a new session may show it again";
+    EXPECT_FALSE(wrapper.initMuteTest(nullptr));
+    EXPECT_FALSE(wrapper.isDeviceMuted());
+    EXPECT_EQ(StandIns::calls(kAudio), "");
 }
 
 TEST_F(MediaBridgeTest, AWrapperThatGoesBeforeItsAlertShowsNone) {

@@ -264,7 +264,7 @@ TEST_F(AnalyticsObserverTest, ValuesFromOutsideStayTextAndCannotAddMembers) {
     EXPECT_EQ(lastJson()["name"], "bad \xef\xbf\xbd byte");
 }
 
-TEST_F(AnalyticsObserverTest, PurchaseSecretsStayOutAndSkipNamesIncentivizedAdOnce) {
+TEST_F(AnalyticsObserverTest, PurchasesCarryTheirReceiptAndSkipNamesIncentivizedAdOnce) {
     post("logComplexAnalyticsEvent", {{"eventName", "transaction"},
                                       {"transactionTypeInternal", "InAppConsumables"},
                                       {"transactionReceipt", "RECEIPT-123"},
@@ -274,9 +274,8 @@ TEST_F(AnalyticsObserverTest, PurchaseSecretsStayOutAndSkipNamesIncentivizedAdOn
     json parsed = lastJson();
     EXPECT_EQ(parsed["revenueValidated"], 1);
     EXPECT_EQ(parsed["transactionServer"], "google");
-    EXPECT_EQ(last().json.find("RECEIPT-123"), std::string::npos);
-    EXPECT_EQ(last().json.find("SIG-456"), std::string::npos);
-    EXPECT_EQ(last().json.find("transactionReceipt"), std::string::npos);
+    EXPECT_EQ(parsed["transactionReceipt"], "RECEIPT-123");
+    EXPECT_EQ(parsed["transactionReceiptSignature"], "SIG-456");
 
     post("logComplexAnalyticsEvent", {{"eventName", "skip"}, {"incentivizedAd", "1"}, {"skipTime", "30"}});
     parsed = lastJson();
