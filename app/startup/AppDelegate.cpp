@@ -18,6 +18,7 @@
 #include "kzs/diagnostics/Log.h"
 #include "kzs/jni/VMService.h"
 #include "kzs/view/CCBDynamicPropertiesDictionary.h"
+#include "kzs/view/CDeviceOrientation.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr float kDesignWidth = 768;
 constexpr float kDesignHeight = 1024;
+// The framework's orientation value for the game, in either orientation.
+constexpr int kDeviceOrientation = 4;
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
@@ -71,6 +74,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                                            landscape ? kDesignWidth : kDesignHeight,
                                                            engine::ResolutionPolicy::EXACT_FIT);
     }
+    CDeviceOrientation::ms_val = kDeviceOrientation;
     GameLevelData::setVM(KZS::VMService::getVM());
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 30);

@@ -4,11 +4,13 @@
 #include "app/bridges/CQXActionsInterfaces.h"
 #include "app/bridges/CcbAudioEngine.h"
 #include "app/bridges/CcbNotificationObserver.h"
+#include "app/bridges/ImagePickerControllerFactory.h"
 #include "app/bridges/LocalNotificationHandler.h"
 #include "app/bridges/PopupsMgr.h"
 #include "app/bridges/UpdateMgr.h"
 #include "kzs/services/ConfigurationService.h"
 #include "kzs/services/InAppPurchaseService.h"
+#include "kzs/services/LanguageService.h"
 #include "kzs/services/QxAnalytics.h"
 #include "kzs/services/SplashManager.h"
 #include "kzs/services/TimeTracking.h"
@@ -19,7 +21,7 @@ std::string configurationValue(const std::string& key) {
     return KZS::ConfigurationService::instance()->getString(key);
 }
 void loadExternalConfiguration() { KZS::ConfigurationService::instance()->loadExteranlConfigFiles(); }
-std::string preferredLanguage() { return "en"; }
+std::string preferredLanguage() { return KZS::LanguageService::getPreferredLanguage(false); }
 
 void markAppStart() { KZS::TimeTracking::setAppStartTime(); }
 void markEnterBackground() { KZS::TimeTracking::setAppEnterBackground(); }
@@ -41,7 +43,9 @@ void initAdsAndInApp() {
     ads->run(CQXActionsInterfaces::ms_pContentController);
     KZS::InAppPurchaseService::instance()->updateParams();
 }
-void installImagePicker() {}
+void installImagePicker() {
+    ImagePickerControllerFactoryService::setInstance(new ImagePickerControllerFactory());
+}
 void setSplashFinished(const std::function<void()>& callback) {
     KZS::SplashManager::instance()->setSplashFinishedCallback(callback);
 }

@@ -2,22 +2,28 @@
 #include <functional>
 #include <string>
 
+#include "app/bridges/ImagePickerControllerFactoryService.h"
 #include "app/bridges/LocalNotificationHandler.h"
 #include "app/bridges/UpdateMgr.h"
 #include "app/jni/LocalNotificationCallbacks.h"
 #include "app/startup/AppDelegate.h"
 #include "app/startup/AppStarter.h"
+#include "app/startup/StartupServices.h"
 #include "code/pebblimoor/GameCharacter.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Scheduler.h"
+#include "engine/nodes/Sprite.h"
+#include "kzs/SystemTime.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/services/ConfigurationService.h"
 #include "kzs/services/InAppPurchaseService.h"
+#include "kzs/services/LanguageService.h"
 #include "kzs/services/QxAnalytics.h"
 #include "kzs/services/SplashManager.h"
 #include "kzs/services/TimeTracking.h"
 #include "kzs/testing/NotificationRecorder.h"
+#include "kzs/view/CDeviceOrientation.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
@@ -188,6 +194,8 @@ TEST_F(AppDelegateTest, BackgroundStoresItsTimeAndTerminationTellsTheModelOnce) 
 TEST_F(AppDelegateTest, LaunchSetsUpTheServicesAndTheFirstStepTheRest) {
     KZS::InAppPurchaseService::instance()->reset();
     KZS::TimeTracking::reset();
+    CDeviceOrientation::ms_val = 0;
+    ImagePickerControllerFactoryService::setInstance(nullptr);
     launch();
     EXPECT_EQ(KZS::TimeTracking::calls(),
               (std::vector<std::string>{"setAppStartTime", "setSessionStartTime"}))
@@ -199,6 +207,9 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheServicesAndTheFirstStepTheRest) {
         std::function<bool()> done;
     };
     const Case cases[] = {
+        {"device orientation", true, true, [] { return CDeviceOrientation::ms_val == 4; }},
+        {"image picker factory", true, true,
+         [] { return ImagePickerControllerFactoryService::getInstance() != nullptr; }},
         {"store service started", true, true,
          [] { return KZS::InAppPurchaseService::instance()->initServiceCount() == 1; }},
         {"store parameters", false, true,
@@ -246,6 +257,73 @@ TEST_F(AppDelegateTest, TheSplashPathFollowsTheLanguage) {
     EXPECT_EQ(starter.getLangSplashFromLangCode("zh"), "zh.lproj/Default.png");
     EXPECT_EQ(starter.getLangSplashFromLangCode("nl"), "Default.png");
     EXPECT_EQ(starter.getLangSplashFromLangCode(""), "Default.png");
+
+    struct Case {
+        const char* lang;
+        const char* language;
+    };
+    const char* const previous = std::getenv("LANG");
+    const std::string kept = previous ? previous : "";
+    for (const Case& c : {Case{"de_DE.UTF-8", "de"}, Case{"fr", "fr"}, Case{"C.UTF-8", "en"}, Case{"", "en"},
+                          Case{"pt_BR@euro", "pt"}}) {
+        ::setenv("LANG", c.lang, 1);
+        EXPECT_EQ(StartupServices::preferredLanguage(), c.language) << c.lang;
+    }
+    KZS::LanguageService::setPreferredLocale("ja_JP");
+    EXPECT_EQ(StartupServices::preferredLanguage(), "ja");
+    EXPECT_EQ(KZS::LanguageService::getPreferredLanguage(true), "ja_JP");
+    KZS::LanguageService::setPreferredLocale("");
+    if (previous)
+        ::setenv("LANG", kept.c_str(), 1);
+    else
+        ::unsetenv("LANG");
+}
+
+TEST_F(AppDelegateTest, TheSplashSpriteTakesTheLanguagesPictureTurnedToFillTheWindow) {
+    KZS::CMService::setResourcePath(assets());
+    writePng("de.lproj/Default.png", 200, 100);
+    writePng("Default.png", 100, 200);
+    struct Case {
+        const char* locale;
+        const char* orientation;
+        float rotation;
+        float scaleX;
+        float scaleY;
+    };
+    // The window is 768 x 1024; a turned picture's width runs along the window's height.
+    const Case cases[] = {
+        {"de_DE", "", -90, 1024.0f / 200, 768.0f / 100},
+        {"nl_NL", "", 0, 768.0f / 100, 1024.0f / 200},
+        {"nl_NL", "landscape", -90, 1024.0f / 100, 768.0f / 200},
+    };
+    Player::AppStarter starter;
+    for (const Case& c : cases) {
+        KZS::LanguageService::setPreferredLocale(c.locale);
+        KZS::ConfigurationService::instance()->setString("orientation", c.orientation);
+        engine::Sprite* sprite = starter.createSplashSprite("");
+        ASSERT_NE(sprite, nullptr) << c.locale << " " << c.orientation;
+        EXPECT_EQ(sprite->getRotation(), c.rotation) << c.locale << " " << c.orientation;
+        EXPECT_FLOAT_EQ(sprite->getScaleX(), c.scaleX) << c.locale << " " << c.orientation;
+        EXPECT_FLOAT_EQ(sprite->getScaleY(), c.scaleY) << c.locale << " " << c.orientation;
+        EXPECT_EQ(sprite->getPosition(), engine::Vec2(384, 512));
+    }
+    KZS::LanguageService::setPreferredLocale("");
+    removeAsset("Default.png");
+    EXPECT_EQ(starter.createSplashSprite("nl.lproj/Default.png"), nullptr) << "no picture at all";
+}
+
+TEST_F(AppDelegateTest, TheStartUpTimeIsReportedInSecondsUpToTen) {
+    launch();
+    KZS::qxAnalytics::QxAnalytics::clearRecords();
+    KZS::SystemTime::advance(boost::posix_time::seconds(10));
+    delegate->sendStartupFlurryEvent();
+    KZS::SystemTime::advance(boost::posix_time::seconds(1));
+    delegate->sendStartupFlurryEvent();
+    const auto& records = KZS::qxAnalytics::QxAnalytics::records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].name, "Time to first scene");
+    EXPECT_EQ(records[0].values, std::vector<std::string>{"10"});
+    EXPECT_EQ(records[1].values, std::vector<std::string>{"greater then 10"});
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "kzs/view/CDeviceOrientation.h"
+
+int CDeviceOrientation::ms_val = 0;
