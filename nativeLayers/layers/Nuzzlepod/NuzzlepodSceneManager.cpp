@@ -43,10 +43,10 @@ KZViewController* createOndiTutorial(GameCharacterInterface& model) {
 
 struct SceneEntry {
     const char* name;
-    Creator create;  // null while the screen is not part of the build
+    Creator create;
 };
 
-// The screens by name; a screen joins with its creator.
+// The screens by name.
 const SceneEntry kScenes[] = {
     {"Ondi", createOndi},
     {"OndiTutorial", createOndiTutorial},
@@ -60,10 +60,6 @@ KZViewController* NuzzlepodSceneManager::createScreen(const std::string& name,
                                                       GameCharacterInterface& model) {
     for (const SceneEntry& entry : kScenes) {
         if (name != entry.name) continue;
-        if (!entry.create) {
-            qxLog(6, "QX", "NuzzlepodSceneManager: the scene %s is not there yet", name.c_str());
-            return nullptr;
-        }
         KZViewController* screen = entry.create(model);
         if (screen)
             qxLog(3, "QX", "NuzzlepodSceneManager: the scene %s is built", name.c_str());
