@@ -1,16 +1,12 @@
 #include "app/bridges/InAppsJniCallbacksHandler.h"
 
+#include "app/bridges/InAppPurchaseLedger.h"
 #include "app/jni/JavaCallback.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/services/Wallet.h"
 
 namespace {
-std::vector<std::string>& pending() {
-    static std::vector<std::string> products;
-    return products;
-}
-
 void post(const char* handlerName, const char* notification) {
     JavaCallback trace(handlerName);
     KZS::NotificationCenter::sharedNotificationCenter()->post(notification, nullptr);
@@ -26,41 +22,23 @@ void InAppsJniCallbacksHandler::deliver(Handler handler) {
 }
 
 void InAppsJniCallbacksHandler::deliverNewPurchase(const std::string& productId) {
-    JavaCallback::onEngineThread([productId] {
-        auto* callbacks = new InAppsJniCallbacksHandler();
-        if (productId.empty()) {
-            qxLog(6, "QX", "newPurchase: no product id");
-            callbacks->handleInAppPurchaseFailed();
-        } else {
-            pending().push_back(productId);
-            callbacks->handleInAppPurchaseComplete();
-        }
-        callbacks->release();
-    });
+    if (productId.empty())
+        qxLog(6, "QX", "newPurchase: no product id");
+    else
+        KZS::Wallet::instance()->newPurchase(productId);
+    deliver(&InAppsJniCallbacksHandler::handleInAppPurchaseComplete);
 }
 
-void InAppsJniCallbacksHandler::handleInAppPurchaseComplete() { post(__func__, "2034"); }
-
-void InAppsJniCallbacksHandler::handleInAppPurchaseValid() {
-    for (const std::string& productId : pending()) KZS::Wallet::instance()->newPurchase(productId);
-    pending().clear();
-    post(__func__, "PebblimoorPurchaseValid");
+void InAppsJniCallbacksHandler::handleInAppPurchaseComplete() {
+    InAppPurchaseLedger::sold();
+    post(__func__, "2034");
 }
 
-// The store side waits for the end of a purchase: an invalid one ends as failed.
-void InAppsJniCallbacksHandler::handleInAppPurchaseInvalid() {
-    pending().clear();
-    post(__func__, "PebblimoorPurchaseInvalid");
-    handleInAppPurchaseFailed();
-}
+void InAppsJniCallbacksHandler::handleInAppPurchaseValid() { post(__func__, "PebblimoorPurchaseValid"); }
+
+void InAppsJniCallbacksHandler::handleInAppPurchaseInvalid() { post(__func__, "PebblimoorPurchaseInvalid"); }
 
 void InAppsJniCallbacksHandler::handleInAppPurchaseRefund() {
-    pending().clear();
+    InAppPurchaseLedger::cancelled();
     post(__func__, "2033");
 }
-
-void InAppsJniCallbacksHandler::handleInAppPurchaseFailed() { post(__func__, "2032"); }
-
-const std::vector<std::string>& InAppsJniCallbacksHandler::pendingPurchases() { return pending(); }
-
-void InAppsJniCallbacksHandler::clearPendingPurchases() { pending().clear(); }

@@ -9,7 +9,6 @@
 #include "BridgeTest.h"
 #include "app/bridges/AdGeneratorService.h"
 #include "app/bridges/ApplicationServicesDelegate.h"
-#include "app/bridges/InAppsJniCallbacksHandler.h"
 #include "app/jni/LocalNotificationCallbacks.h"
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
@@ -72,7 +71,6 @@ protected:
         qxServices::AdGeneratorService::instance()->reset();
         KZS::SplashManager::instance()->reset();
         KZS::ZORBLocationMgrWrapper::reset();
-        InAppsJniCallbacksHandler::clearPendingPurchases();
         qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine()->clearFinishedSounds();
         LocalNotificationCallbacks::install(nullptr, nullptr);
     }
@@ -105,7 +103,7 @@ TEST_F(JavaCallbacksTest, EachCallbackPostsOnTheEngineThreadAtTheNextStepAndTrac
     const Case cases[] = {
         {kActionUtils, "inAppPurchaseComplete", {"2034"}},
         {kActionUtils, "inAppPurchaseValid", {"PebblimoorPurchaseValid"}},
-        {kActionUtils, "inAppPurchaseInvalid", {"PebblimoorPurchaseInvalid", "2032"}},
+        {kActionUtils, "inAppPurchaseInvalid", {"PebblimoorPurchaseInvalid"}},
         {kActionUtils, "inAppPurchaseRefund", {"2033"}},
         {kActionUtils, "backButtonPressed", {"backButtonPressed"}},
         {kActionUtils, "notifyCameraTookPicture", {"CameraTookPicture"}},
@@ -146,17 +144,14 @@ TEST_F(JavaCallbacksTest, ASharedVariableIsSetAtTheNextStepAndReadInTheCallback)
     KZS::CVarsContainer::instance()->clear();
 }
 
-TEST_F(JavaCallbacksTest, ANewPurchaseIsHeldForValidationAndReportedCompleteAtTheNextStep) {
+TEST_F(JavaCallbacksTest, ANewPurchaseIsInTheWalletAtOnceAndReportedCompleteAtTheNextStep) {
     EXPECT_EQ(postsAfterOneStep(kActionUtils, "newPurchase", {"coins_100"}),
               std::vector<std::string>{"2034"});
+    EXPECT_EQ(KZS::Wallet::instance()->purchases(), std::vector<std::string>{"coins_100"});
 
-    EXPECT_EQ(InAppsJniCallbacksHandler::pendingPurchases(), std::vector<std::string>{"coins_100"});
-    EXPECT_TRUE(KZS::Wallet::instance()->purchases().empty());
-}
-
-TEST_F(JavaCallbacksTest, ANewPurchaseWithoutAProductIdFails) {
-    EXPECT_EQ(postsAfterOneStep(kActionUtils, "newPurchase", {nullptr}), std::vector<std::string>{"2032"});
-    EXPECT_TRUE(InAppsJniCallbacksHandler::pendingPurchases().empty());
+    EXPECT_EQ(postsAfterOneStep(kActionUtils, "newPurchase", {nullptr}), std::vector<std::string>{"2034"});
+    EXPECT_EQ(KZS::Wallet::instance()->purchases(), std::vector<std::string>{"coins_100"})
+        << "no product id, nothing in the wallet";
 }
 
 TEST_F(JavaCallbacksTest, ASoundEndReachesTheSoundEngineWithBothTexts) {

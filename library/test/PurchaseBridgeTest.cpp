@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "BridgeTest.h"
 #include "app/bridges/CQXActionsInterfaces.h"
+#include "app/bridges/InAppPurchaseLedger.h"
 #include "app/bridges/InAppsJniCallbacksHandler.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
+#include "kzs/FileSystem.h"
+#include "kzs/UserDataService.h"
 #include "kzs/services/Wallet.h"
 #include "kzs/testing/NotificationRecorder.h"
 
@@ -15,7 +20,7 @@ namespace {
 
 const char* const kActionUtils = "com/quenlor/mobile/kzs/services/ActionUtilsWrapperJni";
 
-// One store callback from Java: a method, and the product id for newPurchase.
+// One store callback from Java: a method, and the product id for newPurchase (may be null).
 struct StoreCall {
     const char* method;
     const char* productId;
@@ -26,17 +31,25 @@ protected:
     void SetUp() override {
         BridgeTest::SetUp();
         KZS::Wallet::instance()->clear();
-        InAppsJniCallbacksHandler::clearPendingPurchases();
+        m_previousDocuments = KZS::FileSystem::getDocumentsDir();
+        char folder[] = "/tmp/purchase-bridge-XXXXXX";
+        ASSERT_NE(::mkdtemp(folder), nullptr);
+        m_documents = folder;
+        KZS::FileSystem::setDocumentsDir(m_documents);
+        KZS::UserDataService::instance()->reload();
     }
     void TearDown() override {
         engine::Director::getInstance()->reset();
+        KZS::FileSystem::setDocumentsDir(m_previousDocuments);
+        KZS::UserDataService::instance()->reload();
+        std::filesystem::remove_all(m_documents);
         BridgeTest::TearDown();
     }
 
     static void step() { engine::Director::getInstance()->step(1.0f / 30); }
 
     static void callFromJava(const StoreCall& call) {
-        if (call.productId)
+        if (std::string(call.method) == "newPurchase")
             StandIns::callWithTextsOnJavaThread(kActionUtils, call.method, {call.productId});
         else
             StandIns::callWithTextsOnJavaThread(kActionUtils, call.method, {});
@@ -45,52 +58,62 @@ protected:
     // The names the store helper listens to.
     KZS::testing::NotificationRecorder store{"2032", "2033", "2034", "PebblimoorPurchaseValid",
                                              "PebblimoorPurchaseInvalid"};
+
+private:
+    std::string m_previousDocuments;
+    std::string m_documents;
 };
 
-TEST_F(PurchaseBridgeTest, TheWalletIsCreditedOnlyForAValidatedPurchase) {
+TEST_F(PurchaseBridgeTest, ANewPurchaseIsInTheWalletAtOnceAndTheStoresResultsMarkThePurchaseUnderWay) {
     struct Case {
         const char* name;
         std::vector<StoreCall> calls;
         std::vector<std::string> posts;
-        std::vector<std::string> credited;
+        std::vector<std::string> wallet;
+        std::vector<std::string> sold;
     };
     const Case cases[] = {
-        {"validated",
+        {"bought, then validated",
          {{"newPurchase", "coins_100"}, {"inAppPurchaseValid", nullptr}},
          {"2034", "PebblimoorPurchaseValid"},
-         {"coins_100"}},
-        {"invalid",
+         {"coins_100"},
+         {"coins1"}},
+        {"bought, then found invalid",
          {{"newPurchase", "coins_100"}, {"inAppPurchaseInvalid", nullptr}},
-         {"2034", "PebblimoorPurchaseInvalid", "2032"},
+         {"2034", "PebblimoorPurchaseInvalid"},
+         {"coins_100"},
+         {"coins1"}},
+        {"refunded before it completed",
+         {{"inAppPurchaseRefund", nullptr}, {"newPurchase", "coins_100"}},
+         {"2033", "2034"},
+         {"coins_100"},
          {}},
-        {"refunded before validation",
-         {{"newPurchase", "coins_100"}, {"inAppPurchaseRefund", nullptr}, {"inAppPurchaseValid", nullptr}},
-         {"2034", "2033", "PebblimoorPurchaseValid"},
-         {}},
-        {"validation with nothing bought",
-         {{"inAppPurchaseValid", nullptr}},
-         {"PebblimoorPurchaseValid"},
-         {}},
-        {"two bought, then validated",
-         {{"newPurchase", "coins_100"}, {"newPurchase", "gems_10"}, {"inAppPurchaseValid", nullptr}},
-         {"2034", "2034", "PebblimoorPurchaseValid"},
-         {"coins_100", "gems_10"}},
-        {"completed by the store alone", {{"inAppPurchaseComplete", nullptr}}, {"2034"}, {}},
+        {"completed twice",
+         {{"newPurchase", "coins_100"}, {"inAppPurchaseComplete", nullptr}},
+         {"2034", "2034"},
+         {"coins_100"},
+         {"coins1"}},
+        {"completed by the store alone", {{"inAppPurchaseComplete", nullptr}}, {"2034"}, {}, {"coins1"}},
+        {"no product id", {{"newPurchase", nullptr}}, {"2034"}, {}, {"coins1"}},
     };
     for (const Case& c : cases) {
         KZS::Wallet::instance()->clear();
-        InAppsJniCallbacksHandler::clearPendingPurchases();
         store.clear();
+        InAppPurchaseLedger::started("coins1");
 
         for (const StoreCall& call : c.calls) {
+            const std::size_t before = KZS::Wallet::instance()->purchases().size();
             callFromJava(call);
-            EXPECT_TRUE(KZS::Wallet::instance()->purchases().empty())
-                << c.name << ": credited on the Java thread";
+            if (call.productId && std::string(call.method) == "newPurchase") {
+                EXPECT_EQ(KZS::Wallet::instance()->purchases().size(), before + 1)
+                    << c.name << ": the wallet waits for no frame";
+            }
             step();
         }
 
         EXPECT_EQ(store.names(), c.posts) << c.name;
-        EXPECT_EQ(KZS::Wallet::instance()->purchases(), c.credited) << c.name;
+        EXPECT_EQ(KZS::Wallet::instance()->purchases(), c.wallet) << c.name;
+        EXPECT_EQ(InAppPurchaseLedger::takeSold(), c.sold) << c.name;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/bridges/InAppPurchaseLedger.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -97,6 +98,8 @@ void NuzzlepodInAppHelper::addObservers() {
     observe("2032", &NuzzlepodInAppHelper::inAppPurchaseFailed);
     observe("PebblimoorPurchaseValid", &NuzzlepodInAppHelper::inAppPurchaseValid);
     observe("PebblimoorPurchaseInvalid", &NuzzlepodInAppHelper::inAppPurchaseInvalid);
+    // Sold while no store helper listened.
+    for (const std::string& productId : InAppPurchaseLedger::takeSold()) creditValidatedPurchase(productId);
 }
 
 void NuzzlepodInAppHelper::removeObservers() {
@@ -197,9 +200,8 @@ void NuzzlepodInAppHelper::InAppButtonPressed(engine::Node* node, const std::str
         assertion(has(node, "productId"), "props && props->hasProperty(\"productId\")");
         if (!has(node, "productId")) return;
         clickedProduct = property(node, "productId");
-        m_productId = m_lastProductId = clickedProduct;
         m_storeLocation = location;
-        KZS::InAppPurchaseService::instance()->purchase(getFullProductId(clickedProduct));
+        purchase(clickedProduct);
         m_viewController->setClosingDialog(subLayer);
     } else if (action == "exchange") {
         assertion(has(node, "exchangeId"), "props && props->hasProperty(\"exchangeId\")");

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "app/bridges/InAppPurchaseLedger.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "code/pebblimoor/offers/Offer.h"
 #include "engine/base/Array.h"
@@ -45,31 +46,37 @@ bool isCampaignBox(const std::string& item) {
 void NuzzlepodInAppHelper::inAppPurchaseCancelled() {
     notify("inAppPurchaseCancelled");
     m_productId.clear();
+    InAppPurchaseLedger::cancelled();
 }
 
 void NuzzlepodInAppHelper::inAppPurchaseFailed() {
     notify("inAppPurchaseFailed");
     m_productId.clear();
+    InAppPurchaseLedger::cancelled();
 }
 
 void NuzzlepodInAppHelper::inAppPurchaseCompleted() {
     notify("inAppPurchaseCompleted");
-    if (m_productId.empty()) return;
-    const std::string productId = m_productId;
     m_productId.clear();
+    for (const std::string& productId : InAppPurchaseLedger::takeSold()) creditValidatedPurchase(productId);
+}
+
+// A sold purchase, whichever helper heard of its sale; the ledger hands each out once.
+void NuzzlepodInAppHelper::creditValidatedPurchase(const std::string& productId) {
     int price = 0;
     std::string code;
     getPriceAndCurrencyCodeOfProduct(productId, price, code);
     logPurchaseAnalytics(productId, m_storeEnteredSource, m_storeLocation);
     if (m_model->isInAppCurrencyProductExist(productId)) {
+        updateCurrencyAfterPurchase(productId);
         logTransactionAnalytics(productId, price, code, m_model->getInAppCurrencyValue(productId),
                                 m_model->getInAppCurrencyType(productId), "", "InAppConsumables", false, 0);
     }
     if (auto offer = m_model->getInAppSpecialOffer(productId)) {
+        m_viewController->getPurchasedSpecialOffer(productId);
         logSpecialOfferTransactionAnalytics(price, code, *offer, "", "SpecialOffer", 0);
+        m_viewController->onSpecialOfferPurchased(productId);
     }
-    // Credited once the store has validated it.
-    m_completedProductId = productId;
 }
 
 void NuzzlepodInAppHelper::inAppPurchaseValid() { inAppPurchaseValidated(1); }
@@ -86,23 +93,15 @@ void NuzzlepodInAppHelper::inAppPurchaseValidated(int result) {
                             pack ? m_model->getInAppCurrencyValue(m_lastProductId) : 0,
                             pack ? m_model->getInAppCurrencyType(m_lastProductId) : std::string(), "",
                             pack ? "InAppConsumables" : "InAppNonConsumables", false, result);
-    std::string completed;
-    completed.swap(m_completedProductId);
-    if (result == 1 && !completed.empty()) creditValidatedPurchase(completed);
     qxLog(3, "QX", "NuzzlepodInAppHelper::inAppPurchaseValidated END");
 }
 
-void NuzzlepodInAppHelper::creditValidatedPurchase(const std::string& productId) {
-    if (m_model->isInAppCurrencyProductExist(productId)) updateCurrencyAfterPurchase(productId);
-    if (m_model->getInAppSpecialOffer(productId)) {
-        m_viewController->getPurchasedSpecialOffer(productId);
-        m_viewController->onSpecialOfferPurchased(productId);
-    }
-}
-
+// Into the model itself, then shown: a screen that keeps no currency of its own (a tutorial)
+// would drop the pack.
 void NuzzlepodInAppHelper::updateCurrencyAfterPurchase(const std::string& productId) {
-    m_viewController->increaseCurrency(m_model->getInAppCurrencyValue(productId),
-                                       m_model->getInAppCurrencyType(productId));
+    const std::string currency = m_model->getInAppCurrencyType(productId);
+    m_model->increaseCurrency(m_model->getInAppCurrencyValue(productId), currency);
+    m_viewController->updateCurrency(currency);
 }
 
 void NuzzlepodInAppHelper::getPriceAndCurrencyCodeOfProduct(const std::string& productId, int& price,
@@ -253,9 +252,10 @@ std::string NuzzlepodInAppHelper::getPriceString(const std::string& productId) {
     return {};
 }
 
+// The ledger keeps the purchase under way beyond this helper's screen and process.
 void NuzzlepodInAppHelper::purchase(const std::string& productId) {
-    // Taken as the purchase under way, so that the store's answer credits it.
     m_productId = m_lastProductId = productId;
+    InAppPurchaseLedger::started(productId);
     KZS::InAppPurchaseService::instance()->purchase(getFullProductId(productId));
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bridges/InAppsJniCallbacksHandler.h"
 #include "code/pebblimoor/offers/Offer.h"
 #include "engine/base/String.h"
 #include "engine/nodes/Label.h"
@@ -91,6 +92,12 @@ protected:
     void buy(const std::string& product) {
         helper->InAppButtonPressed(button("purchase", "productId", product), "shop");
     }
+    // The store's completion as the bridge reports it.
+    static void storeCompletes() {
+        auto* callbacks = new InAppsJniCallbacksHandler();
+        callbacks->handleInAppPurchaseComplete();
+        callbacks->release();
+    }
 
     std::unique_ptr<NuzzlepodInAppHelper> helper;
     KZSubLayer* dialog = nullptr;
@@ -177,26 +184,24 @@ TEST_F(NuzzlepodInAppHelperTest, AnExchangePaysWhenThePlayerCanAndOpensTheMissin
     helper->InAppButtonPressed(button("exchange", "exchangeId", "unknown"), "shop");
 }
 
-TEST_F(NuzzlepodInAppHelperTest, APurchaseIsCreditedOnceAfterTheStoreValidatesIt) {
+TEST_F(NuzzlepodInAppHelperTest, APurchaseIsCreditedOnceWhenTheStoreCompletesItWhateverItsValidation) {
     buy("coins1");
-    EXPECT_CALL(*screen, increaseCurrency(_, _)).Times(0);
-    post("2034");
+    EXPECT_CALL(model, increaseCurrency(1500, "Coins")).Times(1);
+    EXPECT_CALL(*screen, updateCurrency("Coins")).Times(1);
+    storeCompletes();
     EXPECT_EQ(recorder.count("inAppPurchaseCompleted"), 1u);
     EXPECT_EQ(helper->getPendingProductId(), "");
-    ::testing::Mock::VerifyAndClearExpectations(screen);
-
-    EXPECT_CALL(*screen, increaseCurrency(1500, "Coins")).Times(1);
+    EXPECT_EQ(firstOf("logComplexAnalyticsEvent").value("transactionTypeInternal"), "InAppConsumables");
+    storeCompletes();
     post("PebblimoorPurchaseValid");
-    post("PebblimoorPurchaseValid");
-    post("2034");
-    post("PebblimoorPurchaseValid");
+    ::testing::Mock::VerifyAndClearExpectations(&model);
     ::testing::Mock::VerifyAndClearExpectations(screen);
 
     buy("gems1");
-    EXPECT_CALL(*screen, increaseCurrency(_, _)).Times(0);
-    post("2034");
+    EXPECT_CALL(model, increaseCurrency(20, "Gems")).Times(1);
+    EXPECT_CALL(*screen, updateCurrency("Gems")).Times(1);
+    storeCompletes();
     post("PebblimoorPurchaseInvalid");
-    post("PebblimoorPurchaseValid");
 }
 
 TEST_F(NuzzlepodInAppHelperTest, OtherStoreButtonsPressedDuringAPurchaseLeaveItToBeCreditedOnce) {
@@ -210,9 +215,8 @@ TEST_F(NuzzlepodInAppHelperTest, OtherStoreButtonsPressedDuringAPurchaseLeaveItT
     helper->InAppButtonPressed(button("exchange", "exchangeId", "exchange1"), "shop");
     ::testing::Mock::VerifyAndClearExpectations(screen);
 
-    EXPECT_CALL(*screen, increaseCurrency(1500, "Coins")).Times(1);
-    post("2034");
-    post("PebblimoorPurchaseValid");
+    EXPECT_CALL(model, increaseCurrency(1500, "Coins")).Times(1);
+    storeCompletes();
     const auto completed = recorder.posts();
     bool reported = false;
     for (const auto& post : completed) {
@@ -226,30 +230,43 @@ TEST_F(NuzzlepodInAppHelperTest, OtherStoreButtonsPressedDuringAPurchaseLeaveItT
 }
 
 TEST_F(NuzzlepodInAppHelperTest, CancelledFailedAndUnaskedCompletionsCreditNothing) {
-    EXPECT_CALL(*screen, increaseCurrency(_, _)).Times(0);
-    post("2034");
-    post("PebblimoorPurchaseValid");
+    EXPECT_CALL(model, increaseCurrency(_, _)).Times(0);
+    storeCompletes();
     EXPECT_EQ(recorder.count("inAppPurchaseCompleted"), 1u);
     buy("coins1");
     post("2033");
-    post("2034");
-    post("PebblimoorPurchaseValid");
+    storeCompletes();
     buy("coins1");
     post("2032");
-    post("2034");
-    post("PebblimoorPurchaseValid");
+    storeCompletes();
     EXPECT_EQ(recorder.count("inAppPurchaseCancelled"), 1u);
     EXPECT_EQ(recorder.count("inAppPurchaseFailed"), 1u);
 }
 
-TEST_F(NuzzlepodInAppHelperTest, ASpecialOfferIsHandedToTheSceneOnceValidated) {
+TEST_F(NuzzlepodInAppHelperTest, ASaleNoHelperHeardIsCreditedOnceByTheNextHelperAfterARestart) {
+    buy("coins1");
+    helper.reset();
+    EXPECT_CALL(model, increaseCurrency(_, _)).Times(0);
+    storeCompletes();
+    ::testing::Mock::VerifyAndClearExpectations(&model);
+
+    reloadUserData();
+    EXPECT_CALL(model, increaseCurrency(1500, "Coins")).Times(1);
+    helper = std::make_unique<NuzzlepodInAppHelper>(*screen, model);
+    helper->addObservers();
+    helper->addObservers();
+    NuzzlepodInAppHelper another(*screen, model);
+    another.addObservers();
+    storeCompletes();
+}
+
+TEST_F(NuzzlepodInAppHelperTest, ASpecialOfferIsHandedToTheSceneOnceCompleted) {
     ON_CALL(model, getInAppSpecialOffer("offer1")).WillByDefault(Return(boost::make_shared<Offer>()));
     buy("offer1");
-    EXPECT_CALL(*screen, onSpecialOfferPurchased("offer1")).Times(0);
-    post("2034");
-    ::testing::Mock::VerifyAndClearExpectations(screen);
     EXPECT_CALL(*screen, onSpecialOfferPurchased("offer1")).Times(1);
+    storeCompletes();
     post("PebblimoorPurchaseValid");
+    storeCompletes();
 }
 
 TEST_F(NuzzlepodInAppHelperTest, PricesAreReportedInCentsRounded) {
