@@ -1,22 +1,31 @@
-// Reads one generated property list of about 9.4 MB (nested dictionaries and arrays, about
-// 175,000 small leaves) with our reader and with libplist, and prints parse time, free time
-// and peak memory of each side by side, with our figures against their targets:
-// parse plus free at most 0.5 x libplist's, peak memory at most 1.0 x libplist's.
+// Reads generated property lists of 1, 10 and 100 MB (nested dictionaries and arrays of small
+// leaves, as configurations are) with our reader and with libplist, and prints the CPU time of
+// parse plus free and the peak memory of each side by side, with our figures against their
+// targets: parse plus free at most 0.5 x libplist's, warm and cold, at every size; peak memory
+// at most 0.6 x libplist's; our cost per megabyte flat (at most 1.2 x between sizes).
+//
+//   build-rel/bench/property_list_bench [rounds]     (default 7; the 1 MB document gets 5 x)
+//
+// Each figure is the median of interleaved rounds (ours, then libplist, in turn, swapping who
+// goes first), in CPU time of this thread, so that other load on the machine weighs little.
+// Warm: the same document was just read and freed, so the heap and caches are primed. Cold:
+// the heap is trimmed back to the system and the CPU caches are flushed first.
 //
 // Memory is counted by this program's own malloc, which every allocation of the process
 // (ours, the standard library's and libplist's) goes through; the text itself is not counted.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <plist/plist.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "qxzorb/QXDictionary.h"
 #include "qxzorb/QXPoolManager.h"
@@ -93,8 +102,6 @@ void* memalign(std::size_t alignment, std::size_t size) {
 
 namespace {
 
-constexpr std::size_t kLeaves = 175000;
-
 // Deterministic numbers so every run reads the same document.
 class Sequence {
 public:
@@ -111,16 +118,17 @@ private:
 // lists of tables, up to seven levels deep.
 class DocumentBuilder {
 public:
-    std::string build() {
+    std::string build(std::size_t bytes) {
         m_text =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
             "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
             "<plist version=\"1.0\">\n<dict>\n";
-        for (int section = 0; m_leaves < kLeaves; ++section) {
+        m_text.reserve(bytes + bytes / 50);
+        for (int section = 0; m_text.size() < bytes; ++section) {
             key("Section" + std::to_string(section), 1);
             line("<dict>", 1);
-            for (int item = 0; item < 40 && m_leaves < kLeaves; ++item) {
+            for (int item = 0; item < 40 && m_text.size() < bytes; ++item) {
                 key("item" + std::to_string(item), 2);
                 entry(3);
             }
@@ -187,18 +195,16 @@ private:
 };
 
 struct Document {
+    std::size_t megabytes;
     std::string text;
     std::size_t sections;
     std::size_t leaves;
 };
 
-const Document& document() {
-    static const Document built = [] {
-        DocumentBuilder builder;
-        std::string text = builder.build();
-        return Document{std::move(text), builder.sections(), builder.leaves()};
-    }();
-    return built;
+Document makeDocument(std::size_t megabytes) {
+    DocumentBuilder builder;
+    std::string text = builder.build(megabytes * 1000 * 1000);
+    return Document{megabytes, std::move(text), builder.sections(), builder.leaves()};
 }
 
 // One reader: parse into a tree that the caller owns, and free it.
@@ -229,39 +235,40 @@ struct Libplist {
     static std::size_t count(Tree tree) { return tree ? plist_dict_get_size(tree) : 0; }
 };
 
-template <typename Reader>
-void Parse(benchmark::State& state) {
-    const std::string& text = document().text;
-    for (auto _ : state) {
-        typename Reader::Tree tree = Reader::parse(text);
-        benchmark::DoNotOptimize(tree);
-        state.PauseTiming();
-        Reader::free(tree);
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-template <typename Reader>
-void Free(benchmark::State& state) {
-    const std::string& text = document().text;
-    for (auto _ : state) {
-        state.PauseTiming();
-        typename Reader::Tree tree = Reader::parse(text);
-        state.ResumeTiming();
-        Reader::free(tree);
-    }
+// Larger than the last-level cache of any machine this runs on.
+void flushCaches() {
+    static std::vector<char> sweep(256u << 20);
+    for (std::size_t at = 0; at < sweep.size(); at += 64) sweep[at] = static_cast<char>(sweep[at] + 1);
+    benchmark::DoNotOptimize(sweep.data());
 }
 
-BENCHMARK_TEMPLATE(Parse, Ours)->Name("OursParse")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(Free, Ours)->Name("OursFree")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(Parse, Libplist)->Name("LibplistParse")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(Free, Libplist)->Name("LibplistFree")->Unit(benchmark::kMillisecond);
+enum class Start { Warm, Cold };
+
+// CPU seconds of one parse plus free.
+template <typename Reader>
+double parseAndFree(const std::string& text, Start start) {
+    if (start == Start::Warm) {
+        Reader::free(Reader::parse(text));
+    } else {
+        malloc_trim(0);
+        flushCaches();
+    }
+    const double begin = threadSeconds();
+    typename Reader::Tree tree = Reader::parse(text);
+    benchmark::DoNotOptimize(tree);
+    Reader::free(tree);
+    return threadSeconds() - begin;
+}
 
 // The most memory in use while the document is parsed, above what was in use before.
 template <typename Reader>
-std::int64_t peakBytes() {
-    const std::string& text = document().text;
+std::int64_t peakBytes(const std::string& text) {
     inUse = 0;
     peak = 0;
     counting = true;
@@ -271,78 +278,98 @@ std::int64_t peakBytes() {
     return peak.load();
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+const char* verdict(bool met) { return met ? "met" : "MISSED"; }
+
+struct Figures {
+    double ours[2];  // warm, cold: median CPU seconds
+    double theirs[2];
+};
+
 // Both readers must read the whole document, or the figures compare nothing.
-bool bothReadTheDocument() {
-    const Document& doc = document();
+bool bothRead(const Document& doc) {
     Ours::Tree ours = Ours::parse(doc.text);
     const std::size_t ourCount = Ours::count(ours);
     Ours::free(ours);
     Libplist::Tree theirs = Libplist::parse(doc.text);
     const std::size_t theirCount = Libplist::count(theirs);
     Libplist::free(theirs);
-    std::printf("document: %.1f MB, %zu leaves, %zu sections; read %zu (ours) and %zu (libplist)\n",
-                static_cast<double>(doc.text.size()) / 1e6, doc.leaves, doc.sections, ourCount, theirCount);
+    std::printf("%zu MB document: %.1f MB, %zu leaves, %zu sections; read %zu (ours) and %zu (libplist)\n",
+                doc.megabytes, static_cast<double>(doc.text.size()) / 1e6, doc.leaves, doc.sections, ourCount,
+                theirCount);
     return ourCount == doc.sections && theirCount == doc.sections;
 }
 
-// Keeps the fastest real time per iteration of each benchmark, across repetitions.
-class ComparisonReporter : public benchmark::ConsoleReporter {
-public:
-    ComparisonReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            const double time = run.GetAdjustedRealTime();
-            auto found = m_best.find(run.run_name.function_name);
-            if (found == m_best.end() || time < found->second) m_best[run.run_name.function_name] = time;
+Figures measure(const Document& doc, int rounds) {
+    std::vector<double> samples[4];
+    for (int round = 0; round < rounds; ++round) {
+        for (int start = 0; start < 2; ++start) {
+            const Start how = start == 0 ? Start::Warm : Start::Cold;
+            if (round % 2 == 0) {
+                samples[start].push_back(parseAndFree<Ours>(doc.text, how));
+                samples[2 + start].push_back(parseAndFree<Libplist>(doc.text, how));
+            } else {
+                samples[2 + start].push_back(parseAndFree<Libplist>(doc.text, how));
+                samples[start].push_back(parseAndFree<Ours>(doc.text, how));
+            }
         }
-        ConsoleReporter::ReportRuns(runs);
     }
-
-    // False when a target is missed.
-    bool printComparison(std::int64_t ourPeak, std::int64_t theirPeak) const {
-        const double ourParse = best("OursParse"), ourFree = best("OursFree");
-        const double theirParse = best("LibplistParse"), theirFree = best("LibplistFree");
-        std::printf("\n%-16s %12s %12s %8s\n", "", "ours", "libplist", "ratio");
-        row("parse (ms)", ourParse, theirParse);
-        row("free (ms)", ourFree, theirFree);
-        row("parse+free (ms)", ourParse + ourFree, theirParse + theirFree);
-        row("peak (MB)", static_cast<double>(ourPeak) / 1e6, static_cast<double>(theirPeak) / 1e6);
-        const double timeRatio = (ourParse + ourFree) / (theirParse + theirFree);
-        const double memoryRatio = static_cast<double>(ourPeak) / static_cast<double>(theirPeak);
-        const bool timeMet = timeRatio <= 0.5, memoryMet = memoryRatio <= 1.0;
-        std::printf("parse+free %.2f x libplist, target at most 0.50: %s\n", timeRatio,
-                    timeMet ? "met" : "MISSED");
-        std::printf("peak memory %.2f x libplist, target at most 1.00: %s\n", memoryRatio,
-                    memoryMet ? "met" : "MISSED");
-        return timeMet && memoryMet;
-    }
-
-private:
-    double best(const char* name) const {
-        auto found = m_best.find(name);
-        return found == m_best.end() ? 0.0 : found->second;
-    }
-
-    static void row(const char* what, double ours, double theirs) {
-        std::printf("%-16s %12.2f %12.2f %8.2f\n", what, ours, theirs, theirs > 0 ? ours / theirs : 0.0);
-    }
-
-    std::map<std::string, double> m_best;
-};
+    return Figures{{median(samples[0]), median(samples[1])}, {median(samples[2]), median(samples[3])}};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!bothReadTheDocument()) return 1;
-    const std::int64_t ourPeak = peakBytes<Ours>();
-    const std::int64_t theirPeak = peakBytes<Libplist>();
-    ComparisonReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const bool met = reporter.printComparison(ourPeak, theirPeak);
-    benchmark::Shutdown();
-    return met ? 0 : 1;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    bool allMet = true;
+    std::vector<double> ourCostPerMegabyte[2], theirCostPerMegabyte[2];
+    std::printf("%-8s %-5s %12s %12s %7s  %s\n", "size", "start", "ours (ms)", "libplist", "ratio",
+                "target at most 0.50");
+    std::vector<std::string> memoryLines;
+    for (std::size_t megabytes : {1, 10, 100}) {
+        const Document doc = makeDocument(megabytes);
+        if (!bothRead(doc)) return 1;
+        const Figures figures = measure(doc, megabytes == 1 ? rounds * 5 : rounds);
+        const double size = static_cast<double>(doc.text.size()) / 1e6;
+        for (int start = 0; start < 2; ++start) {
+            const double ratio = figures.ours[start] / figures.theirs[start];
+            allMet = allMet && ratio <= 0.5;
+            std::printf("%5zu MB %-5s %12.2f %12.2f %7.2f  %s\n", megabytes, start == 0 ? "warm" : "cold",
+                        figures.ours[start] * 1e3, figures.theirs[start] * 1e3, ratio, verdict(ratio <= 0.5));
+            ourCostPerMegabyte[start].push_back(figures.ours[start] * 1e3 / size);
+            theirCostPerMegabyte[start].push_back(figures.theirs[start] * 1e3 / size);
+        }
+        const std::int64_t ourPeak = peakBytes<Ours>(doc.text);
+        const std::int64_t theirPeak = peakBytes<Libplist>(doc.text);
+        const double memoryRatio = static_cast<double>(ourPeak) / static_cast<double>(theirPeak);
+        allMet = allMet && memoryRatio <= 0.6;
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "%5zu MB peak memory %9.1f MB %9.1f MB %6.2f  target at most 0.60: %s", megabytes,
+                      static_cast<double>(ourPeak) / 1e6, static_cast<double>(theirPeak) / 1e6, memoryRatio,
+                      verdict(memoryRatio <= 0.6));
+        memoryLines.emplace_back(line);
+    }
+    std::printf("\n%-8s %-18s %9s %9s %7s\n", "", "", "ours", "libplist", "ratio");
+    for (const std::string& line : memoryLines) std::printf("%s\n", line.c_str());
+    std::printf("\ncost per MB (ms):   1 MB   10 MB  100 MB  largest/smallest\n");
+    for (int start = 0; start < 2; ++start) {
+        for (const auto* costs : {&ourCostPerMegabyte[start], &theirCostPerMegabyte[start]}) {
+            const double spread = *std::max_element(costs->begin(), costs->end()) /
+                                  *std::min_element(costs->begin(), costs->end());
+            const bool ours = costs == &ourCostPerMegabyte[start];
+            std::printf("%-8s %-5s %7.2f %7.2f %7.2f %6.2f", ours ? "ours" : "libplist",
+                        start == 0 ? "warm" : "cold", (*costs)[0], (*costs)[1], (*costs)[2], spread);
+            if (ours) {
+                allMet = allMet && spread <= 1.2;
+                std::printf("  target flat, at most 1.20: %s", verdict(spread <= 1.2));
+            }
+            std::printf("\n");
+        }
+    }
+    return allMet ? 0 : 1;
 }

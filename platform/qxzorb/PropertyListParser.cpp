@@ -14,10 +14,38 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool endsName(char c) { return isBlank(c) || c == '/' || c == '>'; }
 
-void trim(std::string& text) {
-    const char* blank = " \t\n\r";
-    text.erase(text.find_last_not_of(blank) + 1);
-    text.erase(0, text.find_first_not_of(blank));
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+enum class Element { String, Integer, Real, True, False, Date, Data, Dictionary, Array, Unknown };
+
+// One switch on the name's length instead of a chain of comparisons.
+Element elementNamed(std::string_view name) {
+    switch (name.size()) {
+        case 4:
+            if (name == "dict") return Element::Dictionary;
+            if (name == "real") return Element::Real;
+            if (name == "true") return Element::True;
+            if (name == "date") return Element::Date;
+            if (name == "data") return Element::Data;
+            break;
+        case 5:
+            if (name == "false") return Element::False;
+            if (name == "array") return Element::Array;
+            break;
+        case 6:
+            if (name == "string") return Element::String;
+            break;
+        case 7:
+            if (name == "integer") return Element::Integer;
+            break;
+        default:
+            break;
+    }
+    return Element::Unknown;
 }
 
 // Drops the reference the parser holds when the document is refused after its value.
@@ -71,31 +99,43 @@ QXObject* PropertyListParser::readValue(int depth) {
         return fail("values nested deeper than " + std::to_string(kMaxDepth) + " levels"), nullptr;
     Tag tag;
     if (!readStartTag(tag)) return nullptr;
-    const std::string_view name = tag.name;
-    // Commonest kinds first.
-    if (name == "string") return readScalar(tag, QXString::Kind::String);
-    if (name == "integer") return readScalar(tag, QXString::Kind::Integer);
-    if (name == "dict") return readDictionary(tag, depth);
-    if (name == "real") return readScalar(tag, QXString::Kind::Real);
-    if (name == "true" || name == "false") return readBoolean(tag);
-    if (name == "array") return readArray(tag, depth);
-    if (name == "date") return readScalar(tag, QXString::Kind::Date);
-    if (name == "data") return readScalar(tag, QXString::Kind::Data);
+    switch (elementNamed(tag.name)) {
+        case Element::String:
+            return readScalar(tag, QXString::Kind::String);
+        case Element::Integer:
+            return readScalar(tag, QXString::Kind::Integer);
+        case Element::Real:
+            return readScalar(tag, QXString::Kind::Real);
+        case Element::Date:
+            return readScalar(tag, QXString::Kind::Date);
+        case Element::Data:
+            return readScalar(tag, QXString::Kind::Data);
+        case Element::True:
+        case Element::False:
+            return readBoolean(tag);
+        case Element::Dictionary:
+            return readDictionary(tag, depth);
+        case Element::Array:
+            return readArray(tag, depth);
+        case Element::Unknown:
+            break;
+    }
     return fail("unknown element " + describe(tag), tag.start), nullptr;
 }
 
 QXObject* PropertyListParser::readScalar(const Tag& tag, QXString::Kind kind) {
-    if (!readText(tag, m_text)) return nullptr;
+    std::string_view text;
+    if (!readText(tag, text)) return nullptr;
     if (kind == QXString::Kind::Integer || kind == QXString::Kind::Real || kind == QXString::Kind::Date)
-        trim(m_text);
-    return new QXString(m_text, kind);
+        text = trimmed(text);
+    return m_arena.make<QXString>(std::string(text), kind);
 }
 
 QXObject* PropertyListParser::readBoolean(const Tag& tag) {
-    if (!readText(tag, m_text)) return nullptr;
-    trim(m_text);
-    if (!m_text.empty()) return fail("text inside " + describe(tag), tag.start), nullptr;
-    return new QXString(tag.name == "true" ? "true" : "false", QXString::Kind::Boolean);
+    std::string_view text;
+    if (!readText(tag, text)) return nullptr;
+    if (!trimmed(text).empty()) return fail("text inside " + describe(tag), tag.start), nullptr;
+    return m_arena.make<QXString>(tag.name == "true" ? "true" : "false", QXString::Kind::Boolean);
 }
 
 // Entries wait on a stack shared by every level until their container closes, which is then
@@ -103,7 +143,7 @@ QXObject* PropertyListParser::readBoolean(const Tag& tag) {
 QXDictionary* PropertyListParser::readDictionary(const Tag& tag, int depth) {
     const std::size_t first = m_entries.size();
     if (!tag.empty && !readEntries(tag, depth)) return dropEntriesFrom(first), nullptr;
-    auto* dictionary = new QXDictionary();
+    auto* dictionary = m_arena.make<QXDictionary>();
     dictionary->reserve(m_entries.size() - first);
     for (std::size_t i = first; i < m_entries.size(); ++i) {
         dictionary->setObject(m_entries[i].second, std::move(m_entries[i].first));
@@ -120,8 +160,9 @@ bool PropertyListParser::readEntries(const Tag& tag, int depth) {
         Tag key;
         if (!readStartTag(key)) return false;
         if (key.name != "key") return fail("expected <key> but found " + describe(key), key.start);
-        if (!readText(key, m_text)) return false;
-        std::string name = m_text;
+        std::string_view text;
+        if (!readText(key, text)) return false;
+        std::string name(text);
         if (!skipMisc()) return false;
         if (m_at == m_end || atEndTag()) return fail("key \"" + name + "\" has no value", key.start);
         if (!atMarkup(tag)) return false;
@@ -134,7 +175,7 @@ bool PropertyListParser::readEntries(const Tag& tag, int depth) {
 QXArray* PropertyListParser::readArray(const Tag& tag, int depth) {
     const std::size_t first = m_items.size();
     if (!tag.empty && !readItems(tag, depth)) return dropItemsFrom(first), nullptr;
-    auto* array = new QXArray();
+    auto* array = m_arena.make<QXArray>();
     array->reserve(m_items.size() - first);
     for (std::size_t i = first; i < m_items.size(); ++i) {
         array->addObject(m_items[i]);
@@ -165,9 +206,24 @@ void PropertyListParser::dropItemsFrom(std::size_t first) {
     m_items.resize(first);
 }
 
-bool PropertyListParser::readText(const Tag& tag, std::string& text) {
-    text.clear();
+bool PropertyListParser::readText(const Tag& tag, std::string_view& text) {
+    text = {};
     if (tag.empty) return true;
+    const char* run = m_at;
+    while (m_at < m_end && *m_at != '<' && *m_at != '&' && *m_at != '\r') ++m_at;
+    if (atEndTag()) {
+        text = std::string_view(run, static_cast<std::size_t>(m_at - run));
+        return readEndTag(tag);
+    }
+    m_at = run;
+    if (!readMixedText(tag)) return false;
+    text = m_text;
+    return true;
+}
+
+bool PropertyListParser::readMixedText(const Tag& tag) {
+    std::string& text = m_text;
+    text.clear();
     for (;;) {
         const char* run = m_at;
         while (m_at < m_end && *m_at != '<' && *m_at != '&') ++m_at;
@@ -175,7 +231,7 @@ bool PropertyListParser::readText(const Tag& tag, std::string& text) {
         if (m_at == m_end) return fail("unclosed " + describe(tag), tag.start);
         if (*m_at == '&') {
             if (!readReference(text)) return false;
-        } else if (startsWith("</")) {
+        } else if (atEndTag()) {
             return readEndTag(tag);
         } else if (startsWith("<![CDATA[")) {
             if (!readCharacterData(text)) return false;
@@ -272,6 +328,13 @@ bool PropertyListParser::readStartTag(Tag& tag) {
 }
 
 bool PropertyListParser::readEndTag(const Tag& tag) {
+    // Nearly always the name and '>' follow at once.
+    const std::size_t length = tag.name.size();
+    if (static_cast<std::size_t>(m_end - m_at) > length + 2 && m_at[length + 2] == '>' &&
+        std::string_view(m_at + 2, length) == tag.name) {
+        m_at += length + 3;
+        return true;
+    }
     const char* start = m_at;
     m_at += 2;
     const char* name = m_at;
@@ -288,10 +351,12 @@ bool PropertyListParser::readEndTag(const Tag& tag) {
 bool PropertyListParser::skipMisc() {
     for (;;) {
         while (m_at < m_end && isBlank(*m_at)) ++m_at;
-        if (startsWith("<!--")) {
-            if (!skipPast("<!--", "-->", "comment")) return false;
-        } else if (startsWith("<?")) {
+        // Nearly always a tag follows: only "<!" and "<?" need a closer look.
+        if (m_end - m_at < 2 || m_at[0] != '<' || (m_at[1] != '!' && m_at[1] != '?')) return true;
+        if (m_at[1] == '?') {
             if (!skipPast("<?", "?>", "processing instruction")) return false;
+        } else if (startsWith("<!--")) {
+            if (!skipPast("<!--", "-->", "comment")) return false;
         } else {
             return true;
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qxzorb/QXString.h"
+#include "qxzorb/ValueArena.h"
 
 namespace qxzorb {
 
@@ -46,7 +47,9 @@ private:
     void dropEntriesFrom(std::size_t first);
     void dropItemsFrom(std::size_t first);
     // The text of a scalar element up to its end tag: text, references and character data.
-    bool readText(const Tag& tag, std::string& text);
+    // Plain text is left in place in the document; the rest is put together in m_text.
+    bool readText(const Tag& tag, std::string_view& text);
+    bool readMixedText(const Tag& tag);
     bool readReference(std::string& text);
     bool readCharacterData(std::string& text);
     void appendLines(std::string& text, const char* from, const char* to);
@@ -68,10 +71,11 @@ private:
     bool fail(const std::string& reason);
     std::string describe(const Tag& tag) const;
 
+    ValueArena m_arena;  // the document's values, in blocks
     const char* m_begin;
     const char* m_at;
     const char* m_end;
-    std::string m_text;                                        // reused for every scalar
+    std::string m_text;                                        // reused for every mixed text
     std::vector<std::pair<std::string, QXObject*>> m_entries;  // of the dictionaries open, innermost last
     std::vector<QXObject*> m_items;                            // of the arrays open, innermost last
     std::string m_error;

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "qxzorb/QXPoolManager.h"
+#include "qxzorb/ValueArena.h"
 
 namespace qxzorb {
 
@@ -14,7 +15,14 @@ void QXObject::retain() { ++m_referenceCount; }
 
 void QXObject::release() {
     assert(m_referenceCount > 0);
-    if (--m_referenceCount == 0) delete this;
+    if (--m_referenceCount != 0) return;
+    if (!m_placed) {
+        delete this;
+        return;
+    }
+    void* memory = this;
+    this->~QXObject();
+    ValueArena::giveBack(memory);
 }
 
 QXObject* QXObject::autorelease() {

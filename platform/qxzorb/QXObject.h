@@ -17,7 +17,10 @@ public:
     unsigned int retainCount() const;
 
 private:
+    friend class ValueArena;
+
     unsigned int m_referenceCount;
+    bool m_placed = false;  // in a ValueArena's block rather than on the heap
 };
 
 }  // namespace qxzorb

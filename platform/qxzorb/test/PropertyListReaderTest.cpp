@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "qxzorb/PropertyListReader.h"
+#include "qxzorb/QXArray.h"
 #include "qxzorb/QXDictionary.h"
 #include "qxzorb/QXPoolManager.h"
 #include "qxzorb/QXString.h"
@@ -239,6 +241,32 @@ TEST_F(PropertyListReaderTest, ResultIsAutoreleasedAndOwnsItsChildren) {
     EXPECT_EQ(dict->objectForKey("list")->retainCount(), 1u);
     pools->pop();
     EXPECT_EQ(pools->pendingCount(), before);
+}
+
+// Values share their memory with the rest of their document: one kept, from either end of a
+// large document and on another thread, must outlive the document and the next one read.
+TEST_F(PropertyListReaderTest, AValueKeptOutlivesItsDocument) {
+    std::string items;
+    for (int i = 0; i < 5000; ++i) items += "<string>item " + std::to_string(i) + " of a long list</string>";
+    pools->push();
+    QXDictionary* dict = readDictionary(plist("<dict><key>list</key><array>" + items + "</array></dict>"));
+    ASSERT_TRUE(dict);
+    auto* list = dynamic_cast<QXArray*>(dict->objectForKey("list"));
+    ASSERT_TRUE(list && list->count() == 5000);
+    QXObject* first = list->objectAtIndex(0);
+    QXObject* last = list->objectAtIndex(4999);
+    first->retain();
+    last->retain();
+    pools->pop();
+    std::thread([] {
+        QXPoolManager::sharedPoolManager()->push();
+        readDictionary(plist("<dict><key>other</key><string>another document</string></dict>"));
+        QXPoolManager::sharedPoolManager()->pop();
+    }).join();
+    EXPECT_EQ(dynamic_cast<QXString*>(first)->getString(), "item 0 of a long list");
+    EXPECT_EQ(dynamic_cast<QXString*>(last)->getString(), "item 4999 of a long list");
+    std::thread([first] { first->release(); }).join();
+    last->release();
 }
 
 }  // namespace
