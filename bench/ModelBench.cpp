@@ -1,17 +1,16 @@
 // Builds the pet model from the sample configuration and runs the model queries of the pet
-// scene header's refresh, then states each figure against its target on this machine.
+// scene header's refresh, then states each figure against its target on this machine: the
+// median CPU time of seven repetitions.
 //
-// The game builds GameCharacter::instance() once at launch: the configuration text, as the
-// game-level-data service hands it over, is parsed, then a fresh character is built from it.
-// BM_BuildModel measures that path (parsing, construction and build) each iteration; reading
-// the file and taking the character down are left out of the time.
+// The game builds GameCharacter::instance() once at launch: the configuration text is read,
+// as the game-level-data service hands it over, and parsed, then a fresh character is built
+// from it. BM_BuildModel measures that path (reading, parsing, construction and build) each
+// iteration; taking the character down is left out of the time.
 //
 // Trace lines are not written to standard error ("logEnable" off); they are still formatted
 // and recorded, as in the game.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <cstdio>
@@ -20,11 +19,11 @@
 #include <fstream>
 #include <iterator>
 #include <list>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "TargetReporter.h"
 #include "code/pebblimoor/GameCharacter.h"
 #include "engine/base/AutoreleasePool.h"
 #include "kzs/CMService.h"
@@ -100,8 +99,8 @@ void endFrame() {
 void forgetTraces() { KZS::DiagnosticsRecord::instance().clear(); }
 
 void BM_BuildModel(benchmark::State& state) {
-    const std::string text = FirstStart::configurationText();
     for (auto _ : state) {
+        const std::string text = FirstStart::configurationText();
         qxzorb::QXPoolManager::sharedPoolManager()->push();
         qxzorb::QXDictionary* configuration =
             qxzorb::QXDictionary::createWithContentsOfFile(text.data(), text.size());
@@ -118,7 +117,7 @@ void BM_BuildModel(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_BuildModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildModel)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
 // What the pet scene's header asks of the model once a second: every need bar (its percentage,
 // and the critical ratio a moved bar is checked against), the debug value of a bar, the idle
@@ -165,63 +164,11 @@ void BM_HeaderRefresh(benchmark::State& state) {
     KZS::SystemTime::set(kStart);
     state.counters["needs"] = static_cast<double>(needs.size());
 }
-BENCHMARK(BM_HeaderRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeaderRefresh)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
-struct Target {
-    const char* benchmark;
-    const char* what;
-    double limitSeconds;
-};
-const Target kTargets[] = {
-    {"BM_BuildModel", "model build (configuration text parsed and built)", 5e-3},
+const TargetReporter::Target kTargets[] = {
+    {"BM_BuildModel", "model build (configuration text parsed and built)", 0.5e-3},
     {"BM_HeaderRefresh", "header refresh (the model queries of its once-a-second update)", 20e-6},
-};
-
-// Keeps the real time per iteration of every run, to state the median against its target.
-class TargetReporter : public benchmark::ConsoleReporter {
-public:
-    TargetReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            m_seconds[run.run_name.function_name].push_back(run.GetAdjustedRealTime() /
-                                                            benchmark::GetTimeUnitMultiplier(run.time_unit));
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // False when a measured target is missed.
-    bool printTargets() {
-        bool allMet = true;
-        for (const Target& target : kTargets) {
-            auto found = m_seconds.find(target.benchmark);
-            if (found == m_seconds.end()) continue;
-            const double measured = median(found->second);
-            const bool met = measured < target.limitSeconds;
-            allMet = allMet && met;
-            std::printf("%s: %s, target under %s: %s\n", target.what, shown(measured).c_str(),
-                        shown(target.limitSeconds).c_str(), met ? "met" : "MISSED");
-        }
-        return allMet;
-    }
-
-private:
-    static double median(std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    }
-
-    static std::string shown(double seconds) {
-        char text[32];
-        if (seconds >= 1e-3)
-            std::snprintf(text, sizeof text, "%.3f ms", seconds * 1e3);
-        else
-            std::snprintf(text, sizeof text, "%.3f us", seconds * 1e6);
-        return text;
-    }
-
-    std::map<std::string, std::vector<double>> m_seconds;
 };
 
 }  // namespace
@@ -234,7 +181,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the sample game data does not load\n");
         return 1;
     }
-    TargetReporter reporter;
+    TargetReporter reporter(kTargets);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const bool met = reporter.printTargets();
     benchmark::Shutdown();

@@ -1,6 +1,8 @@
 // One director step of the Ondi scene in the kitchen, in the host's own process (the game
-// library booted from Java as on the device): idle, and while a finger drags the bottle.
-// The target is under 1 ms a frame.
+// library booted from Java as on the device): idle, and while a finger drags the bottle. A
+// step is a whole frame of the main thread: timers, actions, the scene's visit with its draw
+// calls to the renderer (no pixels) and the pool. The target is under 1 ms a frame, the
+// median CPU time of seven repetitions.
 //
 //   build/bench/ondi_scene_bench
 //
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TargetReporter.h"
 #include "code/pebblimoor/GameCharacter.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
@@ -89,7 +92,7 @@ bool enterKitchen() {
 void BM_OndiStepIdle(benchmark::State& state) {
     for (auto _ : state) frame();
 }
-BENCHMARK(BM_OndiStepIdle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OndiStepIdle)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
 // The bottle held and moved to and fro above the table, away from the pet's mouth.
 void BM_OndiStepDragging(benchmark::State& state) {
@@ -109,14 +112,21 @@ void BM_OndiStepDragging(benchmark::State& state) {
     frames(30);
     if (!moved) state.SkipWithError("the bottle did not follow the finger");
 }
-BENCHMARK(BM_OndiStepDragging)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OndiStepDragging)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+
+const TargetReporter::Target kTargets[] = {
+    {"BM_OndiStepIdle", "a frame of the kitchen, idle", 1e-3},
+    {"BM_OndiStepDragging", "a frame of the kitchen, the bottle dragged", 1e-3},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (!enterKitchen()) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    TargetReporter reporter(kTargets);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const bool met = reporter.printTargets();
     benchmark::Shutdown();
-    return 0;
+    return met ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "engine/base/GLView.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Scheduler.h"
+#include "engine/nodes/Renderer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/TransitionScene.h"
 #include "engine/textures/SpriteFrameCache.h"
@@ -31,7 +32,8 @@ Director::Director()
     : m_scheduler(std::make_unique<Scheduler>()),
       m_actionManager(std::make_unique<ActionManager>()),
       m_eventDispatcher(std::make_unique<EventDispatcher>()),
-      m_textureCache(std::make_unique<TextureCache>()) {}
+      m_textureCache(std::make_unique<TextureCache>()),
+      m_renderer(std::make_unique<Renderer>()) {}
 
 void Director::setOpenGLView(GLView* view) {
     if (view) view->retain();
@@ -132,6 +134,7 @@ void Director::step(float dt) {
         m_actionManager->update(dt);
     }
     applyNextScene();
+    if (m_view && m_runningScene) m_renderer->render(*m_runningScene, m_contentScaleFactor);
     ++m_totalFrames;
     AutoreleasePool::instance().drain();
 }
@@ -184,6 +187,7 @@ Scheduler* Director::getScheduler() const { return m_scheduler.get(); }
 ActionManager* Director::getActionManager() const { return m_actionManager.get(); }
 EventDispatcher* Director::getEventDispatcher() const { return m_eventDispatcher.get(); }
 TextureCache* Director::getTextureCache() const { return m_textureCache.get(); }
+Renderer* Director::getRenderer() const { return m_renderer.get(); }
 
 void Director::setNextScene(Scene* scene, bool cleanupRunning) {
     scene->retain();

@@ -11,15 +11,17 @@ namespace engine {
 class ActionManager;
 class EventDispatcher;
 class GLView;
+class Renderer;
 class Scene;
 class Scheduler;
 class TextureCache;
 
 // The one director of the engine thread: the view and its sizes, the scene stack, and
-// the frame step that drives timers, actions and the autorelease pool.
+// the frame step that drives timers, actions, the drawing and the autorelease pool.
 //
 // A step runs, in order: the functions queued for the engine thread, the scheduler, the
-// actions, a pending scene change, and the autorelease pool's drain. runWithScene enters
+// actions, a pending scene change, the running scene's visit into the renderer (with a
+// view), and the autorelease pool's drain. runWithScene enters
 // its scene at once; replaceScene, pushScene and popScene take effect in the next step.
 class Director {
 public:
@@ -84,6 +86,7 @@ public:
     ActionManager* getActionManager() const;
     EventDispatcher* getEventDispatcher() const;
     TextureCache* getTextureCache() const;
+    Renderer* getRenderer() const;
 
 private:
     Director();
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<ActionManager> m_actionManager;
     std::unique_ptr<EventDispatcher> m_eventDispatcher;
     std::unique_ptr<TextureCache> m_textureCache;
+    std::unique_ptr<Renderer> m_renderer;
 
     GLView* m_view = nullptr;
     float m_contentScaleFactor = 1;

@@ -1,6 +1,6 @@
 #include "engine/nodes/LayerColor.h"
 
-#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/DrawTarget.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     return true;
 }
 
-void LayerColor::draw(RenderTexture& target) {
+void LayerColor::draw(DrawTarget& target) {
     target.fillRect(getContentSize(), getDisplayedColor(), getDisplayedOpacity(), BlendFunc());
 }
 

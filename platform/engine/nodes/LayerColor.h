@@ -14,7 +14,7 @@ public:
     bool initWithColor(const Color4B& color);
     bool initWithColor(const Color4B& color, float width, float height);
     // Fills the content size with the displayed colour and opacity.
-    void draw(RenderTexture& target) override;
+    void draw(DrawTarget& target) override;
 };
 
 }  // namespace engine

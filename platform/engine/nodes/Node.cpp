@@ -5,7 +5,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
-#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/DrawTarget.h"
 #include "engine/nodes/Scene.h"
 #include "engine/touch/EventDispatcher.h"
 #include "engine/touch/Touch.h"
@@ -219,7 +219,7 @@ bool Node::isRunning() const { return m_running; }
 
 void Node::visit() {
     if (!m_visible) return;
-    RenderTexture* target = RenderTexture::getActive();
+    DrawTarget* target = DrawTarget::getActive();
     if (!target) return;
     target->recordVisit();
     target->pushTransform(getNodeToParentTransform());
@@ -235,7 +235,7 @@ void Node::visit() {
     target->popTransform();
 }
 
-void Node::draw(RenderTexture&) {}
+void Node::draw(DrawTarget&) {}
 
 AffineTransform Node::getNodeToParentTransform() const {
     Vec2 anchor = getAnchorPointInPoints();

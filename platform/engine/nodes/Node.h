@@ -18,7 +18,7 @@ namespace engine {
 class Action;
 class ActionManager;
 class EventDispatcher;
-class RenderTexture;
+class DrawTarget;
 class Scene;
 class Touch;
 
@@ -114,7 +114,7 @@ public:
     virtual void visit();
     // Draws the node alone into the target, with the target's current transform; a plain
     // node draws nothing.
-    virtual void draw(RenderTexture& target);
+    virtual void draw(DrawTarget& target);
 
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const;

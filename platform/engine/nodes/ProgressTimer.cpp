@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "engine/geometry/AffineTransform.h"
-#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/DrawTarget.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/textures/Image.h"
 #include "engine/textures/Texture2D.h"
 
 namespace engine {
@@ -49,11 +48,10 @@ bool ProgressTimer::isReverseDirection() const { return m_reverse; }
 
 // The bar's part of the sprite, as fractions of its size from the lower left: the full extent
 // across the axes that do not change, the shown share around the midpoint along those that do.
-void ProgressTimer::draw(RenderTexture& target) {
+void ProgressTimer::draw(DrawTarget& target) {
     Texture2D* texture = m_sprite ? m_sprite->getTexture() : nullptr;
-    const Image* pixels = texture ? texture->getImage() : nullptr;
     const Size points = texture ? texture->getContentSize() : Size();
-    if (m_type != Type::BAR || !pixels || points.width <= 0 || points.height <= 0) return;
+    if (m_type != Type::BAR || !texture || points.width <= 0 || points.height <= 0) return;
     const float shown = m_percentage / 100.0f;
     const Vec2 share(1 - m_barChangeRate.x + shown * m_barChangeRate.x,
                      1 - m_barChangeRate.y + shown * m_barChangeRate.y);
@@ -69,8 +67,8 @@ void ProgressTimer::draw(RenderTexture& target) {
                     share.x * rect.size.width * toPixelsX, share.y * rect.size.height * toPixelsY);
     target.pushTransform(AffineTransformTranslate(AffineTransform::IDENTITY, low.x * getContentSize().width,
                                                   low.y * getContentSize().height));
-    target.drawImage(*pixels, part, area, false, false, m_sprite->getDisplayedColor(),
-                     m_sprite->getDisplayedOpacity(), m_sprite->getBlendFunc());
+    target.drawTexture(*texture, part, area, false, false, m_sprite->getDisplayedColor(),
+                       m_sprite->getDisplayedOpacity(), m_sprite->getBlendFunc());
     target.popTransform();
 }
 

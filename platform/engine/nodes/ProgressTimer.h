@@ -32,7 +32,7 @@ public:
     bool isReverseDirection() const;
 
     // A bar draws the shown part of its sprite's image; a radial sweep is not drawn.
-    void draw(RenderTexture& target) override;
+    void draw(DrawTarget& target) override;
 
 private:
     Sprite* m_sprite = nullptr;

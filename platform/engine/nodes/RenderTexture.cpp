@@ -11,7 +11,6 @@
 namespace engine {
 
 namespace {
-RenderTexture* active = nullptr;
 
 Canvas::Color premultiplied(const Color4B& texel, const Color3B& tint, float opacity) {
     float alpha = texel.a / 255.0f * opacity;
@@ -25,7 +24,7 @@ RenderTexture* RenderTexture::create(int width, int height) {
     return width > 0 && height > 0 ? createAutoreleased<RenderTexture>(width, height) : nullptr;
 }
 
-RenderTexture* RenderTexture::getActive() { return active; }
+RenderTexture* RenderTexture::getActive() { return dynamic_cast<RenderTexture*>(DrawTarget::getActive()); }
 
 RenderTexture::RenderTexture(int width, int height)
     : m_width(width), m_height(height), m_canvas(std::make_unique<Canvas>(width, height)) {
@@ -45,11 +44,8 @@ RenderTexture::~RenderTexture() {
 void RenderTexture::begin() {
     if (m_drawing) return;
     m_drawing = true;
-    m_visitCount = 0;
     float scale = Director::getInstance()->getContentScaleFactor();
-    m_transforms.assign(1, AffineTransformMake(scale, 0, 0, scale, 0, 0));
-    m_previousActive = active;
-    active = this;
+    activate(AffineTransformMake(scale, 0, 0, scale, 0, 0));
 }
 
 void RenderTexture::beginWithClear(float red, float green, float blue, float alpha) {
@@ -64,9 +60,7 @@ void RenderTexture::clear(float red, float green, float blue, float alpha) {
 void RenderTexture::end() {
     if (!m_drawing) return;
     m_drawing = false;
-    if (active == this) active = m_previousActive;
-    m_previousActive = nullptr;
-    m_transforms.clear();
+    deactivate();
     Image* drawn = newImage(false);
     m_sprite->getTexture()->updateImage(drawn);
     drawn->release();
@@ -74,23 +68,13 @@ void RenderTexture::end() {
 
 bool RenderTexture::isDrawing() const { return m_drawing; }
 
-void RenderTexture::recordVisit() { ++m_visitCount; }
-
-std::size_t RenderTexture::getVisitCount() const { return m_visitCount; }
-
-void RenderTexture::pushTransform(const AffineTransform& nodeToParent) {
-    AffineTransform parent = m_transforms.empty() ? AffineTransform::IDENTITY : m_transforms.back();
-    m_transforms.push_back(AffineTransformConcat(nodeToParent, parent));
-}
-
-void RenderTexture::popTransform() {
-    if (m_transforms.size() > 1) m_transforms.pop_back();
-}
-
-void RenderTexture::drawImage(const Image& image, const Rect& pixelRect, const Size& size, bool flippedX,
-                              bool flippedY, const Color3B& color, std::uint8_t opacity,
-                              const BlendFunc& blend) {
-    if (m_transforms.empty()) return;
+void RenderTexture::drawTexture(const Texture2D& texture, const Rect& pixelRect, const Size& size,
+                                bool flippedX, bool flippedY, const Color3B& color, std::uint8_t opacity,
+                                const BlendFunc& blend) {
+    const AffineTransform* transform = currentTransform();
+    const Image* pixels = texture.getImage();
+    if (!transform || !pixels) return;
+    const Image& image = *pixels;
     float fade = opacity / 255.0f;
     // Area points to texels: the rectangle spans the area; its first row shows at the top.
     float texelsPerPointX = pixelRect.size.width / size.width;
@@ -103,15 +87,16 @@ void RenderTexture::drawImage(const Image& image, const Rect& pixelRect, const S
         out = premultiplied(image.getPixel(column, row), color, fade);
         return true;
     };
-    m_canvas->paint(m_transforms.back(), size, source, blend);
+    m_canvas->paint(*transform, size, source, blend);
 }
 
 void RenderTexture::fillRect(const Size& size, const Color3B& color, std::uint8_t opacity,
                              const BlendFunc& blend) {
-    if (m_transforms.empty()) return;
+    const AffineTransform* transform = currentTransform();
+    if (!transform) return;
     Canvas::Color fill = premultiplied(Color4B{255, 255, 255, 255}, color, opacity / 255.0f);
     m_canvas->paint(
-        m_transforms.back(), size,
+        *transform, size,
         [&fill](float, float, Canvas::Color& out) {
             out = fill;
             return true;

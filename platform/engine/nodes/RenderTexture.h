@@ -7,6 +7,7 @@
 #include "engine/base/BlendFunc.h"
 #include "engine/base/Color3B.h"
 #include "engine/geometry/AffineTransform.h"
+#include "engine/nodes/DrawTarget.h"
 #include "engine/nodes/Node.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class Sprite;
 // it (sprites and colour layers; other nodes only count), each from its own position as
 // if the target were its parent, with its children. Its sprite shows what was drawn by
 // the last end; its images and saved files show what is drawn so far.
-class RenderTexture : public Node {
+class RenderTexture : public Node, public DrawTarget {
 public:
     // Null for a size below one pixel.
     static RenderTexture* create(int width, int height);
@@ -34,17 +35,12 @@ public:
     void clear(float red, float green, float blue, float alpha);
     void end();
     bool isDrawing() const;
-    void recordVisit();
-    std::size_t getVisitCount() const;
 
-    // The drawing state of visits: a node's transform applies to itself and its children.
-    void pushTransform(const AffineTransform& nodeToParent);
-    void popTransform();
-    // A texture rectangle (in texture pixels) shown over an area of the given size (points)
-    // at the current transform, tinted and faded, blended with the given factors.
-    void drawImage(const Image& image, const Rect& pixelRect, const Size& size, bool flippedX, bool flippedY,
-                   const Color3B& color, std::uint8_t opacity, const BlendFunc& blend);
-    void fillRect(const Size& size, const Color3B& color, std::uint8_t opacity, const BlendFunc& blend);
+    void drawTexture(const Texture2D& texture, const Rect& pixelRect, const Size& size, bool flippedX,
+                     bool flippedY, const Color3B& color, std::uint8_t opacity,
+                     const BlendFunc& blend) override;
+    void fillRect(const Size& size, const Color3B& color, std::uint8_t opacity,
+                  const BlendFunc& blend) override;
 
     // Shows the target's texture.
     Sprite* getSprite() const;
@@ -61,10 +57,7 @@ private:
     int m_height;
     Sprite* m_sprite = nullptr;
     std::unique_ptr<Canvas> m_canvas;
-    std::vector<AffineTransform> m_transforms;
-    RenderTexture* m_previousActive = nullptr;
     bool m_drawing = false;
-    std::size_t m_visitCount = 0;
     std::vector<std::string> m_savedFiles;
 };
 

@@ -1,8 +1,7 @@
 #include "engine/nodes/Sprite.h"
 
 #include "engine/base/Director.h"
-#include "engine/nodes/RenderTexture.h"
-#include "engine/textures/Image.h"
+#include "engine/nodes/DrawTarget.h"
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
@@ -123,16 +122,15 @@ bool Sprite::isFlippedY() const { return m_flippedY; }
 void Sprite::setBlendFunc(const BlendFunc& blendFunc) { m_blendFunc = blendFunc; }
 const BlendFunc& Sprite::getBlendFunc() const { return m_blendFunc; }
 
-void Sprite::draw(RenderTexture& target) {
-    const Image* pixels = m_texture ? m_texture->getImage() : nullptr;
+void Sprite::draw(DrawTarget& target) {
     Size points = m_texture ? m_texture->getContentSize() : Size();
-    if (!pixels || points.width <= 0 || points.height <= 0) return;
+    if (points.width <= 0 || points.height <= 0) return;
     float toPixelsX = m_texture->getPixelsWide() / points.width;
     float toPixelsY = m_texture->getPixelsHigh() / points.height;
     Rect pixelRect(m_rect.origin.x * toPixelsX, m_rect.origin.y * toPixelsY, m_rect.size.width * toPixelsX,
                    m_rect.size.height * toPixelsY);
-    target.drawImage(*pixels, pixelRect, m_rect.size, m_flippedX, m_flippedY, getDisplayedColor(),
-                     getDisplayedOpacity(), m_blendFunc);
+    target.drawTexture(*m_texture, pixelRect, m_rect.size, m_flippedX, m_flippedY, getDisplayedColor(),
+                       getDisplayedOpacity(), m_blendFunc);
 }
 
 }  // namespace engine

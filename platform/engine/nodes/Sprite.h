@@ -52,7 +52,7 @@ public:
     void setBlendFunc(const BlendFunc& blendFunc);
     const BlendFunc& getBlendFunc() const;
     // Shows the texture rectangle over the content size, in the displayed colour and opacity.
-    void draw(RenderTexture& target) override;
+    void draw(DrawTarget& target) override;
 
 private:
     Texture2D* m_texture = nullptr;

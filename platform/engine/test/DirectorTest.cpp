@@ -6,10 +6,13 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Scheduler.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Renderer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/Image.h"
+#include "engine/textures/Texture2D.h"
 #include "kzs/testing/PixelFolders.h"
 
 using namespace engine;
@@ -110,6 +113,34 @@ TEST_F(DirectorTest, EndExitsTheScenesAndResetForgetsEverything) {
     director()->reset();
     EXPECT_EQ(director()->getOpenGLView(), nullptr);
     EXPECT_TRUE(AudioEngine::getInstance()->getRequests().empty());
+}
+
+// The frame's visit reaches the renderer through the transforms of the visible nodes; pixels
+// are left to render textures.
+TEST_F(DirectorTest, EachStepWithAViewDrawsTheRunningSceneIntoTheRenderer) {
+    Scene* scene = runScene();
+    Node* parent = Node::create();
+    parent->setPosition(100, 50);
+    auto* texture = new Texture2D(std::string(), 4, 4);
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    texture->release();
+    parent->addChild(sprite);
+    parent->addChild(LayerColor::create(Color4B{0, 0, 255, 255}, 8, 8));
+    Node* hidden = Node::create();
+    hidden->setVisible(false);
+    hidden->addChild(LayerColor::create(Color4B{255, 0, 0, 255}, 8, 8));
+    scene->addChild(parent);
+    scene->addChild(hidden);
+    steps(1);
+    const Renderer* renderer = director()->getRenderer();
+    EXPECT_EQ(renderer->getDrawCallCount(), 2u) << "the sprite and the visible layer";
+    EXPECT_EQ(renderer->getVisitCount(), 4u) << "the scene, the parent and its two children";
+    EXPECT_EQ(DrawTarget::getActive(), nullptr);
+
+    director()->setOpenGLView(nullptr);
+    parent->removeFromParent();
+    steps(1);
+    EXPECT_EQ(renderer->getDrawCallCount(), 2u) << "no view, no frame drawn";
 }
 
 TEST_F(DirectorTest, ARenderTextureCountsWhatIsVisitedIntoItAndImagesShowItsClearColour) {
