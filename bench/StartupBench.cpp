@@ -1,19 +1,23 @@
 // Start-up to the cover page, headless, in the host's own process: the JVM start (with the
 // game library loaded from Java) is reported apart from the time from the renderer entry to
-// the first frame that shows the cover page. A process starts once, so run it a few times:
+// the first frame that shows the cover page. A process starts once, so each run is a new
+// one; the 90th percentile of the runs is stated against the target, under 50 ms:
 //
-//   build/bench/startup_bench [runs]     (each run is a new process; default 5)
+//   build/bench/startup_bench [runs]     (default 20)
 //
 // The documents folder is made under TMPDIR: the start step's durable saves (flushed to the
 // disk) weigh with the disk it is on.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
@@ -66,23 +70,54 @@ int measure() {
     return 0;
 }
 
+// One start-up in a new process: its line, echoed, and its time to the cover page; false when
+// it failed.
+bool runOne(const char* self, double& coverTime) {
+    std::fflush(stdout);
+    int out[2];
+    if (pipe(out) != 0) return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execl("/proc/self/exe", self, "--one", static_cast<char*>(nullptr));
+        std::_Exit(1);
+    }
+    close(out[1]);
+    std::string line;
+    char buffer[256];
+    for (ssize_t read; (read = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        line.append(buffer, static_cast<std::size_t>(read));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::printf("%s", line.c_str());
+    double jvmTime = 0;
+    int frames = 0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+           std::sscanf(line.c_str(), "jvm %lf cover %lf frames %d", &jvmTime, &coverTime, &frames) == 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--one") return measure();
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
-    std::printf("start-up to the cover page, %d processes (ms; the target is under 100 to the cover page)\n",
-                runs);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    std::printf("start-up to the cover page, %d processes (ms)\n", runs);
+    std::vector<double> coverTimes;
     for (int run = 0; run < runs; ++run) {
-        std::fflush(stdout);
-        const pid_t child = fork();
-        if (child == 0) {
-            execl("/proc/self/exe", argv[0], "--one", static_cast<char*>(nullptr));
-            std::_Exit(1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+        double coverTime = 0;
+        if (!runOne(argv[0], coverTime)) return 1;
+        coverTimes.push_back(coverTime);
     }
-    return 0;
+    std::sort(coverTimes.begin(), coverTimes.end());
+    const auto percentile = [&](double share) {
+        return coverTimes[static_cast<std::size_t>(std::ceil(share * static_cast<double>(runs))) - 1];
+    };
+    const bool met = percentile(0.9) < 50;
+    std::printf(
+        "renderer entry to the cover page: median %.1f ms, 90th percentile %.1f ms, target under 50: %s\n",
+        percentile(0.5), percentile(0.9), met ? "met" : "MISSED");
+    return met ? 0 : 1;
 }

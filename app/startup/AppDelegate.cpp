@@ -12,6 +12,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Scene.h"
 #include "kzs/CMService.h"
+#include "kzs/HeldSaves.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/SystemTime.h"
 #include "kzs/UserDataService.h"
@@ -53,6 +54,7 @@ AppDelegate::AppDelegate() {
 }
 
 AppDelegate::~AppDelegate() {
+    KZS::HeldSaves::letGo();
     scheduler()->unscheduleAllForTarget(this);
     if (s_instance == this) s_instance = nullptr;
 }
@@ -62,6 +64,8 @@ AppDelegate* AppDelegate::instance() { return s_instance; }
 bool AppDelegate::isInstanceInitialised() const { return true; }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    // The saves of the start wait for the step after the first frame (see start).
+    KZS::HeldSaves::hold();
     StartupServices::markAppStart();
     qxLog(3, "QX", "AppDelegate::applicationDidFinishLaunching -->");
     std::printf("SDK BUILD %s %s\n", __DATE__, __TIME__);
@@ -119,6 +123,8 @@ void AppDelegate::start(float) {
     }
     m_restart = false;
     scheduler()->unschedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::start), this);
+    // This step draws the first scene; the next one begins with the saves held since launch.
+    scheduler()->performFunctionInEngineThread(&KZS::HeldSaves::letGo);
 }
 
 bool AppDelegate::startContent() {

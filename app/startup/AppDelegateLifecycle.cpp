@@ -5,6 +5,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "kzs/GameDataManager.h"
+#include "kzs/HeldSaves.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/SystemTime.h"
 #include "kzs/UserDataService.h"
@@ -18,6 +19,8 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 
 void AppDelegate::applicationDidEnterBackground() {
     qxLog(3, "QX", "AppDelegate::applicationDidEnterBackground -->");
+    // Nothing waits on the first frame any more once the game can be killed in the background.
+    KZS::HeldSaves::letGo();
     grabFocus(true, true);
     const std::string now = std::to_string(static_cast<long long>(KZS::SystemTime::secondsSinceEpoch()));
     KZS::UserDataService::instance()->put("backgroundTime", now);
@@ -41,6 +44,7 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 void AppDelegate::applicationWillTerminate() {
+    KZS::HeldSaves::letGo();
     // Going to the background already counted the play time; the model hears of it once.
     if (m_inBackground) return;
     m_inBackground = true;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "kzs/HeldSaves.h"
 #include "kzs/diagnostics/Log.h"
 #include "qxzorb/PropertyListReader.h"
 #include "qxzorb/PropertyListWriter.h"
@@ -72,6 +73,7 @@ void PlistFileStore::setPath(const std::string& path) {
 const std::string& PlistFileStore::path() const { return m_path; }
 
 void PlistFileStore::load(const std::function<void(const qxzorb::QXDictionary&)>& take) {
+    HeldSaves::makeFor(m_path);
     qxzorb::QXPoolManager::sharedPoolManager()->push();
     const qxzorb::QXDictionary* root = nullptr;
     m_unread = false;
@@ -128,19 +130,24 @@ bool PlistFileStore::save(const qxzorb::QXDictionary& root) {
         qxLog(6, "KZS", "Not saving %s: the values cannot be written as a property list", m_path.c_str());
         return false;
     }
-    const std::string temporary = m_path + ".tmp";
+    if (HeldSaves::keep(m_path, [path = m_path, text] { replace(path, text); })) return true;
+    return replace(m_path, text);
+}
+
+bool PlistFileStore::replace(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".tmp";
     if (!writeTemporary(temporary, text)) return false;
     if (!goOn(SaveStep::Flushed)) return false;
-    if (std::rename(temporary.c_str(), m_path.c_str()) != 0) {
-        qxLog(6, "KZS", "Could not replace %s: %s", m_path.c_str(), std::strerror(errno));
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        qxLog(6, "KZS", "Could not replace %s: %s", path.c_str(), std::strerror(errno));
         std::remove(temporary.c_str());
         return false;
     }
-    syncFolderOf(m_path);
+    syncFolderOf(path);
     return true;
 }
 
-bool PlistFileStore::writeTemporary(const std::string& temporary, const std::string& text) const {
+bool PlistFileStore::writeTemporary(const std::string& temporary, const std::string& text) {
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         qxLog(6, "KZS", "Could not create %s: %s", temporary.c_str(), std::strerror(errno));

@@ -30,7 +30,8 @@ public:
     // Hands `take` the stored dictionary, an empty one when there is no readable file.
     void load(const std::function<void(const qxzorb::QXDictionary&)>& take);
     // False, with the error logged, when the file could not be replaced, when the last load
-    // could not read it, or when the values cannot be written as a readable document.
+    // could not read it, or when the values cannot be written as a readable document. While
+    // saves are held (HeldSaves) the file is replaced later, and a failure then is logged.
     bool save(const qxzorb::QXDictionary& root);
 
     // Applies to every store of the process; an empty function removes it.
@@ -38,7 +39,8 @@ public:
 
 private:
     void keepCorruptFileAside() const;
-    bool writeTemporary(const std::string& temporary, const std::string& text) const;
+    static bool replace(const std::string& path, const std::string& text);
+    static bool writeTemporary(const std::string& temporary, const std::string& text);
 
     std::string m_path;
     bool m_unread = false;  // the file is there but the last load could not read it
