@@ -167,7 +167,7 @@ void BM_HeaderRefresh(benchmark::State& state) {
 BENCHMARK(BM_HeaderRefresh)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
 const TargetReporter::Target kTargets[] = {
-    {"BM_BuildModel", "model build (configuration text parsed and built)", 0.5e-3},
+    {"BM_BuildModel", "model build (configuration text read, parsed and built)", 0.5e-3},
     {"BM_HeaderRefresh", "header refresh (the model queries of its once-a-second update)", 20e-6},
 };
 

@@ -21,6 +21,7 @@
 #include "code/pebblimoor/GameCharacter.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
+#include "engine/nodes/Renderer.h"
 #include "engine/nodes/Scene.h"
 #include "host/HostJvm.h"
 #include "host/HostRunner.h"
@@ -89,8 +90,16 @@ bool enterKitchen() {
     return true;
 }
 
+// What the last frame drew, so that the figure is seen to cover the scene.
+void countDrawing(benchmark::State& state) {
+    const engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
+    state.counters["draw calls"] = static_cast<double>(renderer->getDrawCallCount());
+    state.counters["nodes visited"] = static_cast<double>(renderer->getVisitCount());
+}
+
 void BM_OndiStepIdle(benchmark::State& state) {
     for (auto _ : state) frame();
+    countDrawing(state);
 }
 BENCHMARK(BM_OndiStepIdle)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
@@ -107,6 +116,7 @@ void BM_OndiStepDragging(benchmark::State& state) {
         touch(1, x + 60 * std::sin(0.2f * static_cast<float>(++count)), y + 20);
         frame();
     }
+    countDrawing(state);
     const bool moved = bottle->getPosition() != start;
     touch(2, x, y + 20);
     frames(30);

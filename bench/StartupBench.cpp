@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// CPU time of the thread that starts the game: what the start costs, apart from the machine's load.
+double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -56,6 +64,7 @@ int measure() {
     if (!jvm.start(ONDI_SAMPLE_ASSETS, error)) return std::fprintf(stderr, "%s\n", error.c_str()), 1;
     const double jvmTime = millisecondsSince(jvmStart);
     const Clock::time_point entry = Clock::now();
+    const double entryCpu = threadCpuMilliseconds();
     if (!jvm.createSurface(HostRunner::SCREEN_WIDTH, HostRunner::SCREEN_HEIGHT, error)) return 1;
 
     int frames = 0;
@@ -64,15 +73,21 @@ int measure() {
         ++frames;
     }
     const double coverTime = millisecondsSince(entry);
+    const double coverCpu = threadCpuMilliseconds() - entryCpu;
     std::filesystem::remove_all(documents);
     if (!coverShown()) return std::fprintf(stderr, "no cover page after %d frames\n", frames), 1;
-    std::printf("jvm %.1f cover %.1f frames %d\n", jvmTime, coverTime, frames);
+    std::printf("jvm %.1f cover %.1f cpu %.1f frames %d\n", jvmTime, coverTime, coverCpu, frames);
     return 0;
+}
+
+double percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1];
 }
 
 // One start-up in a new process: its line, echoed, and its time to the cover page; false when
 // it failed.
-bool runOne(const char* self, double& coverTime) {
+bool runOne(const char* self, double& coverTime, double& coverCpu) {
     std::fflush(stdout);
     int out[2];
     if (pipe(out) != 0) return false;
@@ -92,11 +107,15 @@ bool runOne(const char* self, double& coverTime) {
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    std::printf("%s", line.c_str());
+    // The start's own trace lines come first.
+    const std::size_t figures = line.rfind("jvm ");
+    if (figures == std::string::npos) return std::printf("%s", line.c_str()), false;
+    std::printf("%s", line.c_str() + figures);
     double jvmTime = 0;
     int frames = 0;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-           std::sscanf(line.c_str(), "jvm %lf cover %lf frames %d", &jvmTime, &coverTime, &frames) == 3;
+           std::sscanf(line.c_str() + figures, "jvm %lf cover %lf cpu %lf frames %d", &jvmTime, &coverTime,
+                       &coverCpu, &frames) == 4;
 }
 
 }  // namespace
@@ -105,19 +124,20 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--one") return measure();
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     std::printf("start-up to the cover page, %d processes (ms)\n", runs);
-    std::vector<double> coverTimes;
+    std::vector<double> coverTimes, coverCpus;
     for (int run = 0; run < runs; ++run) {
-        double coverTime = 0;
-        if (!runOne(argv[0], coverTime)) return 1;
+        double coverTime = 0, coverCpu = 0;
+        if (!runOne(argv[0], coverTime, coverCpu)) return 1;
         coverTimes.push_back(coverTime);
+        coverCpus.push_back(coverCpu);
     }
-    std::sort(coverTimes.begin(), coverTimes.end());
-    const auto percentile = [&](double share) {
-        return coverTimes[static_cast<std::size_t>(std::ceil(share * static_cast<double>(runs))) - 1];
-    };
-    const bool met = percentile(0.9) < 50;
+    // Wall time holds the target; the start thread's CPU time shows what the machine's load added.
+    const double wall90 = percentile(coverTimes, 0.9), cpu90 = percentile(coverCpus, 0.9);
+    const bool met = wall90 < 50;
     std::printf(
         "renderer entry to the cover page: median %.1f ms, 90th percentile %.1f ms, target under 50: %s\n",
-        percentile(0.5), percentile(0.9), met ? "met" : "MISSED");
+        percentile(coverTimes, 0.5), wall90, met ? "met" : "MISSED");
+    std::printf("the start thread's CPU time: median %.1f ms, 90th percentile %.1f ms\n",
+                percentile(coverCpus, 0.5), cpu90);
     return met ? 0 : 1;
 }
