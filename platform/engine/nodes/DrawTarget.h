@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Image;
 class Texture2D;
 
 // What a visit draws into while the target is active: nodes push their transforms, which
@@ -32,6 +33,10 @@ public:
     virtual void drawTexture(const Texture2D& texture, const Rect& pixelRect, const Size& size, bool flippedX,
                              bool flippedY, const Color3B& color, std::uint8_t opacity,
                              const BlendFunc& blend) = 0;
+    // The same for pixels made for this drawing alone.
+    virtual void drawImage(const Image& image, const Rect& pixelRect, const Size& size, bool flippedX,
+                           bool flippedY, const Color3B& color, std::uint8_t opacity,
+                           const BlendFunc& blend) = 0;
     virtual void fillRect(const Size& size, const Color3B& color, std::uint8_t opacity,
                           const BlendFunc& blend) = 0;
 

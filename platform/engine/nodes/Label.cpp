@@ -7,7 +7,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
-#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/DrawTarget.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/TextRasterizer.h"
 
@@ -97,7 +97,7 @@ void Label::setVerticalAlignment(TextVAlignment alignment) { m_vAlignment = alig
 TextVAlignment Label::getVerticalAlignment() const { return m_vAlignment; }
 
 // Rasterized at the target's pixel density, then placed in the content size by the alignments.
-void Label::draw(RenderTexture& target) {
+void Label::draw(DrawTarget& target) {
     const float scale = Director::getInstance()->getContentScaleFactor();
     const float wrapWidth = m_dimensions.width > 0 ? m_dimensions.width : m_width;
     Image* text = TextRasterizer::newImage(m_text, m_fontSize * scale, wrapWidth * scale);

@@ -41,7 +41,7 @@ public:
     TextHAlignment getHorizontalAlignment() const;
     void setVerticalAlignment(TextVAlignment alignment);
     TextVAlignment getVerticalAlignment() const;
-    void draw(RenderTexture& target) override;
+    void draw(DrawTarget& target) override;
 
 private:
     bool initWithBMFont(const std::string& fontFile);

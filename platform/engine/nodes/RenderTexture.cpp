@@ -71,10 +71,15 @@ bool RenderTexture::isDrawing() const { return m_drawing; }
 void RenderTexture::drawTexture(const Texture2D& texture, const Rect& pixelRect, const Size& size,
                                 bool flippedX, bool flippedY, const Color3B& color, std::uint8_t opacity,
                                 const BlendFunc& blend) {
+    if (const Image* pixels = texture.getImage())
+        drawImage(*pixels, pixelRect, size, flippedX, flippedY, color, opacity, blend);
+}
+
+void RenderTexture::drawImage(const Image& image, const Rect& pixelRect, const Size& size, bool flippedX,
+                              bool flippedY, const Color3B& color, std::uint8_t opacity,
+                              const BlendFunc& blend) {
     const AffineTransform* transform = currentTransform();
-    const Image* pixels = texture.getImage();
-    if (!transform || !pixels) return;
-    const Image& image = *pixels;
+    if (!transform) return;
     float fade = opacity / 255.0f;
     // Area points to texels: the rectangle spans the area; its first row shows at the top.
     float texelsPerPointX = pixelRect.size.width / size.width;

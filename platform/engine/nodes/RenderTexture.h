@@ -39,6 +39,8 @@ public:
     void drawTexture(const Texture2D& texture, const Rect& pixelRect, const Size& size, bool flippedX,
                      bool flippedY, const Color3B& color, std::uint8_t opacity,
                      const BlendFunc& blend) override;
+    void drawImage(const Image& image, const Rect& pixelRect, const Size& size, bool flippedX, bool flippedY,
+                   const Color3B& color, std::uint8_t opacity, const BlendFunc& blend) override;
     void fillRect(const Size& size, const Color3B& color, std::uint8_t opacity,
                   const BlendFunc& blend) override;
 

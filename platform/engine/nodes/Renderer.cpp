@@ -18,6 +18,11 @@ void Renderer::drawTexture(const Texture2D&, const Rect&, const Size&, bool, boo
     ++m_drawCalls;
 }
 
+void Renderer::drawImage(const Image&, const Rect&, const Size&, bool, bool, const Color3B&, std::uint8_t,
+                         const BlendFunc&) {
+    ++m_drawCalls;
+}
+
 void Renderer::fillRect(const Size&, const Color3B&, std::uint8_t, const BlendFunc&) { ++m_drawCalls; }
 
 }  // namespace engine
