@@ -122,6 +122,8 @@ bool NuzzlepodViewController::initNewLocation(const std::string& location, bool 
         if (hasAnimation(animation) && isAnimationRunning(animation)) return false;
     }
     setLocationChanging(true);
+    // The coin source belongs to the room being left.
+    m_coinSourceNode = nullptr;
     m_babyWantsHelper.closeBabyWants(0);
     engine::Director::getInstance()->getScheduler()->unschedule(
         static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::enterSleepingMode), this);
@@ -130,6 +132,7 @@ bool NuzzlepodViewController::initNewLocation(const std::string& location, bool 
     m_locationsHelper.changeLocation(location);
     const std::string& previous = m_locationsHelper.getPreviousLocation();
     logLocationChangedAnalytics(previous.empty() ? "coverPage" : previous, location, flag);
+    m_babyWantsHelper.setCurrentWant("none");
     m_seenDressupCategories.clear();
     return true;
 }

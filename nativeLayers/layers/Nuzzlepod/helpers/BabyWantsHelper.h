@@ -27,6 +27,7 @@ public:
     bool isShowing() const { return m_showing; }
     void setShowing(bool showing) { m_showing = showing; }
     const std::string& getCurrentWant() const { return m_currentWant; }
+    void setCurrentWant(const std::string& want) { m_currentWant = want; }
 
 private:
     void scheduleTick();

@@ -154,6 +154,44 @@ TEST_F(NuzzlepodViewControllerInfluencesTest, TappedSceneryWithCoinsGeneratesThe
     scene->onGenerateCoins(data);
 }
 
+// Tapped scenery that pays nothing leaves its node as the coin source; a room move forgets
+// it (the node goes with its room), so the next influence starts at the default departure.
+TEST_F(NuzzlepodViewControllerInfluencesTest, ARoomMoveForgetsTheCoinSourceOfTheRoomLeft) {
+    writePng("icons/coin.png", 40, 40);
+    CareEdition* scene = showCareScene();
+    scene->moveTo("kitchen");
+    auto* coins = static_cast<KZSprite*>(scene->getOutlet("_currencyInfluence"));
+    engine::Node* departure = scene->getOutlet("_influenceDepartureNode");
+    engine::Node* landing = scene->getOutlet("_influenceLendingNode");
+    ASSERT_TRUE(coins && departure && landing);
+    engine::Sprite* picture = engine::Sprite::create("icons/coin.png");
+    coins->setTexture(picture->getTexture());
+    coins->setTextureRect(picture->getTextureRect());
+    KZS::UserDataCloudAdapter::instance()->put("PlaygroundTutorialStatus", "passed", true);
+    KZNode* lamp = KZNode::create();
+    lamp->setProperty("coins", 0);
+    lamp->setPosition(engine::Vec2(987, 654));
+    scene->getView()->addChild(lamp);
+    scene->generateCoinsForTouchedNode(lamp);
+    scene->gotoToLocation("bathroom");
+
+    post("CreateInfluence",
+         {{"influenceId", "1"}, {"influenceeId", "Coins"}, {"influenceValue", "5"}, {"influenceSize", "1"}});
+    InfluenceSprite* sprite = nullptr;
+    for (engine::Node* child : scene->getOutlet("_header")->getChildren()) {
+        if (auto* flying = dynamic_cast<InfluenceSprite*>(child)) sprite = flying;
+    }
+    ASSERT_NE(sprite, nullptr);
+    auto startOf = [landing](engine::Node* node) {
+        return landing->getParent()->convertToNodeSpace(
+            node->getParent()->convertToWorldSpace(node->getPosition()));
+    };
+    const engine::Vec2 expected = startOf(departure);
+    ASSERT_NE(expected.x, startOf(lamp).x);
+    EXPECT_FLOAT_EQ(sprite->getPosition().x, expected.x);
+    EXPECT_FLOAT_EQ(sprite->getPosition().y, expected.y);
+}
+
 // Room tools and dress-up items
 
 TEST_F(NuzzlepodViewControllerInfluencesTest, AWornItemIsCountedAndConsumedOnceAndOnlyBelow95Percent) {

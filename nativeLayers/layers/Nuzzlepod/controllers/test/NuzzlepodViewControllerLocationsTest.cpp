@@ -8,6 +8,7 @@
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/controllers/test/SceneLifeEdition.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
 
 namespace {
@@ -161,6 +162,25 @@ TEST_F(NuzzlepodViewControllerLocationsTest, ATappedNotificationNamesTheRoomAndN
     ON_CALL(model, getCurrentLevel()).WillByDefault(Return(1));
     ON_CALL(model, getLocationRequiredLevel("garden")).WillByDefault(Return(9));
     EXPECT_FALSE(scene->isLocationLocked("garden"));
+}
+
+// The want a move reports is the last bubble's; the room entered starts with none.
+class NuzzlepodViewControllerLocationsWantsTest : public scenetest::LifeSceneTest {};
+
+TEST_F(NuzzlepodViewControllerLocationsWantsTest, AMoveReportsTheLastWantOnceAndTheNextRoomStartsWithNone) {
+    scenetest::LifeEdition* scene = showLifeScene();
+    completePlaygroundTutorial();
+    scene->wantedRoom = "bathroom";
+    KZS::NotificationCenter::sharedNotificationCenter()->post("launchBabyWants", nullptr);
+    Recorder recorder{"logAnalyticsEvent"};
+    scene->gotoToLocation("bedroom");
+    scene->gotoToLocation("kitchen");
+    std::vector<std::string> wants;
+    for (const auto& posted : recorder.posts()) {
+        if (posted.value("eventName") == "Location_Changed")
+            wants.push_back(posted.value("Last_Baby_Wants_Appeared"));
+    }
+    EXPECT_EQ(wants, (std::vector<std::string>{"bathroom", "none"}));
 }
 
 }  // namespace
