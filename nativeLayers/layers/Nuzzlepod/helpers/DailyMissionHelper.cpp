@@ -168,9 +168,8 @@ void DailyMissionHelper::updateIconWithParam(int multiplier, bool awardJustColle
         m_view.postNotification(button + ".updateState", nullptr);
         m_view.postNotification("DailyMissionAwardCollected", nullptr);
         m_iconState = kIconAwardCollected;
-        // The award is one gift; the multiplier only tells whether a video came first.
         if (awardJustCollected)
-            m_view.logBonusCollectedAnalytics(1, "Gift", true, multiplier > 1, "MissionCompleted");
+            m_view.logBonusCollectedAnalytics(multiplier, "Gift", true, multiplier > 1, "MissionCompleted");
     } else if (m_iconState != kIconStart) {
         m_view.postNotification("DailyMissionStartState", nullptr);
         m_iconState = kIconStart;

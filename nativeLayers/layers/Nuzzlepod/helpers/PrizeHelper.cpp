@@ -110,10 +110,8 @@ engine::Dictionary* PrizeHelper::buildAwardItem(const std::string& award) {
         notifications->setObject(
             HelperPosts::dictionary({{"reward", HelperUtils::intToStr(starStatus.reward, "0")}}),
             "Award.reward" + std::to_string(star));
-        if (m_announcedStars.insert(milestone).second) {
-            m_viewController.postNotification("AwardAchieved",
-                                              HelperPosts::dictionary({{"awardName", award + "Achieved"}}));
-        }
+        m_viewController.postNotification("AwardAchieved",
+                                          HelperPosts::dictionary({{"awardName", award + "Achieved"}}));
     }
     engine::Dictionary* item = HelperPosts::dictionary({{"name", award}});
     item->setObject(notifications, "notifications");

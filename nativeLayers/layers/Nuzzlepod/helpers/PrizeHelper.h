@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -52,6 +51,4 @@ private:
     int m_coinsPending = 0;
     NuzzlepodViewControllerInterface& m_viewController;
     GameCharacterInterface& m_model;
-    // The stars whose achievement was announced: once each.
-    std::set<std::string> m_announcedStars;
 };

@@ -99,7 +99,7 @@ TEST_F(DailyMissionHelperTest, TheAwardIsPaidOnceByItsPressNotAgainWhenTheButton
 
     missions["mission3"].counter = 2;
     EXPECT_CALL(model, consumeTool("dailyTasksButton", ConsumeNeedImmediateXpDeferred, 1)).Times(1);
-    EXPECT_CALL(*screen, logBonusCollectedAnalytics(1, "Gift", true, true, "MissionCompleted")).Times(1);
+    EXPECT_CALL(*screen, logBonusCollectedAnalytics(2, "Gift", true, true, "MissionCompleted")).Times(1);
     helper.rewardMissionPressed(nullptr, 2);
     EXPECT_TRUE(awardCollected);
     EXPECT_EQ(helper.getIconState(), DailyMissionHelper::kIconAwardCollected);

@@ -114,7 +114,7 @@ TEST_F(PrizeHelperTest, GiftBoxRewardsAreCutIntoPartsAndARemainder) {
     EXPECT_TRUE(influences.empty()) << "a reward of nothing creates nothing";
 }
 
-TEST_F(PrizeHelperTest, AnAwardItemShowsItsStarsAndUnclaimedRewardsAndAnnouncesEachAchievementOnce) {
+TEST_F(PrizeHelperTest, AnAwardItemShowsItsStarsAndUnclaimedRewardsAndAnnouncesThemOnEveryBuild) {
     setStar("feed", 1, true, true, 0, 0, 100);
     setStar("feed", 2, true, false, 0, 0, 2500);
     setStar("feed", 3, false, false, 40, 100, 5000);
@@ -135,8 +135,7 @@ TEST_F(PrizeHelperTest, AnAwardItemShowsItsStarsAndUnclaimedRewardsAndAnnouncesE
     EXPECT_EQ(recorder.posts()[0].value("awardName"), "feedAchieved");
 
     helper->buildAwardItem("feed");
-    helper->handleAwardItemPressed("feed");
-    EXPECT_EQ(recorder.count("AwardAchieved"), 1u) << "building the item again announces nothing new";
+    EXPECT_EQ(recorder.count("AwardAchieved"), 2u) << "an unclaimed star is announced on every build";
 }
 
 TEST_F(PrizeHelperTest, TheDescriptionDialogShowsTheFirstStarStillToReach) {
