@@ -8,6 +8,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "kzs/MilestoneObject.h"
+#include "kzs/services/S3ServiceWrapper.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
@@ -37,6 +38,7 @@ void NuzzlepodViewController::showAwardsDialog() {
     engine::Dictionary* items = buildAwardItems();
     notify("Awards.dialog");
     notify("Awards.items", items);
+    if (KZS::S3ServiceWrapper::hasNetwork()) notifyStoreIcons();
 }
 
 void NuzzlepodViewController::awardItemPressed(engine::Node* node) {

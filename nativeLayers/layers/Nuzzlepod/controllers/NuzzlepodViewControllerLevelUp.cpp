@@ -15,6 +15,7 @@ const int kTesterExperience = 100000;
 
 void NuzzlepodViewController::launchLevelUpDialog(engine::Array* unlockedItems) {
     m_dailyMissionHelper.init();
+    stopCurrentHelpAnimation();
     if (unlockedItems && unlockedItems->count() > 0) {
         engine::Dictionary* dialog = engine::Dictionary::create();
         setInventoryCcbi(dialog);

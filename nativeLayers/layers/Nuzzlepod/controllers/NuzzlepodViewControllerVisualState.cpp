@@ -2,9 +2,7 @@
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/Director.h"
 #include "engine/nodes/Node.h"
-#include "engine/textures/TextureCache.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZGlow.h"
 #include "kzs/view/KZLayer.h"
@@ -95,7 +93,7 @@ void NuzzlepodViewController::attachCharacterVisualState(bool reloadSpots) {
     const std::string location = getCurrentLocation();
     if (undressingRoom(location)) notify("undressCharacter");
     notify(location + ".visualStateChanged");
-    engine::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    cleanUnusedCache(0);
     if (reloadSpots && location != "bathroom" && location != "clinic" && location != "spa")
         m_model.reloadSpots();
     if (timeForPlaygroundTutorial() && canRunPlaygroundTutorial()) startPlaygroundTutorial();

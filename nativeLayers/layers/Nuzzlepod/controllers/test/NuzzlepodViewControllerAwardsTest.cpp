@@ -7,6 +7,7 @@
 #include "kzs/ScoresInternal.h"
 #include "kzs/SecondResolutionClock.h"
 #include "kzs/services/ConfigurationService.h"
+#include "kzs/services/S3ServiceWrapper.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/test/PetSceneTopicSupport.h"
@@ -84,10 +85,18 @@ TEST_F(NuzzlepodViewControllerAwardsTest, TheAwardsDialogShowsTheEditionsItems) 
     TestEdition* scene = showScene();
     scene->awardItems = engine::Dictionary::create();
     scene->awardItems->setObject(engine::Array::create(), "items");
-    Recorder shown{"Awards.dialog", "Awards.items"};
+    KZS::ConfigurationService::instance()->setString("store", "google");
+    Recorder shown{"Awards.dialog", "Awards.items", "useGoogleIcons"};
     scene->showAwardsDialog();
-    ASSERT_EQ(shown.names(), (std::vector<std::string>{"Awards.dialog", "Awards.items"}));
+    ASSERT_EQ(shown.names(), (std::vector<std::string>{"Awards.dialog", "Awards.items"}))
+        << "no network, no store icons";
     EXPECT_NE(shown.posts()[1].dictionary->objectForKey("items"), nullptr);
+
+    shown.clear();
+    KZS::S3ServiceWrapper::setNetworkAvailable(true);
+    scene->showAwardsDialog();
+    KZS::S3ServiceWrapper::setNetworkAvailable(false);
+    EXPECT_EQ(shown.names(), (std::vector<std::string>{"Awards.dialog", "Awards.items", "useGoogleIcons"}));
 }
 
 TEST_F(NuzzlepodViewControllerAwardsTest, AReachedMilestoneReportsItsLevelAndTellsTheLayout) {

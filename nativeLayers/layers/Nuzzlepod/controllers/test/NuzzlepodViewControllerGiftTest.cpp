@@ -223,7 +223,9 @@ TEST_F(NuzzlepodViewControllerGiftTest, TheDailyBonusPaysAndShowsItsCoinsAndGems
 TEST_F(NuzzlepodViewControllerGiftTest, ALevelUpWithoutNewToolsSaysSoAndOneWithToolsListsThem) {
     TestEdition* scene = showScene();
     Recorder posts{"levelUp.items", "noToolsUnlocked"};
+    scene->runGardenTutorialAnimation("danceMove");
     scene->launchLevelUpDialog(engine::Array::create());
+    EXPECT_FALSE(scene->isAnimationRunning("danceMove")) << "the dialog stops the running help";
     scene->launchLevelUpDialog(nullptr);
     engine::Array* tools = engine::Array::create();
     tools->addObject(engine::String::create("ball"));
