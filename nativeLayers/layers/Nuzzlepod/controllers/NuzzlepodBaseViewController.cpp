@@ -22,14 +22,13 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/kzView/ToolCatalogue.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 
 namespace {
 
 const char* const kDebugMenuFile = "QuenlorDebugMenu.xml";
 const char* const kFirstPlay = "FirstPlay";
 const char* const kTutorialPlayedOnce = "tutorialPlayedOnce";
-
-CCBDynamicProperties* propertiesOf(engine::Node* node) { return dynamic_cast<CCBDynamicProperties*>(node); }
 
 bool isPopupDialog(KZSubLayer* layer) {
     return layer && layer->hasProperty("isPopupDialog") && layer->getBoolProperty("isPopupDialog");

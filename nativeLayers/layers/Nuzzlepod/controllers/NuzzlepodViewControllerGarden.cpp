@@ -9,6 +9,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZProgressBar.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
@@ -19,10 +20,6 @@ const char* const kDragProduct = "DragProduct";
 const char* const kThrowProduct = "ThrowProduct";
 const float kFlightTime = 0.4f;
 const float kFlightRate = 2.0f;
-
-CCBDynamicProperties* propertiesOf(engine::Ref* object) {
-    return dynamic_cast<CCBDynamicProperties*>(object);
-}
 
 std::string textProperty(engine::Ref* object, const std::string& name) {
     CCBDynamicProperties* properties = propertiesOf(object);

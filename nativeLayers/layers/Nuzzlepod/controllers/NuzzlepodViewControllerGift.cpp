@@ -11,6 +11,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nodes/GiftNode.h"
@@ -21,8 +22,6 @@ const char* const kGiftDialog = "ccb/CCBs/UI/dialogs/gift.ccbi";
 const char* const kDailyBonusDialog = "ccb/CCBs/UI/dialogs/dailyBonus.ccbi";
 const char* const kGiftCountKey = "giftCount";
 const int kMaxGiftCount = 4;
-
-CCBDynamicProperties* propertiesOf(engine::Node* node) { return dynamic_cast<CCBDynamicProperties*>(node); }
 
 bool hasProperty(engine::Node* node, const std::string& name) {
     CCBDynamicProperties* properties = propertiesOf(node);

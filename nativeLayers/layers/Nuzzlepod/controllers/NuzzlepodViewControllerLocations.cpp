@@ -7,16 +7,12 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
 
 const char* const kKitchen = "kitchen";
-
-std::string stringProperty(engine::Node* node, const std::string& name) {
-    auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
-    return properties && properties->hasProperty(name) ? properties->getStringProperty(name) : std::string();
-}
 
 }  // namespace
 

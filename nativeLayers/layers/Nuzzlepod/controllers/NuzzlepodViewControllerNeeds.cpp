@@ -23,6 +23,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLabelTTF.h"
 #include "kzs/view/KZProgressBar.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/HelperUtils.h"
 
@@ -44,15 +45,6 @@ bool isGems(const std::string& currency) { return currency == kGems; }
 // A call that keeps the object it works on alive while it waits.
 engine::CallFunc* callKeeping(std::function<void()> function, engine::Ref* kept) {
     return engine::createAutoreleased<engine::CallFunc>(std::move(function), kept);
-}
-
-const CCBDynamicProperties* propertiesOf(engine::Node* node) {
-    return dynamic_cast<const CCBDynamicProperties*>(node);
-}
-
-std::string stringProperty(engine::Node* node, const std::string& name) {
-    const CCBDynamicProperties* properties = propertiesOf(node);
-    return properties ? properties->getStringProperty(name) : std::string();
 }
 
 // The bar's debug label: a child label whose "debugShowNeedValue" is the need.

@@ -8,6 +8,7 @@
 #include "kzs/view/KZProgressBar.h"
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 namespace {
@@ -17,8 +18,6 @@ using Helper = NuzzlepodToolOverlayHelper;
 // Bits of the scene's own masks beyond the helper's: the temporary lock.
 const unsigned int kMaskTempLock = 0x100;
 const int kLabelTag = Helper::OVERLAY_LABEL_TAG;
-
-CCBDynamicProperties* propertiesOf(engine::Node* node) { return dynamic_cast<CCBDynamicProperties*>(node); }
 
 bool has(engine::Node* node, const std::string& name) {
     CCBDynamicProperties* properties = propertiesOf(node);

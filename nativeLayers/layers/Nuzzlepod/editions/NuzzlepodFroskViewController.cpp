@@ -373,11 +373,6 @@ engine::Node* NuzzlepodFroskViewController::childOfType(engine::Node* parent, co
     return nullptr;
 }
 
-std::string NuzzlepodFroskViewController::stringProperty(engine::Node* node, const std::string& name) {
-    auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
-    return properties && properties->hasProperty(name) ? properties->getStringProperty(name) : std::string();
-}
-
 bool NuzzlepodFroskViewController::hasProperty(engine::Node* node, const std::string& name) {
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
     return properties && properties->hasProperty(name);

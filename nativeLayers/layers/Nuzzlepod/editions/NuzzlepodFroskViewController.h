@@ -199,7 +199,6 @@ private:
     engine::Node* stateLayer(int state) const;
     void startVisualStateRetry(float interval);
     bool canChangeVisualStateNow();
-    static std::string stringProperty(engine::Node* node, const std::string& name);
     static bool hasProperty(engine::Node* node, const std::string& name);
 
     // Christmas outlets, null until the layout binds them.

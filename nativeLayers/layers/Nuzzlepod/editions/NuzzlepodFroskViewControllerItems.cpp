@@ -9,6 +9,7 @@
 #include "kzs/view/KZDressUpNodeT.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodFroskViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nodes/HelperUtils.h"

@@ -9,6 +9,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodFroskViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nodes/KZPressableLayerColor.h"

@@ -11,6 +11,7 @@
 #include "kzs/view/KZDressUpNodeT.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nodes/HelperUtils.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 constexpr float kDressupHelpRetryDelay = 1.0f;
 constexpr int kGarmentKeysPerTool = 8;
-
-CCBDynamicProperties* propertiesOf(engine::Node* node) { return dynamic_cast<CCBDynamicProperties*>(node); }
 
 std::string toolIdOf(engine::Node* node) {
     auto* tool = dynamic_cast<KZTouchableToolInterface*>(node);

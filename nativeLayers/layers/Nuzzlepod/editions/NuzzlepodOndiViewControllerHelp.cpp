@@ -8,6 +8,7 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nodes/KZDynamicPositionNode.h"
 
@@ -21,11 +22,6 @@ constexpr int kBottleHungerPercent = 95;
 constexpr int kSliderHungerPercent = 94;
 
 const char* const kBathroomTools[] = {"Sponge", "WaterTap", "Towel"};
-
-std::string stringProperty(engine::Node* node, const std::string& name) {
-    auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
-    return properties && properties->hasProperty(name) ? properties->getStringProperty(name) : std::string();
-}
 
 // The node's anchor point in world space.
 engine::Vec2 getAnchorPointWorldPosition(engine::Node* node) {

@@ -12,6 +12,7 @@
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
 #include "nativeLayers/kzView/TrayController.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperUtilsText.h"
 #include "nodes/KZNode.h"
@@ -24,16 +25,9 @@ constexpr float kDiaperDoneInterval = 1.0f;
 // The tray controller always sees an enter before an exit, for the whole process.
 bool trayEntered = false;
 
-CCBDynamicProperties* propertiesOf(engine::Node* node) { return dynamic_cast<CCBDynamicProperties*>(node); }
-
 bool boolProperty(engine::Node* node, const std::string& name) {
     CCBDynamicProperties* properties = propertiesOf(node);
     return properties && properties->hasProperty(name) && properties->getBoolProperty(name);
-}
-
-std::string stringProperty(engine::Node* node, const std::string& name) {
-    CCBDynamicProperties* properties = propertiesOf(node);
-    return properties && properties->hasProperty(name) ? properties->getStringProperty(name) : std::string();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 
 namespace {
@@ -27,11 +28,6 @@ constexpr float kZoomOutDuration = 0.5f;
 constexpr float kZoomOutUnblock = 0.75f;
 constexpr float kZoomInDuration = 1.0f;
 constexpr float kEaseRate = 1.0f;
-
-std::string stringProperty(engine::Node* node, const std::string& name) {
-    auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
-    return properties && properties->hasProperty(name) ? properties->getStringProperty(name) : std::string();
-}
 
 // The rooms of the bath wing share the bath's place on the map.
 std::string mapRoom(const std::string& room) {

@@ -15,6 +15,7 @@
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
 #include "nativeLayers/kzView/KZLazyBasicToolSprite.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 
 namespace {
@@ -25,11 +26,6 @@ constexpr int kBathroomRefillPercent = 96;
 bool boolProperty(engine::Node* node, const std::string& name) {
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
     return properties && properties->hasProperty(name) && properties->getBoolProperty(name);
-}
-
-std::string stringProperty(engine::Node* node, const std::string& name) {
-    auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
-    return properties && properties->hasProperty(name) ? properties->getStringProperty(name) : std::string();
 }
 
 std::string payloadText(const KZS::NotificationData& data, const std::string& key) {

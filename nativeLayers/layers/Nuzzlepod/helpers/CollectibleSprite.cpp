@@ -26,12 +26,11 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
 #include "kzs/view/ScreenPercentage.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
 #include "nodes/KZSprite.h"
 
 namespace {
-
-CCBDynamicProperties* propertiesOf(engine::Node* node) { return dynamic_cast<CCBDynamicProperties*>(node); }
 
 // A random offset below the extent; none in an extent under one point.
 float offsetWithin(float extent) {

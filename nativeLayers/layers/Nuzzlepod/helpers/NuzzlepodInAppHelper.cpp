@@ -16,6 +16,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nodes/HelperUtils.h"
@@ -24,8 +25,6 @@ namespace {
 
 const char* const kSource = "nativeLayers/layers/Nuzzlepod/NuzzlepodInAppHelper";
 const char* const kDialogName = "InAppDialog";
-
-CCBDynamicProperties* propertiesOf(engine::Node* node) { return dynamic_cast<CCBDynamicProperties*>(node); }
 
 std::string property(engine::Node* node, const std::string& name) {
     CCBDynamicProperties* properties = propertiesOf(node);

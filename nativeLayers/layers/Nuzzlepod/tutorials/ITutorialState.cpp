@@ -7,14 +7,13 @@
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZCCBAnimationManager.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialBlink.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStateController.h"
 
 namespace {
 
 const char* const kTouchEnabled = "isTouchEnabled";
-
-CCBDynamicProperties* propertiesOf(engine::Node* node) { return dynamic_cast<CCBDynamicProperties*>(node); }
 
 // Free of the step object, so a blink that outlives its step still gives the touch back.
 void reEnableTouch(engine::Node* node) {

@@ -12,6 +12,7 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperUtilsText.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodFroskTutorialViewController.h"
@@ -31,13 +32,6 @@ const char* const kDressup = "dressup";
 const char* const kBabyWants = "BabyWants";
 const char* const kSelectedOutfit = "TutorialSelectedOutfit";
 constexpr float kMapBlockTime = 1.0f;
-
-CCBDynamicProperties* propertiesOf(engine::Node* node) { return dynamic_cast<CCBDynamicProperties*>(node); }
-
-std::string stringProperty(engine::Node* node, const std::string& name) {
-    CCBDynamicProperties* properties = propertiesOf(node);
-    return properties ? properties->getStringProperty(name) : std::string();
-}
 
 std::string number(int value) { return HelperUtils::intToStr(value, "0"); }
 

@@ -13,6 +13,7 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/ConsumableSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
@@ -36,11 +37,6 @@ int number(const KZS::NotificationData& data, const char* key) { return std::ato
 bool hasStringProperty(engine::Node* node, const char* name) {
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
     return properties && properties->hasProperty(name);
-}
-
-std::string stringProperty(engine::Node* node, const char* name) {
-    auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
-    return properties ? properties->getStringProperty(name) : std::string();
 }
 
 void playLoopingMusic(engine::Node* room, const char* property) {

@@ -7,6 +7,7 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZTouchableToolInterface.h"
+#include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialCommon.h"
 #include "nodes/HelperUtils.h"
@@ -19,8 +20,6 @@ using Tutorial = NuzzlepodOndiTutorialViewController;
 namespace {
 
 const int kOverlayLabelTag = 1;
-
-CCBDynamicProperties* propertiesOf(engine::Node* node) { return dynamic_cast<CCBDynamicProperties*>(node); }
 
 bool hasProperty(engine::Node* node, const char* name) {
     CCBDynamicProperties* properties = propertiesOf(node);
