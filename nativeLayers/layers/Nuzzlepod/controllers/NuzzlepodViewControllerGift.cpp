@@ -113,7 +113,7 @@ void NuzzlepodViewController::handleGiftPrize(const KZS::NotificationData&) {
         logBonusCollectedAnalytics(coins, "Coins", false, isRewardedAdReady(), "Gift");
     } else {
         const int gems = m_pendingGemPrize;
-        m_model.generateCurrency("gift", gems, ConsumeMode(0), "Gems");
+        m_model.generateCurrency("gift", gems, ConsumeDeferred, "Gems");
         m_pendingGemPrize = 0;
         logBonusCollectedAnalytics(gems, "Gems", false, isRewardedAdReady(), "Gift");
     }
@@ -203,7 +203,7 @@ void NuzzlepodViewController::dailyBonusLayerUnloaded(engine::Node* layer) {
         logBonusCollectedAnalytics(coins, "Coins", false, ready, "DailyBonus");
         showRewardLabel({{coins, "Coins"}, {gems, "Gems"}}, "Award.rewardClaimed", "reward");
     }
-    m_model.generateCurrency("dailyBonusGems", gems, ConsumeMode(0), "Gems");
+    m_model.generateCurrency("dailyBonusGems", gems, ConsumeDeferred, "Gems");
     logBonusCollectedAnalytics(gems, "Gems", false, ready, "DailyBonus");
     m_bonusCoinsPaid = false;
     m_shownBonusDay = 0;

@@ -149,7 +149,7 @@ void NuzzlepodViewController::generateCoinsForTouchedNode(engine::Node* node) {
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
     if (!properties || !properties->hasProperty("coins")) return;
     m_coinSourceNode = node;
-    m_model.generateCurrency("coinsGenerator", properties->getIntProperty("coins"), ConsumeMode(0), "Coins");
+    m_model.generateCurrency("coinsGenerator", properties->getIntProperty("coins"), ConsumeDeferred, "Coins");
 }
 
 // Consumption
@@ -157,7 +157,7 @@ void NuzzlepodViewController::generateCoinsForTouchedNode(engine::Node* node) {
 // The mission report follows the model's answer: a use that consumed nothing (an empty
 // stock) advances no mission.
 bool NuzzlepodViewController::consumeTool(const std::string& toolId, int times) {
-    const int consumed = m_model.consumeTool(toolId, ConsumeMode(2), times);
+    const int consumed = m_model.consumeTool(toolId, ConsumeNeedImmediateXpDeferred, times);
     if (consumed != 0) {
         postMissionUpdate("Consume", toolId, m_model.getToolCategory(toolId), std::to_string(times));
     }

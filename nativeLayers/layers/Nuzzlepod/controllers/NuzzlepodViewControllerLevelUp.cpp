@@ -53,8 +53,8 @@ bool NuzzlepodViewController::isLevelUpDialogShowing() const { return m_levelUpD
 void NuzzlepodViewController::setLevelUpDialogShowing(bool showing) { m_levelUpDialogShowing = showing; }
 
 void NuzzlepodViewController::grantLevelUpReward() {
-    m_model.generateCurrency("levelUpRewardCoins", m_model.getLevelReward("Coins"), ConsumeMode(0), "Coins");
-    m_model.generateCurrency("levelUpRewardGems", m_model.getLevelReward("Gems"), ConsumeMode(0), "Gems");
+    m_model.generateCurrency("levelUpRewardCoins", m_model.getLevelReward("Coins"), ConsumeDeferred, "Coins");
+    m_model.generateCurrency("levelUpRewardGems", m_model.getLevelReward("Gems"), ConsumeDeferred, "Gems");
 }
 
 // Tester buttons: a level up or down in one press, only while the tester menu is present.

@@ -181,7 +181,7 @@ int NuzzlepodViewController::payMiniGameScore() {
     m_miniGameScore = 0;
     consumeMiniGame(m_analyticsMiniGameId, score);
     const int coins = miniGameCoins(m_analyticsMiniGameId, static_cast<float>(score));
-    m_model.generateCurrency(m_analyticsMiniGameId, coins, ConsumeMode(0), "Coins");
+    m_model.generateCurrency(m_analyticsMiniGameId, coins, ConsumeDeferred, "Coins");
     return coins;
 }
 

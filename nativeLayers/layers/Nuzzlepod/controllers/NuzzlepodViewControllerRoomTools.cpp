@@ -59,7 +59,7 @@ void NuzzlepodViewController::onDressUpItemBecomeVisible(const KZS::Notification
         const std::string need = getNeedFromCurrentLocation();
         const int value = need.empty() ? 0 : m_model.getNeedValueInPercents(need);
         postMissionUpdate("Consume", item, m_model.getToolCategory(item), "1");
-        if (value <= kWornItemNeedLimit) m_model.consumeTool(item, ConsumeMode(2), 1);
+        if (value <= kWornItemNeedLimit) m_model.consumeTool(item, ConsumeNeedImmediateXpDeferred, 1);
     }
     runToolReaction(item);
     notify("dressupItemBecomeVisible");

@@ -137,7 +137,7 @@ void NuzzlepodViewController::updateSkipSleepLabels(bool start) {
         _skipSleepTimer->setString("00m 00s");
         if (m_sleepCountdownDone) return;
         m_sleepCountdownDone = true;
-        m_model.refillNeed(kEnergy, ConsumeMode(2), false);
+        m_model.refillNeed(kEnergy, ConsumeNeedImmediateXpDeferred, false);
         notify("hideSkipSleepTimer");
         notify("sleepSoonOver");
         return;
@@ -184,7 +184,7 @@ void NuzzlepodViewController::SkipSleepPressed(engine::Node* node) {
     updateOverlays();
     m_remainingSleepSeconds = SLEEP_HOLD;
     updateSkipSleepLabels(false);
-    m_model.refillNeed(kEnergy, ConsumeMode(2), false);
+    m_model.refillNeed(kEnergy, ConsumeNeedImmediateXpDeferred, false);
     m_energyAtSleepStart = m_model.getNeedValue(kEnergy);
     notify("skipSleepConsumed");
     runAnimation("skipSleepExit", nullptr, false);
@@ -231,7 +231,8 @@ void NuzzlepodViewController::onReduceSleepTime(const KZS::NotificationData& dat
     }
     const int before = m_model.getNeedValue(kEnergy);
     m_model.applyInfluence(kEnergy, amount);
-    if (m_model.getNeedValue(kEnergy) < before) m_model.refillNeed(kEnergy, ConsumeMode(2), false);
+    if (m_model.getNeedValue(kEnergy) < before)
+        m_model.refillNeed(kEnergy, ConsumeNeedImmediateXpDeferred, false);
     m_remainingSleepSeconds = SLEEP_RE_READ;
 }
 

@@ -81,12 +81,12 @@ void NuzzlepodViewController::moveToPlaygroundPressed(engine::Node* node) {
 void NuzzlepodViewController::generateGemsPressed(engine::Node* node) {
     const std::string id = toolIdOf(node);
     if (id == "gemsCheat") {
-        if (isDebugMode()) m_model.generateCurrency("gemsCheat", 1, ConsumeMode(0), "Gems");
+        if (isDebugMode()) m_model.generateCurrency("gemsCheat", 1, ConsumeDeferred, "Gems");
     } else if (id == "announcmentsGems") {
         KZS::UserDataCloudAdapter* cloud = KZS::UserDataCloudAdapter::instance();
         if (cloud->get(kAnnouncementGemGiven) == "yes") return;
         cloud->put(kAnnouncementGemGiven, "yes", true);
-        m_model.generateCurrency("gemsCheat", 1, ConsumeMode(0), "Gems");
+        m_model.generateCurrency("gemsCheat", 1, ConsumeDeferred, "Gems");
     }
 }
 

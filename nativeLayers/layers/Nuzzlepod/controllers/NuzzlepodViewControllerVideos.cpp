@@ -100,7 +100,7 @@ void NuzzlepodViewController::grantRVPrize(int amount, bool incentivized, bool a
     if (asInfluences) {
         const int chunk = std::max(kMinimumChunk, amount / 10);
         for (int left = amount; left > 0; left -= chunk) {
-            m_model.generateCurrency("RewardedAds", std::min(chunk, left), ConsumeMode(0), "Coins");
+            m_model.generateCurrency("RewardedAds", std::min(chunk, left), ConsumeDeferred, "Coins");
         }
     } else {
         m_model.increaseCurrency(amount, "Coins");
@@ -192,7 +192,7 @@ void NuzzlepodViewController::onSkipMissionWithRV(float) { m_dailyMissionHelper.
 // The daily tasks' gems; their coins come by the tasks' own dialog or its video.
 void NuzzlepodViewController::grantDailyTasksReward() {
     const int gems = m_model.getDailyTasksReward("Gems");
-    m_model.generateCurrency("dailyTasksGems", gems, ConsumeMode(0), "Gems");
+    m_model.generateCurrency("dailyTasksGems", gems, ConsumeDeferred, "Gems");
     m_dailyTasksHelper.setAwardCollected();
     logBonusCollectedAnalytics(gems, "Gems", false, m_rewardedAdsHelper.isRewardedAdsSeen(), "DailyTasks");
 }

@@ -100,7 +100,9 @@ TEST_F(NuzzlepodViewControllerInfluencesTest, OnlyAConsumptionTheModelMadeAdvanc
     scene->moveTo("bathroom");
     ON_CALL(model, getToolCategory("soap")).WillByDefault(Return("Soaps"));
     Recorder recorder{"missionUpdate"};
-    EXPECT_CALL(model, consumeTool("soap", ConsumeMode(2), 3)).WillOnce(Return(0)).WillOnce(Return(1));
+    EXPECT_CALL(model, consumeTool("soap", ConsumeNeedImmediateXpDeferred, 3))
+        .WillOnce(Return(0))
+        .WillOnce(Return(1));
     EXPECT_FALSE(scene->consumeTool("soap", 3));
     EXPECT_TRUE(recorder.posts().empty());
     EXPECT_TRUE(scene->consumeTool("soap", 3));
@@ -146,7 +148,7 @@ TEST_F(NuzzlepodViewControllerInfluencesTest, TappedSceneryWithCoinsGeneratesThe
     scene->generateCoinsForTouchedNode(KZNode::create());
     scene->generateCoinsForTouchedNode(nullptr);
     KZS::UserDataCloudAdapter::instance()->put("PlaygroundTutorialStatus", "passed", true);
-    EXPECT_CALL(model, generateCurrency("coinsGenerator", 15, ConsumeMode(0), "Coins")).Times(1);
+    EXPECT_CALL(model, generateCurrency("coinsGenerator", 15, ConsumeDeferred, "Coins")).Times(1);
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setObject(lamp, "toolObj");
     KZS::NotificationData data;
@@ -205,7 +207,7 @@ TEST_F(NuzzlepodViewControllerInfluencesTest, AWornItemIsCountedAndConsumedOnceA
         scene->moveTo("dressup");
         ON_CALL(model, getNeedValueInPercents("Love")).WillByDefault(Return(c.need));
         ON_CALL(model, getToolReaction("hat")).WillByDefault(Return(""));
-        EXPECT_CALL(model, consumeTool("hat", ConsumeMode(2), 1)).Times(c.consumptions);
+        EXPECT_CALL(model, consumeTool("hat", ConsumeNeedImmediateXpDeferred, 1)).Times(c.consumptions);
         EXPECT_CALL(model, getToolReaction("hat")).Times(2);  // the reaction runs each time
         Recorder recorder{"missionUpdate", "dressupItemBecomeVisible"};
         for (int time = 0; time < 2; ++time) {

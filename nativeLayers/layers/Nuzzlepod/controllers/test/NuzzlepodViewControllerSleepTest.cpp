@@ -72,7 +72,7 @@ TEST_F(NuzzlepodViewControllerSleepTest, TheCountdownShowsThePriceOffersTheRushO
     EXPECT_EQ(scene->getRemainingSleepSeconds(), 34);
 
     toFull = 0;  // the next re-read finds the energy full
-    EXPECT_CALL(model, refillNeed("Energy", ConsumeMode(2), false)).Times(1);
+    EXPECT_CALL(model, refillNeed("Energy", ConsumeNeedImmediateXpDeferred, false)).Times(1);
     scene->onUpdateBedroomProgressTimer(KZS::NotificationData());
     for (int second = 0; second < 4; ++second) scene->updateSkipSleepLabels(false);
     EXPECT_EQ(scene->skipSleepTimer()->getString(), "00m 00s");
@@ -128,12 +128,13 @@ TEST_F(NuzzlepodViewControllerSleepTest, SkippingFromStockByPurchaseOrWithoutMon
         energy = 40;
         toFull = 600;
         std::vector<int> answers = c.consumed;
-        ON_CALL(model, consumeTool("SkipSleep", ConsumeMode(2), 1)).WillByDefault([&answers](auto&&...) {
-            if (answers.empty()) return 0;
-            const int answer = answers.front();
-            answers.erase(answers.begin());
-            return answer;
-        });
+        ON_CALL(model, consumeTool("SkipSleep", ConsumeNeedImmediateXpDeferred, 1))
+            .WillByDefault([&answers](auto&&...) {
+                if (answers.empty()) return 0;
+                const int answer = answers.front();
+                answers.erase(answers.begin());
+                return answer;
+            });
         ON_CALL(model, buyTool("SkipSleep", 600)).WillByDefault(Return(c.bought));
         ON_CALL(model, getToolPrice("SkipSleep", 600)).WillByDefault(Return(12));
         ON_CALL(model, refillNeed("Energy", _, _)).WillByDefault([this](auto&&...) {
