@@ -43,7 +43,8 @@ public:
         if (name.empty() || name[0] != '$') return false;
         auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
         if (!properties) {
-            qxLog(6, "QX", "ASSERT onHandlePropT: no dynamic properties on the node for %s", name.c_str());
+            qxLog(kLogError, "QX", "ASSERT onHandlePropT: no dynamic properties on the node for %s",
+                  name.c_str());
             return true;
         }
         CCBDynamicPropertyCreator::create(properties, name.substr(1), value);

@@ -37,7 +37,7 @@ void DynamicScrollView::dynamicDialogLoader(int count, const std::string& prefix
         dynamic_cast<CCBDynamicProperties*>(placeholder)->getStringProperty(kLoadDirectory);
     engine::Node* first = controller->tryLoadLayer(placeholder, file, 0, false, true);
     if (!first) {
-        qxLog(3, "QX", "DynamicScrollView: no layer in %s", file.c_str());
+        qxLog(kLogTrace, "QX", "DynamicScrollView: no layer in %s", file.c_str());
         return;
     }
     const int height = static_cast<int>(first->getContentSize().height);

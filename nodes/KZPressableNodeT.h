@@ -137,7 +137,7 @@ private:
             const std::string name = this->getStringProperty(NodeKitNames::MenuHandler);
             m_handler = controller->onResolveMenuItemSelector(controller, name);
             if (!m_handler)
-                qxLog(3, "QX",
+                qxLog(kLogTrace, "QX",
                       "Tool has property %s=%s but no matching handling in code - check for typos or call "
                       "dev team!!!",
                       NodeKitNames::MenuHandler, name.c_str());

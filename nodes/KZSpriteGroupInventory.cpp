@@ -199,7 +199,7 @@ bool KZSpriteGroup::addInventoryItem(engine::Node* slot, const std::string& name
             const float sy = slotSize.height / size.height;
             applyScale(found, m_canFit1D ? std::max(sx, sy) : std::min(sx, sy));
         }
-        qxLog(3, "QX", "%s for %s is %.2f for size %.0fx%.0f", byChildren ? "Auto-scale" : "Scale",
+        qxLog(kLogTrace, "QX", "%s for %s is %.2f for size %.0fx%.0f", byChildren ? "Auto-scale" : "Scale",
               name.c_str(), found->getScaleX(), size.width, size.height);
     }
     addDecoration(slot, m_underlayLayout, kUnderlayTag, center, item);

@@ -30,7 +30,7 @@ long startFrom(const std::string& stored, const std::string& key) {
     const long start = std::strtol(stored.c_str(), &end, 10);
     const long latest = (KZS::SystemTime::latest() - KZS::SystemTime::earliest()).total_seconds() + 86400;
     if (errno == 0 && *end == '\0' && end != stored.c_str() && start >= 0 && start <= latest) return start;
-    qxLog(6, "QX", "KZTimerNode: the stored start \"%s\" of %s is no time; the timer starts afresh",
+    qxLog(kLogError, "QX", "KZTimerNode: the stored start \"%s\" of %s is no time; the timer starts afresh",
           stored.c_str(), key.c_str());
     return 0;
 }

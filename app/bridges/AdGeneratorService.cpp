@@ -17,10 +17,9 @@ namespace qxServices {
 
 namespace {
 const char* const kTag = "QX";
-const int kTrace = 3;
 const int kSceneLayerTag = 1;
 
-void trace(const char* text) { qxLog(kTrace, kTag, "%s", text); }
+void trace(const char* text) { qxLog(kLogTrace, kTag, "%s", text); }
 
 // The longer side of a portrait screen, the shorter of a landscape one.
 float screenLength(const engine::Size& size) {
@@ -116,7 +115,7 @@ void AdGeneratorService::scaleScene(bool flag, engine::Scene* scene) {
     if (flag) {
         float height = banner->getAdHeight();
         float density = banner->getDensity();
-        qxLog(kTrace, kTag, "AdGeneratorService::scaleScene: adHight %f density %f", height, density);
+        qxLog(kLogTrace, kTag, "AdGeneratorService::scaleScene: adHight %f density %f", height, density);
         engine::GLView* view = director->getOpenGLView();
         if (height == 0.0f || density == 0.0f || !view) return;
         float frameLength = screenLength(view->getFrameSize());

@@ -85,7 +85,7 @@ void AnalyticsObserver::logEvent(const KZS::NotificationData& data) {
     extractEventParams(payloadOf(data), timed, name, keys, values);
     if (name.empty()) return;
     if (m_openTimedEvents.count(name)) {
-        qxLog(6, "QX",
+        qxLog(kLogError, "QX",
               "AnalyticsObserver - trying to log Analytics event %s before ending previous timed event",
               name.c_str());
         return;
@@ -101,7 +101,7 @@ void AnalyticsObserver::endTimedEvent(const KZS::NotificationData& data) {
     extractEventParams(payloadOf(data), timed, name, keys, values);
     if (name.empty()) return;
     if (!m_openTimedEvents.erase(name)) {
-        qxLog(6, "QX", "AnalyticsObserver - trying to end Analytics timed event %s before logging it",
+        qxLog(kLogError, "QX", "AnalyticsObserver - trying to end Analytics timed event %s before logging it",
               name.c_str());
         return;
     }

@@ -50,7 +50,7 @@ bool AppContextObserver::contextOf(const KZS::NotificationData& data, const char
                                    std::string& context) {
     engine::Dictionary* payload = data.dictionary;
     if (!payload || !payload->objectForKey("context")) {
-        qxLog(3, "QX", "%s - no context in the payload", handler);
+        qxLog(kLogTrace, "QX", "%s - no context in the payload", handler);
         return false;
     }
     context = payload->valueForKey("context");

@@ -89,7 +89,7 @@ void BackButtonHelper::observe(const char* name, void (BackButtonHelper::*handle
 
 void BackButtonHelper::notifyBackButtonEvent(BackButtonEvent event) {
     bool known = event >= COVER_PAGE_ENTER && event <= POPUP_OFF;
-    qxLog(3, "QX", "BackButtonHelper::notifyBackButtonEvent state=%s popUpsCount= %d",
+    qxLog(kLogTrace, "QX", "BackButtonHelper::notifyBackButtonEvent state=%s popUpsCount= %d",
           known ? kEventNames[event] : "ERROR", m_popUpsCount);
     switch (event) {
         case COVER_PAGE_ENTER:
@@ -105,7 +105,7 @@ void BackButtonHelper::notifyBackButtonEvent(BackButtonEvent event) {
             if (m_popUpsCount > 0)
                 --m_popUpsCount;
             else
-                qxLog(6, "QX",
+                qxLog(kLogError, "QX",
                       "BackButtonHelper::notifyBackButtonEvent - ERROR m_popUpsCount is smaller than 0");
             break;
         default:
@@ -126,7 +126,7 @@ void BackButtonHelper::setBackButtonState(BackButtonState state) {
     m_state = state;
     KZS::CMService::setState(state == APP_CLOSING ? 1 : 0);
     m_stateStr = state == COVER_PAGE || state == COVER_PAGE_WITH_POPUP ? kStateNames[state] : "";
-    qxLog(3, "QX", "%s state=%s", "BackButtonHelper::setBackButtonState", logNameOf(state));
+    qxLog(kLogTrace, "QX", "%s state=%s", "BackButtonHelper::setBackButtonState", logNameOf(state));
 }
 
 const char* BackButtonHelper::logNameOf(BackButtonState state) {
@@ -139,10 +139,10 @@ void BackButtonHelper::onBackPressed(const KZS::NotificationData&) {
 }
 
 void BackButtonHelper::performBackPressed(float) {
-    qxLog(3, "QX", "%s state=%s", "BackButtonHelper::onBackPressed", logNameOf(m_state));
+    qxLog(kLogTrace, "QX", "%s state=%s", "BackButtonHelper::onBackPressed", logNameOf(m_state));
     Reaction reaction = reactionTo(m_state);
     if (reaction.dialog) postWithNotificationId(reaction.dialog);
-    qxLog(3, "QX", "BackButtonHelper::onBackPressed operation=%s",
+    qxLog(kLogTrace, "QX", "BackButtonHelper::onBackPressed operation=%s",
           reaction.operation ? reaction.operation : "");
     if (!reaction.operation) return;
     postPayload("backButtonReaction", {{"backButtonOperation", reaction.operation}});

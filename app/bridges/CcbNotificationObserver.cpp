@@ -32,7 +32,7 @@ void CcbNotificationObserver::onCcbNotification(engine::Ref* object) {
     auto* payload = dynamic_cast<engine::Dictionary*>(object);
     auto* name = payload ? dynamic_cast<engine::String*>(payload->objectForKey("notificationId")) : nullptr;
     if (!name || !*name->getCString()) {
-        qxLog(6, "QX", "CcbNotificationObserver::onCcbNotification - %s, dropped",
+        qxLog(kLogError, "QX", "CcbNotificationObserver::onCcbNotification - %s, dropped",
               payload ? "no notificationId in the payload" : "the payload is not a dictionary");
         return;
     }

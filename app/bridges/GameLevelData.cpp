@@ -14,7 +14,6 @@ using KZS::LocalRef;
 
 namespace {
 const char* const kTag = "GameLevelData";
-const int kError = 6;
 
 std::atomic<JavaVM*> dataVM{nullptr};
 
@@ -42,7 +41,7 @@ private:
 };
 
 bool fail(const char* message) {
-    qxLog(kError, kTag, "%s", message);
+    qxLog(kLogError, kTag, "%s", message);
     return false;
 }
 
@@ -81,7 +80,7 @@ JNIEnv* connect(DataService& found) {
 
 jmethodID serviceMethod(JNIEnv* env, const DataService& found, const char* name, const char* signature) {
     jmethodID method = JniHelper::getMethod(env, found.serviceClass.get(), name, signature);
-    if (!method) qxLog(kError, kTag, "failed to get the method '%s' from class GameLevelData", name);
+    if (!method) qxLog(kLogError, kTag, "failed to get the method '%s' from class GameLevelData", name);
     return method;
 }
 
@@ -95,18 +94,18 @@ std::string shown(std::initializer_list<const char*> texts) {
 // Calls a string setter of the service, traced as "<name>: <texts> ----------->" on entry.
 void callSetter(const char* name, const char* signature, std::initializer_list<const char*> texts) {
     std::string arguments = shown(texts);
-    qxLog(kError, kTag, "%s: %s ----------->", name, arguments.c_str());
+    qxLog(kLogError, kTag, "%s: %s ----------->", name, arguments.c_str());
     DataService found;
     JNIEnv* env = connect(found);
     if (!env) {
-        qxLog(kError, kTag, "%s(%s) failed", name, arguments.c_str());
+        qxLog(kLogError, kTag, "%s(%s) failed", name, arguments.c_str());
         return;
     }
     jmethodID method = serviceMethod(env, found, name, signature);
     if (!method) return;
     StringArguments javaTexts(env, texts);
     env->CallVoidMethodA(found.service.get(), method, javaTexts.values());
-    if (!JniHelper::clearException(env, kTag)) qxLog(kError, kTag, "%s <-----------", name);
+    if (!JniHelper::clearException(env, kTag)) qxLog(kLogError, kTag, "%s <-----------", name);
 }
 
 qxzorb::QXDictionary* parse(JNIEnv* env, jstring text) {
@@ -118,11 +117,11 @@ qxzorb::QXDictionary* parse(JNIEnv* env, jstring text) {
 void GameLevelData::setVM(JavaVM* vm) { dataVM.store(vm); }
 
 qxzorb::QXDictionary* GameLevelData::getData(const char* name) {
-    qxLog(kError, kTag, "getData: %s ----------->", name);
+    qxLog(kLogError, kTag, "getData: %s ----------->", name);
     DataService found;
     JNIEnv* env = connect(found);
     if (!env) {
-        qxLog(kError, kTag, "getData(%s) failed", name);
+        qxLog(kLogError, kTag, "getData(%s) failed", name);
         return nullptr;
     }
     jmethodID method =
@@ -132,11 +131,11 @@ qxzorb::QXDictionary* GameLevelData::getData(const char* name) {
     LocalRef<jobject> text =
         checked(env, env->CallObjectMethodA(found.service.get(), method, arguments.values()));
     if (!text) {
-        qxLog(kError, kTag, "getData(%s) failed on call to GameLevelData::getDataFileContent", name);
+        qxLog(kLogError, kTag, "getData(%s) failed on call to GameLevelData::getDataFileContent", name);
         return nullptr;
     }
     qxzorb::QXDictionary* dictionary = parse(env, static_cast<jstring>(text.get()));
-    qxLog(kError, kTag, "getData <----------->");
+    qxLog(kLogError, kTag, "getData <----------->");
     return dictionary;
 }
 

@@ -14,7 +14,7 @@ IContentController contentController;
 IContentController* const CQXActionsInterfaces::ms_pContentController = &contentController;
 
 void IContentController::setInTransition(bool inTransition) {
-    qxLog(3, "QX", "IContentController::setInTransition %s", inTransition ? "TRUE" : "FALSE");
+    qxLog(kLogTrace, "QX", "IContentController::setInTransition %s", inTransition ? "TRUE" : "FALSE");
     m_inTransition = inTransition;
 }
 

@@ -23,7 +23,7 @@ void InAppsJniCallbacksHandler::deliver(Handler handler) {
 
 void InAppsJniCallbacksHandler::deliverNewPurchase(const std::string& productId) {
     if (productId.empty())
-        qxLog(6, "QX", "newPurchase: no product id");
+        qxLog(kLogError, "QX", "newPurchase: no product id");
     else
         KZS::Wallet::instance()->newPurchase(productId);
     deliver(&InAppsJniCallbacksHandler::handleInAppPurchaseComplete);

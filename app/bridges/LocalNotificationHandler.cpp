@@ -18,7 +18,8 @@ ILocalNotificationHandler::ApplicationState checkedState(int state) {
     if (state >= ILocalNotificationHandler::ApplicationStateUnknown &&
         state <= ILocalNotificationHandler::ApplicationStateActive)
         return static_cast<ILocalNotificationHandler::ApplicationState>(state);
-    qxLog(6, "QX", "Local notification tap with the unknown application state %d; taken as unknown", state);
+    qxLog(kLogError, "QX", "Local notification tap with the unknown application state %d; taken as unknown",
+          state);
     return ILocalNotificationHandler::ApplicationStateUnknown;
 }
 
@@ -46,7 +47,7 @@ void LocalNotificationHandler::handle(const std::string& id, const std::string& 
 
 void LocalNotificationHandler::handleOnEngineThread(const std::string& id, const std::string& text,
                                                     const std::string& extra, ApplicationState state) {
-    qxLog(3, "QX", "id=%s text=%s", id.c_str(), text.c_str());
+    qxLog(kLogTrace, "QX", "id=%s text=%s", id.c_str(), text.c_str());
     engine::Dictionary* analytics = engine::Dictionary::create();
     analytics->setString("Local Notifications", "eventName");
     analytics->setString(id, "ID");

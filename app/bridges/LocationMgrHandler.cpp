@@ -57,7 +57,7 @@ void LocationMgrHandler::grabAndShow() {
         m_locationInView = false;
     } else {
         std::string shown = "PopupsMgr::showPopup location = " + m_pendingLocation;
-        qxLog(3, "QX", "%s", shown.c_str());
+        qxLog(kLogTrace, "QX", "%s", shown.c_str());
         KZS::Logger::logEvent(3, 10, shown);
     }
     m_pendingLocation.clear();
@@ -72,7 +72,7 @@ void LocationMgrHandler::setLocationInView(bool inView) { m_locationInView = inV
 bool LocationMgrHandler::isLocationInView() const { return m_locationInView; }
 
 void LocationMgrHandler::grabFocus(bool grab, long flags) const {
-    qxLog(3, "QX", "LocationMgrHandler::grabFocus %d || %d ", grab ? 1 : 0, static_cast<int>(flags));
+    qxLog(kLogTrace, "QX", "LocationMgrHandler::grabFocus %d || %d ", grab ? 1 : 0, static_cast<int>(flags));
     KZS::FocusGrabber& grabber = (flags & kFullFocusFlag) ? *m_fullGrabber : *m_normalGrabber;
     if (grab)
         grabber.onStart();
@@ -107,7 +107,7 @@ void LocationMgrHandler::tellDelegates(Event event) {
 }
 
 void LocationMgrHandler::onConfigurationLoaded() {
-    qxLog(3, "QX", "LocationMgrHandler::onConfigurationLoaded");
+    qxLog(kLogTrace, "QX", "LocationMgrHandler::onConfigurationLoaded");
 }
 
 void LocationMgrHandler::onLocationLoaded(const std::string& name, long) {

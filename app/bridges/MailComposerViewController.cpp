@@ -27,7 +27,7 @@ void MailComposerViewController::SetRect(float x, float y, float width, float he
 }
 
 void MailComposerViewController::SendMail() {
-    qxLog(3, "QX", "MailComposerViewController sendMail --->");
+    qxLog(kLogTrace, "QX", "MailComposerViewController sendMail --->");
     engine::Director* director = engine::Director::getInstance();
     director->stopAnimation();
     director->pause();

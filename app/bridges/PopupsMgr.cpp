@@ -20,7 +20,6 @@ namespace qxServices {
 
 namespace {
 const char* const kTag = "QX";
-const int kTrace = 3;
 const long kSecondsPerDay = 24 * 60 * 60;
 const long kDefaultDebugAdDelay = 90;
 
@@ -51,7 +50,7 @@ void PopupsMgr::setBackButton(std::function<void(int)> notifyEvent, std::functio
 }
 
 bool PopupsMgr::refuse(const char* reason) const {
-    qxLog(kTrace, kTag, "PopupsMgr::shouldShowPopup returned FALSE: %s", reason);
+    qxLog(kLogTrace, kTag, "PopupsMgr::shouldShowPopup returned FALSE: %s", reason);
     return false;
 }
 
@@ -62,7 +61,7 @@ bool PopupsMgr::shouldShowPopup() const {
         return refuse("Don't show popup while in scene transition");
     if (!AdGeneratorService::instance()->shouldShowAds()) return refuse("Ads are disabled for scene");
     if (!isTutorialCompleted()) return refuse("Tutorial is not completed");
-    qxLog(kTrace, kTag, "PopupsMgr::shouldShowPopup returned TRUE");
+    qxLog(kLogTrace, kTag, "PopupsMgr::shouldShowPopup returned TRUE");
     return true;
 }
 
@@ -98,7 +97,7 @@ void PopupsMgr::reportDebugPopupAds(const std::string& location) const {
 }
 
 bool PopupsMgr::showPopup(int sceneIndex, int xmlLocation) {
-    qxLog(kTrace, kTag, "PopupsMgr::showPopup sceneIndex=%d xmlLocation=%d", sceneIndex, xmlLocation);
+    qxLog(kLogTrace, kTag, "PopupsMgr::showPopup sceneIndex=%d xmlLocation=%d", sceneIndex, xmlLocation);
     if (sceneIndex >= 0) m_sceneIndex = static_cast<short>(sceneIndex);
     if (!shouldShowPopup()) return false;
     if (sceneIndex == SESSION_START) {
@@ -118,7 +117,7 @@ bool PopupsMgr::showPopup(int sceneIndex, int xmlLocation) {
 }
 
 int PopupsMgr::showPopupDelayed(float) {
-    qxLog(kTrace, kTag, "PopupsMgr::showPopupDelayed location=%s", m_location.c_str());
+    qxLog(kLogTrace, kTag, "PopupsMgr::showPopupDelayed location=%s", m_location.c_str());
     if (m_reportDebugPopups) reportDebugPopupAds(m_location);
     int result;
     if (isAdDebugMode() && m_location != "genericLocation") {
@@ -169,14 +168,14 @@ void PopupsMgr::resetSession() {
     m_muteAlert.resetSession();
 }
 
-void PopupsMgr::reload() { qxLog(kTrace, kTag, "PopupsMgr::reload"); }
+void PopupsMgr::reload() { qxLog(kLogTrace, kTag, "PopupsMgr::reload"); }
 
 void PopupsMgr::showMuteHelp() { m_muteAlert.showMuteHelp(); }
 
 bool PopupsMgr::isMonetizeLayerLoaded() const { return false; }
 
 void PopupsMgr::runOnUIThread(const std::string& selector, float delay) {
-    qxLog(kTrace, kTag, "PopupsMgr::runOnUIThread %s %f", selector.c_str(), delay);
+    qxLog(kLogTrace, kTag, "PopupsMgr::runOnUIThread %s %f", selector.c_str(), delay);
 }
 
 void PopupsMgr::onLocationLoaded(const std::string& name) {
@@ -189,7 +188,7 @@ void PopupsMgr::onLocationLoaded(const std::string& name) {
 }
 
 void PopupsMgr::onLocationFailed(const std::string& name) {
-    qxLog(kTrace, kTag, "PopupsMgr::onLocationFailed %s", name.c_str());
+    qxLog(kLogTrace, kTag, "PopupsMgr::onLocationFailed %s", name.c_str());
 }
 
 void PopupsMgr::onLocationShown(const std::string&) {

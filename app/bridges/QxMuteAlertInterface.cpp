@@ -16,25 +16,25 @@ const KZS::JavaServiceCall::Messages kMessages = {
 }  // namespace
 
 bool QxMuteAlertInterface::initMuteTest(KZS::INotification* notification) {
-    qxLog(3, "QX", "QxMuteAlertInterface initMuteTest -->");
+    qxLog(kLogTrace, "QX", "QxMuteAlertInterface initMuteTest -->");
     KZS::JavaServiceCall call(kClassPath, kMessages);
     std::optional<bool> muted = call.callBoolean("initMuteTest", "()Z");
     if (muted && notification) notification->muteTestResponse(*muted);
-    qxLog(3, "QX", "QxMuteAlertInterface initMuteTest <--");
+    qxLog(kLogTrace, "QX", "QxMuteAlertInterface initMuteTest <--");
     return false;
 }
 
 void QxMuteAlertInterface::displayMuteAlert(const std::string& title, const std::string& message,
                                             const std::string& ok, const std::string& help,
                                             const std::string& never) {
-    qxLog(3, "QX", "QxMuteAlertInterface displayMuteAlert -->");
-    qxLog(3, "QX", "PopupsMgr displayMuteAlert 13");
+    qxLog(kLogTrace, "QX", "QxMuteAlertInterface displayMuteAlert -->");
+    qxLog(kLogTrace, "QX", "PopupsMgr displayMuteAlert 13");
     KZS::JavaServiceCall call(kClassPath, kMessages);
     call.callVoid(
         "displayMuteAlert",
         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
         call.text(title), call.text(message), call.text(ok), call.text(help), call.text(never));
-    qxLog(3, "QX", "QxMuteAlertInterface displayMuteAlert <--");
+    qxLog(kLogTrace, "QX", "QxMuteAlertInterface displayMuteAlert <--");
 }
 
 }  // namespace qxMuteAlertInterface

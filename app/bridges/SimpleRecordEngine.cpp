@@ -27,24 +27,24 @@ void SimpleRecordEngine::end() {
 }
 
 void SimpleRecordEngine::startRecording(const std::string& path, int value) {
-    qxLog(3, "QX", "SimpleRecordEngine::startRecording -->");
+    qxLog(kLogTrace, "QX", "SimpleRecordEngine::startRecording -->");
     KZS::JavaServiceCall call(kClassPath, kMessages);
     call.callVoid("start", "(Ljava/lang/String;I)V", call.text(path), static_cast<jint>(value));
-    qxLog(3, "QX", "SimpleRecordEngine::startRecording <--");
+    qxLog(kLogTrace, "QX", "SimpleRecordEngine::startRecording <--");
 }
 
 void SimpleRecordEngine::stopRecording() {
-    qxLog(3, "QX", "SimpleRecordEngine::stopRecording -->");
+    qxLog(kLogTrace, "QX", "SimpleRecordEngine::stopRecording -->");
     KZS::JavaServiceCall call(kClassPath, kMessages);
     call.callVoid("stop", "()V");
-    qxLog(3, "QX", "SimpleRecordEngine::stopRecording <--");
+    qxLog(kLogTrace, "QX", "SimpleRecordEngine::stopRecording <--");
 }
 
 bool SimpleRecordEngine::isRecording() {
-    qxLog(3, "QX", "SimpleRecordEngine::isRecording -->");
+    qxLog(kLogTrace, "QX", "SimpleRecordEngine::isRecording -->");
     KZS::JavaServiceCall call(kClassPath, kMessages);
     bool recording = call.callBoolean("isRecording", "()Z").value_or(false);
-    qxLog(3, "QX", "SimpleRecordEngine::isRecording <--");
+    qxLog(kLogTrace, "QX", "SimpleRecordEngine::isRecording <--");
     return recording;
 }
 

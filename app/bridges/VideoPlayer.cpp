@@ -18,8 +18,8 @@ VideoPlayer::VideoPlayer(const char* path, bool flag) : m_flag(flag) {
 bool VideoPlayer::Init() const { return m_path.has_value(); }
 
 void VideoPlayer::Play() const {
-    qxLog(3, "QX", "EVideoPlayer::Play() --->");
+    qxLog(kLogTrace, "QX", "EVideoPlayer::Play() --->");
     KZS::JavaServiceCall call("com/quenlor/mobile/services/VideoPlayerService", kMessages);
     call.callVoid("initAndPlay", "(Ljava/lang/String;)V", m_path ? call.text(*m_path) : nullptr);
-    qxLog(3, "QX", "EVideoPlayer::Play() <---");
+    qxLog(kLogTrace, "QX", "EVideoPlayer::Play() <---");
 }

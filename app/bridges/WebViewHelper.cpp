@@ -24,7 +24,7 @@ void WebViewHelper::openWebView(const std::string& path, const qxServices::WebVi
     }
     std::string resolved = KZS::CMService::lookForFile(path);
     if (resolved.empty()) {
-        qxLog(6, "QX", "WebViewHelper::openWebView: %s not found", path.c_str());
+        qxLog(kLogError, "QX", "WebViewHelper::openWebView: %s not found", path.c_str());
         return;
     }
     webView->openWebViewWithLocalFile(pathInsideResources(resolved), params);

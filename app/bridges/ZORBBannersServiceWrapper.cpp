@@ -19,7 +19,7 @@ const char* const ZORBBannersServiceWrapper::kClassPath =
 bool ZORBBannersServiceWrapper::callBoolean(const char* method) {
     KZS::JavaServiceCall call(kClassPath, kMessages);
     bool result = call.callBoolean(method, "()Z").value_or(false);
-    qxLog(3, "QX", "ZORBBannersServiceWrapper::%s return %d <---", method, result ? 1 : 0);
+    qxLog(kLogTrace, "QX", "ZORBBannersServiceWrapper::%s return %d <---", method, result ? 1 : 0);
     return result;
 }
 

@@ -7,7 +7,7 @@ namespace KZS {
 
 namespace {
 bool failed(const char* reason) {
-    qxLog(3, "QX", "%s", reason);
+    qxLog(kLogTrace, "QX", "%s", reason);
     return false;
 }
 }  // namespace

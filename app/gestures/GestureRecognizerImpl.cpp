@@ -9,7 +9,6 @@ namespace qxServices {
 
 namespace {
 const char* const kTag = "QX";
-const int kTrace = 3;
 
 std::atomic<GestureRecognizer*> active{nullptr};
 }  // namespace
@@ -36,7 +35,7 @@ int GestureRecognizerImpl::record(int tag, bool shared) {
     if (tag == kNoGestureTag) return kNoGestureTag;
     m_enabled.insert(tag);
     if (shared) m_shared.insert(tag);
-    qxLog(kTrace, kTag, "GestureRecognizer: gesture %d on (%zu requests)", tag, m_enabled.count(tag));
+    qxLog(kLogTrace, kTag, "GestureRecognizer: gesture %d on (%zu requests)", tag, m_enabled.count(tag));
     return tag;
 }
 
@@ -58,11 +57,11 @@ int GestureRecognizerImpl::addPan(int touches, bool shared) {
 }
 
 void GestureRecognizerImpl::remove(int tag) {
-    if (m_shared.erase(tag)) qxLog(kTrace, kTag, "GestureRecognizer: shared gesture %d released", tag);
+    if (m_shared.erase(tag)) qxLog(kLogTrace, kTag, "GestureRecognizer: shared gesture %d released", tag);
     auto entry = m_enabled.find(tag);
     if (entry == m_enabled.end()) return;
     m_enabled.erase(entry);
-    qxLog(kTrace, kTag, "GestureRecognizer: gesture %d removed (%zu requests left)", tag,
+    qxLog(kLogTrace, kTag, "GestureRecognizer: gesture %d removed (%zu requests left)", tag,
           m_enabled.count(tag));
     if (!m_enabled.count(tag)) switchOff(tag);
 }
@@ -82,7 +81,7 @@ void GestureRecognizerImpl::switchOff(int tag) {
             m_switches.switchRotation(false);
             break;
     }
-    qxLog(kTrace, kTag, "GestureRecognizer: gesture %d off", tag);
+    qxLog(kLogTrace, kTag, "GestureRecognizer: gesture %d off", tag);
 }
 
 void GestureRecognizerImpl::removeAll() {

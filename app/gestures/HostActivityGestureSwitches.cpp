@@ -12,7 +12,6 @@ namespace qxServices {
 
 namespace {
 const char* const kTag = "QX";
-const int kTrace = 3;
 
 jvalue flag(bool value) {
     jvalue argument;
@@ -45,16 +44,16 @@ bool callActivity(const char* method, const char* signature, std::initializer_li
         case KZS::HostActivity::Call::Made:
             return true;
         case KZS::HostActivity::Call::NoEnvironment:
-            qxLog(kTrace, kTag, "GestureRecognizer: ERROR no JNIEnv for %s", method);
+            qxLog(kLogTrace, kTag, "GestureRecognizer: ERROR no JNIEnv for %s", method);
             break;
         case KZS::HostActivity::Call::NoClass:
-            qxLog(kTrace, kTag, "GestureRecognizer: ERROR host activity class is null for %s", method);
+            qxLog(kLogTrace, kTag, "GestureRecognizer: ERROR host activity class is null for %s", method);
             break;
         case KZS::HostActivity::Call::NoMethod:
-            qxLog(kTrace, kTag, "GestureRecognizer: ERROR %s is null", method);
+            qxLog(kLogTrace, kTag, "GestureRecognizer: ERROR %s is null", method);
             break;
         case KZS::HostActivity::Call::Threw:
-            qxLog(kTrace, kTag, "GestureRecognizer: ERROR %s failed", method);
+            qxLog(kLogTrace, kTag, "GestureRecognizer: ERROR %s failed", method);
             break;
     }
     return false;
@@ -89,7 +88,7 @@ void setActiveRect(const engine::Rect& rect) {
 engine::Rect getActiveRect() {
     JNIEnv* env = KZS::JniHelper::getEnv();
     if (!env) {
-        qxLog(kTrace, kTag, "GestureRecognizer: ERROR no JNIEnv for getActiveRect");
+        qxLog(kLogTrace, kTag, "GestureRecognizer: ERROR no JNIEnv for getActiveRect");
         return engine::Rect();
     }
     KZS::LocalRef<jfloatArray> values(env, env->NewFloatArray(4));

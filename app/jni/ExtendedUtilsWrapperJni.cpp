@@ -33,7 +33,7 @@ JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_ExtendedUtilsWrapperJni_
                                                                                                jclass,
                                                                                                jint status) {
     JavaCallback callback(__func__);
-    qxLog(3, "QX", "status: %d", static_cast<int>(status));
+    qxLog(kLogTrace, "QX", "status: %d", static_cast<int>(status));
     withDelegate([status](qxServices::ApplicationServicesDelegate& delegate) {
         delegate.reloadServicesIfNeeded(status);
     });

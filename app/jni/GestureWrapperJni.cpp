@@ -17,18 +17,17 @@ using qxServices::GestureRecognizer;
 
 namespace {
 const char* const kTag = "QX";
-const int kTrace = 3;
 
 void deliver(const char* entryPoint, std::function<void(GestureRecognizer&)> report) {
     GestureRecognizer* recognizer = GestureRecognizer::activeRecognizer();
-    qxLog(kTrace, kTag, "%s %p-->", entryPoint, static_cast<void*>(recognizer));
+    qxLog(kLogTrace, kTag, "%s %p-->", entryPoint, static_cast<void*>(recognizer));
     if (recognizer) {
         engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread([report] {
             if (GestureRecognizer* onEngineThread = GestureRecognizer::activeRecognizer())
                 report(*onEngineThread);
         });
     }
-    qxLog(kTrace, kTag, "%s %p<--", entryPoint, static_cast<void*>(recognizer));
+    qxLog(kLogTrace, kTag, "%s %p<--", entryPoint, static_cast<void*>(recognizer));
 }
 
 bool isGestureType(jint type) { return type >= GestureListener::Pinch && type <= GestureListener::Pan; }
@@ -84,7 +83,7 @@ JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notify
 JNIEXPORT void JNICALL
 Java_com_quenlor_mobile_services_GestureWrapperJni_notifyGestureEnded(JNIEnv*, jclass, jint gestureType) {
     if (!isGestureType(gestureType)) {
-        qxLog(kTrace, kTag, "%s: unknown gesture type %d", __func__, static_cast<int>(gestureType));
+        qxLog(kLogTrace, kTag, "%s: unknown gesture type %d", __func__, static_cast<int>(gestureType));
         return;
     }
     auto type = static_cast<GestureListener::GestureType>(gestureType);

@@ -7,9 +7,11 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/Log.h"
 
-JavaCallback::JavaCallback(const char* symbol) : m_symbol(symbol) { qxLog(3, "QX", "%s -->", m_symbol); }
+JavaCallback::JavaCallback(const char* symbol) : m_symbol(symbol) {
+    qxLog(kLogTrace, "QX", "%s -->", m_symbol);
+}
 
-JavaCallback::~JavaCallback() { qxLog(3, "QX", "%s <--", m_symbol); }
+JavaCallback::~JavaCallback() { qxLog(kLogTrace, "QX", "%s <--", m_symbol); }
 
 void JavaCallback::onEngineThread(std::function<void()> function) {
     engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread(std::move(function));

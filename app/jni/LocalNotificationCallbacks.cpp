@@ -8,7 +8,9 @@ namespace {
 LocalNotificationCallbacks::Tapped installedTapped;
 LocalNotificationCallbacks::BeforeAppExit installedBeforeAppExit;
 
-void noHandler(const char* callback) { qxLog(3, "QX", "%s: no local-notification handler", callback); }
+void noHandler(const char* callback) {
+    qxLog(kLogTrace, "QX", "%s: no local-notification handler", callback);
+}
 }  // namespace
 
 void LocalNotificationCallbacks::install(Tapped tapped, BeforeAppExit beforeAppExit) {

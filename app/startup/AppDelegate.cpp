@@ -67,9 +67,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The saves of the start wait for the step after the first frame (see start).
     KZS::HeldSaves::hold();
     StartupServices::markAppStart();
-    qxLog(3, "QX", "AppDelegate::applicationDidFinishLaunching -->");
+    qxLog(kLogTrace, "QX", "AppDelegate::applicationDidFinishLaunching -->");
     std::printf("SDK BUILD %s %s\n", __DATE__, __TIME__);
-    qxLog(3, "QX", "SDK BUILD %s %s", __DATE__, __TIME__);
+    qxLog(kLogTrace, "QX", "SDK BUILD %s %s", __DATE__, __TIME__);
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(director->getOpenGLView());
     const bool landscape = StartupServices::configurationValue("orientation") == "landscape";
@@ -95,7 +95,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDepthTest(true);
     StartupServices::setSplashFinished([this] { startApp(); });
     StartupServices::installImagePicker();
-    qxLog(3, "QX", "AppDelegate::applicationDidFinishLaunching <--");
+    qxLog(kLogTrace, "QX", "AppDelegate::applicationDidFinishLaunching <--");
     return true;
 }
 
@@ -142,24 +142,24 @@ bool AppDelegate::buildModel() { return GameCharacter::instance()->build(); }
 
 bool AppDelegate::startBook(bool restart) {
     if (!buildModel()) {
-        qxLog(6, "QX", "\n\nPEBBLIMOOR MODEL BUILD ERROR - CANNOT START APP\n\n");
+        qxLog(kLogError, "QX", "\n\nPEBBLIMOOR MODEL BUILD ERROR - CANNOT START APP\n\n");
         return false;
     }
     GameCharacter* model = GameCharacter::instance();
     if (!restart) model->applicationDidFinishLaunching();
     NuzzlepodCoverViewController* cover = NuzzlepodCoverViewController::create(*model);
     if (!cover) {
-        qxLog(6, "QX", "AppDelegate::startBook: the cover page cannot be built");
+        qxLog(kLogError, "QX", "AppDelegate::startBook: the cover page cannot be built");
         return false;
     }
     engine::Director* director = engine::Director::getInstance();
     director->setProjection(engine::Director::Projection::_2D);
     engine::Scene* scene = NuzzlepodSceneManager::sceneFor(cover);
     if (director->getRunningScene()) {
-        qxLog(3, "QX", "********* replaceScene *******");
+        qxLog(kLogTrace, "QX", "********* replaceScene *******");
         director->replaceScene(scene);
     } else {
-        qxLog(3, "QX", "********* runWithScene *******");
+        qxLog(kLogTrace, "QX", "********* runWithScene *******");
         director->runWithScene(scene);
     }
     StartupServices::markFirstSceneShown();
@@ -180,7 +180,7 @@ void AppDelegate::updateSessionCounter() {
 }
 
 void AppDelegate::grabFocus(bool grab, bool background) const {
-    qxLog(3, "QX", "AppDelegate::grabFocus grab=%s grabber=%s", grab ? "yes" : "no ",
+    qxLog(kLogTrace, "QX", "AppDelegate::grabFocus grab=%s grabber=%s", grab ? "yes" : "no ",
           background ? "Background" : "Active");
     KZS::FocusGrabber& grabber = background ? m_backgroundGrabber : m_activeGrabber;
     if (grab)

@@ -18,15 +18,15 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 }  // namespace
 
 void AppDelegate::applicationDidEnterBackground() {
-    qxLog(3, "QX", "AppDelegate::applicationDidEnterBackground -->");
+    qxLog(kLogTrace, "QX", "AppDelegate::applicationDidEnterBackground -->");
     // Nothing waits on the first frame any more once the game can be killed in the background.
     KZS::HeldSaves::letGo();
     grabFocus(true, true);
     const std::string now = std::to_string(static_cast<long long>(KZS::SystemTime::secondsSinceEpoch()));
     KZS::UserDataService::instance()->put("backgroundTime", now);
     KZS::UserDataService::instance()->save();
-    qxLog(3, "QX", "AppDelegate::applicationDidEnterBackground backgroundTime %s", now.c_str());
-    qxLog(3, "QX", "AppDelegate::applicationDidEnterBackground <--");
+    qxLog(kLogTrace, "QX", "AppDelegate::applicationDidEnterBackground backgroundTime %s", now.c_str());
+    qxLog(kLogTrace, "QX", "AppDelegate::applicationDidEnterBackground <--");
     StartupServices::markEnterBackground();
     StartupServices::logAnalyticsEvent("App Closed", "Current Scene", m_contextObserver.getLocationContext(),
                                        "State", m_contextObserver.getPopupContext());
@@ -35,7 +35,7 @@ void AppDelegate::applicationDidEnterBackground() {
 }
 
 void AppDelegate::applicationWillEnterForeground() {
-    qxLog(3, "QX", "AppDelegate::applicationWillEnterForeground -->");
+    qxLog(kLogTrace, "QX", "AppDelegate::applicationWillEnterForeground -->");
     grabFocus(false, true);
     StartupServices::markEnterForeground();
     KZS::GameDataManager::sharedGameDataManager()->updateAllTimedMissions();
@@ -54,24 +54,24 @@ void AppDelegate::applicationWillTerminate() {
 void AppDelegate::reloadServicesIfNeeded(int status) {
     if (status != RELOAD_NEW_SESSION && status != RELOAD_RESTART) return;
     if (status == RELOAD_RESTART) {
-        qxLog(3, "QX", "Background interval has passed - restarting book");
+        qxLog(kLogTrace, "QX", "Background interval has passed - restarting book");
         scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::restartBook), this, 0, 0,
                               RESTART_DELAY, false);
     }
-    qxLog(3, "QX", "Background interval has passed - starting new session");
+    qxLog(kLogTrace, "QX", "Background interval has passed - starting new session");
     updateSessionCounter();
     StartupServices::startNewPopupSession();
     StartupServices::loadExternalConfiguration();
 }
 
 void AppDelegate::restartBook(float) {
-    qxLog(3, "QX", "AppDelegate::restartBook -->");
+    qxLog(kLogTrace, "QX", "AppDelegate::restartBook -->");
     setStartTime();
     m_restart = true;
     scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::start), this, START_STEP_INTERVAL,
                           false);
     KZS::NotificationCenter::sharedNotificationCenter()->post("removeView", nullptr);
-    qxLog(3, "QX", "AppDelegate::restartBook <--");
+    qxLog(kLogTrace, "QX", "AppDelegate::restartBook <--");
 }
 
 void AppDelegate::restartBookHard() {

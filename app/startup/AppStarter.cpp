@@ -24,14 +24,14 @@ const char* const kSplashLanguages[] = {"en", "he", "de", "fr", "es", "it",
 void AppStarter::runAllTests() {}
 
 void AppStarter::loadGameData() {
-    qxLog(3, "QX", "AppStarter::loadGameData -->");
+    qxLog(kLogTrace, "QX", "AppStarter::loadGameData -->");
     const std::string path = KZS::CMService::lookForFile("gameData/GameData.plist");
     if (path.empty()) {
-        qxLog(3, "QX", "AppStarter::loadGameData(): GameData.plist doesn't exist");
+        qxLog(kLogTrace, "QX", "AppStarter::loadGameData(): GameData.plist doesn't exist");
     } else {
         qxzorb::QXDictionary* data = qxzorb::QXDictionary::createWithContentsOfFile(path.c_str());
         if (!data || data->count() == 0) {
-            qxLog(6, "QX", "AppStarter::loadGameData(): GameData.plist is not a plist file!");
+            qxLog(kLogError, "QX", "AppStarter::loadGameData(): GameData.plist is not a plist file!");
         } else {
             KZS::GameDataManager* manager = KZS::GameDataManager::sharedGameDataManager();
             manager->clear();
@@ -39,7 +39,7 @@ void AppStarter::loadGameData() {
             manager->updateAllTimedMissions();
         }
     }
-    qxLog(3, "QX", "AppStarter::loadGameData <--");
+    qxLog(kLogTrace, "QX", "AppStarter::loadGameData <--");
 }
 
 void AppStarter::initAdsAndInApp() { StartupServices::initAdsAndInApp(); }

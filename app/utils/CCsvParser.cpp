@@ -9,7 +9,7 @@ namespace qxUtils {
 void CCsvParser::parse(const std::string& path, std::vector<Row>& rows, char delimiter) {
     std::ifstream file(path);
     if (!file) {
-        qxLog(6, "QX", "File %s not found", path.c_str());
+        qxLog(kLogError, "QX", "File %s not found", path.c_str());
         return;
     }
     Row fields;

@@ -66,13 +66,13 @@ void CMp3HeaderAnalayzer::read(const std::string& path) {
     const std::string found = KZS::CMService::lookForFile(path);
     std::unique_ptr<std::FILE, FileCloser> file(found.empty() ? nullptr : std::fopen(found.c_str(), "rb"));
     if (!file) {
-        qxLog(6, "QX", "Error opening file: %s %s", path.c_str(),
+        qxLog(kLogError, "QX", "Error opening file: %s %s", path.c_str(),
               std::strerror(found.empty() ? ENOENT : errno));
         return;
     }
     std::fseek(file.get(), 0, SEEK_END);
     m_fileSize = std::ftell(file.get());
-    qxLog(3, "QX", "file size is %ld", m_fileSize);
+    qxLog(kLogTrace, "QX", "file size is %ld", m_fileSize);
     std::rewind(file.get());
     for (int byte = std::fgetc(file.get()); byte != EOF; byte = std::fgetc(file.get())) {
         if (byte != 0xFF) continue;
@@ -86,7 +86,7 @@ void CMp3HeaderAnalayzer::read(const std::string& path) {
         m_found = true;
         return;
     }
-    qxLog(6, "QX", "could not find sync byte");
+    qxLog(kLogError, "QX", "could not find sync byte");
 }
 
 unsigned char CMp3HeaderAnalayzer::headerByte(int index) const {
@@ -102,9 +102,9 @@ int CMp3HeaderAnalayzer::bitRateLookup() const {
 float CMp3HeaderAnalayzer::getDuration() const {
     if (!m_found) return 0.0f;
     const int bitRate = bitRateLookup();
-    qxLog(3, "QX", "bitrate is %d", bitRate);
+    qxLog(kLogTrace, "QX", "bitrate is %d", bitRate);
     const float duration = static_cast<float>(m_fileSize - m_headerOffset) / (bitRate * 1000 * 0.125f);
-    qxLog(3, "QX", "Duration before reduction %f", static_cast<double>(duration));
+    qxLog(kLogTrace, "QX", "Duration before reduction %f", static_cast<double>(duration));
     return duration;
 }
 

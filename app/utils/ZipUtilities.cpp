@@ -106,7 +106,7 @@ bool isEmptyArchive(const std::string& path) {
 
 bool extractCurrent(Archive& archive, const std::string& name, const std::string& dir) {
     if (!staysInside(name)) {
-        qxLog(6, "QX", "Zip entry %s would leave %s", name.c_str(), dir.c_str());
+        qxLog(kLogError, "QX", "Zip entry %s would leave %s", name.c_str(), dir.c_str());
         return false;
     }
     const std::string path = dir + (!dir.empty() && dir.back() == '/' ? "" : "/") + name;
@@ -115,7 +115,7 @@ bool extractCurrent(Archive& archive, const std::string& name, const std::string
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     if (error) {
-        qxLog(6, "QX", "Could not make the folder of %s: %s", path.c_str(), error.message().c_str());
+        qxLog(kLogError, "QX", "Could not make the folder of %s: %s", path.c_str(), error.message().c_str());
         return false;
     }
     Bytes bytes;

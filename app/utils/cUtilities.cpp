@@ -51,7 +51,7 @@ long valueCount(const std::string& piece) {
 // False, with the reason logged, when `values` more would take a list past the limit.
 bool withinLimit(const std::string& text, long listed, long values) {
     if (listed + values <= kMaxRangeValues) return true;
-    qxLog(6, "QX", "Range text \"%s\" lists more than %ld values; the rest is left out", text.c_str(),
+    qxLog(kLogError, "QX", "Range text \"%s\" lists more than %ld values; the rest is left out", text.c_str(),
           kMaxRangeValues);
     return false;
 }

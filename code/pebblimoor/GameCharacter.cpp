@@ -29,7 +29,6 @@
 namespace {
 
 const char* const kTag = "QX";
-const int kTrace = 3;
 const char* const kConfigurationName = "GameModelConfiguration";
 const char* const kConfigurationAlertTitle = "Game Model Configuration Error";
 const char* const kDefaultName = "Ondi";
@@ -79,7 +78,7 @@ bool isPresent(qxzorb::QXDictionary* configuration, const std::string& key) {
                            : dictionarySection(configuration, key) != nullptr;
 }
 
-void trace(const std::string& text) { qxLog(kTrace, kTag, "%s", text.c_str()); }
+void trace(const std::string& text) { qxLog(kLogTrace, kTag, "%s", text.c_str()); }
 
 }  // namespace
 
@@ -462,7 +461,7 @@ void GameCharacter::saveCloudInstance() const { KZS::UserDataService::instance()
 
 KZS::ScoreInterface* GameCharacter::findScore(const std::string& name) const {
     if (m_scores.scoreExists(name)) return m_scores.getScore(name);
-    qxLog(6, kTag, "GameCharacter: no score %s", name.c_str());
+    qxLog(kLogError, kTag, "GameCharacter: no score %s", name.c_str());
     return nullptr;
 }
 

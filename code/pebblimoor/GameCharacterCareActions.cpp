@@ -12,7 +12,6 @@
 namespace {
 
 const char* const kTag = "QX";
-const int kTrace = 3;
 const char* const kCoins = "Coins";
 const char* const kGems = "Gems";
 const char* const kXp = "xp";
@@ -34,7 +33,7 @@ bool GameCharacter::consumeTool(const std::string& toolId, ConsumeMode mode, int
         m_levels.increaseXp(xp, false);
     else if (!m_tools.isToolForPlot(toolId))
         createInfluence(kXp, xp);
-    qxLog(kTrace, kTag, "Applying tool %s influence on XP: %d", toolId.c_str(), xp);
+    qxLog(kLogTrace, kTag, "Applying tool %s influence on XP: %d", toolId.c_str(), xp);
     const std::string awardScore = m_tools.getToolIncrementsScore(toolId);
     if (!awardScore.empty()) m_awards.incrementAwardScore(awardScore);
     engine::Dictionary* payload = engine::Dictionary::create();
@@ -47,7 +46,7 @@ bool GameCharacter::consumeTool(const std::string& toolId, ConsumeMode mode, int
 // An unknown need has nothing to refill.
 bool GameCharacter::refillNeed(const std::string& needId, ConsumeMode mode, bool noExperience) {
     if (!m_needs.hasNeed(needId)) {
-        qxLog(6, kTag, "GameCharacter::refillNeed: no need %s", needId.c_str());
+        qxLog(kLogError, kTag, "GameCharacter::refillNeed: no need %s", needId.c_str());
         return false;
     }
     int missing = m_needs.getNeedCapacity(needId) - getNeedValue(needId);
@@ -190,7 +189,7 @@ Currency* GameCharacter::currencyFor(const std::string& currency) const {
 void GameCharacter::increaseCurrency(int amount, const std::string& currency) {
     Currency* held = currencyFor(currency);
     if (!held) {
-        qxLog(6, kTag, "GameCharacter::increaseCurrency: no currency %s", currency.c_str());
+        qxLog(kLogError, kTag, "GameCharacter::increaseCurrency: no currency %s", currency.c_str());
         return;
     }
     held->increaseValue(amount);

@@ -114,7 +114,7 @@ qxzorb::QXDictionary* xmlToDictionary(const std::string& text) {
     file << text << '\n';
     file.flush();
     if (!file) {
-        qxLog(6, "QX", "Could not write %s", path.c_str());
+        qxLog(kLogError, "QX", "Could not write %s", path.c_str());
         return nullptr;
     }
     return qxzorb::QXDictionary::createWithContentsOfFile(path.c_str());

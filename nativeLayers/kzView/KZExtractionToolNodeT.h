@@ -116,7 +116,7 @@ private:
     }
 
     void becameIdle() {
-        qxLog(3, "QX", "Extraction tool idle");
+        qxLog(kLogTrace, "QX", "Extraction tool idle");
         this->unlock();
         if (m_targetInTool) assertion("m_targetInTool == NULL");
         m_trayController->forgetObserver(this);
@@ -126,7 +126,7 @@ private:
     }
 
     void becameEmpty() {
-        qxLog(3, "QX", "Extraction tool moving");
+        qxLog(kLogTrace, "QX", "Extraction tool moving");
         if (!m_announcePickUp) return;
         m_announcePickUp = false;
         this->postNotifications(ToolNames::ToolPickedUp);
@@ -135,7 +135,7 @@ private:
     }
 
     void pickedUpTarget() {
-        qxLog(3, "QX", "Extraction tool picked up a target");
+        qxLog(kLogTrace, "QX", "Extraction tool picked up a target");
         m_trayController->setObserver(this);
         m_trayController->enter();
         this->setTargetPosition(this, m_targetInTool.get());
@@ -143,7 +143,7 @@ private:
     }
 
     void droppedTarget() {
-        qxLog(3, "QX", "The target was dropped by Extraction tool");
+        qxLog(kLogTrace, "QX", "The target was dropped by Extraction tool");
         m_trayController->forgetObserver(this);
         m_trayController->exit();
         this->postNotifications("targetdropped", m_targetInTool.get(), nullptr);
@@ -153,7 +153,7 @@ private:
     void putTargetOnTray() {
         m_targetOnTray = m_targetInTool;
         m_targetInTool = NodeRef();
-        qxLog(3, "QX", "Extraction tool: The target is on the tray");
+        qxLog(kLogTrace, "QX", "Extraction tool: The target is on the tray");
         m_trayController->exit();
     }
 

@@ -88,11 +88,11 @@ public:
     void notifyStateChange(VarevoRazo::DirectRubbingState::Enum state) override {
         if (state == VarevoRazo::DirectRubbingState::DirectOintmentIdle) {
             this->unlock();
-            qxLog(3, "QX", "RubbingDirect: Ointment idle");
+            qxLog(kLogTrace, "QX", "RubbingDirect: Ointment idle");
             m_lastVisitedTarget = NodeRef();
             m_lastEnteredTarget = NodeRef();
         } else if (state == VarevoRazo::DirectRubbingState::DirectHoldingTool) {
-            qxLog(3, "QX", "RubbingDirect: tool moving");
+            qxLog(kLogTrace, "QX", "RubbingDirect: tool moving");
         } else {
             assertion("RubbingDirect: Unhandled state");
         }
@@ -266,7 +266,7 @@ private:
         if (sensitivity == 0 || remaining % sensitivity != 0) return;
         const std::string stage = "cure" + std::to_string(remaining / sensitivity);
         this->postNotifications(stage, target, nullptr);
-        qxLog(3, "QX", "RubbingDirect: target stage %s", stage.c_str());
+        qxLog(kLogTrace, "QX", "RubbingDirect: target stage %s", stage.c_str());
         decreaseRubbingLevel(target);
         increaseRubbingLevel(target);
         decreaseRubbingLevel(target);
@@ -281,7 +281,7 @@ private:
             m_targets.erase(std::remove(m_targets.begin(), m_targets.end(), target), m_targets.end());
         this->postNotifications("cure0", target.get(), nullptr);
         this->postNotification(targetId + ".cure0", nullptr, nullptr);
-        qxLog(3, "QX", "RubbingDirect: target stage %s", "cure0");
+        qxLog(kLogTrace, "QX", "RubbingDirect: target stage %s", "cure0");
         if (this->model() && this->model()->isToolAlwaysConsumed(this->getToolId())) m_consumeAnyway = true;
         if (!m_allVisited && totalRemainingSpots() == 0) {
             m_allVisited = true;

@@ -41,21 +41,21 @@ void TrayController::notifyStateChange(VarevoRazo::TrayState::Enum state) {
     m_shown = state == VarevoRazo::TrayState::Shown;
     switch (state) {
         case VarevoRazo::TrayState::Entering:
-            qxLog(3, "QX", "tray entering");
+            qxLog(kLogTrace, "QX", "tray entering");
             postNotification("tray.enter", nullptr);
             if (m_observer) m_observer->onTrayEntering();
             break;
         case VarevoRazo::TrayState::Shown:
-            qxLog(3, "QX", "tray shown");
+            qxLog(kLogTrace, "QX", "tray shown");
             if (m_observer) m_observer->onTrayEntered();
             break;
         case VarevoRazo::TrayState::Exiting:
-            qxLog(3, "QX", "tray exiting");
+            qxLog(kLogTrace, "QX", "tray exiting");
             postNotification("tray.exit", nullptr);
             if (m_observer) m_observer->onTrayExiting();
             break;
         case VarevoRazo::TrayState::Hidden:
-            qxLog(3, "QX", "tray hidden");
+            qxLog(kLogTrace, "QX", "tray hidden");
             if (m_observer) m_observer->onTrayExited();
             break;
     }

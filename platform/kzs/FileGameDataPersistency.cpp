@@ -28,7 +28,8 @@ ptime parsedTime(const std::string& text, const std::string& owner) {
     } catch (const std::exception&) {
     }
     if (SystemTime::isUsable(time)) return time;
-    qxLog(6, "KZS", "Game data: the stored time \"%s\" of \"%s\" is no date the game keeps; taken as none",
+    qxLog(kLogError, "KZS",
+          "Game data: the stored time \"%s\" of \"%s\" is no date the game keeps; taken as none",
           text.c_str(), owner.c_str());
     return ptime();
 }

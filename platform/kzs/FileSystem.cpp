@@ -25,7 +25,7 @@ std::string FileSystem::getDocumentsDir() {
         // Parents are made as the system makes them; the folder itself is the owner's only.
         std::filesystem::create_directories(std::filesystem::path(dir).parent_path(), ignored);
         if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
-            qxLog(6, "KZS", "Could not create the documents folder %s: %s", dir.c_str(),
+            qxLog(kLogError, "KZS", "Could not create the documents folder %s: %s", dir.c_str(),
                   std::strerror(errno));
     }
     return dir;

@@ -11,7 +11,7 @@ namespace KZS {
 
 namespace {
 bool fault(const std::string& id, const char* what) {
-    qxLog(6, "KZS", "GameData: \"%s\" %s; left out", id.c_str(), what);
+    qxLog(kLogError, "KZS", "GameData: \"%s\" %s; left out", id.c_str(), what);
     return false;
 }
 }  // namespace
@@ -39,7 +39,7 @@ bool GameDataManager::loadConfiguration(qxzorb::QXDictionary* configuration) {
     const qxzorb::QXDictionary* scores =
         configuration ? PlistValues::dictionaryAt(*configuration, "Scores") : nullptr;
     if (!scores) {
-        qxLog(6, "KZS", "GameData: no \"Scores\" dictionary");
+        qxLog(kLogError, "KZS", "GameData: no \"Scores\" dictionary");
         return false;
     }
     FileGameDataPersistency::DeferredWrites oneWrite(m_persistency);

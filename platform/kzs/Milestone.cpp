@@ -54,7 +54,7 @@ bool Milestone::applyRewards() {
         if (Score* score = m_scores.find(scoreId))
             score->increaseValue(amount);
         else
-            qxLog(6, "KZS", "Milestone \"%s\" rewards the unknown score \"%s\"", m_id.c_str(),
+            qxLog(kLogError, "KZS", "Milestone \"%s\" rewards the unknown score \"%s\"", m_id.c_str(),
                   scoreId.c_str());
     }
     return true;

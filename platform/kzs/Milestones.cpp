@@ -11,7 +11,7 @@ Milestones::Milestones(ScoresInternal& scores, GameDataPersistencyInterface& per
 
 bool Milestones::addMilestone(const std::string& id, const Milestone::Definition& definition) {
     if (!m_scores.exists(definition.scoreId)) {
-        qxLog(6, "KZS", "Milestone \"%s\" is on the unknown score \"%s\"", id.c_str(),
+        qxLog(kLogError, "KZS", "Milestone \"%s\" is on the unknown score \"%s\"", id.c_str(),
               definition.scoreId.c_str());
         return false;
     }
@@ -22,7 +22,7 @@ bool Milestones::addMilestone(const std::string& id, const Milestone::Definition
 Milestone* Milestones::getMilestone(const std::string& id) {
     auto found = m_milestones.find(id);
     Milestone* milestone = found == m_milestones.end() ? nullptr : found->second.get();
-    if (!milestone) qxLog(6, "KZS", "No milestone named \"%s\"", id.c_str());
+    if (!milestone) qxLog(kLogError, "KZS", "No milestone named \"%s\"", id.c_str());
     QX_ASSERT(milestone);
     return milestone;
 }

@@ -82,7 +82,8 @@ void PlistFileStore::load(const std::function<void(const qxzorb::QXDictionary&)>
     if (error) {
         // Whether the file is there is unknown: as unread as one that fails to read.
         m_unread = true;
-        qxLog(6, "KZS", "%s could not be looked at (%s); kept in place and not saved over until it reads",
+        qxLog(kLogError, "KZS",
+              "%s could not be looked at (%s); kept in place and not saved over until it reads",
               m_path.c_str(), error.message().c_str());
     } else if (there) {
         using Status = qxzorb::PropertyListReader::FileStatus;
@@ -91,7 +92,7 @@ void PlistFileStore::load(const std::function<void(const qxzorb::QXDictionary&)>
         root = dynamic_cast<const qxzorb::QXDictionary*>(value);
         if (status == Status::Unreadable) {
             m_unread = true;
-            qxLog(6, "KZS", "%s could not be read; kept in place and not saved over until it reads",
+            qxLog(kLogError, "KZS", "%s could not be read; kept in place and not saved over until it reads",
                   m_path.c_str());
         } else if (status == Status::Missing) {
             // Gone between the look and the read: as good as never there.
@@ -110,24 +111,26 @@ void PlistFileStore::keepCorruptFileAside() const {
     for (int n = 1; aside.empty() || std::filesystem::exists(aside, ignored); ++n)
         aside = m_path + ".corrupt-" + std::to_string(n);
     if (std::rename(m_path.c_str(), aside.c_str()) == 0)
-        qxLog(6, "KZS", "%s is no property list; kept as %s, starting empty", m_path.c_str(), aside.c_str());
+        qxLog(kLogError, "KZS", "%s is no property list; kept as %s, starting empty", m_path.c_str(),
+              aside.c_str());
     else
-        qxLog(6, "KZS", "%s is no property list and could not be kept aside (%s); starting empty",
+        qxLog(kLogError, "KZS", "%s is no property list and could not be kept aside (%s); starting empty",
               m_path.c_str(), std::strerror(errno));
 }
 
 bool PlistFileStore::save(const qxzorb::QXDictionary& root) {
     if (m_path.empty()) {
-        qxLog(6, "KZS", "Property list store has no file to save to");
+        qxLog(kLogError, "KZS", "Property list store has no file to save to");
         return false;
     }
     if (m_unread) {
-        qxLog(6, "KZS", "Not saving over %s: it could not be read when loaded", m_path.c_str());
+        qxLog(kLogError, "KZS", "Not saving over %s: it could not be read when loaded", m_path.c_str());
         return false;
     }
     const std::string text = qxzorb::PropertyListWriter::toText(root);
     if (text.empty()) {
-        qxLog(6, "KZS", "Not saving %s: the values cannot be written as a property list", m_path.c_str());
+        qxLog(kLogError, "KZS", "Not saving %s: the values cannot be written as a property list",
+              m_path.c_str());
         return false;
     }
     if (HeldSaves::keep(m_path, [path = m_path, text] { replace(path, text); })) return true;
@@ -139,7 +142,7 @@ bool PlistFileStore::replace(const std::string& path, const std::string& text) {
     if (!writeTemporary(temporary, text)) return false;
     if (!goOn(SaveStep::Flushed)) return false;
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        qxLog(6, "KZS", "Could not replace %s: %s", path.c_str(), std::strerror(errno));
+        qxLog(kLogError, "KZS", "Could not replace %s: %s", path.c_str(), std::strerror(errno));
         std::remove(temporary.c_str());
         return false;
     }
@@ -150,14 +153,14 @@ bool PlistFileStore::replace(const std::string& path, const std::string& text) {
 bool PlistFileStore::writeTemporary(const std::string& temporary, const std::string& text) {
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        qxLog(6, "KZS", "Could not create %s: %s", temporary.c_str(), std::strerror(errno));
+        qxLog(kLogError, "KZS", "Could not create %s: %s", temporary.c_str(), std::strerror(errno));
         return false;
     }
     const Outcome outcome = writeAndFlush(fd, text);
     const int error = errno;
     ::close(fd);
     if (outcome == Outcome::Failed) {
-        qxLog(6, "KZS", "Could not write %s: %s", temporary.c_str(), std::strerror(error));
+        qxLog(kLogError, "KZS", "Could not write %s: %s", temporary.c_str(), std::strerror(error));
         std::remove(temporary.c_str());
     }
     return outcome == Outcome::Done;

@@ -10,7 +10,7 @@ Scores::Scores(ScoresInternal& storage) : m_storage(storage) {}
 
 ScoreInterface* Scores::getScore(const std::string& id) {
     Score* score = m_storage.find(id);
-    if (!score) qxLog(6, "KZS", "No score named \"%s\"", id.c_str());
+    if (!score) qxLog(kLogError, "KZS", "No score named \"%s\"", id.c_str());
     QX_ASSERT(score);
     return score;
 }

@@ -21,7 +21,7 @@ ptime& fixedTime() {
 std::string shown(const ptime& time) { return boost::posix_time::to_simple_string(time); }
 
 ptime heldAt(const ptime& end, const std::string& reason) {
-    qxLog(6, "KZS", "The clock %s, outside the dates the game keeps; held at %s", reason.c_str(),
+    qxLog(kLogError, "KZS", "The clock %s, outside the dates the game keeps; held at %s", reason.c_str(),
           shown(end).c_str());
     return end;
 }

@@ -20,7 +20,7 @@ QXObject* parse(const char* text, std::size_t length, const std::string& source)
     PropertyListParser parser(text, length);
     QXObject* root = parser.parse();
     if (!root) {
-        qxLog(6, "QX", "Could not read property list %s: %s", source.c_str(), parser.error().c_str());
+        qxLog(kLogError, "QX", "Could not read property list %s: %s", source.c_str(), parser.error().c_str());
         return nullptr;
     }
     return root->autorelease();
@@ -53,7 +53,7 @@ bool readWhole(const char* path, std::string& text) {
 
 QXObject* PropertyListReader::readText(const char* text, std::size_t length) {
     if (!text) {
-        qxLog(6, "QX", "Could not read property list: no text given");
+        qxLog(kLogError, "QX", "Could not read property list: no text given");
         return nullptr;
     }
     return parse(text, length, "text");
@@ -67,13 +67,13 @@ QXObject* PropertyListReader::readFile(const char* path) {
 QXObject* PropertyListReader::readFile(const char* path, FileStatus& status) {
     status = FileStatus::Missing;
     if (!path) {
-        qxLog(6, "QX", "Could not read property list: no file path given");
+        qxLog(kLogError, "QX", "Could not read property list: no file path given");
         return nullptr;
     }
     std::string text;
     if (!readWhole(path, text)) {
         status = errno == ENOENT ? FileStatus::Missing : FileStatus::Unreadable;
-        qxLog(6, "QX", "Could not read property list file %s: %s", path, std::strerror(errno));
+        qxLog(kLogError, "QX", "Could not read property list file %s: %s", path, std::strerror(errno));
         return nullptr;
     }
     QXObject* root = parse(text.data(), text.size(), std::string("file ") + path);

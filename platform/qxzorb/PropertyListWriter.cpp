@@ -118,7 +118,7 @@ public:
 
     bool value(const QXObject& value, int depth) {
         if (depth > PropertyListParser::kMaxDepth) {
-            qxLog(6, "QX", "Property list writer: %s nests deeper than %d levels; nothing written",
+            qxLog(kLogError, "QX", "Property list writer: %s nests deeper than %d levels; nothing written",
                   where().c_str(), PropertyListParser::kMaxDepth);
             return false;
         }
@@ -129,7 +129,8 @@ public:
         } else if (auto* array = dynamic_cast<const QXArray*>(&value)) {
             return this->array(*array, depth);
         } else {
-            qxLog(6, "QX", "Property list writer: skipped %s, a value that is no string, array or dictionary",
+            qxLog(kLogError, "QX",
+                  "Property list writer: skipped %s, a value that is no string, array or dictionary",
                   where().c_str());
         }
         return true;
@@ -143,7 +144,8 @@ private:
             m_path.push_back({&key, false});
             if (!carriedWhole(key)) {
                 // Written with replacements it would read back as another key, or fall on one.
-                qxLog(6, "QX", "Property list writer: dropped %s, a key XML cannot carry", where().c_str());
+                qxLog(kLogError, "QX", "Property list writer: dropped %s, a key XML cannot carry",
+                      where().c_str());
                 m_path.pop_back();
                 continue;
             }
@@ -191,7 +193,7 @@ private:
                 if (isData(value)) return element(depth, "data", value);
                 break;
         }
-        qxLog(5, "QX", "Property list writer: %s does not fit its kind; written as a string",
+        qxLog(kLogWarning, "QX", "Property list writer: %s does not fit its kind; written as a string",
               where().c_str());
         element(depth, "string", value);
     }
@@ -226,7 +228,8 @@ private:
             at += length;
         }
         if (replaced)
-            qxLog(5, "QX", "Property list writer: %s holds characters XML cannot carry; written as U+FFFD",
+            qxLog(kLogWarning, "QX",
+                  "Property list writer: %s holds characters XML cannot carry; written as U+FFFD",
                   where().c_str());
     }
 

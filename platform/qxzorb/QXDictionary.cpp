@@ -19,7 +19,7 @@ constexpr std::size_t kLinearSearchLimit = 8;
 QXDictionary* rootDictionary(QXObject* root, const char* source) {
     if (!root) return nullptr;
     auto* dictionary = dynamic_cast<QXDictionary*>(root);
-    if (!dictionary) qxLog(6, "QX", "Property list %s has no dictionary at its root", source);
+    if (!dictionary) qxLog(kLogError, "QX", "Property list %s has no dictionary at its root", source);
     return dictionary;
 }
 

@@ -119,7 +119,7 @@ bool InAppCurrency::isCurrencyExchangeProductExist(const std::string& exchangeId
 const CurrencyExchange* InAppCurrency::findExchange(const std::string& exchangeId) const {
     auto itr = m_currencyExchanges.find(exchangeId);
     if (itr == m_currencyExchanges.end())
-        qxLog(6, "QX", "can't find exchange with id = %s\n", exchangeId.c_str());
+        qxLog(kLogError, "QX", "can't find exchange with id = %s\n", exchangeId.c_str());
     QX_ASSERT(itr != m_currencyExchanges.end());
     return itr == m_currencyExchanges.end() ? nullptr : itr->second.get();
 }

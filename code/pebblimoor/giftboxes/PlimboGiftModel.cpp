@@ -114,7 +114,7 @@ void PlimboGiftModel::addItems(GiftPresent& present, const std::string& kind,
     forEachDictionary(presentDict, "Items", [&](qxzorb::QXDictionary* itemDict) {
         std::shared_ptr<GiftDecorator> item = createItem(kind, itemDict);
         if (!item) {
-            qxLog(6, "QX", "PlimboGiftModel: unknown item kind %s", kind.c_str());
+            qxLog(kLogError, "QX", "PlimboGiftModel: unknown item kind %s", kind.c_str());
             return;
         }
         forEachDictionary(itemDict, "Levels", [&](qxzorb::QXDictionary* range) {

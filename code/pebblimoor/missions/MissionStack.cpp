@@ -81,7 +81,7 @@ void MissionStack::deleteMission(const std::string& slot) {
 std::string MissionStack::chooseMission(bool ignoreHistory) {
     const std::string stored = m_callbacks.getData(kHistoryKey);
     const std::vector<std::string> history = split(stored, ',');
-    qxLog(3, "QX", "DUMP LAST_FEW_MISSIONS: %s", stored.c_str());
+    qxLog(kLogTrace, "QX", "DUMP LAST_FEW_MISSIONS: %s", stored.c_str());
 
     std::string chosen;
     int lowestUsage = 0;
@@ -126,7 +126,7 @@ void MissionStack::recordChoice(const std::vector<std::string>& history, const s
         updated += missionId + ",";
     }
     m_callbacks.saveData(kHistoryKey, updated, kFlag);
-    qxLog(3, "QX", "DUMP LAST_FEW_MISSIONS: %s", updated.c_str());
+    qxLog(kLogTrace, "QX", "DUMP LAST_FEW_MISSIONS: %s", updated.c_str());
 }
 
 int MissionStack::choosePhase(const std::string& missionId) {

@@ -108,7 +108,7 @@ float Need::changeSince(int storedValue, const boost::posix_time::ptime& saveTim
     float valueChange = static_cast<float>(elapsed) * ratePerSecond;
     float change = std::min(std::max(valueChange, static_cast<float>(-storedValue)),
                             static_cast<float>(m_capacity - storedValue));
-    qxLog(3, "QX", "Need::calcuateChangeFromLastSave %s elapsedInSecs=%ld valueChange=%f change=%f",
+    qxLog(kLogTrace, "QX", "Need::calcuateChangeFromLastSave %s elapsedInSecs=%ld valueChange=%f change=%f",
           m_id.c_str(), elapsed, valueChange, change);
     return change;
 }
@@ -122,7 +122,7 @@ float Need::driftSinceSave(int storedValue) const {
 int Need::getValue() const {
     int stored = m_score.getValue();
     int change = static_cast<int>(driftSinceSave(stored));
-    qxLog(3, "QX", "Need::getValue %s=%d+%d=%d", m_id.c_str(), stored, change, stored + change);
+    qxLog(kLogTrace, "QX", "Need::getValue %s=%d+%d=%d", m_id.c_str(), stored, change, stored + change);
     return stored + change;
 }
 
@@ -154,7 +154,7 @@ int Need::applyInfluence(int value) {
     int drift = static_cast<int>(driftSinceSave(stored));
     int before = stored + drift;
     m_score.increaseValue(value + drift);
-    qxLog(3, "QX", "Applying influence on Need %s: %d + %d = %d", m_id.c_str(), before, value,
+    qxLog(kLogTrace, "QX", "Applying influence on Need %s: %d + %d = %d", m_id.c_str(), before, value,
           std::min(std::max(before + value, 0), m_capacity));
     return value < 0 ? value : std::min(value, m_capacity - before);
 }
@@ -171,7 +171,7 @@ int Need::createToolInfluence(const std::string& toolId, int multiplier) {
 
 int Need::applyToolInfluence(const std::string& toolId, int multiplier) {
     int value = m_callbacks.getToolInfluenceOnNeed(toolId, m_id, multiplier);
-    qxLog(3, "QX", "Applying Tool %s on Need %s: influence=%d", toolId.c_str(), m_id.c_str(), value);
+    qxLog(kLogTrace, "QX", "Applying Tool %s on Need %s: influence=%d", toolId.c_str(), m_id.c_str(), value);
     return applyInfluence(value);
 }
 

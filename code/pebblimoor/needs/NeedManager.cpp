@@ -327,7 +327,7 @@ void NeedManager::applyOffGameDrop() {
 void NeedManager::dropAllNeeds(std::string randomNeedId) {
     auto itr = m_needs.find(randomNeedId);
     if (itr == m_needs.end()) {
-        qxLog(6, "QX", "NeedManager: stored random need %s is not configured", randomNeedId.c_str());
+        qxLog(kLogError, "QX", "NeedManager: stored random need %s is not configured", randomNeedId.c_str());
         itr = m_needs.begin();
         randomNeedId.clear();
     }

@@ -32,7 +32,7 @@ ptime TimeConvertor::timeFromString(const std::string& text) {
     }
     if (KZS::SystemTime::isUsable(time)) return time;
     // An offer's hours added to a date beyond the clock's would leave what dates can hold.
-    qxLog(6, "QX", "TimeConvertor: \"%s\" is no time the game keeps; taken as none", text.c_str());
+    qxLog(kLogError, "QX", "TimeConvertor: \"%s\" is no time the game keeps; taken as none", text.c_str());
     return ptime();
 }
 

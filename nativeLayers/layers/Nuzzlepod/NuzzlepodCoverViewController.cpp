@@ -317,7 +317,7 @@ void NuzzlepodCoverViewController::onBackPressed(const KZS::NotificationData& da
         return;
     }
     const std::string operation = data.dictionary->valueForKey("backButtonOperation");
-    qxLog(3, "QX", "NuzzlepodCoverViewController::onBackPressed operation=%s", operation.c_str());
+    qxLog(kLogTrace, "QX", "NuzzlepodCoverViewController::onBackPressed operation=%s", operation.c_str());
     if (operation != "closePopUps") return;
     if (!m_introLoaded) {
         notify("closeAllDialogs");

@@ -22,7 +22,7 @@ KZViewController* createCover(GameCharacterInterface& model) {
 // The testers' screen changes the model at will: only a tester build opens it.
 KZViewController* createDebugPlayer(GameCharacterInterface& model) {
     if (!NuzzlepodBaseViewController::isDebugMode()) {
-        qxLog(6, "QX", "NuzzlepodSceneManager: the scene DebugPlayer needs tester mode");
+        qxLog(kLogError, "QX", "NuzzlepodSceneManager: the scene DebugPlayer needs tester mode");
         return nullptr;
     }
     NuzzlepodDebugPlayerViewController* player = NuzzlepodDebugPlayerViewController::create(model);
@@ -62,9 +62,9 @@ KZViewController* NuzzlepodSceneManager::createScreen(const std::string& name,
         if (name != entry.name) continue;
         KZViewController* screen = entry.create(model);
         if (screen)
-            qxLog(3, "QX", "NuzzlepodSceneManager: the scene %s is built", name.c_str());
+            qxLog(kLogTrace, "QX", "NuzzlepodSceneManager: the scene %s is built", name.c_str());
         else
-            qxLog(6, "QX", "NuzzlepodSceneManager: the scene %s could not be built", name.c_str());
+            qxLog(kLogError, "QX", "NuzzlepodSceneManager: the scene %s could not be built", name.c_str());
         return screen;
     }
     KZS::qx_alert_user("Scene Manager", "Unknown Scene\n");

@@ -121,7 +121,7 @@ bool AnimationManager::runAnimationsForSequenceNamedTweenDuration(const std::str
                                                                   float tweenDuration) {
     const TimelineSequence* sequence = find(name);
     if (!sequence) {
-        qxLog(5, "Layout", "%s: no timeline named \"%s\"", m_documentName.c_str(), name.c_str());
+        qxLog(kLogWarning, "Layout", "%s: no timeline named \"%s\"", m_documentName.c_str(), name.c_str());
         return false;
     }
     stopTimer();

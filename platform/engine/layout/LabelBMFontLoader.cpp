@@ -21,7 +21,7 @@ void LabelBMFontLoader::onHandlePropTypeFntFile(Node* node, Node* parent, const 
         return;
     }
     if (!FileUtils::getInstance()->isFileExist(fntFile))
-        qxLog(5, "Layout", "no bitmap font file \"%s\"", fntFile.c_str());
+        qxLog(kLogWarning, "Layout", "no bitmap font file \"%s\"", fntFile.c_str());
     label->setFontName(fntFile);
 }
 

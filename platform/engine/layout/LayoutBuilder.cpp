@@ -37,7 +37,7 @@ auto resolveSelector(Ref* target, SelectorResolver* readerResolver, const Layout
             return resolve(resolver, target, selector.name);
         });
     if (!handler)
-        qxLog(5, "Layout", "%s: no handler for the %s selector \"%s\"", documentName.c_str(), kind,
+        qxLog(kLogWarning, "Layout", "%s: no handler for the %s selector \"%s\"", documentName.c_str(), kind,
               selector.name.c_str());
     return handler;
 }
@@ -179,7 +179,8 @@ void LayoutBuilder::deferOutlet(const LayoutNode& description, Node* node, const
                 return callback->onAssignMemberVariable(target, memberName, node);
             });
         if (!assigned)
-            qxLog(5, "Layout", "%s: nobody took the outlet \"%s\"", documentName.c_str(), memberName.c_str());
+            qxLog(kLogWarning, "Layout", "%s: nobody took the outlet \"%s\"", documentName.c_str(),
+                  memberName.c_str());
     });
 }
 

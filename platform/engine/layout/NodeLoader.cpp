@@ -163,7 +163,7 @@ void NodeLoader::onHandlePropTypeBlockControl(Node*, Node*, const std::string& n
 
 void NodeLoader::reportUnhandled(const char* type, const std::string& name, LayoutReader* reader) const {
     const std::string document = reader ? reader->getCurrentDocumentName() : std::string();
-    qxLog(5, "Layout", "%s: %s property \"%s\" is not used by this node", document.c_str(), type,
+    qxLog(kLogWarning, "Layout", "%s: %s property \"%s\" is not used by this node", document.c_str(), type,
           name.c_str());
 }
 

@@ -13,7 +13,7 @@ SpriteFrame* SpriteFrameLookup::find(const std::string& name) {
     if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) return frame;
     if (Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(name))
         return SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
-    qxLog(5, "Layout", "no sprite frame or image named \"%s\"", name.c_str());
+    qxLog(kLogWarning, "Layout", "no sprite frame or image named \"%s\"", name.c_str());
     return nullptr;
 }
 

@@ -87,13 +87,13 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, con
     std::string path = FileUtils::getInstance()->fullPathForFilename(plistName);
     Dictionary* sheet = path.empty() ? nullptr : PropertyList::readDictionary(path);
     if (!sheet) {
-        qxLog(6, "engine", "sprite sheet %s cannot be read", plistName.c_str());
+        qxLog(kLogError, "engine", "sprite sheet %s cannot be read", plistName.c_str());
         return;
     }
     std::string texturePath = textureName.empty() ? textureNameFor(plistName, sheet) : textureName;
     Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(texturePath);
     if (!texture) {
-        qxLog(6, "engine", "texture %s of sprite sheet %s cannot be found", texturePath.c_str(),
+        qxLog(kLogError, "engine", "texture %s of sprite sheet %s cannot be found", texturePath.c_str(),
               plistName.c_str());
         return;
     }

@@ -7,22 +7,21 @@ namespace KZS {
 
 namespace {
 const char* const kTag = "QX";
-const int kTrace = 3;
 }  // namespace
 
 JavaServiceCall::JavaServiceCall(const char* classPath, const Messages& messages)
     : m_messages(messages), m_env(JniHelper::getEnv()) {
     if (!m_env) {
-        qxLog(kTrace, kTag, "%s", m_messages.noClass);
+        qxLog(kLogTrace, kTag, "%s", m_messages.noClass);
         return;
     }
     m_class = JniHelper::findClass(m_env, classPath);
     if (!m_class) {
-        qxLog(kTrace, kTag, "%s", m_messages.noClass);
+        qxLog(kLogTrace, kTag, "%s", m_messages.noClass);
         return;
     }
     m_service = JniHelper::getSingleton(m_env, m_class.get());
-    if (!m_service) qxLog(kTrace, kTag, "%s", m_messages.noService);
+    if (!m_service) qxLog(kLogTrace, kTag, "%s", m_messages.noService);
 }
 
 jstring JavaServiceCall::text(const std::string& value) {
@@ -34,7 +33,7 @@ jstring JavaServiceCall::text(const std::string& value) {
 jmethodID JavaServiceCall::find(const char* name, const char* signature) {
     if (!m_service) return nullptr;
     jmethodID method = JniHelper::getMethod(m_env, m_class.get(), name, signature);
-    if (!method) qxLog(kTrace, kTag, m_messages.noMethod, name);
+    if (!method) qxLog(kLogTrace, kTag, m_messages.noMethod, name);
     return method;
 }
 

@@ -91,7 +91,7 @@ bool JniHelper::clearException(JNIEnv* env, const char* tag) {
     if (!env->ExceptionCheck()) return false;
     LocalRef<jthrowable> thrown(env, env->ExceptionOccurred());
     env->ExceptionClear();
-    qxLog(6, tag, "Java exception: %s", describe(env, thrown.get()).c_str());
+    qxLog(kLogError, tag, "Java exception: %s", describe(env, thrown.get()).c_str());
     return true;
 }
 

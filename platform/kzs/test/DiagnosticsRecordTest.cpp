@@ -14,7 +14,7 @@ TEST(DiagnosticsRecordTest, KeepsEveryLineLoggedFromSeveralThreadsAtOnce) {
     std::vector<std::thread> tracers;
     for (int t = 0; t < threads; ++t)
         tracers.emplace_back([&] {
-            for (int i = 0; i < linesEach; ++i) qxLog(3, "QX", "line %d", i);
+            for (int i = 0; i < linesEach; ++i) qxLog(kLogTrace, "QX", "line %d", i);
         });
     for (std::thread& tracer : tracers) tracer.join();
 

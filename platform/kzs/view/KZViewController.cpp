@@ -73,7 +73,7 @@ bool KZViewController::initWithCcbNamed(const std::string& file) {
     auto* view = dynamic_cast<KZLayer*>(root);
     if (!view) {
         if (root) {
-            qxLog(6, "QX", "KZViewController: the root of %s is not a layer", file.c_str());
+            qxLog(kLogError, "QX", "KZViewController: the root of %s is not a layer", file.c_str());
             m_animations->removeUnder(root);
         }
         return false;
@@ -252,7 +252,7 @@ KZLayer* KZViewController::newLayer(const std::string& file, bool preload, bool 
     engine::Node* node = loadNode(file, preload, async);
     auto* layer = dynamic_cast<KZLayer*>(node);
     if (node && !layer) {
-        qxLog(6, "QX", "KZViewController: the root of %s is not a layer", file.c_str());
+        qxLog(kLogError, "QX", "KZViewController: the root of %s is not a layer", file.c_str());
         m_animations->removeUnder(node);
     }
     return layer;
@@ -317,7 +317,7 @@ void KZViewController::runAnimation(const std::string& name, engine::Node* node,
     KZCCBAnimationManager* manager = node ? m_animations->findAround(node, name) : nullptr;
     if (!manager) manager = m_animations->find(name);
     if (!manager) {
-        qxLog(3, "QX", "KZViewController: no timeline named %s", name.c_str());
+        qxLog(kLogTrace, "QX", "KZViewController: no timeline named %s", name.c_str());
         return;
     }
     int& restarts = m_restartCounts[name];
@@ -426,7 +426,7 @@ bool KZViewController::runIdleAnimation() { return false; }
 
 engine::Node* KZViewController::readLayout(const std::string& file) {
     if (!engine::FileUtils::getInstance()->isFileExist(file)) {
-        qxLog(3, "QX", "KZViewController: no layout file %s", file.c_str());
+        qxLog(kLogTrace, "QX", "KZViewController: no layout file %s", file.c_str());
         return nullptr;
     }
     CcbCompoundReader reader(m_library);

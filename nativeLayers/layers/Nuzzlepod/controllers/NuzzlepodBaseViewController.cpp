@@ -129,9 +129,9 @@ void NuzzlepodBaseViewController::onExit() {
 }
 
 void NuzzlepodBaseViewController::onEnterBackground() {
-    qxLog(3, "QX", "NuzzlepodBaseViewController::onEnterBackground -->");
+    qxLog(kLogTrace, "QX", "NuzzlepodBaseViewController::onEnterBackground -->");
     pauseBackgroundMusic();
-    qxLog(3, "QX", "NuzzlepodBaseViewController::onEnterBackground <--");
+    qxLog(kLogTrace, "QX", "NuzzlepodBaseViewController::onEnterBackground <--");
 }
 
 void NuzzlepodBaseViewController::onZORBReady() { onSplashIsDone(); }
@@ -139,12 +139,12 @@ void NuzzlepodBaseViewController::onZORBReady() { onSplashIsDone(); }
 void NuzzlepodBaseViewController::onGlow(const KZS::NotificationData& data) { KZGlow::onGlow(data); }
 
 void NuzzlepodBaseViewController::pauseCocos() {
-    qxLog(3, "QX", "NuzzlepodBaseViewController::pauseCocos  grabFocus grab=yes");
+    qxLog(kLogTrace, "QX", "NuzzlepodBaseViewController::pauseCocos  grabFocus grab=yes");
     m_focusGrabber.onStart();
 }
 
 void NuzzlepodBaseViewController::resumeCocos() {
-    qxLog(3, "QX", "NuzzlepodBaseViewController::resumeCocos grabFocus grab=no ");
+    qxLog(kLogTrace, "QX", "NuzzlepodBaseViewController::resumeCocos grabFocus grab=no ");
     m_focusGrabber.onStop();
 }
 

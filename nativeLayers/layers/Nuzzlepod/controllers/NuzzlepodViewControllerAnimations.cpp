@@ -63,7 +63,7 @@ void NuzzlepodViewController::runAnimation(const std::string& name, engine::Node
         resetCollidingAnimations(name, layer, false);
         trace += " -> [" + getAnimationsRunningOnLayerAsString(layer) + "]";
     }
-    qxLog(3, "QX", "ANIMATION %s.%s%s\n", layerTitle(layer).c_str(), name.c_str(), trace.c_str());
+    qxLog(kLogTrace, "QX", "ANIMATION %s.%s%s\n", layerTitle(layer).c_str(), name.c_str(), trace.c_str());
     NuzzlepodBaseViewController::runAnimation(name, node, tween);
 }
 
@@ -132,7 +132,7 @@ void NuzzlepodViewController::releaseAnimationCallbacks() {
 // The scene's and the look's parts of a completed timeline.
 void NuzzlepodViewController::visualStateAnimationDidComplete(const std::string& name) {
     const std::string notification = notificationForAnimation(name);
-    qxLog(3, "QX", "%s %s (%s)", "animationDidComplete", name.c_str(), notification.c_str());
+    qxLog(kLogTrace, "QX", "%s %s (%s)", "animationDidComplete", name.c_str(), notification.c_str());
     if (isNonInterruptable(name) && nonInterruptableAnimationsRunningCount(_character) == 0) {
         allNonInterruptableAnimationsDidComplete();
     }

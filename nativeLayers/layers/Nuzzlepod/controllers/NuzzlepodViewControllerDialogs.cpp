@@ -123,7 +123,8 @@ bool NuzzlepodViewController::isGiftBoxWaiting() {
 void NuzzlepodViewController::homePressed(engine::Node*) {
     if (isGiftBoxWaiting() || m_visualStateChanging || timeForPlaygroundTutorial()) return;
     if (!m_gamesManager.getMiniGameId().empty() || m_gamesManager.isMiniGameRunning()) {
-        qxLog(3, "QX", "Home dialog not available while running %s", m_gamesManager.getMiniGameId().c_str());
+        qxLog(kLogTrace, "QX", "Home dialog not available while running %s",
+              m_gamesManager.getMiniGameId().c_str());
         return;
     }
     if (m_homeDialogOpen) return;
@@ -155,12 +156,12 @@ void NuzzlepodViewController::onBackPressed(const KZS::NotificationData& data) {
     engine::Dictionary* payload = requiredPayload(data);
     if (!payload) return;
     const std::string operation = payload->valueForKey("backButtonOperation");
-    qxLog(3, "QX", "NuzzlepodViewController::onBackPressed operation=%s", operation.c_str());
+    qxLog(kLogTrace, "QX", "NuzzlepodViewController::onBackPressed operation=%s", operation.c_str());
     handleBackPressed(operation);
 }
 
 void NuzzlepodViewController::handleBackPressed(const std::string& operation) {
-    qxLog(3, "QX", "NuzzlepodViewController::handleBackPressed operation=%s -->", operation.c_str());
+    qxLog(kLogTrace, "QX", "NuzzlepodViewController::handleBackPressed operation=%s -->", operation.c_str());
     const bool tutorialHandled = handleBackPressedOnPlaygroundTutorial();
     if (operation == "closePopUps") {
         if (m_popupStack.empty())
@@ -177,14 +178,14 @@ void NuzzlepodViewController::handleBackPressed(const std::string& operation) {
         notify("homeMiniGameOverDialog.pressed");
         m_miniGamePopupClosing = false;
     }
-    qxLog(3, "QX", "NuzzlepodViewController::handleBackPressed <--");
+    qxLog(kLogTrace, "QX", "NuzzlepodViewController::handleBackPressed <--");
 }
 
 void NuzzlepodViewController::moveToCoverPage() {
-    qxLog(3, "QX", "NuzzlepodViewController::onBackPressed moveToCoverPage -->");
+    qxLog(kLogTrace, "QX", "NuzzlepodViewController::onBackPressed moveToCoverPage -->");
     notify("moveBackToCover");
     m_sceneManager.replaceScene("Cover", m_model);
-    qxLog(3, "QX", "NuzzlepodViewController::onBackPressed moveToCoverPage <--");
+    qxLog(kLogTrace, "QX", "NuzzlepodViewController::onBackPressed moveToCoverPage <--");
 }
 
 void NuzzlepodViewController::fakeAndroidBackButton() {

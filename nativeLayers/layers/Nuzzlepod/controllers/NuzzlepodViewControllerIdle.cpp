@@ -38,7 +38,7 @@ int NuzzlepodViewController::nonInterruptableAnimationsRunningCount(engine::Node
 // Idle turns
 
 bool NuzzlepodViewController::runIdleAnimation() {
-    qxLog(3, "QX", "runIdleAnimation");
+    qxLog(kLogTrace, "QX", "runIdleAnimation");
     auto delayed = static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::runIdleAnimationAfterDelay);
     engine::Director::getInstance()->getScheduler()->unschedule(delayed, this);
     scheduleOnce(&NuzzlepodViewController::runIdleAnimationAfterDelay,

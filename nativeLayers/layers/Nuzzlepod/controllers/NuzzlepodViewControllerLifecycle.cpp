@@ -62,9 +62,9 @@ void NuzzlepodViewController::onExit() {
 }
 
 void NuzzlepodViewController::onEnterForeground() {
-    qxLog(3, "QX", "NuzzlepodViewController::onEnterForeground -->");
+    qxLog(kLogTrace, "QX", "NuzzlepodViewController::onEnterForeground -->");
     if (m_model.isInSleepingMode()) {
-        qxLog(3, "QX", "NuzzlepodViewController::onEnterForeground pauseBackgroundMusic");
+        qxLog(kLogTrace, "QX", "NuzzlepodViewController::onEnterForeground pauseBackgroundMusic");
         pauseBackgroundMusic();
     }
     activateSpots();
@@ -72,7 +72,7 @@ void NuzzlepodViewController::onEnterForeground() {
         // The video sent the application to the background; the game goes on.
         m_watchingRVInMiniGame = false;
     } else if (isBackButtonMiniGameRunning()) {
-        qxLog(3, "QX", "NuzzlepodViewController::onEnterForeground pause MiniGame");
+        qxLog(kLogTrace, "QX", "NuzzlepodViewController::onEnterForeground pause MiniGame");
         scheduleOnce(&NuzzlepodViewController::onPauseMiniGamePressed, kMiniGamePauseDelay);
     }
     m_needBoostTime = -1;
@@ -80,7 +80,7 @@ void NuzzlepodViewController::onEnterForeground() {
     scheduleOnce(&NuzzlepodViewController::refreshCloudButtonDelayed, kCloudFollowUpDelay);
     connectToCloud();
     scheduleOnce(&NuzzlepodViewController::showCloudUseDialogDelayed, kCloudFollowUpDelay);
-    qxLog(3, "QX", "NuzzlepodViewController::onEnterForeground <--");
+    qxLog(kLogTrace, "QX", "NuzzlepodViewController::onEnterForeground <--");
 }
 
 void NuzzlepodViewController::setLoadingScreenVisible(bool visible) {
@@ -135,7 +135,7 @@ float NuzzlepodViewController::getIdleTime() {
     if (m_touchEndedTime >= m_touchBeganTime) {
         idle = static_cast<float>(secondsBetween(m_touchEndedTime, KZS::SystemTime::universalTime()));
     }
-    qxLog(3, "QX", "NuzzlepodViewController::getIdleTime %f", idle);
+    qxLog(kLogTrace, "QX", "NuzzlepodViewController::getIdleTime %f", idle);
     return idle;
 }
 

@@ -62,7 +62,7 @@ void NuzzlepodViewController::moveToLocationNotification(const KZS::Notification
 
 bool NuzzlepodViewController::isKnownRoom(const std::string& room, const char* caller) {
     if (m_locationsHelper.locationExists(room)) return true;
-    qxLog(3, "QX", "NuzzlepodViewController::%s unknown room '%s'", caller, room.c_str());
+    qxLog(kLogTrace, "QX", "NuzzlepodViewController::%s unknown room '%s'", caller, room.c_str());
     return false;
 }
 

@@ -75,11 +75,11 @@ void NuzzlepodViewController::showGameOverDialog() {
 
 void NuzzlepodViewController::onResumeLastMiniGame(const KZS::NotificationData&) {
     if (m_miniGamePopupClosing) return;
-    qxLog(3, "QX", "onResumeLastMiniGame -->");
+    qxLog(kLogTrace, "QX", "onResumeLastMiniGame -->");
     m_miniGamePopupClosing = true;
     m_miniGameResumed = true;
     m_gamesManager.resumeMiniGame();
-    qxLog(3, "QX", "onResumeLastMiniGame <--");
+    qxLog(kLogTrace, "QX", "onResumeLastMiniGame <--");
 }
 
 bool NuzzlepodViewController::isMiniGamePopupClosing() const { return m_miniGamePopupClosing; }
@@ -101,7 +101,7 @@ void NuzzlepodViewController::onClosingGameOverPopup(const KZS::NotificationData
 
 void NuzzlepodViewController::onClosingGameOverPopup(bool toScene) {
     if (m_miniGamePopupClosing) return;
-    qxLog(3, "QX", "NuzzlepodViewController::onClosingGameOverPopup -->");
+    qxLog(kLogTrace, "QX", "NuzzlepodViewController::onClosingGameOverPopup -->");
     notify("minigameClosing");
     m_miniGamePopupClosing = true;
     m_locationChangeSource = "miniGameOver";
@@ -129,14 +129,14 @@ void NuzzlepodViewController::onClosingGameOverPopup(bool toScene) {
     runIdleAnimation();
     m_specialOfferHelper.showSpecialOffer(false);
     specialOfferTestHook(false);
-    qxLog(3, "QX", "NuzzlepodViewController::onClosingGameOverPopup <--");
+    qxLog(kLogTrace, "QX", "NuzzlepodViewController::onClosingGameOverPopup <--");
 }
 
 void NuzzlepodViewController::onClosingGameOverPopup_Step2(const KZS::NotificationData&) {
-    qxLog(3, "QX", "NuzzlepodViewController::onClosingGameOverPopup_Step2 -->");
+    qxLog(kLogTrace, "QX", "NuzzlepodViewController::onClosingGameOverPopup_Step2 -->");
     onClosingGameOverPopup(true);
     notify("miniGamePopup.close");
-    qxLog(3, "QX", "NuzzlepodViewController::onClosingGameOverPopup_Step2 <--");
+    qxLog(kLogTrace, "QX", "NuzzlepodViewController::onClosingGameOverPopup_Step2 <--");
 }
 
 // A new player always earns something.

@@ -116,12 +116,12 @@ void NuzzlepodViewController::onPlayOnResult(bool ok) {
 }
 
 void NuzzlepodViewController::onPlayOnLastMiniGame(float) {
-    qxLog(3, "QX", "onPlayOnLastMiniGame -->");
+    qxLog(kLogTrace, "QX", "onPlayOnLastMiniGame -->");
     m_miniGameResumed = true;
     stopBackgroundMusic();
     m_gamesManager.playOnMiniGame(m_overMiniGameId);
     m_overMiniGameId.clear();
-    qxLog(3, "QX", "onPlayOnLastMiniGame <--");
+    qxLog(kLogTrace, "QX", "onPlayOnLastMiniGame <--");
 }
 
 int NuzzlepodViewController::getPlayOnCount() const { return m_playOnCount; }

@@ -106,8 +106,8 @@ std::vector<AnimationTestHelper::Timeline> AnimationTestHelper::filterAnimations
             if (std::regex_search(timeline.name, pattern)) kept.push_back(timeline);
         }
     } catch (const std::regex_error& error) {
-        qxLog(3, "QX", "AnimationTestHelper: the filter \"%s\" is no pattern (%s)", m_ignoreChars.c_str(),
-              error.what());
+        qxLog(kLogTrace, "QX", "AnimationTestHelper: the filter \"%s\" is no pattern (%s)",
+              m_ignoreChars.c_str(), error.what());
         kept.clear();
     }
     return kept;

@@ -255,7 +255,7 @@ void NuzzlepodDebugPlayerViewController::playSoundForButton(int type) {
             path = &m_closeSound;
             break;
         default:
-            qxLog(3, "QX", "Not valid sound type");
+            qxLog(kLogTrace, "QX", "Not valid sound type");
             return;
     }
     if (!path->empty())

@@ -340,18 +340,20 @@ engine::Dictionary* NuzzlepodFroskViewController::buildAwardItems() {
 
 // Back button: open dress-up sliders close before the scene is left.
 void NuzzlepodFroskViewController::handleBackPressed(const std::string& operation) {
-    qxLog(3, "QX", "NuzzlepodFroskViewController::handleBackPressed operation=%s -->", operation.c_str());
+    qxLog(kLogTrace, "QX", "NuzzlepodFroskViewController::handleBackPressed operation=%s -->",
+          operation.c_str());
     engine::Array* sliders = engine::Array::create();
     KZLayer::getChildrenOfType<KZSpriteGroup>(sliders, _tools);
     const int count = static_cast<int>(sliders->count());
     if (operation == "moveToCoverPage" && count > 0) {
-        qxLog(3, "QX", "NuzzlepodFroskViewController::handleBackPressed closeDUP slidersCount=%d", count);
+        qxLog(kLogTrace, "QX", "NuzzlepodFroskViewController::handleBackPressed closeDUP slidersCount=%d",
+              count);
         notify("closeDUP");
     } else {
-        qxLog(3, "QX", "NuzzlepodFroskViewController::handleBackPressed base");
+        qxLog(kLogTrace, "QX", "NuzzlepodFroskViewController::handleBackPressed base");
         NuzzlepodViewController::handleBackPressed(operation);
     }
-    qxLog(3, "QX", "NuzzlepodFroskViewController::handleBackPressed <--");
+    qxLog(kLogTrace, "QX", "NuzzlepodFroskViewController::handleBackPressed <--");
 }
 
 // Shared small steps

@@ -240,7 +240,7 @@ void NuzzlepodFroskViewController::moveToLocationOnPress(engine::Node* node, boo
 
 void NuzzlepodFroskViewController::animationDidComplete(const std::string& name) {
     const std::string notification = notificationForAnimation(name);
-    qxLog(3, "QX", "%s %s (%s)", "animationDidComplete", name.c_str(), notification.c_str());
+    qxLog(kLogTrace, "QX", "%s %s (%s)", "animationDidComplete", name.c_str(), notification.c_str());
     NuzzlepodViewController::animationDidComplete(name);
     if (name == "takePhotoFlash") {
         takePhotoDidFinish();
@@ -286,7 +286,7 @@ void NuzzlepodFroskViewController::onLocationChangeEnded() {
         scheduleAutoHelpAfter(delay);
     }
     if (!m_gamesManager.isMiniGameRunning()) resumeBackgroundMusic(0);
-    qxLog(3, "QX", "Location changed to %s; currently loaded layers %s", room.c_str(),
+    qxLog(kLogTrace, "QX", "Location changed to %s; currently loaded layers %s", room.c_str(),
           listOfAllSubLayers().c_str());
 }
 

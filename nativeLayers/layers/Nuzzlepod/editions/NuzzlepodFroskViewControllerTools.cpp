@@ -328,7 +328,7 @@ void NuzzlepodFroskViewController::playPlaygroundTutorialStage(int stage) {
 bool NuzzlepodFroskViewController::handleBackPressedOnPlaygroundTutorial() {
     const bool open = m_stagePopupOpen;
     if (open) backPressedOnPlaygroundTutorial();
-    qxLog(3, "QX", "tutorialPopupInView=%s", open ? "true" : "false");
+    qxLog(kLogTrace, "QX", "tutorialPopupInView=%s", open ? "true" : "false");
     return open;
 }
 
@@ -352,6 +352,6 @@ void NuzzlepodFroskViewController::backPressedOnPlaygroundTutorial() {
             break;
     }
     if (!name) return;
-    qxLog(3, "QX", "backPressedOnPlaygroundTutorial %s", name);
+    qxLog(kLogTrace, "QX", "backPressedOnPlaygroundTutorial %s", name);
     notify(name);
 }

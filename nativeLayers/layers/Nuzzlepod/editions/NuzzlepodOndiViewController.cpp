@@ -390,10 +390,10 @@ void NuzzlepodOndiViewController::resumePlaygroundTutorial() {
 }
 
 void NuzzlepodOndiViewController::onEnterForeground() {
-    qxLog(3, "QX", "NuzzlepodOndiViewController::onEnterForeground -->");
+    qxLog(kLogTrace, "QX", "NuzzlepodOndiViewController::onEnterForeground -->");
     NuzzlepodViewController::onEnterForeground();
     handleLocationDress(getCurrentLocation());
-    qxLog(3, "QX", "NuzzlepodOndiViewController::onEnterForeground <--");
+    qxLog(kLogTrace, "QX", "NuzzlepodOndiViewController::onEnterForeground <--");
 }
 
 // The scene switcher opens the tester screen only in tester mode.

@@ -74,7 +74,7 @@ engine::Node* NuzzlepodOndiViewController::getOndiOutlet(const std::string& name
 // Timeline ends
 
 void NuzzlepodOndiViewController::animationDidComplete(const std::string& name) {
-    qxLog(3, "QX", "%s %s", "animationDidComplete", name.c_str());
+    qxLog(kLogTrace, "QX", "%s %s", "animationDidComplete", name.c_str());
     NuzzlepodViewController::animationDidComplete(name);
     const std::string notification = notificationForAnimation(name);
     if (notification == "marketDialogClose") {

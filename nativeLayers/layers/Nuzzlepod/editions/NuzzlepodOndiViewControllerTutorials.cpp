@@ -245,7 +245,7 @@ bool NuzzlepodOndiViewController::handleBackPressedOnPlaygroundTutorial() {
         const engine::Vec2 origin = stork->convertToWorldSpace(engine::Vec2(0, 0));
         inView = getView()->getBoundingBox().containsPoint(origin) && isPlaygroundTutorialRunning();
     }
-    qxLog(3, "QX", "tutorialPopupInView=%s", inView ? "true" : "false");
+    qxLog(kLogTrace, "QX", "tutorialPopupInView=%s", inView ? "true" : "false");
     if (inView) backPressedOnPlaygroundTutorial();
     return inView;
 }
@@ -323,7 +323,7 @@ void NuzzlepodOndiViewController::moveToNextTapFirstTutorialState() {
             setTapFirstTutorialState(5);
             break;
         default:
-            qxLog(6, "QX",
+            qxLog(kLogError, "QX",
                   "Possible ERROR: m_tapFirstTutorialState not in the range of the enum "
                   "TapFirstTutorialStateEnum");
             break;

@@ -232,7 +232,7 @@ void CloudHelper::sendCloudAnalitycs() {
 }
 
 void CloudHelper::syncFromCloudDidFinish() {
-    qxLog(3, "QX", "CloudHelper::syncFromCloudDidFinish: restarting with the synced data");
+    qxLog(kLogTrace, "QX", "CloudHelper::syncFromCloudDidFinish: restarting with the synced data");
     if (restartHandler()) restartHandler()();
 }
 

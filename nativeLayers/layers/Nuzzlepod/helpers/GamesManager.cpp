@@ -107,7 +107,7 @@ void GamesManager::createMiniGame(engine::Node* parent, const std::string& gameI
     setParent(parent);
     m_level = level;
     m_miniGameId = gameId;
-    qxLog(3, "QX", "%s %s %d", "createMiniGame", gameId.c_str(), level);
+    qxLog(kLogTrace, "QX", "%s %s %d", "createMiniGame", gameId.c_str(), level);
     if (m_levelUpBlocked) {
         // Nothing will start: pauses are taken again and no start is awaited.
         m_pauseBlocked = false;

@@ -114,7 +114,8 @@ void InGameNotificationController::prepareInGameNotification(const KZS::Notifica
     }
     const std::string numbers = info.id + info.duration + info.expirationTime;
     if (numbers.find(kSeparator) != std::string::npos) {
-        qxLog(3, "QX", "InGameNotificationController: refused a request with '^' in its id or numbers");
+        qxLog(kLogTrace, "QX",
+              "InGameNotificationController: refused a request with '^' in its id or numbers");
         return;
     }
     std::vector<std::string> ids = storedIds();

@@ -216,7 +216,7 @@ void NuzzlepodInAppHelper::InAppButtonPressed(engine::Node* node, const std::str
         m_viewController->goToPlayGround();
         return;
     } else if (action != "block") {
-        qxLog(6, "QX", "Unknown InApp button action: %s", action.c_str());
+        qxLog(kLogError, "QX", "Unknown InApp button action: %s", action.c_str());
     }
     if (action == "purchase" || action == "exchange" || action == "restore" || action == "store") {
         const std::string clicked = clickedProduct.empty() ? action : action + " " + clickedProduct;
@@ -230,7 +230,7 @@ void NuzzlepodInAppHelper::exchange(engine::Node* node, KZSubLayer* subLayer, co
     const std::string exchangeId = property(node, "exchangeId");
     closeInAppDialog(subLayer, dialogId);
     if (!m_model->isCurrencyExchangeProductExist(exchangeId)) {
-        qxLog(6, "QX", "Unknown currency exchange: %s", exchangeId.c_str());
+        qxLog(kLogError, "QX", "Unknown currency exchange: %s", exchangeId.c_str());
         return;
     }
     const std::string fromType = m_model->getCurrencyExchangeFromType(exchangeId);

@@ -83,7 +83,7 @@ void NuzzlepodInAppHelper::inAppPurchaseValid() { inAppPurchaseValidated(1); }
 void NuzzlepodInAppHelper::inAppPurchaseInvalid() { inAppPurchaseValidated(2); }
 
 void NuzzlepodInAppHelper::inAppPurchaseValidated(int result) {
-    qxLog(3, "QX", "NuzzlepodInAppHelper::inAppPurchaseValidated");
+    qxLog(kLogTrace, "QX", "NuzzlepodInAppHelper::inAppPurchaseValidated");
     if (m_lastProductId.empty()) m_lastProductId = "NULL";
     const bool pack = m_model->isInAppCurrencyProductExist(m_lastProductId);
     int price = 0;
@@ -93,7 +93,7 @@ void NuzzlepodInAppHelper::inAppPurchaseValidated(int result) {
                             pack ? m_model->getInAppCurrencyValue(m_lastProductId) : 0,
                             pack ? m_model->getInAppCurrencyType(m_lastProductId) : std::string(), "",
                             pack ? "InAppConsumables" : "InAppNonConsumables", false, result);
-    qxLog(3, "QX", "NuzzlepodInAppHelper::inAppPurchaseValidated END");
+    qxLog(kLogTrace, "QX", "NuzzlepodInAppHelper::inAppPurchaseValidated END");
 }
 
 // Into the model itself, then shown: a screen that keeps no currency of its own (a tutorial)
@@ -261,17 +261,18 @@ void NuzzlepodInAppHelper::purchase(const std::string& productId) {
 
 void NuzzlepodInAppHelper::purchase(const std::string& exchangeId, int amount, const std::string& currency) {
     if (!m_model->isCurrencyExchangeProductExist(exchangeId)) {
-        qxLog(3, "QX", "NuzzlepodInAppHelper::Purchase Campaign: unknown exchange %s ", exchangeId.c_str());
+        qxLog(kLogTrace, "QX", "NuzzlepodInAppHelper::Purchase Campaign: unknown exchange %s ",
+              exchangeId.c_str());
         return;
     }
     bool matches = true;
     if (currency != m_model->getCurrencyExchangeFromType(exchangeId)) {
-        qxLog(3, "QX", "NuzzlepodInAppHelper::Purchase Campaign: fromCurrencyType != currencyId %s ",
+        qxLog(kLogTrace, "QX", "NuzzlepodInAppHelper::Purchase Campaign: fromCurrencyType != currencyId %s ",
               exchangeId.c_str());
         matches = false;
     }
     if (amount != m_model->getCurrencyExchangeFromValue(exchangeId)) {
-        qxLog(3, "QX", "NuzzlepodInAppHelper::Purchase Campaign: fromCurrency != amount %s ",
+        qxLog(kLogTrace, "QX", "NuzzlepodInAppHelper::Purchase Campaign: fromCurrency != amount %s ",
               exchangeId.c_str());
         matches = false;
     }

@@ -90,7 +90,7 @@ void RewardedAdsHelper::showTesterDialog() {
 }
 
 void RewardedAdsHelper::showRewardedAd(int prize, RVClientType type) {
-    qxLog(3, "QX", "RewardedAdsHelper::showRewardedAd(%d) -->", prize);
+    qxLog(kLogTrace, "QX", "RewardedAdsHelper::showRewardedAd(%d) -->", prize);
     if (m_rvClient) {
         // One video at a time: a second one would hand its outcome to the first one's client.
         createRVClient(type, prize);
@@ -103,11 +103,11 @@ void RewardedAdsHelper::showRewardedAd(int prize, RVClientType type) {
         m_model.setIgnoreEnteringBackground();
         service()->showRewardedAd();
     }
-    qxLog(3, "QX", "RewardedAdsHelper::showAd <--");
+    qxLog(kLogTrace, "QX", "RewardedAdsHelper::showAd <--");
 }
 
 void RewardedAdsHelper::showRewardedAd(IRVNodeClient* node) {
-    qxLog(3, "QX", "RewardedAdsHelper::showRewardedAd(%i) -->", node ? 1 : 0);
+    qxLog(kLogTrace, "QX", "RewardedAdsHelper::showRewardedAd(%i) -->", node ? 1 : 0);
     if (m_rvClient) {
         reportError("Creating more than one RV Client");
     } else if (isRVDebugMode()) {
@@ -119,7 +119,7 @@ void RewardedAdsHelper::showRewardedAd(IRVNodeClient* node) {
         m_rewardedAdSeen = true;
         service()->showRewardedAd();
     }
-    qxLog(3, "QX", "RewardedAdsHelper::showRewardedAd <--");
+    qxLog(kLogTrace, "QX", "RewardedAdsHelper::showRewardedAd <--");
 }
 
 void RewardedAdsHelper::createRVClient(RVClientType type, int prize) {
@@ -156,7 +156,7 @@ void RewardedAdsHelper::closeRVClient() {
 }
 
 void RewardedAdsHelper::reportError(const char* message) {
-    qxLog(6, "QX", "%s", message);
+    qxLog(kLogError, "QX", "%s", message);
     auto* configuration = KZS::ConfigurationService::instance();
     if (configuration->getString("debugPlayer") == "yes" ||
         configuration->getString("inAppPurchaseDebug") == "yes") {

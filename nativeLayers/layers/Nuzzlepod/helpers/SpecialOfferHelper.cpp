@@ -106,7 +106,7 @@ std::string SpecialOfferHelper::getCurrentSpecialOfferTrigger() {
 
 void SpecialOfferHelper::forceSpecialOffer(const KZS::NotificationData& data) {
     if (!m_view.isInDebugMode()) {
-        qxLog(3, "QX", "SpecialOfferHelper::forceSpecialOffer: ignored outside tester mode");
+        qxLog(kLogTrace, "QX", "SpecialOfferHelper::forceSpecialOffer: ignored outside tester mode");
         return;
     }
     auto* tool = data.dictionary

@@ -51,7 +51,7 @@ void ITutorialState::tick() {
         if (!isDue(animation)) continue;
         if (controller && controller->hasAnimation(animation.name))
             controller->runAnimation(animation.name, nullptr, false);
-        qxLog(3, "QX", "running animation %s\n", animation.name.c_str());
+        qxLog(kLogTrace, "QX", "running animation %s\n", animation.name.c_str());
         ++animations[index].timesRun;
     }
     elapsed += 0.1f;

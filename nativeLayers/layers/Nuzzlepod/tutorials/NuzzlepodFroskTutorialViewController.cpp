@@ -55,7 +55,7 @@ bool Tutorial::init() {
     bindSecondGroup();
     KZSpriteBaseLoader::setEmptyTextureFilename(kEmptyTexture);
     if (!initWithCcbNamed(kLayout)) {
-        qxLog(3, "QX", "NuzzlepodFroskTutorialViewController: the layout %s cannot be read", kLayout);
+        qxLog(kLogTrace, "QX", "NuzzlepodFroskTutorialViewController: the layout %s cannot be read", kLayout);
         return false;
     }
     m_layoutLoaded = true;

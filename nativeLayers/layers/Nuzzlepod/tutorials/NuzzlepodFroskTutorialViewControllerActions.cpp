@@ -114,7 +114,8 @@ void Tutorial::tutorialActionSetVisibleOn(std::string stage, std::string node) {
     engine::Node* target = getNode(node);
     if (!target) return report(failed(stage) + " action=setVisibleOn illegal node=" + quoted(node));
     target->setVisible(true);
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=setVisibleOn node=%s\n", stage.c_str(), node.c_str());
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=setVisibleOn node=%s\n", stage.c_str(),
+          node.c_str());
 }
 
 void Tutorial::tutorialActionSetVisibleOff(std::string stage, std::string node) {
@@ -122,28 +123,29 @@ void Tutorial::tutorialActionSetVisibleOff(std::string stage, std::string node) 
     engine::Node* target = getNode(node);
     if (!target) return report(failed(stage) + " action=setVisibleOff illegal node=" + node);
     target->setVisible(false);
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=setVisibleOff node=%s\n", stage.c_str(), node.c_str());
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=setVisibleOff node=%s\n", stage.c_str(),
+          node.c_str());
 }
 
 void Tutorial::tutorialActionScale1(std::string stage, std::string node) {
     engine::Node* target = getNode(node);
     if (!target) return report(failed(stage) + " action=scale1 illegal node=" + quoted(node));
     target->setScale(1);
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=scale1 node=%s\n", stage.c_str(), node.c_str());
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=scale1 node=%s\n", stage.c_str(), node.c_str());
 }
 
 void Tutorial::tutorialActionScale0(std::string stage, std::string node) {
     engine::Node* target = getNode(node);
     if (!target) return report(failed(stage) + " action=scale0 illegal node=" + quoted(node));
     target->setScale(0);
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=scale0 node=%s\n", stage.c_str(), node.c_str());
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=scale0 node=%s\n", stage.c_str(), node.c_str());
 }
 
 void Tutorial::tutorialActionFadeInOut(std::string stage, std::string node, int value) {
     engine::Node* target = getNode(node);
     if (!target) return report(failed(stage) + " action=fadeInOut illegal node=" + quoted(node));
     runFadeInOutAnimation(target, value);
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=fadeInOut node=%s value=%d\n", stage.c_str(),
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=fadeInOut node=%s value=%d\n", stage.c_str(),
           node.c_str(), value);
 }
 
@@ -155,7 +157,7 @@ void Tutorial::tutorialActionDimm(std::string stage, std::string node) {
     engine::Node* target = getNode(node);
     if (!target) return report(failed(stage) + " action=dimm illegal node=" + node);
     TutorialCommon::dimmNode(target, 0);
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=dimm node=%s\n", stage.c_str(), node.c_str());
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=dimm node=%s\n", stage.c_str(), node.c_str());
 }
 
 void Tutorial::tutorialActionUndimm(std::string stage, std::string node) {
@@ -163,7 +165,7 @@ void Tutorial::tutorialActionUndimm(std::string stage, std::string node) {
     engine::Node* target = getNode(node);
     if (!target) return report(failed(stage) + " action=undimm illegal node=" + node);
     TutorialCommon::undimmNode(target);
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=undimm node=%s\n", stage.c_str(), node.c_str());
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=undimm node=%s\n", stage.c_str(), node.c_str());
 }
 
 // Blockers: the layout node whose "toolId" is the node's name + "Blocker".
@@ -175,7 +177,7 @@ void Tutorial::tutorialActionBlock(std::string stage, std::string node) {
     if (!blocker) return report(failed(stage) + " action=block node=" + node + " blocker node not found");
     blocker->setVisible(true);
     blocker->setScale(1);
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=block node=%s\n", stage.c_str(), node.c_str());
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=block node=%s\n", stage.c_str(), node.c_str());
 }
 
 // Looks where the block looks, the tool bars included, so a blocker on the tools can go.
@@ -186,7 +188,8 @@ void Tutorial::tutorialActionUnblock(std::string stage, std::string node) {
     if (!blocker) return report(failed(stage) + " action=unblock node=" + node + " blocker node not found");
     blocker->setVisible(false);
     blocker->setScale(0);
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=unblock node=%s\n", stage.c_str(), node.c_str());
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=unblock node=%s\n", stage.c_str(),
+          node.c_str());
 }
 
 // Notifications
@@ -197,12 +200,13 @@ void Tutorial::tutorialActionSendNotification(std::string stage, std::string nam
     if (!node.empty() && !target) report(failed(stage) + " action=notication illegal node=\"" + node);
     if (target) {
         notifySpecificNode(target, name);
-        qxLog(3, "QX", "Tutorial action: Stage= %s action=notification name=%s node=%s\n", stage.c_str(),
-              name.c_str(), node.c_str());
+        qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=notification name=%s node=%s\n",
+              stage.c_str(), name.c_str(), node.c_str());
         return;
     }
     notify(name);
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=notification name=%s\n", stage.c_str(), name.c_str());
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=notification name=%s\n", stage.c_str(),
+          name.c_str());
 }
 
 // Timelines
@@ -219,10 +223,10 @@ void Tutorial::tutorialActionRunAnimation(std::string stage, std::string name, s
     if (allowSuspend) m_suspendableAnimation = name;
     runAnimation(name, target, false);
     if (target) {
-        qxLog(3, "QX", "Tutorial action: Stage= %s action=runAnimation name=%s node=%s\n", stage.c_str(),
-              name.c_str(), node.c_str());
+        qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=runAnimation name=%s node=%s\n",
+              stage.c_str(), name.c_str(), node.c_str());
     } else {
-        qxLog(3, "QX", "Tutorial action: Stage= %s action=runAnimation name=%s\n", stage.c_str(),
+        qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=runAnimation name=%s\n", stage.c_str(),
               name.c_str());
     }
 }
@@ -235,7 +239,7 @@ void Tutorial::tutorialActionHelpIn(std::string stage) {
     if (!hasAnimation(help)) report(failed(stage) + " action=helpIn illegal name=\"" + help);
     m_currentTutorialStage->setHelpShown(true);
     runAnimation(help, nullptr, false);
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=helpIn\n", stage.c_str());
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=helpIn\n", stage.c_str());
 }
 
 void Tutorial::tutorialActionHelpOut(std::string stage) {
@@ -247,7 +251,7 @@ void Tutorial::tutorialActionHelpOut(std::string stage) {
     if (!m_currentTutorialStage->getExitSound().empty()) {
         tutorialActionPlaySound(stage, m_currentTutorialStage->getExitSound());
     }
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=helpOut\n", stage.c_str());
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=helpOut\n", stage.c_str());
 }
 
 // Need bars, level and experience: every failed check is reported (the guide's "no value" is
@@ -272,8 +276,8 @@ void Tutorial::tutorialActionSetNeed(std::string stage, std::string name, int va
     }
     if (KZProgressBar* bar = firstBar(parent->second))
         bar->setPercentage(static_cast<float>(value), duration);
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=setNeed name=%s value=%d duration=%f\n", stage.c_str(),
-          name.c_str(), value, duration);
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=setNeed name=%s value=%d duration=%f\n",
+          stage.c_str(), name.c_str(), value, duration);
 }
 
 void Tutorial::tutorialActionSetLevel(std::string stage, int value) {
@@ -292,8 +296,8 @@ void Tutorial::tutorialActionSetLevel(std::string stage, int value) {
         bar->setPercentage(0, 0);
         progress = "progress bar updated";
     }
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=setLevel value=%d %s %s\n", stage.c_str(), value, label,
-          progress);
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=setLevel value=%d %s %s\n", stage.c_str(),
+          value, label, progress);
 }
 
 void Tutorial::tutorialActionSetXp(std::string stage, int value, float duration) {
@@ -309,8 +313,8 @@ void Tutorial::tutorialActionSetXp(std::string stage, int value, float duration)
         bar->setPercentage(static_cast<float>(value), duration);
         progress = "progress bar updated";
     }
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=setXp value=%d duration=%f %s\n", stage.c_str(), value,
-          duration, progress);
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=setXp value=%d duration=%f %s\n", stage.c_str(),
+          value, duration, progress);
 }
 
 void Tutorial::turotialActionXpInfluence(std::string stage, int value, int size) {
@@ -325,7 +329,7 @@ void Tutorial::turotialActionXpInfluence(std::string stage, int value, int size)
     data.dictionary->setString("10", "influenceSize");
     data.dictionary->setString("showMeXpInfluence", "notificationId");
     onCreateInfluence(data);
-    qxLog(3, "QX", "Tutorial action: Stage= %s action=xpInfluence value=%d\n", stage.c_str(), value);
+    qxLog(kLogTrace, "QX", "Tutorial action: Stage= %s action=xpInfluence value=%d\n", stage.c_str(), value);
 }
 
 // Sound, tools, dress-up and the house room

@@ -62,7 +62,7 @@ void Tutorial::runAnimation(const std::string& name, engine::Node* node, bool fl
 // The pet has no idle animation in the tutorial: the hook only keeps the framework's
 // rhythm of asking again.
 bool Tutorial::runIdleAnimation() {
-    qxLog(3, "QX", "runIdleAnimation");
+    qxLog(kLogTrace, "QX", "runIdleAnimation");
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     scheduler->unschedule(idleSelector(), this);
     scheduler->schedule(idleSelector(), this, 0, 0, getPendingIdleAnimation().empty() ? 1.0f : 0.1f, false);

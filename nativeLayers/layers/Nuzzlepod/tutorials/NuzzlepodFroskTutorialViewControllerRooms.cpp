@@ -103,7 +103,7 @@ void Tutorial::enterRoomLayers(const std::string& room) {
 }
 
 void Tutorial::animationDidComplete(const std::string& name) {
-    qxLog(3, "QX", "%s %s", "animationDidComplete", name.c_str());
+    qxLog(kLogTrace, "QX", "%s %s", "animationDidComplete", name.c_str());
     if (name == "dialogClose") {
         closeDialogNode();
         m_dialogOpen = false;

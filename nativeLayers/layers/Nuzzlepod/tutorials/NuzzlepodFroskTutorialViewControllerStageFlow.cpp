@@ -68,34 +68,35 @@ void Tutorial::tutorialSkip() {
 void Tutorial::coverPressed(engine::Node*) { m_sceneManager.replaceScene("Cover", m_gameCharacter); }
 
 void Tutorial::onBackPressed(const KZS::NotificationData& data) {
-    qxLog(3, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed -->");
+    qxLog(kLogTrace, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed -->");
     if (!data.dictionary) report("payload.dictionary");
     if (!m_currentTutorialStage) report("m_currentTutorialStage");
     const std::string operation = data.dictionary ? data.dictionary->valueForKey("backButtonOperation") : "";
-    qxLog(3, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed operation=%s", operation.c_str());
+    qxLog(kLogTrace, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed operation=%s",
+          operation.c_str());
     const bool helpIn = m_currentTutorialStage && m_currentTutorialStage->isHelpShown();
     m_suspended = true;
-    qxLog(3, "QX", "elfInView=%s", helpIn ? "true" : "false");
+    qxLog(kLogTrace, "QX", "elfInView=%s", helpIn ? "true" : "false");
     if (m_skipDialogOpen) {
-        qxLog(3, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed closeSkipDialog");
+        qxLog(kLogTrace, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed closeSkipDialog");
         notify("skipTutorialClose");
     } else if (helpIn) {
-        qxLog(3, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed removeHelp");
+        qxLog(kLogTrace, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed removeHelp");
         tutorialActionHelpOut(m_currentTutorialStage->getStageName());
     } else if (operation == "closePopUps") {
         if (m_dialogOpen) {
-            qxLog(3, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed closeMapDialog");
+            qxLog(kLogTrace, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed closeMapDialog");
             notify("closeAllDialogs");
             moveToPrevStage();
         }
     } else if (_tutorialSkip && _tutorialSkip->getScaleX() > 0) {
-        qxLog(3, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed openSkipDialog");
+        qxLog(kLogTrace, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed openSkipDialog");
         notify("skipTutorialOpen");
     } else if (operation == "moveToCoverPage") {
-        qxLog(3, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed moveToCover");
+        qxLog(kLogTrace, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed moveToCover");
         coverPressed(nullptr);
     }
-    qxLog(3, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed <--");
+    qxLog(kLogTrace, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed <--");
 }
 
 bool Tutorial::preLoadViewController(int entryMode) { return m_handOver.prepare(m_gameCharacter, entryMode); }

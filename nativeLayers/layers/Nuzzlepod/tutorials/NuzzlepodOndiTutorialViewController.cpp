@@ -63,7 +63,7 @@ bool NuzzlepodOndiTutorialViewController::init() {
     bindSecondGroup();
     KZSpriteBaseLoader::setEmptyTextureFilename(kEmptyTexture);
     if (!initWithCcbNamed(kLayout)) {
-        qxLog(3, "QX", "NuzzlepodOndiTutorialViewController: the layout %s cannot be read", kLayout);
+        qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController: the layout %s cannot be read", kLayout);
         return false;
     }
     m_layoutLoaded = true;
@@ -161,7 +161,7 @@ void NuzzlepodOndiTutorialViewController::onEnterTransitionDidFinish() {
     notify(_currentLocation + ".tutorialEnter");
     qxServices::AdGeneratorService::instance()->viewWithoutAds(false);
     if (m_layoutLoaded && !_currentState && !m_handedOver) {
-        qxLog(3, "QX", "NuzzlepodOndiTutorialViewController: no first step, the tutorial ends");
+        qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController: no first step, the tutorial ends");
         endTutorial({"ExtendedTutorialStatus", "PlaygroundTutorialStatus"}, _tutorialFinishLocation);
     }
 }

@@ -167,17 +167,18 @@ void Tutorial::fakeAndroidBackButton() {
 }
 
 void Tutorial::onBackPressed(const KZS::NotificationData& data) {
-    qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed -->");
+    qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed -->");
     if (!hasPayload(data, __LINE__)) return;
     const std::string operation = payloadText(data, "backButtonOperation");
-    qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed operation=%s", operation.c_str());
+    qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed operation=%s",
+          operation.c_str());
     const bool storkInView = isStorkInView();
     if (storkInView) notify("backPressed." + getStageConfig(_stageIndex).stageName);
     if (operation == "closePopUps") {
-        qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed closePopups");
+        qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed closePopups");
         notify("closeAllDialogs");
         if (dynamic_cast<TutorialStateNameDialog*>(_currentState)) {
-            qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToNextStage");
+            qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToNextStage");
         }
     } else if (operation == "moveToCoverPage") {
         onBackToCover(storkInView);
@@ -187,7 +188,7 @@ void Tutorial::onBackPressed(const KZS::NotificationData& data) {
     } else if (operation == "exitMiniGame") {
         notify("homeMiniGameOverDialog.pressed");
     }
-    qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed <--");
+    qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed <--");
 }
 
 // The skip dialog when the skip button shows, else (first run) back to the cover; with the
@@ -195,14 +196,14 @@ void Tutorial::onBackPressed(const KZS::NotificationData& data) {
 void Tutorial::onBackToCover(bool storkInView) {
     notify("TutorialMoveToCover");
     if (_skipDialogOpen) {
-        qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed closeSkipDialog");
+        qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed closeSkipDialog");
         notify("skipTutorialClose");
     } else if (_tutorialSkip && _tutorialSkip->getScaleX() > 0) {
         if (storkInView) return;
-        qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed openSkipDialog");
+        qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed openSkipDialog");
         notify("skipTutorialOpen");
     } else if (!storkInView) {
-        qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToCover");
+        qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToCover");
         coverPressed();
     }
 }
@@ -238,7 +239,7 @@ bool Tutorial::isStorkInView() {
     auto* stork = dynamic_cast<KZNode*>(KZLayer::getChildByProperty(getView(), "name", "allStork"));
     const bool inView =
         stork && getView() && getView()->getBoundingBox().containsPoint(stork->convertToWorldSpace({0, 0}));
-    qxLog(3, "QX", "storkInView=%s", inView ? "true" : "false");
+    qxLog(kLogTrace, "QX", "storkInView=%s", inView ? "true" : "false");
     return inView;
 }
 

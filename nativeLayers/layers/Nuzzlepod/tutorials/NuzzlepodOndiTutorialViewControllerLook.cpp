@@ -124,7 +124,7 @@ void Tutorial::runAnimation(const std::string& name, engine::Node* node, bool tw
 }
 
 bool Tutorial::runIdleAnimation() {
-    qxLog(3, "QX", "runIdleAnimation");
+    qxLog(kLogTrace, "QX", "runIdleAnimation");
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     const auto idle = static_cast<engine::SEL_SCHEDULE>(&Tutorial::runIdleAnimationAfterDelay);
     scheduler->unschedule(idle, this);

@@ -188,7 +188,7 @@ void Tutorial::dailyMissionsLayerUnloaded(engine::Node* node) {
 // Timeline ends
 
 void Tutorial::animationDidComplete(const std::string& name) {
-    qxLog(3, "QX", "%s %s", "animationDidComplete", name.c_str());
+    qxLog(kLogTrace, "QX", "%s %s", "animationDidComplete", name.c_str());
     const std::string notification = notificationForAnimation(name);
     if (notification == "babyWants.exit") tryUnloadLayer(_babyWants, "BabyWants");
     if (notification == "character.anystate.enter" || notification == "character.size.change") {

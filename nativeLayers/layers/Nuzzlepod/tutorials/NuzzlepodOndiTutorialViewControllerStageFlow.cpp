@@ -213,7 +213,8 @@ void Tutorial::initStateFactory() {
         slot = step;
     }
     if (missing > 0)
-        qxLog(3, "QX", "NuzzlepodOndiTutorialViewController: %d step names have no step class", missing);
+        qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController: %d step names have no step class",
+              missing);
 }
 
 void Tutorial::clearStateFactory() {
@@ -251,12 +252,13 @@ ITutorialState* Tutorial::getNextState() {
     if (!_currentState) {
         for (const StepEntry& entry : stepTable()) {
             if (stage.stageName == entry.name) {
-                qxLog(3, "QX", "getStage - %s needs %s, which is not built", entry.name, entry.className);
+                qxLog(kLogTrace, "QX", "getStage - %s needs %s, which is not built", entry.name,
+                      entry.className);
             }
         }
-        qxLog(3, "QX", "getStage - failed %d\n", _stageIndex);
+        qxLog(kLogTrace, "QX", "getStage - failed %d\n", _stageIndex);
     } else {
-        qxLog(3, "QX", "getStage - %s", stage.stageName.c_str());
+        qxLog(kLogTrace, "QX", "getStage - %s", stage.stageName.c_str());
         if (_stageLabel) _stageLabel->setString(std::to_string(_stageIndex + 1) + ":" + stage.stageName);
         _currentState->prepare(this, stage);
     }
@@ -284,7 +286,7 @@ void Tutorial::postStepAnalytics(const std::string& stepName, const std::string&
 // The new step is current before the old one is left. After the hand-over nothing moves.
 void Tutorial::moveToNextStage() {
     if (m_handedOver) {
-        qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::moveToNextStage after the end: ignored");
+        qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::moveToNextStage after the end: ignored");
         return;
     }
     ITutorialState* previous = _currentState;
@@ -331,8 +333,8 @@ void Tutorial::preLoadViewController(int location) {
     _nextScene = nullptr;
     KZViewController* petScene = createPetScene(location);
     if (!petScene) {
-        qxLog(3, "QX", "NuzzlepodOndiTutorialViewController: the pet scene (entry mode %d) cannot be built",
-              location);
+        qxLog(kLogTrace, "QX",
+              "NuzzlepodOndiTutorialViewController: the pet scene (entry mode %d) cannot be built", location);
         return;
     }
     _nextScene = NuzzlepodSceneManager::sceneFor(petScene);
@@ -351,11 +353,11 @@ void Tutorial::moveToViewController() {
 }
 
 void Tutorial::stopAllActions() {
-    qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::stopAllActions -->");
+    qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::stopAllActions -->");
     engine::Array* layers = engine::Array::create();
     KZLayer::getChildrenOfType<KZSubLayer>(layers, getView());
     for (engine::Ref* layer : layers->objects()) static_cast<engine::Node*>(layer)->stopAllActions();
-    qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::stopAllActions <--");
+    qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::stopAllActions <--");
 }
 
 // The running step is not left: the scene goes.
@@ -368,10 +370,10 @@ void Tutorial::tutorialSkipPressed() {
 void Tutorial::coverPressed() { _sceneManager.replaceScene("Cover", _gameCharacter); }
 
 void Tutorial::moveToCoverPage() {
-    qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToCoverPage -->");
+    qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToCoverPage -->");
     notify("moveBackToCover");
     _sceneManager.replaceScene("Cover", _gameCharacter);
-    qxLog(3, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed yerPage <--");
+    qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed yerPage <--");
 }
 
 int Tutorial::getXpForCurrentLocation() { return _roomExperience[_currentLocation]; }

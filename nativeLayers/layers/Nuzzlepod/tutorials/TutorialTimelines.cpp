@@ -12,6 +12,6 @@ bool TutorialTimelines::prepareRun(KZViewController& controller, const std::stri
         running += " -> " + controller.getAnimationsRunningOnLayerAsString(layer);
     }
     if (!running.empty()) running = " [" + running + "]";
-    qxLog(3, "QX", "ANIMATION %s%s\n", name.c_str(), running.c_str());
+    qxLog(kLogTrace, "QX", "ANIMATION %s%s\n", name.c_str(), running.c_str());
     return true;
 }

@@ -53,7 +53,7 @@ int TutorialStateBathDrag::countTargets() const {
         KZLayer::getChildByProperty(TutorialSteps::tutorialOf(*this)._tools, "toolId", toolId);
     auto* properties = dynamic_cast<CCBDynamicProperties*>(tool);
     if (!properties) {
-        qxLog(3, "QX", "%s: no tool %s under the tools", stageName.c_str(), toolId.c_str());
+        qxLog(kLogTrace, "QX", "%s: no tool %s under the tools", stageName.c_str(), toolId.c_str());
         return 0;
     }
     return static_cast<int>(properties->getStringsProperty("toolTargetIds", ',').size());

@@ -59,7 +59,7 @@ void TutorialStateSpongeDrag::setUpLesson() {
     dirtBody = KZLayer::getChildByProperty(tutorial.getView(), "targetId", kDirtBody);
     dirtHead = KZLayer::getChildByProperty(tutorial.getView(), "targetId", kDirtHead);
     if (!m_sponge) {
-        qxLog(3, "QX", "%s: no sponge under the first bath tool; the dirt spots stay as they are",
+        qxLog(kLogTrace, "QX", "%s: no sponge under the first bath tool; the dirt spots stay as they are",
               stageName.c_str());
     } else {
         bodyLevelsRemoved = emptySpot(dirtBody.get());
