@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "app/utils/cUtilities.h"
 #include "code/pebblimoor/GameCharacterCallbacks.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
@@ -15,6 +16,8 @@
 #include "kzs/diagnostics/Log.h"
 #include "nodes/CountdownDisplay.h"
 #include "nodes/SceneModelProvider.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -133,7 +136,7 @@ void KZTimerNode::pressed() {
     if (!m_ready) return;
     m_ready = false;
     m_claimed = false;
-    postNotifications("timerOpen", this, nullptr);
+    postNotifications(gc::Notifications::TimerOpen, this, nullptr);
 }
 
 void KZTimerNode::prizeTimerPressed() {

@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "app/utils/cUtilities.h"
 #include "code/pebblimoor/GameCharacterCallbacks.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "nodes/NodeSubscription.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -44,7 +47,7 @@ void SkipTimerNode::setTimerLabel(long seconds) {
                 m_model->increaseToolCount(getToolId(), 1);
             }
             postNotification(key(".finishCounting"), nullptr, nullptr);
-            postNotification("updateAllOverlays", nullptr, nullptr);
+            postNotification(gc::Notifications::UpdateAllOverlays, nullptr, nullptr);
             forceFinish();
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/AnalyticsJson.h"
 #include "app/bridges/AnalyticsTemplates.h"
 #include "app/bridges/AppContextObserver.h"
@@ -17,13 +18,15 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZDraggableNodeInterface.h"
 
+namespace gc = GlobalConstants;
+
 using KZS::qxAnalytics::QxAnalytics;
 
 namespace {
-const char* const kLogEvent = "logAnalyticsEvent";
-const char* const kEndTimedEvent = "endAnalyticsTimedEvent";
-const char* const kLogComplexEvent = "logComplexAnalyticsEvent";
-const char* const kLogComplexSpecialOfferEvent = "logComplexSpecialOfferAnalyticsEvent";
+const char* const kLogEvent = gc::Notifications::LogAnalyticsEvent;
+const char* const kEndTimedEvent = gc::Notifications::EndAnalyticsTimedEvent;
+const char* const kLogComplexEvent = gc::Notifications::LogComplexAnalyticsEvent;
+const char* const kLogComplexSpecialOfferEvent = gc::Notifications::LogComplexSpecialOfferAnalyticsEvent;
 
 // A post without a payload is the poster's error.
 engine::Dictionary* payloadOf(const KZS::NotificationData& data) {

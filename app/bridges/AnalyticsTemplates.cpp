@@ -2,6 +2,10 @@
 
 #include <initializer_list>
 
+#include "app/GlobalConstants.h"
+
+namespace gc = GlobalConstants;
+
 namespace {
 
 // One member, without the comma that follows it.
@@ -64,7 +68,7 @@ std::string reward() {
         {object("rewardProducts",
                 {member("virtualCurrencies",
                         "[" + virtualCurrency("virtualCurrencyName", "virtualCurrencyAmount") + "]")}),
-         fixed("rewardName", "Currency")})});
+         fixed("rewardName", gc::ConfigKeys::Currency)})});
 }
 std::string mission() {
     return texts({"missionName", "missionID"}) +

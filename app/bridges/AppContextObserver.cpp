@@ -1,10 +1,13 @@
 #include "app/bridges/AppContextObserver.h"
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Dictionary.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/SystemTime.h"
 #include "kzs/UserDataService.h"
 #include "kzs/diagnostics/Log.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 const AppContextObserver* registered = nullptr;
@@ -16,10 +19,10 @@ void AppContextObserver::registerObserver() {
     KZS::NotificationCenter* center = KZS::NotificationCenter::sharedNotificationCenter();
     center->removeObserver(this);
     center->addObserver(
-        "setAppLocationContext", this,
+        gc::Notifications::SetAppLocationContext, this,
         [this](const std::string&, const KZS::NotificationData& data) { setLocationContext(data); });
     center->addObserver(
-        "setAppPopupContext", this,
+        gc::Notifications::SetAppPopupContext, this,
         [this](const std::string&, const KZS::NotificationData& data) { setPopupContext(data); });
     registered = this;
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacter.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
@@ -10,6 +11,8 @@
 #include "kzs/CMService.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/Log.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 const char* const kEventNames[] = {"coverPageEnter", "sceneEnter", "popUpOn", "popUpOff"};
@@ -64,15 +67,15 @@ BackButtonHelper* BackButtonHelper::getInstance() {
 
 BackButtonHelper::BackButtonHelper() {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "backButtonPressed", this,
+        gc::Notifications::BackButtonPressed, this,
         [this](const std::string&, const KZS::NotificationData& data) { onBackPressed(data); });
-    observe("miniGame.enter", &BackButtonHelper::onEnterMiniGame);
-    observe("miniGame.exit", &BackButtonHelper::onExitMiniGame);
-    observe("miniGame.start", &BackButtonHelper::onRunMiniGame);
-    observe("miniGame.resume", &BackButtonHelper::onRunMiniGame);
-    observe("miniGame.paused", &BackButtonHelper::onPauseMiniGame);
-    observe("miniGame.playon", &BackButtonHelper::onRunMiniGame);
-    observe("miniGame.over", &BackButtonHelper::onMiniGameOver);
+    observe(gc::Notifications::MiniGameEnter, &BackButtonHelper::onEnterMiniGame);
+    observe(gc::Notifications::MiniGameExit, &BackButtonHelper::onExitMiniGame);
+    observe(gc::Notifications::MiniGameStart, &BackButtonHelper::onRunMiniGame);
+    observe(gc::Notifications::MiniGameResume, &BackButtonHelper::onRunMiniGame);
+    observe(gc::Notifications::MiniGamePaused, &BackButtonHelper::onPauseMiniGame);
+    observe(gc::Notifications::MiniGamePlayon, &BackButtonHelper::onRunMiniGame);
+    observe(gc::Notifications::MiniGameOver, &BackButtonHelper::onMiniGameOver);
     observe("CoverDialogApproved", &BackButtonHelper::onCoverDialogApproved);
     observe("CoverDialogDisapproved", &BackButtonHelper::onCoverDialogDisapproved);
 }
@@ -145,8 +148,9 @@ void BackButtonHelper::performBackPressed(float) {
     qxLog(kLogTrace, "QX", "BackButtonHelper::onBackPressed operation=%s",
           reaction.operation ? reaction.operation : "");
     if (!reaction.operation) return;
-    postPayload("backButtonReaction", {{"backButtonOperation", reaction.operation}});
-    postPayload("logAnalyticsEvent", {{"eventName", "Back_Pressed"}, {"Operation_Type", reaction.operation}});
+    postPayload(gc::Notifications::BackButtonReaction, {{"backButtonOperation", reaction.operation}});
+    postPayload(gc::Notifications::LogAnalyticsEvent,
+                {{"eventName", "Back_Pressed"}, {"Operation_Type", reaction.operation}});
 }
 
 void BackButtonHelper::postWithNotificationId(const std::string& name) {

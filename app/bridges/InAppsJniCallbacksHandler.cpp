@@ -1,10 +1,13 @@
 #include "app/bridges/InAppsJniCallbacksHandler.h"
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/InAppPurchaseLedger.h"
 #include "app/jni/JavaCallback.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/services/Wallet.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 void post(const char* handlerName, const char* notification) {
@@ -31,14 +34,18 @@ void InAppsJniCallbacksHandler::deliverNewPurchase(const std::string& productId)
 
 void InAppsJniCallbacksHandler::handleInAppPurchaseComplete() {
     InAppPurchaseLedger::sold();
-    post(__func__, "2034");
+    post(__func__, gc::Notifications::InAppPurchaseCompleted);
 }
 
-void InAppsJniCallbacksHandler::handleInAppPurchaseValid() { post(__func__, "PebblimoorPurchaseValid"); }
+void InAppsJniCallbacksHandler::handleInAppPurchaseValid() {
+    post(__func__, gc::Notifications::PebblimoorPurchaseValid);
+}
 
-void InAppsJniCallbacksHandler::handleInAppPurchaseInvalid() { post(__func__, "PebblimoorPurchaseInvalid"); }
+void InAppsJniCallbacksHandler::handleInAppPurchaseInvalid() {
+    post(__func__, gc::Notifications::PebblimoorPurchaseInvalid);
+}
 
 void InAppsJniCallbacksHandler::handleInAppPurchaseRefund() {
     InAppPurchaseLedger::cancelled();
-    post(__func__, "2033");
+    post(__func__, gc::Notifications::InAppPurchaseCancelled);
 }

@@ -1,5 +1,6 @@
 #include "app/bridges/LocalNotificationHandler.h"
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/LocalNotificationBeforeExitTimer.h"
 #include "app/bridges/LocalNotificationTimer.h"
 #include "app/jni/LocalNotificationCallbacks.h"
@@ -8,6 +9,8 @@
 #include "engine/base/Scheduler.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/Log.h"
+
+namespace gc = GlobalConstants;
 
 LocalNotificationHandler* LocalNotificationHandler::s_pSharedHandler = nullptr;
 
@@ -54,7 +57,8 @@ void LocalNotificationHandler::handleOnEngineThread(const std::string& id, const
     analytics->setString(text, "Text");
     KZS::NotificationData data;
     data.dictionary = analytics;
-    KZS::NotificationCenter::sharedNotificationCenter()->post("logAnalyticsEvent", data, nullptr);
+    KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::LogAnalyticsEvent, data,
+                                                              nullptr);
     if (state == ApplicationStateLaunching) {
         m_notificationSceneName = extra;
     } else if (state == ApplicationStateBackground || state == ApplicationStateActive) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/AdGeneratorService.h"
 #include "app/bridges/CQXActionsInterfaces.h"
 #include "app/bridges/LocationMgrHandler.h"
@@ -15,6 +16,8 @@
 #include "kzs/UserDataService.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/services/SplashManager.h"
+
+namespace gc = GlobalConstants;
 
 namespace qxServices {
 
@@ -123,7 +126,7 @@ int PopupsMgr::showPopupDelayed(float) {
     if (isAdDebugMode() && m_location != "genericLocation") {
         bool due = isDebugAdReady();
         if (due) {
-            post("debugRVPause");
+            post(gc::Notifications::DebugRVPause);
             post("adDebugDialog.dialog");
             m_locationHandler->adDebugShow();
         }
@@ -151,13 +154,13 @@ bool PopupsMgr::onCoverPage() const {
 void PopupsMgr::showPopupOnSessionStart() {
     if (m_sessionPopupShown) return;
     if (onCoverPage())
-        post("showPopupOnAppStart");
+        post(gc::Notifications::ShowPopupOnAppStart);
     else
         showPopup(SESSION_START, 0);
 }
 
 void PopupsMgr::showPopupOnAppStart() {
-    if (!m_sessionPopupShown) post("showPopupOnAppStart");
+    if (!m_sessionPopupShown) post(gc::Notifications::ShowPopupOnAppStart);
 }
 
 void PopupsMgr::onSplashIsDone() { showPopupOnAppStart(); }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/CQXActionsInterfaces.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
@@ -14,6 +15,8 @@
 #include "kzs/services/ConfigurationService.h"
 #include "kzs/services/InAppPurchaseService.h"
 #include "kzs/services/S3ServiceWrapper.h"
+
+namespace gc = GlobalConstants;
 
 namespace qxServices {
 
@@ -41,7 +44,8 @@ void logDownloadTime(bool firstSceneShown) {
     payload->setObject(engine::String::create(firstSceneShown ? "Yes" : "No"), "First Scene Was Shown");
     KZS::NotificationData data;
     data.dictionary = payload;
-    KZS::NotificationCenter::sharedNotificationCenter()->post("logAnalyticsEvent", data, nullptr);
+    KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::LogAnalyticsEvent, data,
+                                                              nullptr);
 }
 }  // namespace
 

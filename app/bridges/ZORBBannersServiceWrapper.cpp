@@ -1,7 +1,10 @@
 #include "app/bridges/ZORBBannersServiceWrapper.h"
 
+#include "app/GlobalConstants.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/jni/JavaServiceCall.h"
+
+namespace gc = GlobalConstants;
 
 namespace qxServices {
 
@@ -28,7 +31,7 @@ float ZORBBannersServiceWrapper::callFloat(const char* method) {
     return call.callFloat(method, "()F").value_or(0.0f);
 }
 
-bool ZORBBannersServiceWrapper::show() { return callBoolean("show"); }
+bool ZORBBannersServiceWrapper::show() { return callBoolean(gc::Notifications::Show); }
 
 void ZORBBannersServiceWrapper::hide() {
     KZS::JavaServiceCall call(kClassPath, kMessages);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/AdGeneratorService.h"
 #include "app/bridges/Bookshelf.h"
 #include "app/bridges/InAppsJniCallbacksHandler.h"
@@ -10,6 +11,8 @@
 #include "kzs/jni/JniHelper.h"
 #include "kzs/view/CVarsContainer.h"
 #include "kzs/view/QXSimpleAudioEngine.h"
+
+namespace gc = GlobalConstants;
 
 #define ACTION_UTILS(method) Java_com_quenlor_mobile_kzs_services_ActionUtilsWrapperJni_##method
 
@@ -61,7 +64,7 @@ JNIEXPORT void JNICALL ACTION_UTILS(newPurchase)(JNIEnv* env, jclass, jstring pr
 
 JNIEXPORT void JNICALL ACTION_UTILS(backButtonPressed)(JNIEnv*, jclass) {
     JavaCallback callback(__func__);
-    JavaCallback::postOnEngineThread("backButtonPressed");
+    JavaCallback::postOnEngineThread(gc::Notifications::BackButtonPressed);
 }
 
 JNIEXPORT void JNICALL ACTION_UTILS(showExitDialog)(JNIEnv*, jclass) { JavaCallback callback(__func__); }

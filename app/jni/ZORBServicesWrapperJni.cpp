@@ -1,9 +1,12 @@
 // The publishing SDK's start: its configuration, its splash screen and its readiness.
 #include <jni.h>
 
+#include "app/GlobalConstants.h"
 #include "app/jni/JavaCallback.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/services/SplashManager.h"
+
+namespace gc = GlobalConstants;
 
 #define ZORB_SERVICES(method) Java_com_quenlor_mobile_services_ZORBServicesWrapperJni_##method
 
@@ -28,7 +31,7 @@ JNIEXPORT void JNICALL ZORB_SERVICES(onZORBReady)(JNIEnv*, jclass) {
     JavaCallback callback(__func__);
     JavaCallback::onEngineThread([] {
         KZS::SplashManager::instance()->setSDKReady(true);
-        KZS::NotificationCenter::sharedNotificationCenter()->post("ZORB Is Ready", nullptr);
+        KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::ZorbIsReady, nullptr);
     });
 }
 

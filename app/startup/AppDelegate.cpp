@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/GameLevelData.h"
 #include "app/startup/AppStarter.h"
 #include "app/startup/StartupServices.h"
@@ -23,6 +24,8 @@
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
+
+namespace gc = GlobalConstants;
 
 AppDelegate* AppDelegate::s_instance = nullptr;
 
@@ -110,7 +113,7 @@ void AppDelegate::installCloudRestart() {
 
 void AppDelegate::startApp() {
     StartupServices::stopSplashFocusGrab();
-    post("StartBackgroundMusic");
+    post(gc::Notifications::StartBackgroundMusic);
 }
 
 void AppDelegate::start(float) {
@@ -132,7 +135,7 @@ bool AppDelegate::startContent() {
     Player::starter.loadGameData();
     m_contextObserver.registerObserver();
     if (!startBook(false)) return false;
-    post("removeView");
+    post(gc::Notifications::RemoveView);
     Player::starter.initAdsAndInApp();
     CCBDynamicPropertiesDictionary::create(KZS::CMService::lookForFile("properties.plist"));
     return true;

@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "app/startup/AppDelegate.h"
 #include "app/startup/AppStarter.h"
 #include "app/startup/StartupServices.h"
@@ -10,6 +11,8 @@
 #include "kzs/SystemTime.h"
 #include "kzs/UserDataService.h"
 #include "kzs/diagnostics/Log.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -70,7 +73,7 @@ void AppDelegate::restartBook(float) {
     m_restart = true;
     scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::start), this, START_STEP_INTERVAL,
                           false);
-    KZS::NotificationCenter::sharedNotificationCenter()->post("removeView", nullptr);
+    KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::RemoveView, nullptr);
     qxLog(kLogTrace, "QX", "AppDelegate::restartBook <--");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/GameLevelData.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "engine/base/Array.h"
@@ -21,6 +22,8 @@
 #include "qxzorb/QXArray.h"
 #include "qxzorb/QXDictionary.h"
 
+namespace gc = GlobalConstants;
+
 // Construction, the build from the model configuration, the application's life cycle and the
 // root's own state (play time, sleeping mode, name, dress-up tables, user data, scores).
 // The care actions are in GameCharacterCareActions.cpp, the plain forwards to the managers
@@ -35,7 +38,7 @@ const char* const kDefaultName = "Ondi";
 const char* const kSleepingModeKey = "sleepingMode";
 const char* const kCharacterNameKey = "characterName";
 const char* const kGiftScore = "Gift";
-const char* const kCoinsScore = "Currency";
+const char* const kCoinsScore = gc::ConfigKeys::Currency;
 const char* const kDailyBonusScore = "DailyBonus";
 const char* const kGemsScore = "Gems";
 const char* const kTotalPlayTimeScore = "TotalPlayTime";
@@ -310,7 +313,7 @@ void GameCharacter::applicationWillEnterForeground() {
     if (!m_built) return;
     trace("GameCharacter::applicationWillEnterForeground 1");
     becomeActive("GameCharacter::applicationWillEnterForeground ");
-    postNotification("applicationWillEnterForeground", nullptr);
+    postNotification(gc::Notifications::ApplicationWillEnterForeground, nullptr);
     trace("GameCharacter::applicationWillEnterForeground <--");
 }
 
@@ -339,7 +342,7 @@ void GameCharacter::becomeActive(const char* stepTracePrefix) {
 // again nor the time away as need drift.
 void GameCharacter::applicationDidEnterBackground() {
     trace("GameCharacter::applicationDidEnterBackground -->");
-    postNotification("applicationDidEnterBackground", nullptr);
+    postNotification(gc::Notifications::ApplicationDidEnterBackground, nullptr);
     if (!m_built) return;
     if (m_ignoreEnteringBackground) {
         m_ignoreEnteringBackground = false;

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacter.h"
 #include "engine/base/Dictionary.h"
 #include "kzs/diagnostics/Log.h"
+
+namespace gc = GlobalConstants;
 
 // The care actions: what the player does to the pet and what follows from it across the
 // managers (a tool used or bought, a need refilled, a toy played with, the pending influence
@@ -38,7 +41,7 @@ bool GameCharacter::consumeTool(const std::string& toolId, ConsumeMode mode, int
     if (!awardScore.empty()) m_awards.incrementAwardScore(awardScore);
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setString(toolId, "toolId");
-    postNotification("ConsumeTool", payload);
+    postNotification(gc::Notifications::ConsumeTool, payload);
     postNotification(toolId + ".consume", payload);
     return true;
 }
@@ -161,7 +164,7 @@ bool GameCharacter::applyInfluence(const std::string& influenceeId, int value) {
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setString(influenceeId, "influenceeId");
     payload->setString(std::to_string(value), "influenceValue");
-    postNotification("ApplyInfluence", payload);
+    postNotification(gc::Notifications::ApplyInfluence, payload);
     return true;
 }
 
@@ -196,7 +199,7 @@ void GameCharacter::increaseCurrency(int amount, const std::string& currency) {
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setString(std::to_string(amount), "amount");
     payload->setString(currency, "currency");
-    postNotification("CurrencyChanged", payload);
+    postNotification(gc::Notifications::CurrencyChanged, payload);
 }
 
 int GameCharacter::getCurrencyAmount(const std::string& currency) {
@@ -216,7 +219,7 @@ void GameCharacter::tryToLevelUp() {
 }
 
 void GameCharacter::onLevelCompletion() {
-    postNotification("LevelUp", nullptr);
+    postNotification(gc::Notifications::LevelUp, nullptr);
     m_needs.updateNeedsCapacities(m_levels.getCurrentLevel());
     m_babyWants.onLevelCompletion();
 }
@@ -247,5 +250,5 @@ bool GameCharacter::isInTheMoodToPlay() {
 std::string GameCharacter::getMiniGameRefuseReason() {
     Mood mood = moodToPlay();
     if (mood.needBelowThreshold) return "Sleep";
-    return mood.lowAverage ? "Need" : "Coins";
+    return mood.lowAverage ? gc::Notifications::Need : "Coins";
 }

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/touch/Touch.h"
@@ -65,7 +66,7 @@ public:
         if (isExclusiveDrag() && lockedToolIds().count(getToolIdForExclusiveDrag())) return false;
         if (m_locked) return false;
         if (!KZTouchableNodeT<B>::touchBegan(touch, event)) return false;
-        this->postNotification("tool.touchBegan", nullptr, nullptr);
+        this->postNotification(GlobalConstants::Notifications::ToolTouchBegan, nullptr, nullptr);
         fixHomePosition();
         if (isExclusiveDrag()) lock();
         return true;
@@ -76,7 +77,7 @@ public:
     }
 
     void touchEnded(engine::Touch*, engine::Event*) override {
-        this->postNotification("tool.touchEnded", nullptr, nullptr);
+        this->postNotification(GlobalConstants::Notifications::ToolTouchEnded, nullptr, nullptr);
     }
 
     void touchCancelled(engine::Touch*, engine::Event*) override {}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "kzs/diagnostics/Alert.h"
@@ -258,7 +259,7 @@ private:
         engine::Dictionary* payload = engine::Dictionary::create();
         payload->setString(this->getToolId(), ToolNames::ToolId);
         payload->setObject(target, "targetNode");
-        this->post("plotActivated", payload);
+        this->post(GlobalConstants::Notifications::PlotActivated, payload);
     }
 
     void reachStage(engine::Node* target, int remaining) {

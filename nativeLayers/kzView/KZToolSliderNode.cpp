@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/UserDataCloudAdapter.h"
@@ -11,6 +12,8 @@
 #include "nativeLayers/kzView/ToolControllerInterface.h"
 #include "nativeLayers/kzView/ToolSliderNames.h"
 #include "nodes/HelperUtils.h"
+
+namespace gc = GlobalConstants;
 
 namespace Nuzzlepod {
 
@@ -243,12 +246,12 @@ void KZToolSliderNode::observe() {
     for (const NodeRef& placeholder : m_placeholders)
         centre->addObserver(textOf(placeholder.get(), SliderNames::ToolId) + ".pressed", &m_order,
                             handle(&KZToolSliderNode::onPlaceHolderPressed));
-    centre->addObserver("ConsumeTool", &m_order, handle(&KZToolSliderNode::onToolConsumed));
+    centre->addObserver(gc::Notifications::ConsumeTool, &m_order, handle(&KZToolSliderNode::onToolConsumed));
     centre->addObserver(m_leftPressName, &m_order, handle(&KZToolSliderNode::onSlideLeft));
     centre->addObserver(m_rightPressName, &m_order, handle(&KZToolSliderNode::onSliderRight));
     centre->addObserver(SliderNames::PlaceHolderMoveEnded, &m_order,
                         handle(&KZToolSliderNode::onPlaceHolderMoveEnded));
-    centre->addObserver("LevelUp", &m_order, handle(&KZToolSliderNode::onLevelUp));
+    centre->addObserver(gc::Notifications::LevelUp, &m_order, handle(&KZToolSliderNode::onLevelUp));
 }
 
 // The stored order starts with the tool in the first slot (location 2).

@@ -1,11 +1,14 @@
 #include <cstdint>
 #include <string>
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Dictionary.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/kzView/KZToolSliderNode.h"
 #include "nativeLayers/kzView/ToolSliderNames.h"
+
+namespace gc = GlobalConstants;
 
 namespace Nuzzlepod {
 
@@ -99,8 +102,8 @@ void KZToolSliderNode::swapNodeParent(engine::Node* tool, engine::Node* from, en
 void KZToolSliderNode::RequestUpdateOverlay(const std::string& toolId) {
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setString(toolId, SliderNames::ToolId);
-    payload->setString("RequestUpdateOverlay", "notificationId");
-    post("RequestUpdateOverlay", payload);
+    payload->setString(gc::Notifications::RequestUpdateOverlay, "notificationId");
+    post(gc::Notifications::RequestUpdateOverlay, payload);
 }
 
 engine::Node* KZToolSliderNode::toolNode(const std::string& toolId) const {

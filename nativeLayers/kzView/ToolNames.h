@@ -1,4 +1,5 @@
 #pragma once
+#include "app/GlobalConstants.h"
 
 // Layout properties, events and notification names the care tools share.
 namespace Nuzzlepod {
@@ -24,8 +25,8 @@ constexpr const char* ToolPickedUp = "toolpickedup";
 constexpr const char* ToolDropped = "tooldropped";
 constexpr const char* AllVisited = "allvisited";
 
-constexpr const char* LogAnalyticsEvent = "logAnalyticsEvent";
-constexpr const char* LogComplexAnalyticsEvent = "logComplexAnalyticsEvent";
+constexpr const char* LogAnalyticsEvent = GlobalConstants::Notifications::LogAnalyticsEvent;
+constexpr const char* LogComplexAnalyticsEvent = GlobalConstants::Notifications::LogComplexAnalyticsEvent;
 constexpr const char* PlotVisited = "plotVisited";
 constexpr const char* MissingPropertyFor = "Missing Property for ";
 

@@ -1,10 +1,13 @@
 #include "nativeLayers/kzView/TrayController.h"
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Dictionary.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/Alert.h"
 #include "kzs/diagnostics/Log.h"
 #include "nativeLayers/kzView/ITrayControllerObserver.h"
+
+namespace gc = GlobalConstants;
 
 namespace Nuzzlepod {
 
@@ -42,7 +45,7 @@ void TrayController::notifyStateChange(VarevoRazo::TrayState::Enum state) {
     switch (state) {
         case VarevoRazo::TrayState::Entering:
             qxLog(kLogTrace, "QX", "tray entering");
-            postNotification("tray.enter", nullptr);
+            postNotification(gc::Notifications::TrayEnter, nullptr);
             if (m_observer) m_observer->onTrayEntering();
             break;
         case VarevoRazo::TrayState::Shown:
@@ -51,7 +54,7 @@ void TrayController::notifyStateChange(VarevoRazo::TrayState::Enum state) {
             break;
         case VarevoRazo::TrayState::Exiting:
             qxLog(kLogTrace, "QX", "tray exiting");
-            postNotification("tray.exit", nullptr);
+            postNotification(gc::Notifications::TrayExit, nullptr);
             if (m_observer) m_observer->onTrayExiting();
             break;
         case VarevoRazo::TrayState::Hidden:

@@ -1,6 +1,9 @@
 #include "code/pebblimoor/currencies/CurrencyUnit.h"
 
+#include "app/GlobalConstants.h"
 #include "common/services/QXDictionaryUtils.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 const char* const kCoins = "Coins";
@@ -17,8 +20,8 @@ void CurrencyUnit::init() {
 
 bool CurrencyUnit::build(qxzorb::QXDictionary* dictionary) {
     bool valueRead = QXDictUtils::readIntFromDictionary(dictionary, kSectionName, "Value", false, m_value);
-    bool currencyRead =
-        QXDictUtils::readStringFromDictionary(dictionary, kSectionName, "Currency", true, m_currencyType);
+    bool currencyRead = QXDictUtils::readStringFromDictionary(dictionary, kSectionName,
+                                                              gc::ConfigKeys::Currency, true, m_currencyType);
     return valueRead && currencyRead && validatePriceCurrency(m_currencyType);
 }
 

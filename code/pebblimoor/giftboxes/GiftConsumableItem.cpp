@@ -4,13 +4,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "code/pebblimoor/giftboxes/PlimboGift.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 
+namespace gc = GlobalConstants;
+
 namespace {
-const char* const kOpened = "PlimboConsumableOpen";
+const char* const kOpened = gc::Notifications::PlimboConsumableOpen;
 }
 
 void GiftConsumableItem::open(GameCharacterInterface&, int, const std::string& prefix,

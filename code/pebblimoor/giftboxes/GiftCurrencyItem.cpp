@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 
+namespace gc = GlobalConstants;
+
 namespace {
-const char* const kOpened = "PlimboCurrencyOpen";
+const char* const kOpened = gc::Notifications::PlimboCurrencyOpen;
 }
 
 GiftCurrencyItem::GiftCurrencyItem(int probability, bool affectsBudget, float valueFactor,

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 
+namespace gc = GlobalConstants;
+
 namespace {
-const char* const kOpened = "PlimboExperienceOpen";
+const char* const kOpened = gc::Notifications::PlimboExperienceOpen;
 }
 
 void GiftExperienceItem::open(GameCharacterInterface&, int, const std::string& prefix,

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "kzs/NotificationCenter.h"
+
+namespace gc = GlobalConstants;
 
 std::vector<std::string> PlimboGift::consumableVector;
 
@@ -19,7 +22,9 @@ PlimboGift::PlimboGift(const std::string& name)
     : m_openedCount(0), m_expectedBoxValue(0), m_expectedBoxValues(kDefaultExpectedBoxValue), m_name(name) {}
 
 void PlimboGift::update() {
-    if (isCollected()) KZS::NotificationCenter::sharedNotificationCenter()->post("PlimboGiftFinish", nullptr);
+    if (isCollected())
+        KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::PlimboGiftFinish,
+                                                                  nullptr);
 }
 
 int PlimboGift::getNumberOfDecorations() { return static_cast<int>(m_decorations.size()) - m_openedCount; }

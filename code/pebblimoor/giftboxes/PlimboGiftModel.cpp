@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/giftboxes/GiftConsumableItem.h"
 #include "code/pebblimoor/giftboxes/GiftCurrencyItem.h"
 #include "code/pebblimoor/giftboxes/GiftExperienceItem.h"
@@ -10,6 +11,8 @@
 #include "qxzorb/QXArray.h"
 #include "qxzorb/QXDictionary.h"
 #include "qxzorb/QXString.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -50,9 +53,9 @@ std::shared_ptr<GiftDecorator> createItem(const std::string& kind, qxzorb::QXDic
         return std::make_shared<GiftExperienceItem>(probability, affectsBudget, valueFactor);
     if (kind == "ConsumableItems")
         return std::make_shared<GiftConsumableItem>(probability, affectsBudget, valueFactor);
-    if (kind == "Currency")
+    if (kind == gc::ConfigKeys::Currency)
         return std::make_shared<GiftCurrencyItem>(probability, affectsBudget, valueFactor,
-                                                  stringOr(item, "Currency", "Coins"));
+                                                  stringOr(item, gc::ConfigKeys::Currency, "Coins"));
     return nullptr;
 }
 

@@ -1,8 +1,11 @@
 #include "code/pebblimoor/gifts/AwardManager.h"
 
+#include "app/GlobalConstants.h"
 #include "kzs/Milestones.h"
 #include "kzs/ScoreInterface.h"
 #include "kzs/ScoresInterface.h"
+
+namespace gc = GlobalConstants;
 
 AwardManager::AwardManager(KZS::ScoresInterface& scores, KZS::Milestones& milestones)
     : m_scores(scores), m_milestones(milestones) {}
@@ -25,7 +28,7 @@ void AwardManager::getAwardStatus(const std::string& awardId, std::string& name,
     description = milestone->getDescription();
     achieved = milestone->isPermanentlyAchieved();
     rewarded = milestone->wasRewarded();
-    reward = milestone->getRewardValue("Currency");
+    reward = milestone->getRewardValue(gc::ConfigKeys::Currency);
     milestone->getProgress(progress, target, percent);
 }
 

@@ -1,8 +1,11 @@
 #include "code/pebblimoor/levels/Influence.h"
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterCallbacks.h"
 #include "code/pebblimoor/levels/InfluenceManager.h"
 #include "engine/base/Dictionary.h"
+
+namespace gc = GlobalConstants;
 
 Influence::Influence(int id, const Influencees& influencees, GameCharacterCallbacks& callbacks)
     : m_id(id), m_influencees(influencees), m_callbacks(callbacks) {}
@@ -16,9 +19,11 @@ bool Influence::apply() {
     return applied;
 }
 
-void Influence::notify(InfluenceManager& manager) const { post("CreateInfluence", manager); }
+void Influence::notify(InfluenceManager& manager) const { post(gc::Notifications::CreateInfluence, manager); }
 
-void Influence::notifyAuto(InfluenceManager& manager) const { post("AutoInfluence", manager); }
+void Influence::notifyAuto(InfluenceManager& manager) const {
+    post(gc::Notifications::AutoInfluence, manager);
+}
 
 void Influence::post(const std::string& name, InfluenceManager& manager) const {
     if (m_influencees.empty()) return;

@@ -1,9 +1,12 @@
 #include "code/pebblimoor/offers/Offer.h"
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/ConfigurationSection.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "kzs/diagnostics/Alert.h"
 #include "qxzorb/QXDictionary.h"
+
+namespace gc = GlobalConstants;
 
 using ConfigurationSection::kOptionalKey;
 using ConfigurationSection::kRequiredKey;
@@ -24,7 +27,7 @@ bool readAmounts(qxzorb::QXDictionary* amounts, const std::string& label, std::m
 bool Offer::build(qxzorb::QXDictionary* offer, const std::string& id) {
     m_id = id;
     bool ok = true;
-    auto* currencies = dynamic_cast<qxzorb::QXDictionary*>(offer->objectForKey("Currency"));
+    auto* currencies = dynamic_cast<qxzorb::QXDictionary*>(offer->objectForKey(gc::ConfigKeys::Currency));
     if (currencies)
         ok = readCurrenciesFromDictionary(currencies);
     else
@@ -40,7 +43,7 @@ bool Offer::build(qxzorb::QXDictionary* offer, const std::string& id) {
 }
 
 bool Offer::readCurrenciesFromDictionary(qxzorb::QXDictionary* currencies) {
-    return readAmounts(currencies, "Currency", m_currencies);
+    return readAmounts(currencies, gc::ConfigKeys::Currency, m_currencies);
 }
 
 bool Offer::readGiftsFromDictionary(qxzorb::QXDictionary* gifts) {

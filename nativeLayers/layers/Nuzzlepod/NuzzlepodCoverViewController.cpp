@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
@@ -25,6 +26,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/TypeSafeNodeContainer.h"
+
+namespace gc = GlobalConstants;
 
 bool NuzzlepodCoverViewController::s_gameLoadedReported = false;
 
@@ -59,9 +62,9 @@ void NuzzlepodCoverViewController::addStageObservers() {
 void NuzzlepodCoverViewController::addCoverObservers() {
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
     centre->addObserver(
-        "backButtonReaction", this,
+        gc::Notifications::BackButtonReaction, this,
         [this](const std::string&, const KZS::NotificationData& data) { onBackPressed(data); });
-    centre->addObserver("showPopupOnAppStart", this,
+    centre->addObserver(gc::Notifications::ShowPopupOnAppStart, this,
                         [this](const std::string&, const KZS::NotificationData&) { onAppStartAdReady(); });
 }
 
@@ -78,9 +81,10 @@ bool NuzzlepodCoverViewController::init() {
 }
 
 void NuzzlepodCoverViewController::bindLayout() {
-    addMenuHandler("debugPlayerPressed",
+    addMenuHandler(gc::Notifications::DebugPlayerPressed,
                    [this](engine::Ref*) { m_sceneManager.replaceScene("DebugPlayer", m_model); });
-    addMenuHandler("CloseDialogPressed", [this](engine::Ref* sender) { closeDialogPressed(sender); });
+    addMenuHandler(gc::Notifications::CloseDialogPressed,
+                   [this](engine::Ref* sender) { closeDialogPressed(sender); });
     addMenuHandler("moreAppsPressed", [this](engine::Ref*) { m_infoPageHelper.showMoreApps(); });
     addMenuHandler("startAppPressed", [this](engine::Ref* sender) { startAppPressed(sender); });
     addMenuHandler("startTutorialPressed", [this](engine::Ref* sender) { startTutorialPressed(sender); });
@@ -90,7 +94,7 @@ void NuzzlepodCoverViewController::bindLayout() {
         m_inAppHelper.launchInAppDialog(dynamic_cast<engine::Node*>(sender));
         notify("openInAppDialogInCoverPage");
     });
-    addMenuHandler("InAppButtonPressed", [this](engine::Ref* sender) {
+    addMenuHandler(gc::Notifications::InAppButtonPressed, [this](engine::Ref* sender) {
         m_inAppHelper.InAppButtonPressed(dynamic_cast<engine::Node*>(sender), "cover");
     });
     addMenuHandler("skipIntroPressed", [this](engine::Ref*) {
@@ -120,8 +124,8 @@ void NuzzlepodCoverViewController::onEnterTransitionDidFinish() {
     }
     connectToCloud();
     scheduleOnce(&NuzzlepodBaseViewController::resumeBackgroundMusic, 0.5f);
-    post("sendAnalyticsView", {{"screenName", "coverPage"}});
-    post("setAppLocationContext", {{"context", "coverPage"}});
+    post(gc::Notifications::SendAnalyticsView, {{"screenName", "coverPage"}});
+    post(gc::Notifications::SetAppLocationContext, {{"context", "coverPage"}});
     connectGameCenter();
 }
 
@@ -254,7 +258,8 @@ void NuzzlepodCoverViewController::unloadInAppDialog() { unloadLayer(DIALOG_LAYE
 KZLayer* NuzzlepodCoverViewController::loadDialogLayer(const std::string& file,
                                                        const std::string& dialogName) {
     if (m_model.isDeltaDnaActive()) {
-        post("logComplexAnalyticsEvent", {{"eventName", "dialogOpened"}, {"dialogName", dialogName}});
+        post(gc::Notifications::LogComplexAnalyticsEvent,
+             {{"eventName", "dialogOpened"}, {"dialogName", dialogName}});
     }
     KZLayer* dialog = loadLayer(file, DIALOG_LAYER_TAG);
     if (dialog) m_dialogFile = file;
@@ -268,7 +273,7 @@ bool NuzzlepodCoverViewController::isDialogLoaded(const std::string& file) {
 
 void NuzzlepodCoverViewController::closeDialogPressed(engine::Ref* sender) {
     auto* dialog = KZLayer::getParentOfType<KZSubLayer>(dynamic_cast<engine::Node*>(sender));
-    if (dialog && dialog->isScreen()) post("setAppPopupContext", {{"context", "null"}});
+    if (dialog && dialog->isScreen()) post(gc::Notifications::SetAppPopupContext, {{"context", "null"}});
 }
 
 void NuzzlepodCoverViewController::cloudSyncPressed(engine::Ref* sender) {
@@ -320,7 +325,7 @@ void NuzzlepodCoverViewController::onBackPressed(const KZS::NotificationData& da
     qxLog(kLogTrace, "QX", "NuzzlepodCoverViewController::onBackPressed operation=%s", operation.c_str());
     if (operation != "closePopUps") return;
     if (!m_introLoaded) {
-        notify("closeAllDialogs");
+        notify(gc::Notifications::CloseAllDialogs);
         return;
     }
     unloadIntro(0);
@@ -354,7 +359,7 @@ void NuzzlepodCoverViewController::sendTutorialEvent(std::string stepName) {
     if (m_model.isDeltaDnaActive()) {
         const std::string step =
             (m_tutorialStepCounter < 10 ? "0" : "") + std::to_string(m_tutorialStepCounter) + "." + stepName;
-        post("logComplexAnalyticsEvent",
+        post(gc::Notifications::LogComplexAnalyticsEvent,
              {{"eventName", "tutorial"},
               {"missionName", "none"},
               {"tutorialStepsCompleted", HelperUtils::intToStr(m_tutorialStepCounter, "0")},
@@ -383,7 +388,8 @@ void NuzzlepodCoverViewController::logGameLoadedAnalytics() const {
     payload->setObject(engine::String::create(duration), "sceneDuration");
     KZS::NotificationData data;
     data.dictionary = payload;
-    KZS::NotificationCenter::sharedNotificationCenter()->post("logComplexAnalyticsEvent", data, this);
+    KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::LogComplexAnalyticsEvent,
+                                                              data, this);
 }
 
 void NuzzlepodCoverViewController::forgetGameLoadedReport() { s_gameLoadedReported = false; }

@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/AnalyticsObserver.h"
 #include "app/bridges/BackButtonHelper.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
@@ -23,6 +24,8 @@
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/kzView/ToolCatalogue.h"
 #include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -63,12 +66,12 @@ void NuzzlepodBaseViewController::observe(const std::string& name,
 }
 
 void NuzzlepodBaseViewController::addStageObservers() {
-    observe("ZORB Is Ready", &NuzzlepodBaseViewController::onZORBReady);
+    observe(gc::Notifications::ZorbIsReady, &NuzzlepodBaseViewController::onZORBReady);
     for (const char* name : {"glowIn", "glowOut"}) {
         KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
             name, this, [this](const std::string&, const KZS::NotificationData& data) { onGlow(data); });
     }
-    observe("StartBackgroundMusic", &NuzzlepodBaseViewController::playBackgroundMusic);
+    observe(gc::Notifications::StartBackgroundMusic, &NuzzlepodBaseViewController::playBackgroundMusic);
     m_observingStage = true;
 }
 
@@ -77,7 +80,8 @@ void NuzzlepodBaseViewController::scheduleMemberOnce(void (engine::Ref::*member)
 }
 
 void NuzzlepodBaseViewController::addBackgroundObserver() {
-    observe("applicationDidEnterBackground", &NuzzlepodBaseViewController::onEnterBackground);
+    observe(gc::Notifications::ApplicationDidEnterBackground,
+            &NuzzlepodBaseViewController::onEnterBackground);
     m_observingBackground = true;
 }
 
@@ -162,16 +166,16 @@ void NuzzlepodBaseViewController::layerLoaded(KZSubLayer* layer) {
     KZViewController::layerLoaded(layer);
     if (!isPopupDialog(layer)) return;
     engine::Dictionary* payload = engine::Dictionary::create();
-    payload->setObject(engine::String::create("popupLoaded"), "notificationId");
+    payload->setObject(engine::String::create(gc::Notifications::PopupLoaded), "notificationId");
     payload->setObject(layer, "dialogObject");
     KZS::NotificationData data;
     data.dictionary = payload;
-    KZS::NotificationCenter::sharedNotificationCenter()->post("popupLoaded", data, nullptr);
+    KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::PopupLoaded, data, nullptr);
 }
 
 void NuzzlepodBaseViewController::layerUnloaded(KZSubLayer* layer) {
     KZViewController::layerUnloaded(layer);
-    if (isPopupDialog(layer)) notify("popupUnloaded");
+    if (isPopupDialog(layer)) notify(gc::Notifications::PopupUnloaded);
 }
 
 void NuzzlepodBaseViewController::notifyDialogLoaded(bool loaded) { tellBackButtonDialogLoaded(loaded); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Bool.h"
 #include "engine/base/Dictionary.h"
@@ -26,9 +27,11 @@
 #include "nodes/KZSprite.h"
 #include "nodes/TypeSafeNodeContainer.h"
 
+namespace gc = GlobalConstants;
+
 namespace {
 
-const char* const kInfluenceTouchBegan = "InfluenceSprite.touchBegan";
+const char* const kInfluenceTouchBegan = gc::Notifications::InfluenceSpriteTouchBegan;
 const char* const kActivateSpot = "ActivateSpot";
 const float kSpotsPeriod = 5.0f;
 const float kAutoHelpPeriod = 5.0f;
@@ -100,7 +103,7 @@ void NuzzlepodViewController::resetModel() {
         engine::Dictionary* payload = engine::Dictionary::create();
         payload->setObject(engine::Integer::create(level), "GameCharacterLevel");
         payload->setObject(engine::Bool::create(true), "LogOnlyAnalytics");
-        notify("LevelUp", payload);
+        notify(gc::Notifications::LevelUp, payload);
     }
 }
 
@@ -226,63 +229,64 @@ const std::vector<NuzzlepodViewController::MenuBinding>& NuzzlepodViewController
 
 const std::vector<NuzzlepodViewController::ObserverBinding>& NuzzlepodViewController::observerBindings() {
     static const std::vector<ObserverBinding> bindings = {
-        SCENE_OBSERVE("CurrencyChanged", onCurrencyChanged),
-        SCENE_OBSERVE("NotifLampOn", handleSleepingMode),
-        SCENE_OBSERVE("NotifLampOff", handleSleepingMode),
-        SCENE_OBSERVE("NotifMobileOn", handleSleepingMode),
-        SCENE_OBSERVE("NotifMobileOff", handleSleepingMode),
-        SCENE_OBSERVE("lightsOn", handleSleepingMode),
-        SCENE_OBSERVE("lightsOff", handleSleepingMode),
-        SCENE_OBSERVE("alarmClock.pressed", handleSleepingMode),
+        SCENE_OBSERVE(gc::Notifications::CurrencyChanged, onCurrencyChanged),
+        SCENE_OBSERVE(gc::Notifications::NotifLampOn, handleSleepingMode),
+        SCENE_OBSERVE(gc::Notifications::NotifLampOff, handleSleepingMode),
+        SCENE_OBSERVE(gc::Notifications::NotifMobileOn, handleSleepingMode),
+        SCENE_OBSERVE(gc::Notifications::NotifMobileOff, handleSleepingMode),
+        SCENE_OBSERVE(gc::Notifications::LightsOn, handleSleepingMode),
+        SCENE_OBSERVE(gc::Notifications::LightsOff, handleSleepingMode),
+        SCENE_OBSERVE(gc::Notifications::AlarmClockPressed, handleSleepingMode),
         SCENE_OBSERVE("handleGiftPrize", handleGiftPrize),
-        SCENE_OBSERVE("loadMiniGameDialog", loadMiniGameDialog),
-        SCENE_OBSERVE("onMiniGameOver", onMiniGameOver),
-        SCENE_OBSERVE("popupLoaded", popupLoaded),
-        SCENE_OBSERVE_PLAIN("popupUnloaded", popupUnloaded),
-        SCENE_OBSERVE("miniGame.start", onMiniGameStart),
-        SCENE_OBSERVE("closeMiniGameOverDialog.pressed", onClosingGameOverPopup),
-        SCENE_OBSERVE("homeMiniGameOverDialog.pressed", onClosingGameOverPopup),
-        SCENE_OBSERVE("homeMiniGamePause.pressed", onClosingGameOverPopup),
-        SCENE_OBSERVE("resumeLastMiniGame.pressed", onResumeLastMiniGame),
+        SCENE_OBSERVE(gc::Notifications::LoadMiniGameDialog, loadMiniGameDialog),
+        SCENE_OBSERVE(gc::Notifications::OnMiniGameOver, onMiniGameOver),
+        SCENE_OBSERVE(gc::Notifications::PopupLoaded, popupLoaded),
+        SCENE_OBSERVE_PLAIN(gc::Notifications::PopupUnloaded, popupUnloaded),
+        SCENE_OBSERVE(gc::Notifications::MiniGameStart, onMiniGameStart),
+        SCENE_OBSERVE(gc::Notifications::CloseMiniGameOverDialogPressed, onClosingGameOverPopup),
+        SCENE_OBSERVE(gc::Notifications::HomeMiniGameOverDialogPressed, onClosingGameOverPopup),
+        SCENE_OBSERVE(gc::Notifications::HomeMiniGamePausePressed, onClosingGameOverPopup),
+        SCENE_OBSERVE(gc::Notifications::ResumeLastMiniGamePressed, onResumeLastMiniGame),
         SCENE_OBSERVE("closeResumeLastMiniGame.pressed", onResumeLastMiniGame),
-        SCENE_OBSERVE_PLAIN("playgroundTutorialCompleted", onPlaygroundTutorialCompleted),
+        SCENE_OBSERVE_PLAIN(gc::Notifications::PlaygroundTutorialCompleted, onPlaygroundTutorialCompleted),
         SCENE_OBSERVE_PLAIN("extendedTutorialCompleted", onExtendedTutorialCompleted),
         SCENE_OBSERVE_PLAIN("playgroundToolsLoaded", onPlaygroundToolsLoaded),
         SCENE_OBSERVE(kInfluenceTouchBegan, onHideInfluenceTooltip),
-        SCENE_OBSERVE("homeButtonSqueeze.end", onClosingGameOverPopup_Step2),
-        SCENE_OBSERVE("ApplyInfluence", onApplyInfluence),
-        SCENE_OBSERVE_PLAIN("location.changeEnded", onLocationChangeEnded),
+        SCENE_OBSERVE(gc::Notifications::HomeButtonSqueezeEnd, onClosingGameOverPopup_Step2),
+        SCENE_OBSERVE(gc::Notifications::ApplyInfluence, onApplyInfluence),
+        SCENE_OBSERVE_PLAIN(gc::Notifications::LocationChangeEnded, onLocationChangeEnded),
         SCENE_OBSERVE("MilestoneAchieved", onMilestoneAchieved),
-        SCENE_OBSERVE("AwardAchieved", onAwardAchieved),
-        SCENE_OBSERVE("localNotification", onLocalNotification),
-        SCENE_OBSERVE("CreateInfluence", onCreateInfluence),
-        SCENE_OBSERVE("AutoInfluence", onAutoInfluence),
-        SCENE_OBSERVE("RequestUpdateOverlay", onUpdateOverlayRequest),
-        SCENE_OBSERVE_PLAIN("updateAllOverlays", updateOverlays),
+        SCENE_OBSERVE(gc::Notifications::AwardAchieved, onAwardAchieved),
+        SCENE_OBSERVE(gc::Notifications::LocalNotification, onLocalNotification),
+        SCENE_OBSERVE(gc::Notifications::CreateInfluence, onCreateInfluence),
+        SCENE_OBSERVE(gc::Notifications::AutoInfluence, onAutoInfluence),
+        SCENE_OBSERVE(gc::Notifications::RequestUpdateOverlay, onUpdateOverlayRequest),
+        SCENE_OBSERVE_PLAIN(gc::Notifications::UpdateAllOverlays, updateOverlays),
         SCENE_OBSERVE_PLAIN("characterBody.rubbed", onCharacterBodyRubbed),
         SCENE_OBSERVE_PLAIN("dogBody.rubbed", onCharacterBodyRubbed),
         SCENE_OBSERVE_PLAIN("dogBody.pressed", onCharacterBodyRubbed),
-        SCENE_OBSERVE("characterName.editingDidEnd", onCharacterNameEditingDidEnd),
+        SCENE_OBSERVE(gc::Notifications::CharacterNameEditingDidEnd, onCharacterNameEditingDidEnd),
         SCENE_OBSERVE("pauseBackgroundMusic", onPauseBackgroundMusic),
         SCENE_OBSERVE("resumeBackgroundMusic", onResumeBackgroundMusic),
-        SCENE_OBSERVE_PLAIN("activateTouchBlocker", onActivateTouchBlocker),
-        SCENE_OBSERVE_PLAIN("deactivateTouchBlocker", onDeactivateTouchBlocker),
-        SCENE_OBSERVE_PLAIN("applicationWillEnterForeground", onEnterForeground),
-        SCENE_OBSERVE("backButtonReaction", onBackPressed),
+        SCENE_OBSERVE_PLAIN(gc::Notifications::ActivateTouchBlocker, onActivateTouchBlocker),
+        SCENE_OBSERVE_PLAIN(gc::Notifications::DeactivateTouchBlocker, onDeactivateTouchBlocker),
+        SCENE_OBSERVE_PLAIN(gc::Notifications::ApplicationWillEnterForeground, onEnterForeground),
+        SCENE_OBSERVE(gc::Notifications::BackButtonReaction, onBackPressed),
         SCENE_OBSERVE("generateCoins", onGenerateCoins),
-        SCENE_OBSERVE("playgroundTutorialShowTools.pressed", playgroundTutorialShowToolsPressed),
-        SCENE_OBSERVE("playgroundTutorialFinal.pressed", playgroundTutorialFinalPressed),
+        SCENE_OBSERVE(gc::Notifications::PlaygroundTutorialShowToolsPressed,
+                      playgroundTutorialShowToolsPressed),
+        SCENE_OBSERVE(gc::Notifications::PlaygroundTutorialFinalPressed, playgroundTutorialFinalPressed),
         SCENE_OBSERVE(kActivateSpot, onActivateSpot),
-        SCENE_OBSERVE("showAllSpots", onShowAllSpots),
-        SCENE_OBSERVE_PLAIN("HandBackButton.pressed", fakeAndroidBackButton),
-        SCENE_OBSERVE("miniGame.created", onMiniGameCreated),
-        SCENE_OBSERVE("beforeProfileDialogClose", onCloseProfileDialogPressed),
-        SCENE_OBSERVE("becomeVisible", onDressUpItemBecomeVisible),
-        SCENE_OBSERVE("dressupTint", onDressUpTint),
-        SCENE_OBSERVE("showRateUs", onShowRateUs),
+        SCENE_OBSERVE(gc::Notifications::ShowAllSpots, onShowAllSpots),
+        SCENE_OBSERVE_PLAIN(gc::Notifications::HandBackButtonPressed, fakeAndroidBackButton),
+        SCENE_OBSERVE(gc::Notifications::MiniGameCreated, onMiniGameCreated),
+        SCENE_OBSERVE(gc::Notifications::BeforeProfileDialogClose, onCloseProfileDialogPressed),
+        SCENE_OBSERVE(gc::Notifications::BecomeVisible, onDressUpItemBecomeVisible),
+        SCENE_OBSERVE(gc::Notifications::DressupTint, onDressUpTint),
+        SCENE_OBSERVE(gc::TesterControls::ShowRateUs, onShowRateUs),
         SCENE_OBSERVE_PLAIN("needBarFull.Hygiene", onHygieneFull),
-        SCENE_OBSERVE("LevelUp.dialog", onLevelUpDialogLaunched),
-        {"profileDialogClose.start", "cleanupAllEditBoxesInView", nullptr,
+        SCENE_OBSERVE(gc::Notifications::LevelUpDialog, onLevelUpDialogLaunched),
+        {gc::Notifications::ProfileDialogCloseStart, "cleanupAllEditBoxesInView", nullptr,
          &KZViewController::cleanupAllEditBoxesInView},
         SCENE_OBSERVE("MarketButton2.pressed", onEnterMarket),
         SCENE_OBSERVE("kitchenToolSliderEmptyPlaceHolderPressed", onEnterMarket),
@@ -298,7 +302,7 @@ const std::vector<NuzzlepodViewController::ObserverBinding>& NuzzlepodViewContro
         SCENE_OBSERVE("gardenToolSlider.Full2", onToolSliderNotification),
         SCENE_OBSERVE("gardenToolSlider.Full3", onToolSliderNotification),
         SCENE_OBSERVE("gardenToolSlider.Full4", onToolSliderNotification),
-        SCENE_OBSERVE("CoinsInfluenceArived", onCoinsInfluenceArived),
+        SCENE_OBSERVE(gc::Notifications::CoinsInfluenceArived, onCoinsInfluenceArived),
         SCENE_OBSERVE("garden.exit", gardenSceneExit),
         SCENE_OBSERVE("manualCoinCollect", manualCollector),
         SCENE_OBSERVE("missionStackShow", missionStackShow),
@@ -310,8 +314,8 @@ const std::vector<NuzzlepodViewController::ObserverBinding>& NuzzlepodViewContro
         SCENE_OBSERVE("minigameInlineResume", onMinigameInlineResume),
         SCENE_OBSERVE("MoodRVRefused", onMoodRVRefused),
         SCENE_OBSERVE("updateBedroomProgressTimer", onUpdateBedroomProgressTimer),
-        SCENE_OBSERVE("debugRVResume", debugRVResume),
-        SCENE_OBSERVE("debugRVPause", debugRVPause),
+        SCENE_OBSERVE(gc::Notifications::DebugRVResume, debugRVResume),
+        SCENE_OBSERVE(gc::Notifications::DebugRVPause, debugRVPause),
         SCENE_OBSERVE("closeAdDebugDialog.end", debugRVResume),
         SCENE_OBSERVE("closeCloudDialogManual", onCloudDialogClosed),
         SCENE_OBSERVE("restroomFromBabyWant", onRestroomFromBabyWant),
@@ -325,7 +329,7 @@ const std::vector<NuzzlepodViewController::ObserverBinding>& NuzzlepodViewContro
         SCENE_OBSERVE("sitOnToilet", cancelRestroomToiletHelpAnimation),
         SCENE_OBSERVE("endToiletPaperTooltip", cancelRestroomHelpAnimation),
         SCENE_OBSERVE("endSoapTooltip", cancelSinkSmallHelpAnimation),
-        SCENE_OBSERVE_PLAIN("rewardedAdShowExplicit", onRewardedAdTouchBlocker),
+        SCENE_OBSERVE_PLAIN(gc::Notifications::RewardedAdShowExplicit, onRewardedAdTouchBlocker),
         SCENE_OBSERVE("invokeRandomNotification", onInvokeRandom),
         SCENE_OBSERVE("rateUsClose", onRatePressedClose),
         SCENE_OBSERVE("rateUsLater", onRatePressedLater),
@@ -333,7 +337,7 @@ const std::vector<NuzzlepodViewController::ObserverBinding>& NuzzlepodViewContro
         SCENE_OBSERVE_PLAIN("babyWantsAnimationEnable", enableBabyWants),
         SCENE_OBSERVE_PLAIN("babyWantsAnimationDisable", disableBabyWants),
         SCENE_OBSERVE("buySpecialOfferDialogPressed", buySpecialOfferDialogPressed),
-        SCENE_OBSERVE("moveToLocationNotification", moveToLocationNotification),
+        SCENE_OBSERVE(gc::Notifications::MoveToLocationNotification, moveToLocationNotification),
         SCENE_OBSERVE("danceMoveDone", launchBabyWantsOnNeedFull),
     };
     return bindings;

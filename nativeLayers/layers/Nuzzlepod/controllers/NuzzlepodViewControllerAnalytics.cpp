@@ -1,12 +1,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/UserDataService.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -26,16 +29,16 @@ void NuzzlepodViewController::postEvent(const std::string& notification, const E
 }
 
 void NuzzlepodViewController::postComplexEvent(const EventFields& fields) {
-    if (m_model.isDeltaDnaActive()) postEvent("logComplexAnalyticsEvent", fields);
+    if (m_model.isDeltaDnaActive()) postEvent(gc::Notifications::LogComplexAnalyticsEvent, fields);
 }
 
 void NuzzlepodViewController::postMissionUpdate(const std::string& type, const std::string& toolId,
                                                 const std::string& category, const std::string& times) {
-    postEvent("missionUpdate", {{"type", type},
-                                {"toolId", toolId},
-                                {"scene", getCurrentLocation()},
-                                {"category", category},
-                                {"times", times}});
+    postEvent(gc::Notifications::MissionUpdate, {{"type", type},
+                                                 {"toolId", toolId},
+                                                 {"scene", getCurrentLocation()},
+                                                 {gc::NameParts::Category, category},
+                                                 {"times", times}});
 }
 
 void NuzzlepodViewController::resetFirstLocationClickLogged() { s_firstLocationClickLogged = false; }
@@ -55,7 +58,7 @@ void NuzzlepodViewController::onCurrencyChanged(const KZS::NotificationData& dat
     else
         prefix = earnt ? "Currency_Earnt_In_Levels " : "Currency_Spent_In_Levels ";
     const int band = ((level - 1) / 10) * 10;
-    postEvent("logAnalyticsEvent",
+    postEvent(gc::Notifications::LogAnalyticsEvent,
               {{"eventName", prefix + std::to_string(band + 1) + "-" + std::to_string(band + 10)},
                {"Currency_Amount_For_Level " + std::to_string(level), std::to_string(std::abs(amount))}});
 }
@@ -76,16 +79,18 @@ void NuzzlepodViewController::logEnergyStatusAnalytics(const std::string& trigge
     }
     fields.emplace_back("refuseReason",
                         trigger == "miniGameRefuse" ? m_model.getMiniGameRefuseReason() : "none");
-    postEvent("logComplexAnalyticsEvent", fields);
+    postEvent(gc::Notifications::LogComplexAnalyticsEvent, fields);
 }
 
 void NuzzlepodViewController::logLocationClickedAnalytics(const std::string& location) {
-    postEvent("logAnalyticsEvent", {{"eventName", "Location_Clicked"}, {"Location_Name", location}});
+    postEvent(gc::Notifications::LogAnalyticsEvent,
+              {{"eventName", "Location_Clicked"}, {"Location_Name", location}});
     if (std::string(KZS::UserDataService::instance()->get("numOfSessions")) != "1" ||
         s_firstLocationClickLogged)
         return;
     s_firstLocationClickLogged = true;
-    postEvent("logAnalyticsEvent", {{"eventName", "First_Location_Clicked"}, {"Location_Name", location}});
+    postEvent(gc::Notifications::LogAnalyticsEvent,
+              {{"eventName", "First_Location_Clicked"}, {"Location_Name", location}});
 }
 
 int NuzzlepodViewController::roomProgress(const std::string& room) {
@@ -97,21 +102,21 @@ void NuzzlepodViewController::logLocationChangedAnalytics(const std::string& fro
                                                           bool quiet) {
     const bool fromCover = from == "coverPage";
     if (!fromCover) {
-        postEvent("endAnalyticsTimedEvent", {{"eventName", "Location_Changed"}});
-        postEvent("endAnalyticsTimedEvent", {{"eventName", "Location_Changed " + from}});
+        postEvent(gc::Notifications::EndAnalyticsTimedEvent, {{"eventName", "Location_Changed"}});
+        postEvent(gc::Notifications::EndAnalyticsTimedEvent, {{"eventName", "Location_Changed " + from}});
     }
     if (!to.empty()) {
         const std::string wants = m_babyWantsHelper.getCurrentWant();
-        postEvent("logAnalyticsEvent", {{"eventName", "Location_Changed"},
-                                        {"timed", "yes"},
-                                        {"Location_Name", to},
-                                        {"Location_Transition", from + "->" + to},
-                                        {"Last_Baby_Wants_Appeared", wants}});
+        postEvent(gc::Notifications::LogAnalyticsEvent, {{"eventName", "Location_Changed"},
+                                                         {"timed", "yes"},
+                                                         {"Location_Name", to},
+                                                         {"Location_Transition", from + "->" + to},
+                                                         {"Last_Baby_Wants_Appeared", wants}});
         postEvent(
-            "logAnalyticsEvent",
+            gc::Notifications::LogAnalyticsEvent,
             {{"eventName", "Location_Changed " + to}, {"timed", "yes"}, {"Last_Baby_Wants_Appeared", wants}});
-        postEvent("sendAnalyticsView", {{"screenName", to}});
-        postEvent("setAppLocationContext", {{"context", to}});
+        postEvent(gc::Notifications::SendAnalyticsView, {{"screenName", to}});
+        postEvent(gc::Notifications::SetAppLocationContext, {{"context", to}});
     }
     if (!quiet && !m_miniGamePopupClosing) {
         const int playTime = m_model.getTotalPlayTime();
@@ -187,7 +192,7 @@ void NuzzlepodViewController::logItemTransactionExchangeAnalytics(const std::str
 void NuzzlepodViewController::logItemClickedAnalytics(const std::string& eventName, const std::string& toolId,
                                                       bool incentivized) {
     postEvent(
-        "logAnalyticsEvent",
+        gc::Notifications::LogAnalyticsEvent,
         {{"eventName", eventName}, {"Tool_Category", m_model.getToolCategory(toolId)}, {"Tool_ID", toolId}});
     if (eventName.find(" - Buy") != std::string::npos) logItemTransactionAnalytics(toolId, 0, incentivized);
 }
@@ -204,9 +209,9 @@ void NuzzlepodViewController::setMiniGameEndReason(const std::string& reason) {
 }
 
 void NuzzlepodViewController::logMiniGameOverAnalytics(int coins) {
-    postEvent("logAnalyticsEvent", {{"eventName", "Back_From_Mini_Game"},
-                                    {"Mini_Game_ID", m_analyticsMiniGameId},
-                                    {"Currency_Amount", std::to_string(coins)}});
+    postEvent(gc::Notifications::LogAnalyticsEvent, {{"eventName", "Back_From_Mini_Game"},
+                                                     {"Mini_Game_ID", m_analyticsMiniGameId},
+                                                     {"Currency_Amount", std::to_string(coins)}});
     if (!m_miniGameEndReason.empty()) {
         postComplexEvent(
             {{"eventName", m_miniGameEndReason == "miniGamePause" ? "missionAbandoned" : "missionCompleted"},
@@ -237,5 +242,5 @@ void NuzzlepodViewController::logBonusCollectedAnalytics(int amount, const std::
 }
 
 void NuzzlepodViewController::logAnnouncementsAppearedAnalytics() {
-    postEvent("logAnalyticsEvent", {{"eventName", "Announcements_Button_Appeared"}});
+    postEvent(gc::Notifications::LogAnalyticsEvent, {{"eventName", "Announcements_Button_Appeared"}});
 }

@@ -1,11 +1,14 @@
 #include <algorithm>
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Dictionary.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -76,12 +79,13 @@ void NuzzlepodViewController::animationWillStart(const std::string& name) {
         const int others = nonInterruptableAnimationsRunningCount(_character) - restarted;
         if (others == 0) notify("blockLocationChange.start");
     }
-    if (name == "skipSleepExit") {
+    if (name == gc::Timelines::SkipSleepExit) {
         engine::Dictionary* payload = engine::Dictionary::create();
-        payload->setString("sleepSoonOver", "notificationId");
+        payload->setString(gc::Notifications::SleepSoonOver, "notificationId");
         KZS::NotificationData data;
         data.dictionary = payload;
-        KZS::NotificationCenter::sharedNotificationCenter()->post("sleepSoonOver", data, this);
+        KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::SleepSoonOver, data,
+                                                                  this);
     }
 }
 
@@ -138,13 +142,13 @@ void NuzzlepodViewController::visualStateAnimationDidComplete(const std::string&
     }
     if (name == m_currentIdleAnimation) m_currentIdleAnimation.clear();
     runAnimationCallbacks(name);
-    if (notification == "character.anystate.enter") {
+    if (notification == gc::Notifications::CharacterAnystateEnter) {
         attachCharacterVisualState(true);
         if (m_visualChangeAnnounced) {
             m_visualChangeAnnounced = false;
-            notify("character.anystate.changed");
+            notify(gc::Notifications::CharacterAnystateChanged);
         }
-    } else if (notification == "babyWants.exit") {
+    } else if (notification == gc::Notifications::BabyWantsExit) {
         scheduleOnce(&NuzzlepodViewController::unloadBabyWants, kWantsUnloadDelay);
         scheduleOnce(&NuzzlepodViewController::delayedDeactivateTouchBlocker, kTouchBlockerReleaseDelay);
     }

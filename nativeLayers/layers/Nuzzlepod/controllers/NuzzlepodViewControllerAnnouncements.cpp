@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "app/bridges/PopupsMgr.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
@@ -9,6 +10,8 @@
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -168,7 +171,8 @@ void NuzzlepodViewController::onLocalNotification(const KZS::NotificationData& d
             moveToLocation(room, false, true, false);
         }
     }
-    postEvent("logAnalyticsEvent", {{"eventName", "Opened_On_Local_Notification"}, {"Location_Name", room}});
+    postEvent(gc::Notifications::LogAnalyticsEvent,
+              {{"eventName", "Opened_On_Local_Notification"}, {"Location_Name", room}});
 }
 
 // Promotions

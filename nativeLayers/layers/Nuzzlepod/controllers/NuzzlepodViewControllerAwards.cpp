@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "app/bridges/PopupsMgr.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFunc.h"
@@ -15,6 +16,8 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZSpriteGroup.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -71,7 +74,7 @@ void NuzzlepodViewController::awardsLayerUnloaded(engine::Node*) { updateRewardB
 
 void NuzzlepodViewController::closeAwardsDialogIfOpen() {
     if (dynamic_cast<KZSubLayer*>(KZLayer::getChildByProperty(getView(), "name", "awards"))) {
-        runAnimation("dialogClose", nullptr, false);
+        runAnimation(gc::Timelines::DialogClose, nullptr, false);
     }
 }
 
@@ -84,7 +87,8 @@ void NuzzlepodViewController::onMilestoneAchieved(const KZS::NotificationData& d
                         : nullptr;
     if (KZS::Milestone* milestone = carried ? carried->getMilestone() : nullptr) {
         const std::string id = milestone->getID();
-        postEvent("logAnalyticsEvent", {{"eventName", "Milestone_Reached"}, {"Milestone_ID", id}});
+        postEvent(gc::Notifications::LogAnalyticsEvent,
+                  {{"eventName", "Milestone_Reached"}, {"Milestone_ID", id}});
         std::string name, description;
         bool achieved = false, rewarded = false;
         int progress = 0, target = 0, reward = 0;
@@ -118,19 +122,19 @@ void NuzzlepodViewController::profilePressed(engine::Node*) {
     if (KZLayer::getChildByProperty(getView(), "name", "profile")) return;
     m_profileOpen = true;
     stopCurrentHelpAnimation();
-    notify("hideAllSpots");
+    notify(gc::Notifications::HideAllSpots);
     engine::Director::getInstance()->getScheduler()->unschedule(
         static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::activateSpotsPeriodic), this);
-    notify("Profile.dialog");
+    notify(gc::Notifications::ProfileDialog);
     initMuteButton();
     notifyStoreIcons();
     updateDebugButtons();
 }
 
 void NuzzlepodViewController::onCloseProfileDialogPressed(const KZS::NotificationData&) {
-    notify("showAllSpots");
+    notify(gc::Notifications::ShowAllSpots);
     notify(getCurrentLocation() + ".reloaded");
-    notify("Profile." + getCurrentLocation() + ".exit");
+    notify(gc::NameParts::ProfilePrefix + getCurrentLocation() + ".exit");
     m_profileOpen = false;
 }
 

@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Director.h"
@@ -8,6 +9,8 @@
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/KZPressableLayerColor.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -61,7 +64,7 @@ void NuzzlepodViewController::showBabyWants(const std::string& room, bool forced
         }
         adjustBabyWantsPosition();
         notify("babyWantsShow");
-        notify("babyWants." + room);
+        notify(gc::NameParts::BabyWantsPrefix + room);
         notify("babyWants.in." + location);
         notify("babyWants.state" + state + ".in." + location);
         notify("babyWants.state" + state);
@@ -71,7 +74,7 @@ void NuzzlepodViewController::showBabyWants(const std::string& room, bool forced
             static_cast<engine::SEL_SCHEDULE>(&BabyWantsHelper::closeBabyWants), &m_babyWantsHelper, 0, 0,
             getBabyWantsPeriod("Show"), false);
     }
-    notify("character.state" + state + "." + location + ".changed");
+    notify(gc::Notifications::CharacterState + state + "." + location + ".changed");
 }
 
 void NuzzlepodViewController::adjustBabyWantsPosition() {}
@@ -105,7 +108,7 @@ void NuzzlepodViewController::babyWantsPressed(engine::Node* node) {
     moveToLocationOnPressWithDelay(node, kMoveOnPressDelay);
     m_model.incrementAwardScore("GoodListener");
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
-    postEvent("logAnalyticsEvent",
+    postEvent(gc::Notifications::LogAnalyticsEvent,
               {{"eventName", "Baby_Wants_Clicked"},
                {"Location_Name", properties ? properties->getStringProperty("location") : ""}});
 }
@@ -124,7 +127,7 @@ void NuzzlepodViewController::launchBabyWantsOnNeedFullDelayed(float) {
         if (getLocationFromNeed(need) != location) continue;
         if (m_model.getNeedValueInPercents(need) <= m_model.getBabyWantsUpperNeedLimit(need)) continue;
         m_babyWantsHelper.launchBabyWants(true, true, std::string());
-        postMissionUpdate("Need", need, need, "1");
+        postMissionUpdate(gc::Notifications::Need, need, need, "1");
     }
 }
 

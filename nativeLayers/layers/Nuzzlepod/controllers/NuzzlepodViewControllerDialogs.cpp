@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "code/pebblimoor/giftboxes/PlimboGift.h"
 #include "engine/base/Array.h"
@@ -11,6 +12,8 @@
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/DynamicScrollView.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -33,7 +36,8 @@ KZLayer* NuzzlepodViewController::loadDialogLayer(const std::string& file, const
         payload->setObject(engine::String::create(name), "dialogName");
         KZS::NotificationData data;
         data.dictionary = payload;
-        KZS::NotificationCenter::sharedNotificationCenter()->post("logComplexAnalyticsEvent", data, nullptr);
+        KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::LogComplexAnalyticsEvent,
+                                                                  data, nullptr);
     }
     if (!_dialogs) return nullptr;
     return tryLoadLayer(_dialogs, file, 0, false, false);
@@ -82,15 +86,16 @@ void NuzzlepodViewController::popupUnloaded() {
 void NuzzlepodViewController::popDialogStack() {
     if (m_popupStack.empty()) return;
     engine::Dictionary* payload = engine::Dictionary::create();
-    payload->setObject(engine::String::create("closeAllDialogs"), "notificationId");
+    payload->setObject(engine::String::create(gc::Notifications::CloseAllDialogs), "notificationId");
     KZS::NotificationData data;
     data.dictionary = payload;
-    KZS::NotificationCenter::sharedNotificationCenter()->post("closeAllDialogs", data, m_popupStack.back());
+    KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::CloseAllDialogs, data,
+                                                              m_popupStack.back());
 }
 
 void NuzzlepodViewController::unloadAllDialogs() {
     releasePopupStack();
-    notify("closeAllDialogs");
+    notify(gc::Notifications::CloseAllDialogs);
 }
 
 void NuzzlepodViewController::releasePopupStack() {
@@ -129,9 +134,9 @@ void NuzzlepodViewController::homePressed(engine::Node*) {
     }
     if (m_homeDialogOpen) return;
     m_homeDialogOpen = true;
-    notify("unregisterObserverTouchableNode");
-    notify("home.dialog");
-    notify("home." + getCurrentLocation());
+    notify(gc::Notifications::UnregisterObserverTouchableNode);
+    notify(gc::Notifications::HomeDialog);
+    notify(gc::NameParts::HomePrefix + getCurrentLocation());
     notify("home.visualState" + std::to_string(m_model.getVisualState()));
     updateDialogRewardedAdsButton("home", m_rewardedAdsHelper.isRewardedAdsReady(), false);
     updateNeeds(false);
@@ -141,10 +146,10 @@ void NuzzlepodViewController::homePressed(engine::Node*) {
 }
 
 void NuzzlepodViewController::homeLayerUnloaded(engine::Node*) {
-    notify("home.exit");
-    notify("home." + getCurrentLocation() + ".exit");
+    notify(gc::Notifications::HomeExit);
+    notify(gc::NameParts::HomePrefix + getCurrentLocation() + ".exit");
     m_homeDialogOpen = false;
-    notify("registerObserverTouchableNode");
+    notify(gc::Notifications::RegisterObserverTouchableNode);
     runIdleAnimation();
 }
 
@@ -165,7 +170,7 @@ void NuzzlepodViewController::handleBackPressed(const std::string& operation) {
     const bool tutorialHandled = handleBackPressedOnPlaygroundTutorial();
     if (operation == "closePopUps") {
         if (m_popupStack.empty())
-            notify("closeAllDialogs");
+            notify(gc::Notifications::CloseAllDialogs);
         else
             popDialogStack();
     } else if (operation == "moveToCoverPage") {
@@ -173,9 +178,9 @@ void NuzzlepodViewController::handleBackPressed(const std::string& operation) {
     } else if (operation == "pauseMiniGame") {
         if (shouldPauseResume()) m_gamesManager.pauseMiniGamePressed();
     } else if (operation == "resumeMiniGame") {
-        if (shouldPauseResume()) notify("resumeLastMiniGame.pressed");
+        if (shouldPauseResume()) notify(gc::Notifications::ResumeLastMiniGamePressed);
     } else if (operation == "exitMiniGame") {
-        notify("homeMiniGameOverDialog.pressed");
+        notify(gc::Notifications::HomeMiniGameOverDialogPressed);
         m_miniGamePopupClosing = false;
     }
     qxLog(kLogTrace, "QX", "NuzzlepodViewController::handleBackPressed <--");
@@ -183,7 +188,7 @@ void NuzzlepodViewController::handleBackPressed(const std::string& operation) {
 
 void NuzzlepodViewController::moveToCoverPage() {
     qxLog(kLogTrace, "QX", "NuzzlepodViewController::onBackPressed moveToCoverPage -->");
-    notify("moveBackToCover");
+    notify(gc::Notifications::MoveBackToCover);
     m_sceneManager.replaceScene("Cover", m_model);
     qxLog(kLogTrace, "QX", "NuzzlepodViewController::onBackPressed moveToCoverPage <--");
 }
@@ -197,7 +202,7 @@ void NuzzlepodViewController::fakeAndroidBackButton() {
 void NuzzlepodViewController::tutorialPressed(engine::Node*) {
     if (m_tutorialSceneName.empty()) return;
     if (m_model.isInSleepingMode()) exitSleepingMode();
-    notify("closeAllDialogs");
+    notify(gc::Notifications::CloseAllDialogs);
     setIsTutorialPlayed();
     scheduleOnce(&NuzzlepodViewController::delayedStartTutorial, kTutorialStartDelay);
 }

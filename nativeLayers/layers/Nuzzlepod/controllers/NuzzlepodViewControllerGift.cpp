@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -15,6 +16,8 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nodes/GiftNode.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -178,8 +181,9 @@ void NuzzlepodViewController::launchDailyBonusForDay(const int& day) {
         label->setString(amount < 1 ? std::string() : signOf(currency) + " " + std::to_string(amount));
     });
     notify("dailyBonus.show" + std::to_string(day));
-    notify("logAnalyticsEvent", HelperPosts::dictionary({{"eventName", "Daily_Bonus_Received"},
-                                                         {"Day_Number", std::to_string(day)}}));
+    notify(gc::Notifications::LogAnalyticsEvent,
+           HelperPosts::dictionary(
+               {{"eventName", "Daily_Bonus_Received"}, {"Day_Number", std::to_string(day)}}));
 }
 
 int NuzzlepodViewController::dailyBonusDay() {
@@ -201,7 +205,7 @@ void NuzzlepodViewController::dailyBonusLayerUnloaded(engine::Node* layer) {
     if (!m_bonusCoinsPaid) {
         m_prizeHelper.createGiftCoins(coins);
         logBonusCollectedAnalytics(coins, "Coins", false, ready, "DailyBonus");
-        showRewardLabel({{coins, "Coins"}, {gems, "Gems"}}, "Award.rewardClaimed", "reward");
+        showRewardLabel({{coins, "Coins"}, {gems, "Gems"}}, gc::Notifications::AwardRewardClaimed, "reward");
     }
     m_model.generateCurrency("dailyBonusGems", gems, ConsumeDeferred, "Gems");
     logBonusCollectedAnalytics(gems, "Gems", false, ready, "DailyBonus");

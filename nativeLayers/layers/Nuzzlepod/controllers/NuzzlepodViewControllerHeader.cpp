@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
@@ -11,6 +12,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZPressableLayerColor.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -65,7 +68,7 @@ void NuzzlepodViewController::setPlaygroundTutorialMiniGamePlayed() {
 void NuzzlepodViewController::setPlaygroundTutorialActive() { setStatus(kPlaygroundStatus, "active"); }
 void NuzzlepodViewController::setPlaygroundTutorialCompleted() {
     setStatus(kPlaygroundStatus, kPassed);
-    notify("playgroundTutorialCompleted");
+    notify(gc::Notifications::PlaygroundTutorialCompleted);
 }
 bool NuzzlepodViewController::isExtendedTutorialCompleted() {
     return completedWhenEmptyOrPassed(kExtendedStatus);
@@ -113,12 +116,14 @@ void NuzzlepodViewController::continueGiftCounting() {
     if (_giftNode && isExtendedTutorialCompleted()) _giftNode->setCountingContinue(true);
 }
 
-void NuzzlepodViewController::onPlaygroundToolsLoaded() { notify("playGroundOverlaysLoaded"); }
+void NuzzlepodViewController::onPlaygroundToolsLoaded() {
+    notify(gc::Notifications::PlayGroundOverlaysLoaded);
+}
 
 void NuzzlepodViewController::playgroundTutorialShowToolsPressed(const KZS::NotificationData&) {
     if (_touchBlocker) tryLoadLayer(_touchBlocker, kPlaygroundToolsLayout, 5, false, false);
-    runAnimation("playgroundButtonsEnter", nullptr, true);
-    notify("playgroundTutorial.tools");
+    runAnimation(gc::Timelines::PlaygroundButtonsEnter, nullptr, true);
+    notify(gc::Notifications::PlaygroundTutorialTools);
 }
 
 void NuzzlepodViewController::playgroundTutorialFinalPressed(const KZS::NotificationData&) {
@@ -173,7 +178,7 @@ void NuzzlepodViewController::animationDidComplete(const std::string& name) {
     NuzzlepodBaseViewController::animationDidComplete(name);
     if (name == "headerEnter")
         onHeaderEnterTransitionDidFinish();
-    else if (name == "closePlayOnDialog")
+    else if (name == gc::Notifications::ClosePlayOnDialog)
         onPlayOnDialogClosed();
     visualStateAnimationDidComplete(name);
 }
@@ -198,7 +203,7 @@ void NuzzlepodViewController::reloadPlaygoundLayers() {
     if (_header) unloadLayer(KZLayer::getChildByProperty(_header, "name", "header"));
     if (_headerForMiniGame) tryUnloadLayer(_headerForMiniGame, "headerForMiniGame");
     if (_header) tryLoadLayer(_header, kHeaderLayout, -1, false, false);
-    notify("location.changeEnded");
+    notify(gc::Notifications::LocationChangeEnded);
     notify(getCurrentLocation() + ".showTitle");
     m_model.reloadSpots();
     notify(getCurrentLocation() + ".reloaded");
@@ -220,7 +225,7 @@ bool NuzzlepodViewController::updateDebugButtons() {
 bool NuzzlepodViewController::isCheatMode() { return isDebugMode(); }
 
 void NuzzlepodViewController::dropDownPressed(engine::Node*) {
-    runAnimation(m_dropDownOn ? "dropDownMenuOff" : "dropDownMenuOn", nullptr, false);
+    runAnimation(m_dropDownOn ? gc::Timelines::DropDownMenuOff : "dropDownMenuOn", nullptr, false);
     m_dropDownOn = !m_dropDownOn;
 }
 

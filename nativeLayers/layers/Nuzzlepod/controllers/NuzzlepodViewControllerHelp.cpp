@@ -1,6 +1,9 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "kzs/SystemTime.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -62,6 +65,6 @@ void NuzzlepodViewController::characterBodyPressed(engine::Node* node) {
 void NuzzlepodViewController::onCharacterBodyRubbed() { characterBodyPressed(nullptr); }
 
 void NuzzlepodViewController::onHygieneFull() {
-    notify("spongeTowelAdapter");
+    notify(gc::Notifications::SpongeTowelAdapter);
     updateDailyTask("");
 }

@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
@@ -8,6 +9,8 @@
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/KZCCBAnimationManager.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -53,7 +56,8 @@ void NuzzlepodViewController::runIdleAnimationAfterDelay(float) {
         animation = m_model.getIdleAnimation(mood);
         if (!mood.empty() && mood != m_currentMood) {
             m_currentMood = mood;
-            postEvent("logAnalyticsEvent", {{"eventName", "Mood_Changed"}, {"Mood_Name", mood}});
+            postEvent(gc::Notifications::LogAnalyticsEvent,
+                      {{"eventName", "Mood_Changed"}, {"Mood_Name", mood}});
         }
     }
     if (animation.empty() || !_character || _character->getChildren().empty() || !_character->isVisible())

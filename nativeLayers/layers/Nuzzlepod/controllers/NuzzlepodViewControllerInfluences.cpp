@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -16,6 +17,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -86,9 +89,10 @@ void NuzzlepodViewController::createInfluenceSprite(const KZS::NotificationData&
         registerNodeTouchObserver(sprite);
     else if (!autoCollect)
         sprite->unregisterTouchableNode();
-    postEvent("logAnalyticsEvent", {{"eventName", "Influence_Created"},
-                                    {"Influencee_ID", influencee},
-                                    {"Influence_Value", std::to_string(intOf(payload, "influenceValue"))}});
+    postEvent(gc::Notifications::LogAnalyticsEvent,
+              {{"eventName", "Influence_Created"},
+               {"Influencee_ID", influencee},
+               {"Influence_Value", std::to_string(intOf(payload, "influenceValue"))}});
 }
 
 void NuzzlepodViewController::createConsumableSprite(KZSprite* look, engine::Node* homeNode,
@@ -129,7 +133,7 @@ void NuzzlepodViewController::onApplyInfluence(const KZS::NotificationData& data
 void NuzzlepodViewController::applyInfluenceToView(const std::string& influencee, const std::string& value) {
     if (influencee == "xp") return updateXP(false);
     if (influencee == "Coins" || influencee == "Gems") {
-        postMissionUpdate("Currency", influencee, "Influence", value);
+        postMissionUpdate(gc::ConfigKeys::Currency, influencee, "Influence", value);
         return updateCurrency(influencee);
     }
     updateNeeds(true);
@@ -159,7 +163,8 @@ void NuzzlepodViewController::generateCoinsForTouchedNode(engine::Node* node) {
 bool NuzzlepodViewController::consumeTool(const std::string& toolId, int times) {
     const int consumed = m_model.consumeTool(toolId, ConsumeNeedImmediateXpDeferred, times);
     if (consumed != 0) {
-        postMissionUpdate("Consume", toolId, m_model.getToolCategory(toolId), std::to_string(times));
+        postMissionUpdate(gc::Notifications::Consume, toolId, m_model.getToolCategory(toolId),
+                          std::to_string(times));
     }
     return consumed != 0;
 }
@@ -179,8 +184,8 @@ void NuzzlepodViewController::onActivateSpot(const KZS::NotificationData& data) 
 }
 
 void NuzzlepodViewController::notifySpot(const std::string& spotId) {
-    notify("show" + spotId);
-    notify("show" + spotId + std::to_string(m_model.getSpotLevel(spotId)));
+    notify(gc::Notifications::Show + spotId);
+    notify(gc::Notifications::Show + spotId + std::to_string(m_model.getSpotLevel(spotId)));
 }
 
 void NuzzlepodViewController::onShowAllSpots(const KZS::NotificationData&) { m_model.reloadSpots(); }

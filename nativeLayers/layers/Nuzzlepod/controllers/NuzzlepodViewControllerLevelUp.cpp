@@ -1,8 +1,11 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "kzs/NotificationCenter.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -20,7 +23,7 @@ void NuzzlepodViewController::launchLevelUpDialog(engine::Array* unlockedItems) 
         engine::Dictionary* dialog = engine::Dictionary::create();
         setInventoryCcbi(dialog);
         dialog->setObject(unlockedItems, "items");
-        notify("levelUp.items", dialog);
+        notify(gc::Notifications::LevelUpItems, dialog);
     } else {
         notify("noToolsUnlocked");
     }
@@ -41,7 +44,7 @@ void NuzzlepodViewController::setIsLevelUpDialogPostponed(bool postponed) {
 
 void NuzzlepodViewController::launchLevelUpDialogDelayed(float) {
     deactivateTouchBlocker();
-    KZS::NotificationCenter::sharedNotificationCenter()->post("LevelUp", {}, nullptr);
+    KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::LevelUp, {}, nullptr);
 }
 
 void NuzzlepodViewController::onLevelUpDialogLaunched(const KZS::NotificationData&) {

@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/DelayTime.h"
@@ -12,6 +13,8 @@
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/KZPressableLayerColor.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -87,7 +90,9 @@ void NuzzlepodViewController::setLoadingScreenVisible(bool visible) {
     if (_loadingScreen) _loadingScreen->setVisible(visible);
 }
 
-void NuzzlepodViewController::notifyLocationChangeEnded(float) { notify("location.changeEnded"); }
+void NuzzlepodViewController::notifyLocationChangeEnded(float) {
+    notify(gc::Notifications::LocationChangeEnded);
+}
 
 void NuzzlepodViewController::setIsWatchingRVInMinigame(bool watching) { m_watchingRVInMiniGame = watching; }
 bool NuzzlepodViewController::isSceneReady() const { return m_sceneReady; }

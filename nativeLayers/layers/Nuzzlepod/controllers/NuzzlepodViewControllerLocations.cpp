@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
@@ -9,6 +10,8 @@
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -57,7 +60,8 @@ void NuzzlepodViewController::gotoToLocation(const std::string& location) {
 void NuzzlepodViewController::moveToLocationNotification(const KZS::NotificationData& data) {
     if (!data.dictionary) return;
     const std::string room = data.dictionary->valueForKey("location");
-    if (isKnownRoom(room, "moveToLocationNotification")) moveToLocation(room, false, true, false);
+    if (isKnownRoom(room, gc::Notifications::MoveToLocationNotification))
+        moveToLocation(room, false, true, false);
 }
 
 bool NuzzlepodViewController::isKnownRoom(const std::string& room, const char* caller) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/BackButtonHelper.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
@@ -10,6 +11,8 @@
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/KZPressableNode.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -102,7 +105,7 @@ void NuzzlepodViewController::onClosingGameOverPopup(const KZS::NotificationData
 void NuzzlepodViewController::onClosingGameOverPopup(bool toScene) {
     if (m_miniGamePopupClosing) return;
     qxLog(kLogTrace, "QX", "NuzzlepodViewController::onClosingGameOverPopup -->");
-    notify("minigameClosing");
+    notify(gc::Notifications::MinigameClosing);
     m_miniGamePopupClosing = true;
     m_locationChangeSource = "miniGameOver";
     moveToLocation(kPlayground, false, false, false);
@@ -123,7 +126,7 @@ void NuzzlepodViewController::onClosingGameOverPopup(bool toScene) {
         BackButtonHelper::getInstance()->setStateScene();
         showMarketingPopup(m_locationsHelper.getCurrentLocationIndex() + 1, 2);
     }
-    notify("miniGame.exit");
+    notify(gc::Notifications::MiniGameExit);
     updateLevel(0);
     resumeRecursiveAllChildren(_character);
     runIdleAnimation();
@@ -164,7 +167,7 @@ void NuzzlepodViewController::retryLastMiniGamePressed(engine::Node*) {
     moveToLocation(m_analyticsMiniGameId, true, false, false);
     setLocationChanging(false);
     m_playOnCount = 0;
-    postEvent("logAnalyticsEvent",
+    postEvent(gc::Notifications::LogAnalyticsEvent,
               {{"eventName", "Restart_Mini_Game"}, {"Mini_Game_ID", m_analyticsMiniGameId}});
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/BackButtonHelper.h"
 #include "app/bridges/CQXActionsInterfaces.h"
 #include "app/bridges/PopupsMgr.h"
@@ -15,6 +16,8 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableNode.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -91,7 +94,7 @@ void NuzzlepodViewController::refuseMiniGame(const std::string& id) {
 void NuzzlepodViewController::onMoodRVRefused(const KZS::NotificationData&) {
     m_babyWantsHelper.launchBabyWants(true, true, "");
     notify("miniGames.reject");
-    postEvent("logAnalyticsEvent",
+    postEvent(gc::Notifications::LogAnalyticsEvent,
               {{"eventName", "Mini_Game_Refused"}, {"Mini_Game_ID", m_refusedMiniGameId}});
     logEnergyStatusAnalytics("miniGameRefuse");
     m_refusedMiniGameId.clear();
@@ -117,13 +120,14 @@ void NuzzlepodViewController::moveToMiniGame(const std::string& previousLocation
     m_inLocation = false;
     setGiftVisible(false);
     updateGiftNode();
-    notify("miniGame.enter");
+    notify(gc::Notifications::MiniGameEnter);
     const std::string id = getCurrentLocation();
     m_gamesManager.createMiniGame(_miniGame, id, 1);
     notify(previousLocation + ".exit");
-    postEvent("logAnalyticsEvent", {{"eventName", "Start_Mini_Game"},
-                                    {"Mini_Game_ID", id},
-                                    {"Level_Number_" + id, std::to_string(m_model.getCurrentLevel())}});
+    postEvent(gc::Notifications::LogAnalyticsEvent,
+              {{"eventName", "Start_Mini_Game"},
+               {"Mini_Game_ID", id},
+               {"Level_Number_" + id, std::to_string(m_model.getCurrentLevel())}});
     postComplexEvent({{"eventName", "missionStarted"},
                       {"missionID", id},
                       {"missionName", id},

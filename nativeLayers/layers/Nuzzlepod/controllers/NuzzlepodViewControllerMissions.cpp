@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/EaseIn.h"
 #include "engine/actions/MoveTo.h"
@@ -10,6 +11,8 @@
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/DynamicScrollView.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -73,16 +76,17 @@ void NuzzlepodViewController::dailyTasksDialogShow(const KZS::NotificationData&)
 void NuzzlepodViewController::dailyTasksButtonPressed(engine::Node*) {
     stopCurrentHelpAnimation();
     closeCategory();
-    notify("DailyTasks.dialog");
+    notify(gc::Notifications::DailyTasksDialog);
     const int completed = m_dailyTasksHelper.updateTasksState();
     const bool allCompleted = m_model.isAllDailyTasksCompleted();
     if (allCompleted && m_model.getDailyTasksReward("Coins") > 0) {
         updateDialogRewardedAdsButton("dailyTasks", isRewardedAdReady(), false);
     }
     showDailyTasksRewards();
-    postEvent("logAnalyticsEvent", {{"eventName", "Daily_Tasks_Dialog_Opened"},
-                                    {"All_Daily_Tasks_Completed", allCompleted ? "True" : "False"},
-                                    {"Number_Of_Daily_Tasks_Completed", std::to_string(completed)}});
+    postEvent(gc::Notifications::LogAnalyticsEvent,
+              {{"eventName", "Daily_Tasks_Dialog_Opened"},
+               {"All_Daily_Tasks_Completed", allCompleted ? "True" : "False"},
+               {"Number_Of_Daily_Tasks_Completed", std::to_string(completed)}});
     postComplexEvent({{"eventName", "dialogOpened"}, {"dialogName", "DailyTasks"}});
 }
 
@@ -104,7 +108,7 @@ void NuzzlepodViewController::collectDailyTasksRewardPressed(engine::Node*) {
     const int coins = m_model.getDailyTasksReward("Coins");
     const int gems = m_model.getDailyTasksReward("Gems");
     m_prizeHelper.createGiftCoins(coins);
-    showRewardLabel({{coins, "Coins"}, {gems, "Gems"}}, "Award.rewardClaimed", "reward");
+    showRewardLabel({{coins, "Coins"}, {gems, "Gems"}}, gc::Notifications::AwardRewardClaimed, "reward");
     grantDailyTasksReward();
     logBonusCollectedAnalytics(coins, "Coins", false, isRewardedAdReady(), "DailyTasks");
 }
@@ -113,8 +117,9 @@ void NuzzlepodViewController::collectDailyTasksRewardPressed(engine::Node*) {
 
 void NuzzlepodViewController::notifyMissionUpdate(const std::string& toolId) {
     const std::string category = m_model.getToolCategory(toolId);
-    postMissionUpdate("Purchase", toolId, category, std::to_string(m_model.getToolIncreaseUnits(toolId)));
-    postMissionUpdate("Currency", m_model.getToolPriceCurrency(toolId), category,
+    postMissionUpdate(gc::Notifications::Purchase, toolId, category,
+                      std::to_string(m_model.getToolIncreaseUnits(toolId)));
+    postMissionUpdate(gc::ConfigKeys::Currency, m_model.getToolPriceCurrency(toolId), category,
                       std::to_string(m_model.getToolPrice(toolId, 0)));
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -26,6 +27,8 @@
 #include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/HelperUtils.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -125,7 +128,7 @@ bool NuzzlepodViewController::notifyNeedFilling(const std::string& need) {
 void NuzzlepodViewController::needBarPressed(engine::Node* node) {
     m_locationChangeSource = "Map";
     moveToLocationOnPress(node, true, std::string());
-    postEvent("logAnalyticsEvent",
+    postEvent(gc::Notifications::LogAnalyticsEvent,
               {{"eventName", "Need_Bar_Clicked"}, {"Location_Name", stringProperty(node, "location")}});
 }
 
@@ -230,7 +233,7 @@ void NuzzlepodViewController::updateCurrencyLabel(int amount, const std::string&
 void NuzzlepodViewController::updateMarketCurrencyLabel(int amount) {
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setObject(engine::String::create(HelperUtils::intToStr(amount, "0")), "currency");
-    notify("Market.data", payload);
+    notify(gc::Notifications::MarketData, payload);
 }
 
 void NuzzlepodViewController::increaseCurrency(int amount, const std::string& currency) {

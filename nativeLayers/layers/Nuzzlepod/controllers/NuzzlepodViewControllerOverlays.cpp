@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/nodes/Label.h"
@@ -10,6 +11,8 @@
 #include "kzs/view/KZTouchableToolInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -110,7 +113,7 @@ void NuzzlepodViewController::keyAndType(engine::Node* node, std::string& key, O
         key = has(node, "location") ? text(node, "location") : "livingroom";
         type = OVERLAY_TYPE_LOCATION;
     } else if (key == "dressupCategory" || key == "kitchenMarketCategory") {
-        key = has(node, "categoryId") ? text(node, "categoryId") : "Guitars";
+        key = has(node, gc::NameParts::CategoryId) ? text(node, gc::NameParts::CategoryId) : "Guitars";
         type = OVERLAY_TYPE_CATEGORY;
     }
 }

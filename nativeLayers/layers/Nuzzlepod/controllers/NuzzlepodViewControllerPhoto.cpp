@@ -1,8 +1,11 @@
+#include "app/GlobalConstants.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Hide.h"
 #include "engine/actions/Sequence.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nodes/GiftNode.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -40,7 +43,7 @@ void NuzzlepodViewController::setVisibleForScreenshot(bool visible) {
 }
 
 void NuzzlepodViewController::takePhoto() {
-    if (_camera) runAnimation("show", _camera, false);
+    if (_camera) runAnimation(gc::Notifications::Show, _camera, false);
 }
 
 void NuzzlepodViewController::takePhotoDidFinish() {
@@ -53,5 +56,5 @@ void NuzzlepodViewController::handlePhotoEnded(float) {
 }
 
 void NuzzlepodViewController::savedPhotoDialogLayerUnloaded(engine::Node*) {
-    notify("screenshot.done." + getCurrentLocation());
+    notify(gc::NameParts::ScreenshotDone + getCurrentLocation());
 }

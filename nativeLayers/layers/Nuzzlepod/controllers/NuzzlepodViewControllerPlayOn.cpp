@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -9,6 +10,8 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZProgressBar.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -63,7 +66,7 @@ void NuzzlepodViewController::animatePlayOnDialogProgress() {
         _playOnProgress->setPercentage(0, static_cast<float>(m_model.getMiniGamePlayOnDialogTimeout()));
 }
 
-void NuzzlepodViewController::closePlayOnDialog() { notify("closePlayOnDialog"); }
+void NuzzlepodViewController::closePlayOnDialog() { notify(gc::Notifications::ClosePlayOnDialog); }
 
 // The dialog's closing timeline has ended. After a play-on press the game over is left to
 // the play-on's result, which may come before or after this.

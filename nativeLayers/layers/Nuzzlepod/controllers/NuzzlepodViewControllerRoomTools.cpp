@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -7,6 +8,8 @@
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -58,18 +61,18 @@ void NuzzlepodViewController::onDressUpItemBecomeVisible(const KZS::Notification
     if (m_wornItems.insert(item).second) {
         const std::string need = getNeedFromCurrentLocation();
         const int value = need.empty() ? 0 : m_model.getNeedValueInPercents(need);
-        postMissionUpdate("Consume", item, m_model.getToolCategory(item), "1");
+        postMissionUpdate(gc::Notifications::Consume, item, m_model.getToolCategory(item), "1");
         if (value <= kWornItemNeedLimit) m_model.consumeTool(item, ConsumeNeedImmediateXpDeferred, 1);
     }
     runToolReaction(item);
-    notify("dressupItemBecomeVisible");
+    notify(gc::Notifications::DressupItemBecomeVisible);
 }
 
 void NuzzlepodViewController::onDressUpTint(const KZS::NotificationData& data) {
     engine::Dictionary* payload = requiredPayload(data);
     if (!payload) return;
     const std::string toolId = payload->valueForKey("toolId");
-    m_tints[payload->valueForKey("categoryId")] = toolId;
+    m_tints[payload->valueForKey(gc::NameParts::CategoryId)] = toolId;
     notify(toolId + ".tint");
 }
 

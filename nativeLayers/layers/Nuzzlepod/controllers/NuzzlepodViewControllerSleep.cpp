@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
@@ -13,6 +14,8 @@
 #include "kzs/view/KZGlow.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -47,42 +50,45 @@ std::string NuzzlepodViewController::sleepCountdownText(int seconds) {
 
 void NuzzlepodViewController::handleSleepingMode(const KZS::NotificationData& data) {
     const std::string id = dictionaryText(data.dictionary, "notificationId");
-    if (id == "NotifLampOff") {
+    if (id == gc::Notifications::NotifLampOff) {
         consumeTool("SleepModePerSec", 1);
         m_babyWantsHelper.closeBabyWants(0);
         scheduleOnce(&NuzzlepodViewController::enterSleepingMode, kFallAsleepDelay);
-    } else if (id == "NotifMobileOn" || id == "lightsOff") {
+    } else if (id == gc::Notifications::NotifMobileOn || id == gc::Notifications::LightsOff) {
         engine::Node* mobile =
             getView() ? KZLayer::getChildByProperty(getView(), "toolButtonId", "Mobile") : nullptr;
         if (mobile && !notifyToolTouched(mobile, "Mobile", false)) return;
-        notify("NotifMobileRun");
+        notify(gc::Notifications::NotifMobileRun);
         if (m_model.getNeedValueInPercents(kEnergy) <= 99) notify("NotifMobileDreamOn");
         consumeTool("Mobile", 1);
         m_babyWantsHelper.closeBabyWants(0);
         scheduleOnce(&NuzzlepodViewController::enterSleepingMode, kFallAsleepDelay);
         stopBackgroundMusic();
         updateDailyTask("Mobile");
-    } else if (id == "NotifLampOn" || id == "NotifMobileOff" || id == "lightsOn") {
+    } else if (id == gc::Notifications::NotifLampOn || id == gc::Notifications::NotifMobileOff ||
+               id == gc::Notifications::LightsOn) {
         exitSleepingMode();
-    } else if (id == "alarmClock.pressed") {
+    } else if (id == gc::Notifications::AlarmClockPressed) {
         engine::Director::getInstance()->getScheduler()->unschedule(
             static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::enterSleepingMode), this);
         if (m_model.isInSleepingMode()) exitSleepingMode();
     }
-    if ((id == "NotifMobileOn" || id == "NotifMobileOff") && m_model.isDeltaDnaActive()) {
-        postEvent("logComplexAnalyticsEvent",
-                  {
-                      {"eventName", "itemActioned"},
-                      {"itemName", id == "NotifMobileOn" ? "BedLamp_Sleep" : "BedLamp_WakeUp"},
-                      {"itemID", "Mobile"},
-                      {"itemType", "Bedroom"},
-                      {"itemClass", "ART"},
-                      {"roomName", getCurrentLocation()},
-                      {"inventoryBalance", "-1"},
-                      {"itemAction", "Consumed"},
-                      {"requiredSpots", "0"},
-                      {"deactiveSpots", "0"},
-                  });
+    if ((id == gc::Notifications::NotifMobileOn || id == gc::Notifications::NotifMobileOff) &&
+        m_model.isDeltaDnaActive()) {
+        postEvent(
+            gc::Notifications::LogComplexAnalyticsEvent,
+            {
+                {"eventName", "itemActioned"},
+                {"itemName", id == gc::Notifications::NotifMobileOn ? "BedLamp_Sleep" : "BedLamp_WakeUp"},
+                {"itemID", "Mobile"},
+                {"itemType", "Bedroom"},
+                {"itemClass", "ART"},
+                {"roomName", getCurrentLocation()},
+                {"inventoryBalance", "-1"},
+                {"itemAction", "Consumed"},
+                {"requiredSpots", "0"},
+                {"deactiveSpots", "0"},
+            });
     }
 }
 
@@ -103,7 +109,7 @@ void NuzzlepodViewController::exitSleepingMode() {
     const int gain = m_model.getNeedValue(kEnergy) - m_energyAtSleepStart;
     if (gain > 0) m_model.createInfluence("xp", gain);
     playBackgroundMusic();
-    notify("lightsOn");
+    notify(gc::Notifications::LightsOn);
     scheduleOnce(&NuzzlepodViewController::launchBabyWantsOnNeedFullDelayed, kWantsAfterWakingDelay);
     onMinigameInlineStop(KZS::NotificationData());
 }
@@ -139,7 +145,7 @@ void NuzzlepodViewController::updateSkipSleepLabels(bool start) {
         m_sleepCountdownDone = true;
         m_model.refillNeed(kEnergy, ConsumeNeedImmediateXpDeferred, false);
         notify("hideSkipSleepTimer");
-        notify("sleepSoonOver");
+        notify(gc::Notifications::SleepSoonOver);
         return;
     }
     const int seconds = m_remainingSleepSeconds;
@@ -153,11 +159,12 @@ void NuzzlepodViewController::updateSkipSleepLabels(bool start) {
         notify("initRushButton");
         m_rushOffered = true;
     }
-    if (m_remainingSleepSeconds <= kExitTimelineFrom) runAnimation("skipSleepExit", nullptr, false);
+    if (m_remainingSleepSeconds <= kExitTimelineFrom)
+        runAnimation(gc::Timelines::SkipSleepExit, nullptr, false);
     const bool soonOver = m_model.isNeedBoostConfigurable()
                               ? m_remainingSleepSeconds < m_model.getNeedBoostRVMinTime()
                               : m_remainingSleepSeconds <= kSoonOverFrom;
-    if (soonOver) notify("sleepSoonOver");
+    if (soonOver) notify(gc::Notifications::SleepSoonOver);
 }
 
 // Skips and reducers
@@ -187,7 +194,7 @@ void NuzzlepodViewController::SkipSleepPressed(engine::Node* node) {
     m_model.refillNeed(kEnergy, ConsumeNeedImmediateXpDeferred, false);
     m_energyAtSleepStart = m_model.getNeedValue(kEnergy);
     notify("skipSleepConsumed");
-    runAnimation("skipSleepExit", nullptr, false);
+    runAnimation(gc::Timelines::SkipSleepExit, nullptr, false);
 }
 
 void NuzzlepodViewController::ReduceSleepPressed(engine::Node*) {}
@@ -259,7 +266,7 @@ void NuzzlepodViewController::logSkipSleepAnalytics(std::string name, int amount
     const int perform = static_cast<int>(possible - static_cast<float>(steps));
     char possibleText[32];
     std::snprintf(possibleText, sizeof possibleText, "%f", possible);
-    postEvent("logComplexAnalyticsEvent",
+    postEvent(gc::Notifications::LogComplexAnalyticsEvent,
               {
                   {"eventName", "skip"},
                   {"transactionTypeInternal", "Market"},

@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -7,6 +8,8 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -33,7 +36,7 @@ void NuzzlepodViewController::launchInAppDialog(engine::Node* node, const std::s
     if (!isPlaygroundTutorialCompleted()) notify("openInAppDialogBeforePlaygroundTutorial");
     if (m_dropDownOn) {
         m_dropDownOn = false;
-        runAnimation("dropDownMenuOff", nullptr, false);
+        runAnimation(gc::Timelines::DropDownMenuOff, nullptr, false);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/LocationMgrHandler.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
@@ -10,6 +11,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/RVClient.h"
 #include "nodes/GiftNode.h"
 #include "nodes/HelperUtils.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -96,7 +99,7 @@ void NuzzlepodViewController::grantRVPrize(int amount, bool incentivized, bool a
     }
     RewardList rewards{{amount, "Coins"}};
     addRewardToShowAfterRV(rewards, m_rvClickSource);
-    showRewardLabel(rewards, "Award.rewardClaimed", "reward");
+    showRewardLabel(rewards, gc::Notifications::AwardRewardClaimed, "reward");
     if (asInfluences) {
         const int chunk = std::max(kMinimumChunk, amount / 10);
         for (int left = amount; left > 0; left -= chunk) {
@@ -169,7 +172,7 @@ void NuzzlepodViewController::onToolRVResult(bool rewarded) {
 void NuzzlepodViewController::obtainWithRV(float) {
     notify(m_rvToolId + ".rewarded");
     m_model.obtainTool(m_rvToolId, 0);
-    notify("buildMarketItemsUpdateOnly");
+    notify(gc::Notifications::BuildMarketItemsUpdateOnly);
     updateCurrency();
     updateOverlay(m_rvToolId);
 }

@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "app/bridges/PopupsMgr.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
@@ -10,6 +11,8 @@
 #include "kzs/view/RandomRange.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
+namespace gc = GlobalConstants;
+
 namespace {
 
 // Rooms where the pet wears nothing.
@@ -17,7 +20,7 @@ bool undressingRoom(const std::string& location) {
     return location == "bathroom" || location == "spa" || location == "hairSalon";
 }
 
-std::string stateName(int state) { return "characterState" + std::to_string(state); }
+std::string stateName(int state) { return gc::Notifications::CharacterStateEvent + std::to_string(state); }
 
 }  // namespace
 
@@ -48,15 +51,15 @@ void NuzzlepodViewController::changeVisualState(float) {
         attachCharacterVisualState(true);
     } else {
         m_visualChangeAnnounced = true;
-        notify("character.anystate.enter");
-        notify("character.state" + std::to_string(m_previousVisualState) + ".exit");
-        notify("character.state" + std::to_string(m_currentVisualState) + ".enter");
-        notify("character.anystate." + location + ".enter");
+        notify(gc::Notifications::CharacterAnystateEnter);
+        notify(gc::Notifications::CharacterState + std::to_string(m_previousVisualState) + ".exit");
+        notify(gc::Notifications::CharacterState + std::to_string(m_currentVisualState) + ".enter");
+        notify(gc::NameParts::CharacterAnystatePrefix + location + ".enter");
         showMarketingPopup(qxServices::PopupsMgr::ACTION_SCENE, 5);
-        postEvent("logAnalyticsEvent",
+        postEvent(gc::Notifications::LogAnalyticsEvent,
                   {{"eventName", "Visual_State_Changed"}, {"Visual_State_Number", std::to_string(state)}});
     }
-    if (undressingRoom(location)) notify("undressCharacter");
+    if (undressingRoom(location)) notify(gc::Notifications::UndressCharacter);
     rescaleCharacter();
 }
 
@@ -72,7 +75,7 @@ void NuzzlepodViewController::loadCharacterVisualState() {
         m_preparedStateLayer = newLayer(getVisualStateFileName(m_currentVisualState), true, false);
         if (m_preparedStateLayer) m_preparedStateLayer->retain();
     }
-    if (undressingRoom(getCurrentLocation())) notify("undressCharacter");
+    if (undressingRoom(getCurrentLocation())) notify(gc::Notifications::UndressCharacter);
 }
 
 void NuzzlepodViewController::releasePreparedStateLayer() {
@@ -91,7 +94,7 @@ void NuzzlepodViewController::attachCharacterVisualState(bool reloadSpots) {
     _character->addChild(m_preparedStateLayer);
     releasePreparedStateLayer();
     const std::string location = getCurrentLocation();
-    if (undressingRoom(location)) notify("undressCharacter");
+    if (undressingRoom(location)) notify(gc::Notifications::UndressCharacter);
     notify(location + ".visualStateChanged");
     cleanUnusedCache(0);
     if (reloadSpots && location != "bathroom" && location != "clinic" && location != "spa")
@@ -104,8 +107,8 @@ void NuzzlepodViewController::rescaleCharacter() {
     if (!m_model.isResizableCharacter()) return;
     const float size = m_model.getCharacterSize();
     if (size != m_characterSize) {
-        notify("character.size.change");
-        notify("character.size.change." + std::to_string(m_model.getCurrentLevel()));
+        notify(gc::Notifications::CharacterSizeChange);
+        notify(gc::NameParts::CharacterSizeChangePrefix + std::to_string(m_model.getCurrentLevel()));
         engine::Array* nodes =
             _character ? KZLayer::getChildrenWithProperty(_character, "CharacterSizeNode") : nullptr;
         const bool found = nodes && nodes->count() > 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/AdGeneratorService.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Director.h"
@@ -21,6 +22,8 @@
 #include "nodes/KZNode.h"
 #include "nodes/NodeCatalogue.h"
 #include "nodes/TypeSafeNodeContainer.h"
+
+namespace gc = GlobalConstants;
 
 const std::array<std::string, 12> NuzzlepodDebugPlayerViewController::needsArray = {
     "Undefined", "Hunger", "Hygiene", "Health", "Love",  "Fun",
@@ -55,7 +58,7 @@ const NamedHandler kHandlers[] = {
     {"dailyRewardDecrease", &Controller::dailyRewardDecrease},
     {"dailyRewardIncrease", &Controller::dailyRewardIncrease},
     {"dailyRewardsApply", &Controller::dailyRewardsApply},
-    {"showRateUs", &Controller::showRateUs},
+    {gc::TesterControls::ShowRateUs, &Controller::showRateUs},
     {"skipTutorial", &Controller::skipTutorial},
     {"resetGame", &Controller::resetGame},
     {"dailyTasksReset", &Controller::dailyTasksReset},
@@ -107,7 +110,7 @@ const CurrencyStep kCurrencySteps[] = {
 };
 
 // Local keys emptied by a reset, besides those set to their first values.
-const char* const kResetKeys[] = {"showRateUs",
+const char* const kResetKeys[] = {gc::TesterControls::ShowRateUs,
                                   "rateUsLastTimeSeen",
                                   "announcementSeen",
                                   "dailyTasksAwardCollected",

@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodFroskViewController.h"
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -14,6 +15,8 @@
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nodes/KZSpriteGroup.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -79,13 +82,13 @@ const std::vector<Frosk::FroskMenuBinding>& NuzzlepodFroskViewController::froskM
 
 const std::vector<Frosk::FroskObserverBinding>& NuzzlepodFroskViewController::froskToolObserverBindings() {
     static const std::vector<FroskObserverBinding> bindings = {
-        FROSK_OBSERVE("tool.pressed", toolPressed),
-        FROSK_OBSERVE("tool.touchBegan", handleToolTouch),
-        FROSK_OBSERVE("tool.touchEnded", handleToolTouch),
-        FROSK_OBSERVE("tool.backInPlace", onToolBackInPlace),
-        FROSK_OBSERVE("ConsumeTool", onToolConsumed),
-        FROSK_OBSERVE_PLAIN("tool.reject", onToolRejected),
-        FROSK_OBSERVE_PLAIN("Towel.allvisited", onTowelAllVisited),
+        FROSK_OBSERVE(gc::Notifications::ToolPressed, toolPressed),
+        FROSK_OBSERVE(gc::Notifications::ToolTouchBegan, handleToolTouch),
+        FROSK_OBSERVE(gc::Notifications::ToolTouchEnded, handleToolTouch),
+        FROSK_OBSERVE(gc::Notifications::ToolBackInPlace, onToolBackInPlace),
+        FROSK_OBSERVE(gc::Notifications::ConsumeTool, onToolConsumed),
+        FROSK_OBSERVE_PLAIN(gc::Notifications::ToolReject, onToolRejected),
+        FROSK_OBSERVE_PLAIN(gc::Notifications::TowelAllvisited, onTowelAllVisited),
     };
     return bindings;
 }
@@ -101,15 +104,16 @@ const std::vector<Frosk::FroskObserverBinding>& NuzzlepodFroskViewController::fr
         FROSK_TESTER("LevelDownButton.pressed", levelDownButtonPressed),
         FROSK_OBSERVE_PLAIN("headerTutorialButton.pressed", headerTutorialButtonPressed),
         FROSK_OBSERVE("stopNodeSounds", onStopNodeSounds),
-        FROSK_OBSERVE_PLAIN("LevelUp", onLevelUp),
+        FROSK_OBSERVE_PLAIN(gc::Notifications::LevelUp, onLevelUp),
         FROSK_OBSERVE("dressupInit", onDressupInit),
-        FROSK_OBSERVE_PLAIN("babyWants.exit", onBabyWantsExit),
-        FROSK_OBSERVE_NAMED("playgroundTutorial.wants", onPlayGroundTutorialNotification),
-        FROSK_OBSERVE_NAMED("playgroundTutorial.currency", onPlayGroundTutorialNotification),
-        FROSK_OBSERVE_NAMED("playgroundTutorial.tools", onPlayGroundTutorialNotification),
-        FROSK_OBSERVE_NAMED("playgroundTutorial.miniGame", onPlayGroundTutorialNotification),
-        FROSK_OBSERVE_NAMED("playgroundTutorial.final", onPlayGroundTutorialNotification),
-        FROSK_OBSERVE_NAMED("playgroundTutorialFinal.pressed", onPlayGroundTutorialNotification),
+        FROSK_OBSERVE_PLAIN(gc::Notifications::BabyWantsExit, onBabyWantsExit),
+        FROSK_OBSERVE_NAMED(gc::Notifications::PlaygroundTutorialWants, onPlayGroundTutorialNotification),
+        FROSK_OBSERVE_NAMED(gc::Notifications::PlaygroundTutorialCurrency, onPlayGroundTutorialNotification),
+        FROSK_OBSERVE_NAMED(gc::Notifications::PlaygroundTutorialTools, onPlayGroundTutorialNotification),
+        FROSK_OBSERVE_NAMED(gc::Notifications::PlaygroundTutorialMiniGame, onPlayGroundTutorialNotification),
+        FROSK_OBSERVE_NAMED(gc::Notifications::PlaygroundTutorialFinal, onPlayGroundTutorialNotification),
+        FROSK_OBSERVE_NAMED(gc::Notifications::PlaygroundTutorialFinalPressed,
+                            onPlayGroundTutorialNotification),
     };
     return bindings;
 }
@@ -259,7 +263,7 @@ void NuzzlepodFroskViewController::CloseDialogPressed(engine::Node* node) {
     KZSubLayer* dialog = KZLayer::getParentOfType<KZSubLayer>(node);
     setClosingDialog(dialog);
     if (dialog && dialog->isScreen())
-        notify("setAppPopupContext", HelperPosts::dictionary({{"context", "null"}}));
+        notify(gc::Notifications::SetAppPopupContext, HelperPosts::dictionary({{"context", "null"}}));
 }
 
 void NuzzlepodFroskViewController::showMilestonesPressed(engine::Node*) {
@@ -321,10 +325,10 @@ void NuzzlepodFroskViewController::profilePressed(engine::Node* node) {
          {"level", "Level " + std::to_string(m_model.getCurrentLevel())},
          {"daysCount",
           christmas ? std::string("It's Christmas!") : std::to_string(days) + " Days until Christmas!!"}});
-    notify("Profile.data", profile);
+    notify(gc::Notifications::ProfileData, profile);
     if (christmas) notify("itsChristmas", profile);
-    notify("characterState" + std::to_string(getCurrentVisualState()));
-    notify("Profile." + getCurrentLocation());
+    notify(gc::Notifications::CharacterStateEvent + std::to_string(getCurrentVisualState()));
+    notify(gc::NameParts::ProfilePrefix + getCurrentLocation());
 }
 
 engine::Dictionary* NuzzlepodFroskViewController::buildAwardItems() {

@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -14,6 +15,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/KZNode.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -42,11 +45,11 @@ KZS::UserDataService& localData() { return *KZS::UserDataService::instance(); }
 // Categories
 
 void NuzzlepodFroskViewController::dressupCategoryPressed(engine::Node* node) {
-    openCategory(node, stringProperty(node, "categoryId"));
+    openCategory(node, stringProperty(node, gc::NameParts::CategoryId));
 }
 
 void NuzzlepodFroskViewController::kitchenMarketCategoryPressed(engine::Node* node) {
-    openCategory(node, node ? stringProperty(node, "categoryId") : std::string("veg"));
+    openCategory(node, node ? stringProperty(node, gc::NameParts::CategoryId) : std::string("veg"));
 }
 
 void NuzzlepodFroskViewController::openCategory(engine::Node* node, const std::string& category) {
@@ -120,7 +123,7 @@ void NuzzlepodFroskViewController::dressupItemPressed(engine::Node* node) {
     if (!handleOverlays(node, event)) return;
     engine::Node* tool = getToolFromUnderlay(node);
     const std::string name = stringProperty(tool, "name");
-    const std::string category = stringProperty(tool, "categoryId");
+    const std::string category = stringProperty(tool, gc::NameParts::CategoryId);
     const std::string notification =
         KZDressUpNodeT<engine::Node>::getDressUpCategoryInPlaceNotification(category);
     engine::Node* item = itemOf(node);
@@ -132,7 +135,7 @@ void NuzzlepodFroskViewController::dressupItemPressed(engine::Node* node) {
         }
     }
     engine::Dictionary* payload = HelperPosts::dictionary(
-        {{"notificationId", notification}, {"categoryId", category}, {"index", text(index)}});
+        {{"notificationId", notification}, {gc::NameParts::CategoryId, category}, {"index", text(index)}});
     if (hasProperty(tool, "undressOnClick")) {
         payload->setString(stringProperty(tool, "undressOnClick") == "YES" ? "true" : "false",
                            "undressOnClick");
@@ -151,7 +154,7 @@ void NuzzlepodFroskViewController::marketItemPressed(engine::Node* node) {
 engine::Node* NuzzlepodFroskViewController::getToolFromUnderlay(engine::Node* node) {
     KZNode* item = itemOf(node);
     if (!item) return nullptr;
-    engine::Array* tools = KZLayer::getChildrenWithProperty(item, "categoryId");
+    engine::Array* tools = KZLayer::getChildrenWithProperty(item, gc::NameParts::CategoryId);
     return tools && tools->count() > 0 ? static_cast<engine::Node*>(tools->objectAtIndex(0)) : nullptr;
 }
 
@@ -217,7 +220,7 @@ void NuzzlepodFroskViewController::openKitchenMarket() {
 }
 
 void NuzzlepodFroskViewController::initKitchenMarket() {
-    kitchenMarketCategoryPressed(KZLayer::getChildByProperty(_background, "categoryId", "veg"));
+    kitchenMarketCategoryPressed(KZLayer::getChildByProperty(_background, gc::NameParts::CategoryId, "veg"));
     if (hasAnimation("kitchenMarketAfterEnter")) runAnimation("kitchenMarketAfterEnter", nullptr, false);
 }
 

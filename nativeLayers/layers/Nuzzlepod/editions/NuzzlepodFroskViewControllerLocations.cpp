@@ -1,5 +1,6 @@
 #include <map>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
@@ -18,6 +19,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperUtilsText.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/KZPressableLayerColor.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -113,7 +116,7 @@ bool NuzzlepodFroskViewController::moveToLocation(const std::string& room, bool 
         enterRoom(room, previous, clap, noPopup);
     if (!previous.empty()) {
         initRoomBlocker(room);
-        notify("location.changeStarted");
+        notify(gc::Notifications::LocationChangeStarted);
     }
     if (_tools) tryUnloadLayer(_tools, previous);
     updateRewardButton(0.f);
@@ -154,16 +157,16 @@ void NuzzlepodFroskViewController::enterRoom(const std::string& room, const std:
     // The look stays loaded while hidden: the state is still the current one when the pet
     // comes back, so nothing would load it again.
     if (helper.shouldHideCharacter() && _character) _character->setVisible(false);
-    notify("dressCharacter");
+    notify(gc::Notifications::DressCharacter);
     if (helper.shouldHideClothes() || KZS::CVarsContainer::instance()->get("closingTutorialFrosk") == 1.0f) {
-        notify("undressCharacter");
+        notify(gc::Notifications::UndressCharacter);
     }
     setBlorit("");
     if (room == "dressup" || room == "playground") loadTools(0);
     if (popupClosing) cleanUnusedCache(0);
     if (!async) finishLocationChange();
-    if (clap && hasAnimation("reactionVeryExcitedClaps"))
-        runAnimation("reactionVeryExcitedClaps", nullptr, false);
+    if (clap && hasAnimation(gc::Timelines::ReactionVeryExcitedClaps))
+        runAnimation(gc::Timelines::ReactionVeryExcitedClaps, nullptr, false);
     if (!noPopup && !popupClosing) showMarketingPopup(helper.getCurrentLocationIndex() + 1, 0);
     setLastRoomNeedValue(100);
     updateMarketButtons(room);
@@ -212,7 +215,7 @@ bool NuzzlepodFroskViewController::locationOpensNow(const std::string& room) {
 
 void NuzzlepodFroskViewController::loadFirstLocation() {
     NuzzlepodViewController::loadFirstLocation();
-    if (getCurrentLocation() == "bathroom") notify("undressCharacter");
+    if (getCurrentLocation() == "bathroom") notify(gc::Notifications::UndressCharacter);
     scheduleOnce(&NuzzlepodFroskViewController::updateNewRoomDecoration, kDecorationsAfterFirstRoom);
 }
 
@@ -242,7 +245,7 @@ void NuzzlepodFroskViewController::animationDidComplete(const std::string& name)
     const std::string notification = notificationForAnimation(name);
     qxLog(kLogTrace, "QX", "%s %s (%s)", "animationDidComplete", name.c_str(), notification.c_str());
     NuzzlepodViewController::animationDidComplete(name);
-    if (name == "takePhotoFlash") {
+    if (name == gc::CompletionNames::TakePhotoFlash) {
         takePhotoDidFinish();
         return;
     }
@@ -255,7 +258,7 @@ void NuzzlepodFroskViewController::animationDidComplete(const std::string& name)
     }
     const std::string room = getCurrentLocation();
     if (notification.find(".enter") != std::string::npos) {
-        if (room == "bathroom") notify("undressCharacter");
+        if (room == "bathroom") notify(gc::Notifications::UndressCharacter);
         setBlorit("");
         setPlantTarget("");
     }
@@ -265,13 +268,13 @@ void NuzzlepodFroskViewController::animationDidComplete(const std::string& name)
         initRoomBlocker(room);
         tryUnloadLayer(_foreground, left);
         scheduleOnce(&NuzzlepodViewController::cleanUnusedCache, kCleanCacheDelay);
-        notify("location.changeEnded");
+        notify(gc::Notifications::LocationChangeEnded);
         setLocationChanging(false);
-        notify("locationChanged");
+        notify(gc::Notifications::LocationChanged);
         return;
     }
-    if (notification == "playgroundTutorial.miniGame") cleanTouchBlocker(0);
-    if (room == "bathroom") notify("undressCharacter");
+    if (notification == gc::Notifications::PlaygroundTutorialMiniGame) cleanTouchBlocker(0);
+    if (room == "bathroom") notify(gc::Notifications::UndressCharacter);
 }
 
 void NuzzlepodFroskViewController::onLocationChangeEnded() {
@@ -372,5 +375,5 @@ void NuzzlepodFroskViewController::setInventoryCcbi(engine::Dictionary* dictiona
 }
 
 engine::Node* NuzzlepodFroskViewController::stateLayer(int state) const {
-    return childOfType(_character, "characterState" + std::to_string(state));
+    return childOfType(_character, gc::Notifications::CharacterStateEvent + std::to_string(state));
 }

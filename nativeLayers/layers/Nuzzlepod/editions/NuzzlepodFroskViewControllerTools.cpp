@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/geometry/Vec2.h"
@@ -13,6 +14,8 @@
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodFroskViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nodes/KZPressableLayerColor.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -47,12 +50,12 @@ struct TutorialStep {
 };
 
 const TutorialStep kTutorialSteps[] = {
-    {"playgroundTutorial.wants", Frosk::PLAYGROUND_TUTORIAL_WANTS, true},
-    {"playgroundTutorial.currency", Frosk::PLAYGROUND_TUTORIAL_CURRENCY, true},
-    {"playgroundTutorial.tools", Frosk::PLAYGROUND_TUTORIAL_TOOLS, true},
-    {"playgroundTutorial.miniGame", Frosk::PLAYGROUND_TUTORIAL_MINI_GAME, false},
-    {"playgroundTutorial.final", Frosk::PLAYGROUND_TUTORIAL_FINAL, true},
-    {"playgroundTutorialFinal.pressed", Frosk::PLAYGROUND_TUTORIAL_FINAL_PRESSED, false},
+    {gc::Notifications::PlaygroundTutorialWants, Frosk::PLAYGROUND_TUTORIAL_WANTS, true},
+    {gc::Notifications::PlaygroundTutorialCurrency, Frosk::PLAYGROUND_TUTORIAL_CURRENCY, true},
+    {gc::Notifications::PlaygroundTutorialTools, Frosk::PLAYGROUND_TUTORIAL_TOOLS, true},
+    {gc::Notifications::PlaygroundTutorialMiniGame, Frosk::PLAYGROUND_TUTORIAL_MINI_GAME, false},
+    {gc::Notifications::PlaygroundTutorialFinal, Frosk::PLAYGROUND_TUTORIAL_FINAL, true},
+    {gc::Notifications::PlaygroundTutorialFinalPressed, Frosk::PLAYGROUND_TUTORIAL_FINAL_PRESSED, false},
 };
 
 }  // namespace
@@ -62,7 +65,7 @@ const TutorialStep kTutorialSteps[] = {
 void NuzzlepodFroskViewController::toolPressed(const KZS::NotificationData&) { stopCurrentAnimation(); }
 
 void NuzzlepodFroskViewController::handleToolTouch(const KZS::NotificationData& data) {
-    if (payloadText(data, "notificationId") == "tool.touchBegan") stopCurrentAnimation();
+    if (payloadText(data, "notificationId") == gc::Notifications::ToolTouchBegan) stopCurrentAnimation();
 }
 
 void NuzzlepodFroskViewController::onToolBackInPlace(const KZS::NotificationData& data) {
@@ -110,7 +113,7 @@ bool NuzzlepodFroskViewController::notifyToolTouched(engine::Node* node, const s
 }
 
 void NuzzlepodFroskViewController::delayedNotifyTouchEndedForTooYoung(float) {
-    notify("touchPointEndedNotification");
+    notify(gc::Notifications::TouchPointEndedNotification);
 }
 
 // Speakers, help and mini-games
@@ -224,7 +227,7 @@ void NuzzlepodFroskViewController::unloadBabyWants(float) {
 
 void NuzzlepodFroskViewController::onBabyWantsExit() {
     if (isHomeDialogOpen() || childOfType(_dialogs, "profile")) return;
-    notify("babyWants." + getCurrentLocation() + ".exit");
+    notify(gc::NameParts::BabyWantsPrefix + getCurrentLocation() + ".exit");
 }
 
 // The bubble's first child moves so that the bubble points at the pet's head.
@@ -250,7 +253,7 @@ void NuzzlepodFroskViewController::setMouthIdle(bool idle) {
             child->setVisible(idle && stringProperty(child, "name") == "regularMouth");
         }
     }
-    runAnimation("mouthIdle", nullptr, false);
+    runAnimation(gc::Timelines::MouthIdle, nullptr, false);
 }
 
 // The playground tutorial: its layouts post the notifications that move it on.
@@ -296,26 +299,26 @@ void NuzzlepodFroskViewController::playPlaygroundTutorialStage(int stage) {
             loadTutorialLayer(kTutorialLayout, kTutorialLayer, 1);
             showBabyWants(kPlayground, true);
             loadTutorialLayer(kTutorialHandLayout, kTutorialHandLayer, 4);
-            notify("playgroundTutorial.start");
+            notify(gc::Notifications::PlaygroundTutorialStart);
             setPlaygroundTutorialStarted();
-            notify("closeAllDialogs");
-            notify("playgroundTutorial.wants");
+            notify(gc::Notifications::CloseAllDialogs);
+            notify(gc::Notifications::PlaygroundTutorialWants);
             break;
         case PLAYGROUND_TUTORIAL_CURRENCY:
             activateTouchBlocker();
             m_babyWantsHelper.closeBabyWants(0);
-            notify("playgroundTutorial.currency",
+            notify(gc::Notifications::PlaygroundTutorialCurrency,
                    HelperPosts::dictionary({{"currency", std::to_string(coins)}}));
             break;
         case PLAYGROUND_TUTORIAL_MINI_GAME:
             m_tutorialCoins = coins;
-            notify("playgroundTutorial.miniGame");
+            notify(gc::Notifications::PlaygroundTutorialMiniGame);
             break;
         case PLAYGROUND_TUTORIAL_FINAL:
             loadTutorialLayer(kTutorialLayout, kTutorialLayer, 1);
             activateTouchBlocker();
             if (_currencyParent) _currencyParent->setVisible(true);
-            notify("playgroundTutorial.final");
+            notify(gc::Notifications::PlaygroundTutorialFinal);
             setPlaygroundTutorialMiniGamePlayed();
             loadTools(0);
             break;
@@ -340,13 +343,13 @@ void NuzzlepodFroskViewController::backPressedOnPlaygroundTutorial() {
             name = "playgroundTutorial.wants.out";
             break;
         case PLAYGROUND_TUTORIAL_CURRENCY:
-            name = "playgroundTutorialShowTools.pressed";
+            name = gc::Notifications::PlaygroundTutorialShowToolsPressed;
             break;
         case PLAYGROUND_TUTORIAL_TOOLS:
             name = "playgroundTutorial.tools.out";
             break;
         case PLAYGROUND_TUTORIAL_FINAL:
-            name = "playgroundTutorialFinal.pressed";
+            name = gc::Notifications::PlaygroundTutorialFinalPressed;
             break;
         default:
             break;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -19,9 +20,11 @@
 #include "nodes/KZNode.h"
 #include "nodes/KZSprite.h"
 
+namespace gc = GlobalConstants;
+
 namespace {
 
-const char* const kPlaygroundTutorialCompleted = "playgroundTutorialCompleted";
+const char* const kPlaygroundTutorialCompleted = gc::Notifications::PlaygroundTutorialCompleted;
 
 }  // namespace
 
@@ -63,15 +66,15 @@ NuzzlepodOndiViewController::~NuzzlepodOndiViewController() {
 const std::vector<NuzzlepodOndiViewController::OndiMenuBinding>&
 NuzzlepodOndiViewController::ondiMenuBindings() {
     static const std::vector<OndiMenuBinding> bindings = {
-        ONDI_MENU("nextToolsPressed", nextToolsPressed),
+        ONDI_MENU(gc::Notifications::NextToolsPressed, nextToolsPressed),
         ONDI_MENU("prevScenePressed", prevScenePressed),
         ONDI_MENU("nextScenePressed", nextScenePressed),
-        ONDI_MENU("categoryPressed", categoryButtonPressed),
-        ONDI_MENU("CloseDialogPressed", CloseDialogPressed),
+        ONDI_MENU(gc::Notifications::CategoryPressed, categoryButtonPressed),
+        ONDI_MENU(gc::Notifications::CloseDialogPressed, CloseDialogPressed),
         ONDI_MENU("diaperPressed", diaperPressed),
         ONDI_LATER_MENU("takePhotoPressed"),
-        ONDI_MENU("debugPlayerPressed", debugPlayerPressed),
-        ONDI_MENU("InAppButtonPressed", InAppButtonPressed),
+        ONDI_MENU(gc::Notifications::DebugPlayerPressed, debugPlayerPressed),
+        ONDI_MENU(gc::Notifications::InAppButtonPressed, InAppButtonPressed),
         ONDI_MENU("kitchenHelpPressed", kitchenHelpPressed),
         ONDI_MENU("dressupHelpPressed", dressupHelpPressed),
         ONDI_MENU("playgroundHelpPressed", playgroundHelpPressed),
@@ -93,7 +96,7 @@ NuzzlepodOndiViewController::ondiMenuBindings() {
         ONDI_MENU("useSpritesheetsPressed", useSpritesheetsPressed),
         ONDI_LATER_MENU("coinThrower"),
         ONDI_MENU("salonToolBlocker", salonToolBlocker),
-        ONDI_MENU("dressupItemPressed", dressupItemPressed),
+        ONDI_MENU(gc::Notifications::DressupItemPressed, dressupItemPressed),
         ONDI_MENU("homeLayerLoaded", homeLayerLoaded),
         ONDI_MENU("extraEnergyLayerLoaded", extraEnergyLayerLoaded),
         ONDI_MENU("characterLayerLoaded", doNothingPressed),
@@ -116,16 +119,16 @@ NuzzlepodOndiViewController::ondiMenuBindings() {
 const std::vector<NuzzlepodOndiViewController::OndiObserverBinding>&
 NuzzlepodOndiViewController::ondiObserverBindings() {
     static const std::vector<OndiObserverBinding> bindings = {
-        ONDI_OBSERVE("tool.pressed", toolPressed),
+        ONDI_OBSERVE(gc::Notifications::ToolPressed, toolPressed),
         ONDI_OBSERVE("dressupPreviewTouched", dressupPreviewPressed),
-        ONDI_OBSERVE_PLAIN("dressCharacter", hideDressupPreviewButton),
-        ONDI_OBSERVE("tool.touchBegan", handleToolTouch),
-        ONDI_OBSERVE("tool.touchEnded", handleToolTouch),
-        ONDI_OBSERVE("tool.backInPlace", onToolBackInPlace),
-        ONDI_OBSERVE("ConsumeTool", onToolConsumed),
-        ONDI_OBSERVE("tool.visit", onToolVisited),
-        ONDI_OBSERVE_PLAIN("tool.reject", onToolRejected),
-        ONDI_OBSERVE("closeSidePanel", onCloseSidePanel),
+        ONDI_OBSERVE_PLAIN(gc::Notifications::DressCharacter, hideDressupPreviewButton),
+        ONDI_OBSERVE(gc::Notifications::ToolTouchBegan, handleToolTouch),
+        ONDI_OBSERVE(gc::Notifications::ToolTouchEnded, handleToolTouch),
+        ONDI_OBSERVE(gc::Notifications::ToolBackInPlace, onToolBackInPlace),
+        ONDI_OBSERVE(gc::Notifications::ConsumeTool, onToolConsumed),
+        ONDI_OBSERVE(gc::Notifications::ToolVisit, onToolVisited),
+        ONDI_OBSERVE_PLAIN(gc::Notifications::ToolReject, onToolRejected),
+        ONDI_OBSERVE(gc::Notifications::CloseSidePanel, onCloseSidePanel),
         ONDI_OBSERVE_PLAIN("showHomeDialog", showHomeDialog),
         ONDI_OBSERVE("DiaperPhase1.enter", onChangeDiaper),
         ONDI_OBSERVE("DiaperCleaned", onChangeDiaper),
@@ -141,21 +144,21 @@ NuzzlepodOndiViewController::ondiObserverBindings() {
         ONDI_OBSERVE("bathroom.enter", onBathroomEnter),
         ONDI_OBSERVE("celebrate.enter", onCelebrateEnter),
         ONDI_OBSERVE("celebrate.exit", onCelebrateExit),
-        ONDI_OBSERVE_PLAIN("moveToCelebrate", moveToCelebrateLocation),
+        ONDI_OBSERVE_PLAIN(gc::Notifications::MoveToCelebrate, moveToCelebrateLocation),
         ONDI_OBSERVE_PLAIN("moveMeToRestroom", moveToRestroomLocation),
         ONDI_OBSERVE_PLAIN("moveMeToSink", moveToSinkLocation),
         ONDI_OBSERVE_PLAIN("restroom.exited", onRestroomExit),
         ONDI_OBSERVE_PLAIN("sinkSmall.exited", onSinkSmallExit),
         ONDI_OBSERVE_PLAIN("washingHandsSinkEnd1.end", onSinkSmallHandWashCompleted),
         ONDI_OBSERVE_PLAIN("playgroundHandAnimation", createPlaygroundSequence),
-        ONDI_OBSERVE("PlimboConsumableOpen", onPlimboConsumableOpen),
-        ONDI_OBSERVE_PLAIN("ShowPlimboGiftReward", onShowPlimboGiftReward),
-        ONDI_OBSERVE("PlimboCurrencyOpen", onPlimboCurrencyOpen),
-        ONDI_OBSERVE("PlimboExperienceOpen", onPlimboExperienceOpen),
-        ONDI_OBSERVE_PLAIN("PlimboGiftFinish", onPlimboGiftFinish),
-        ONDI_OBSERVE_PLAIN("PlimboGiftUpdateLabel", plimboGiftUpdateLabel),
-        ONDI_OBSERVE_PLAIN("LastConsumableCollected", onPlateLeave),
-        ONDI_OBSERVE_PLAIN("PlimboGiftOpen", onPlimboGiftOpen),
+        ONDI_OBSERVE(gc::Notifications::PlimboConsumableOpen, onPlimboConsumableOpen),
+        ONDI_OBSERVE_PLAIN(gc::Notifications::ShowPlimboGiftReward, onShowPlimboGiftReward),
+        ONDI_OBSERVE(gc::Notifications::PlimboCurrencyOpen, onPlimboCurrencyOpen),
+        ONDI_OBSERVE(gc::Notifications::PlimboExperienceOpen, onPlimboExperienceOpen),
+        ONDI_OBSERVE_PLAIN(gc::Notifications::PlimboGiftFinish, onPlimboGiftFinish),
+        ONDI_OBSERVE_PLAIN(gc::Notifications::PlimboGiftUpdateLabel, plimboGiftUpdateLabel),
+        ONDI_OBSERVE_PLAIN(gc::Notifications::LastConsumableCollected, onPlateLeave),
+        ONDI_OBSERVE_PLAIN(gc::Notifications::PlimboGiftOpen, onPlimboGiftOpen),
         ONDI_OBSERVE("RvPlimboGiftFinished", onPlimboGiftPressed),
         ONDI_OBSERVE("DoubleGiftNodePressed", onDoublePlimboGiftPressed),
         ONDI_OBSERVE("TaskGiftNodePressed", onTaskPlimboGiftPressed),
@@ -163,18 +166,18 @@ NuzzlepodOndiViewController::ondiObserverBindings() {
         ONDI_OBSERVE("GiftNodePressed", onPlimboGiftPressed),
         ONDI_OBSERVE_PLAIN("needBarFull.Energy", onEnergyFull),
         ONDI_OBSERVE_PLAIN("Sponge.allvisited", onSpongeFull),
-        ONDI_OBSERVE_PLAIN("miniGame.exit", onMiniGameExit),
+        ONDI_OBSERVE_PLAIN(gc::Notifications::MiniGameExit, onMiniGameExit),
         ONDI_OBSERVE_PLAIN("playgroundTutorialAutoplay.end", onPlaygroundTutorialLoaded),
         ONDI_OBSERVE_PLAIN("playground.exit", playgroundLayerExit),
         ONDI_OBSERVE_PLAIN("pgTutorialShadeOff", playgroundTutorialShadeOff),
-        ONDI_OBSERVE_PLAIN("home.exit", homeExit),
+        ONDI_OBSERVE_PLAIN(gc::Notifications::HomeExit, homeExit),
         ONDI_OBSERVE_PLAIN("visualChange.start", visualChangeEnded),
-        ONDI_OBSERVE_PLAIN("playGroundOverlaysLoaded", playgroundOverlaysLoaded),
-        ONDI_OBSERVE("consumableArived", onConsumableArrived),
+        ONDI_OBSERVE_PLAIN(gc::Notifications::PlayGroundOverlaysLoaded, playgroundOverlaysLoaded),
+        ONDI_OBSERVE(gc::Notifications::ConsumableArived, onConsumableArrived),
         ONDI_OBSERVE_PLAIN("bathHelp.end", onBathHelpAnimationCompleted),
         ONDI_OBSERVE_PLAIN("bathHelpTooYoung.end", onBathHelpAnimationCompleted),
         ONDI_OBSERVE_PLAIN(kPlaygroundTutorialCompleted, onOndiPlaygroundTutorialCompleted),
-        ONDI_OBSERVE_PLAIN("buildMarketItemsUpdateOnly", buildMarketItemsUpdateOnly),
+        ONDI_OBSERVE_PLAIN(gc::Notifications::BuildMarketItemsUpdateOnly, buildMarketItemsUpdateOnly),
         ONDI_OBSERVE_PLAIN("NuzaInAppRestoreCompleted", onInAppRestoreCompleted),
         ONDI_OBSERVE_PLAIN("spa.visualStateChanged", onSpaVisualStateChanged),
         ONDI_OBSERVE_PLAIN("hairSalon.visualStateChanged", onHairSalonVisualStateChanged),
@@ -349,20 +352,20 @@ void NuzzlepodOndiViewController::initSounds() {
 void NuzzlepodOndiViewController::onEnterTransitionDidFinish() {
     NuzzlepodViewController::onEnterTransitionDidFinish();
     const bool playgroundDone = isPlaygroundTutorialCompleted();
-    if (!playgroundDone) notify("needBarUp");
+    if (!playgroundDone) notify(gc::Notifications::NeedBarUp);
     m_capeOn = false;
     handleLocationDress(getCurrentLocation());
     m_openedFromTutorial = false;
     if (_currencyParent) _currencyParent->setVisible(playgroundDone);
     if (playgroundDone) {
         m_playgroundTutorialState = 13;
-        notify("playgroundTutorial.done");
-        notify("StartTapFirstTutorialReady");
+        notify(gc::Notifications::PlaygroundTutorialDone);
+        notify(gc::Notifications::StartTapFirstTutorialReady);
         if (isTapFirstTutorialCompleted()) {
             setTapFirstTutorialState(5);
         } else {
             m_tapFirstTutorialState = 5;
-            notify("StartTapFirstTutorialReady");
+            notify(gc::Notifications::StartTapFirstTutorialReady);
         }
     } else if (m_model.getCurrentLevel() >= getRequiredLevel("playground", OVERLAY_TYPE_LOCATION, false)) {
         resumePlaygroundTutorial();
@@ -385,7 +388,7 @@ void NuzzlepodOndiViewController::resumePlaygroundTutorial() {
     setPlaygroundTutorialStarted();
     playgroundTutorialInitialSteps(false);
     m_playgroundTutorialState = 6;
-    notify("hideDailyMissions");
+    notify(gc::Notifications::HideDailyMissions);
     notify("hideHomeButton");
 }
 

@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -7,6 +8,8 @@
 #include "kzs/UserDataService.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nodes/HelperUtils.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -172,9 +175,9 @@ void NuzzlepodOndiViewController::onBathroomEnter(const KZS::NotificationData&) 
     if (isBathroomTutorialCompleted()) return;
     scheduleOnce(&NuzzlepodOndiViewController::_bathroomHelpPressed, kBathroomHelpDelay);
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
-    centre->removeObserver(this, "Towel.allvisited");
+    centre->removeObserver(this, gc::Notifications::TowelAllvisited);
     centre->addObserver(
-        "Towel.allvisited", this,
+        gc::Notifications::TowelAllvisited, this,
         [this](const std::string&, const KZS::NotificationData& data) { onTowelAllVisited(data); });
 }
 
@@ -182,4 +185,4 @@ void NuzzlepodOndiViewController::onTowelAllVisited(const KZS::NotificationData&
     KZS::UserDataCloudAdapter::instance()->put("BathroomTutorialStatus", "passed", true);
 }
 
-void NuzzlepodOndiViewController::onSpongeFull() { notify("spongeTowelAdapter"); }
+void NuzzlepodOndiViewController::onSpongeFull() { notify(gc::Notifications::SpongeTowelAdapter); }

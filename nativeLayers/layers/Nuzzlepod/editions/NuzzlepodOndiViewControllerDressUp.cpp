@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Bool.h"
@@ -15,6 +16,8 @@
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nodes/HelperUtils.h"
 
+namespace gc = GlobalConstants;
+
 namespace {
 
 constexpr float kDressupHelpRetryDelay = 1.0f;
@@ -27,8 +30,9 @@ std::string toolIdOf(engine::Node* node) {
 
 // The category of the nearest node, the item itself or an ancestor, that names one.
 std::string categoryOf(engine::Node* node) {
-    CCBDynamicProperties* holder = propertiesOf(KZLayer::getNodeForInheritedProperty(node, "categoryId"));
-    return holder ? holder->getStringProperty("categoryId") : std::string();
+    CCBDynamicProperties* holder =
+        propertiesOf(KZLayer::getNodeForInheritedProperty(node, gc::NameParts::CategoryId));
+    return holder ? holder->getStringProperty(gc::NameParts::CategoryId) : std::string();
 }
 
 std::string indexOf(engine::Node* node) {
@@ -55,7 +59,7 @@ engine::Dictionary* NuzzlepodOndiViewController::dressupPayload(engine::Node* no
                                                                 const std::string& category) {
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setString(notificationId, "notificationId");
-    payload->setString(category, "categoryId");
+    payload->setString(category, gc::NameParts::CategoryId);
     payload->setString(indexOf(node), "index");
     return payload;
 }
@@ -98,16 +102,16 @@ void NuzzlepodOndiViewController::dressupItemPreviewPressed(engine::Node* node) 
     stopCurrentHelpAnimation();
     const std::string toolId = toolIdOf(node);
     const std::string category = categoryOf(node);
-    engine::Dictionary* payload = dressupPayload(node, "previewDressCharacter", category);
+    engine::Dictionary* payload = dressupPayload(node, gc::LayoutProperties::PreviewDressCharacter, category);
     payload->setString(toolId, "toolId");
     payload->setObject(engine::Bool::create(false), "undressOnClick");
-    notify("previewDressCharacter", payload);
+    notify(gc::LayoutProperties::PreviewDressCharacter, payload);
     setDressupItemToolId(toolId);
     engine::Dictionary* price = engine::Dictionary::create();
     price->setString(dressupPriceText(m_model.getToolPrice(toolId, 0), m_model.getToolPriceCurrency(toolId)),
                      "dressupPrice");
     notify("DressupPreviewPurchaseButtonShow", price);
-    notify("categoryId" + category + ".press");
+    notify(gc::NameParts::CategoryId + category + ".press");
     if (m_model.hasDressupSwitchCategory(category)) handleDressupPreviewSwitch(category);
 }
 
@@ -161,9 +165,9 @@ void NuzzlepodOndiViewController::postDressupSwitch(const std::string& category,
         if (!text) continue;
         const std::string name = "SwitchCategory" + text->getString();
         engine::Dictionary* payload = engine::Dictionary::create();
-        payload->setObject(engine::Bool::create(preview), "previewDressCharacter");
+        payload->setObject(engine::Bool::create(preview), gc::LayoutProperties::PreviewDressCharacter);
         payload->setObject(engine::Bool::create(false), "makeVisible");
-        payload->setString(text->getString(), "categoryId");
+        payload->setString(text->getString(), gc::NameParts::CategoryId);
         payload->setString(name, "notificationId");
         notify(name, payload);
     }
@@ -189,9 +193,9 @@ void NuzzlepodOndiViewController::handleLocationDress(const std::string& locatio
 void NuzzlepodOndiViewController::handleDressUp(const std::string& location) {
     handleDressUpShirtsNode(location);
     if (location == "celebrate") return;
-    notify("dressCharacter");
+    notify(gc::Notifications::DressCharacter);
     if (location != "bathroom" && location != "diaper" && location != "spa" && location != "clinic") return;
-    notify("undressCharacter");
+    notify(gc::Notifications::UndressCharacter);
     m_model.activateSpots();
     m_model.reloadSpots();
 }
@@ -244,7 +248,7 @@ void NuzzlepodOndiViewController::dressupHelpPressed(engine::Node*) {
     } else if (m_toolButtonsInPlace) {
         runHelpAnimation("dressupHelpTool", nullptr, false);
     } else {
-        runAnimation("toolButtonsShiftBack", nullptr, false);
+        runAnimation(gc::Timelines::ToolButtonsShiftBack, nullptr, false);
         m_toolButtonsInPlace = true;
         scheduleOnce(&NuzzlepodOndiViewController::_dressupHelpPressed, kDressupHelpRetryDelay);
     }
@@ -273,8 +277,9 @@ void NuzzlepodOndiViewController::attachCharacterVisualState(bool reloadSpots) {
 
 void NuzzlepodOndiViewController::visualChangeEnded() {
     const std::string room = getCurrentLocation();
-    notify("character.state" + std::to_string(getCurrentVisualState()) + "." + room + ".changed");
-    notify("character.anystate." + room + ".changed");
+    notify(gc::Notifications::CharacterState + std::to_string(getCurrentVisualState()) + "." + room +
+           ".changed");
+    notify(gc::NameParts::CharacterAnystatePrefix + room + ".changed");
 }
 
 void NuzzlepodOndiViewController::onSpaVisualStateChanged() {

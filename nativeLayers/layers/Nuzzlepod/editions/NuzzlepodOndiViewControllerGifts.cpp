@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "code/pebblimoor/giftboxes/PlimboGift.h"
 #include "engine/base/Dictionary.h"
@@ -14,6 +15,8 @@
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -158,7 +161,7 @@ void NuzzlepodOndiViewController::onPlimboConsumableOpen(const KZS::Notification
             m_plimboGiftHelper.insertReward({kConsumableReward, {item, count}});
         m_plimboGiftHelper.getPlate().insertConsumableItem(item, count);
     }
-    notifyItemSlot("PlimboConsumableOpen", data);
+    notifyItemSlot(gc::Notifications::PlimboConsumableOpen, data);
 }
 
 void NuzzlepodOndiViewController::onPlimboCurrencyOpen(const KZS::NotificationData& data) {
@@ -173,8 +176,8 @@ void NuzzlepodOndiViewController::onPlimboCurrencyOpen(const KZS::NotificationDa
         m_prizeHelper.createPlimboGiftInfluence(currency, count);
     else
         m_plimboGiftHelper.insertReward({currency, {currency, count}});
-    notify(text(data, "First") + "PlimboCurrencyOpen" + currency);
-    notifyWithPrefixAndSuffix("PlimboCurrencyOpen" + currency, data.dictionary);
+    notify(text(data, "First") + gc::Notifications::PlimboCurrencyOpen + currency);
+    notifyWithPrefixAndSuffix(gc::Notifications::PlimboCurrencyOpen + currency, data.dictionary);
 }
 
 void NuzzlepodOndiViewController::onPlimboExperienceOpen(const KZS::NotificationData& data) {
@@ -186,7 +189,7 @@ void NuzzlepodOndiViewController::onPlimboExperienceOpen(const KZS::Notification
         m_prizeHelper.createPlimboGiftInfluence("xp", count);
     else
         m_plimboGiftHelper.insertReward({"xp", {"xp", count}});
-    notifyItemSlot("PlimboExperienceOpen", data);
+    notifyItemSlot(gc::Notifications::PlimboExperienceOpen, data);
 }
 
 void NuzzlepodOndiViewController::onShowPlimboGiftReward() {
@@ -215,7 +218,7 @@ void NuzzlepodOndiViewController::onConsumableArrived(const KZS::NotificationDat
 
 // Each post gets a payload of its own: an observer may keep or change what it was handed.
 void NuzzlepodOndiViewController::onPlimboGiftFinish() {
-    for (const char* name : {"consumableItemMove", "influenceItemMove"}) {
+    for (const char* name : {gc::Notifications::ConsumableItemMove, gc::Notifications::InfluenceItemMove}) {
         engine::Dictionary* payload = engine::Dictionary::create();
         if (_influenceLendingNode) payload->setObject(_influenceLendingNode, "InfluenceLandingNode");
         payload->setString(std::to_string(static_cast<int>(m_landingX)), "landingNodePositionX");
@@ -263,7 +266,7 @@ void NuzzlepodOndiViewController::onCelebrateEnter(const KZS::NotificationData&)
 void NuzzlepodOndiViewController::onCelebrateExit(const KZS::NotificationData&) {
     if (!m_dailyTasksHelper.getAwardCollected()) notify("dailyTaskCelebrateIn");
     releaseInventoryNode();
-    notify("registerObserverTouchableNode");
+    notify(gc::Notifications::RegisterObserverTouchableNode);
     playBackgroundMusic();
     scheduleOnce(&NuzzlepodOndiViewController::showAwardButton, 0.1f);
     m_model.tryToLevelUp();
@@ -316,7 +319,7 @@ engine::Dictionary* NuzzlepodOndiViewController::buildAwardItems() {
 
 void NuzzlepodOndiViewController::showMilestonesPressed(engine::Node*) {
     stopCurrentHelpAnimation();
-    if (isCategoryOpen()) notify("closeSidePanel");
+    if (isCategoryOpen()) notify(gc::Notifications::CloseSidePanel);
     showAwardsDialog();
 }
 

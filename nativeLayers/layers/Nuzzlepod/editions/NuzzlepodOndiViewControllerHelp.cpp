@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Director.h"
@@ -11,6 +12,8 @@
 #include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nodes/KZDynamicPositionNode.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -66,7 +69,7 @@ void NuzzlepodOndiViewController::launchAutoHelp(float dt) {
 
 void NuzzlepodOndiViewController::kitchenHelpPressed(engine::Node*) {
     if (!m_toolButtonsInPlace) {
-        runAnimation("toolButtonsShiftBack", nullptr, false);
+        runAnimation(gc::Timelines::ToolButtonsShiftBack, nullptr, false);
         m_toolButtonsInPlace = true;
         scheduleOnce(&NuzzlepodOndiViewController::_kitchenHelpPressed, kHelpRetryDelay);
         return;
@@ -207,7 +210,8 @@ void NuzzlepodOndiViewController::runHelpAnimationOnTool(const std::string& help
     const bool offRight = m_toolButtonsInPlace && p.x > width;
     const bool offLeft = !m_toolButtonsInPlace && p.x < 0;
     if (offRight || offLeft) {
-        runAnimation(offRight ? "toolButtonsShift" : "toolButtonsShiftBack", nullptr, false);
+        runAnimation(offRight ? gc::Timelines::ToolButtonsShift : gc::Timelines::ToolButtonsShiftBack,
+                     nullptr, false);
         m_toolButtonsInPlace = offLeft;
         scheduleOnce(retry, kHelpRetryDelay);
         return;
@@ -254,7 +258,7 @@ void NuzzlepodOndiViewController::onBathHelpAnimationCompleted() {
 }
 
 void NuzzlepodOndiViewController::onEnergyFull() {
-    notify("energyFullReached");
+    notify(gc::Notifications::EnergyFullReached);
     runHelpAnimation("bedroomHelp", nullptr, false);
     scheduleBedroomLampPointer();
 }

@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -17,6 +18,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperUtilsText.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -77,15 +80,15 @@ void NuzzlepodOndiViewController::animationDidComplete(const std::string& name) 
     qxLog(kLogTrace, "QX", "%s %s", "animationDidComplete", name.c_str());
     NuzzlepodViewController::animationDidComplete(name);
     const std::string notification = notificationForAnimation(name);
-    if (notification == "marketDialogClose") {
+    if (notification == gc::Timelines::MarketDialogClose) {
         m_marketLaunching = false;
         setMarketReady(true);
     }
-    if (notification == "takePhotoFlash") {
+    if (notification == gc::CompletionNames::TakePhotoFlash) {
         takePhotoDidFinish();
         return;
     }
-    if (notification == "playgroundTutorial.miniGame") cleanTouchBlocker(0);
+    if (notification == gc::Notifications::PlaygroundTutorialMiniGame) cleanTouchBlocker(0);
     if ((m_reloadSidePanel || !m_pendingCategory.empty()) && name == "leftPanelExit") {
         if (m_reloadSidePanel) {
             if (_sidePanel) tryUnloadLayer(_sidePanel, getCurrentLocation());
@@ -133,10 +136,11 @@ void NuzzlepodOndiViewController::onRoomLeft(const std::string& room) {
     }
     m_currentCategory.clear();
     m_leavingRoom.clear();
-    notify("location.changeEnded");
+    notify(gc::Notifications::LocationChangeEnded);
     setLocationChanging(false);
     if (room != "celebrate")
-        KZS::NotificationCenter::sharedNotificationCenter()->post("locationChanged", nullptr);
+        KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::LocationChanged,
+                                                                  nullptr);
 }
 
 // Nodes entering the stage. The pet scene's rules come first (need bars, a dress-up item's

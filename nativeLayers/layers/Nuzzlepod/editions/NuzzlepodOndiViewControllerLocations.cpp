@@ -1,5 +1,6 @@
 #include <map>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/CQXActionsInterfaces.h"
 #include "app/bridges/IContentController.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
@@ -13,6 +14,8 @@
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperUtilsText.h"
 #include "nodes/KZNode.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -100,7 +103,7 @@ bool NuzzlepodOndiViewController::moveToLocation(const std::string& room, bool i
     }
     specialOfferTestHook(false);
     if (!previous.empty()) {
-        notify("location.changeStarted");
+        notify(gc::Notifications::LocationChangeStarted);
         notify(previous + ".exited");
     }
     clearForceAnimationRules();
@@ -137,8 +140,8 @@ void NuzzlepodOndiViewController::enterRoom(const std::string& room, const std::
         engine::Director::getInstance()->getScheduler()->unschedule(
             static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiViewController::runBathHelpAnimation), this);
     }
-    notify("character.state" + std::to_string(m_model.getVisualState()) + "." + getCurrentLocation() +
-           ".changed");
+    notify(gc::Notifications::CharacterState + std::to_string(m_model.getVisualState()) + "." +
+           getCurrentLocation() + ".changed");
 }
 
 // The room's layers are in: once per move.
@@ -315,7 +318,9 @@ void NuzzlepodOndiViewController::onRestroomExit() {
 }
 
 void NuzzlepodOndiViewController::onSinkSmallExit() { stopAnimationIfRunning("sinkSmallHelp"); }
-void NuzzlepodOndiViewController::onSinkSmallHandWashCompleted() { notify("launchBabyWants"); }
+void NuzzlepodOndiViewController::onSinkSmallHandWashCompleted() {
+    notify(gc::Notifications::LaunchBabyWants);
+}
 void NuzzlepodOndiViewController::homeExit() { runIdleAnimationAfterDelay(0); }
 
 void NuzzlepodOndiViewController::handleBackPressed(const std::string& operation) {

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <set>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -18,6 +19,8 @@
 #include "kzs/view/KZTouchableToolInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -53,7 +56,7 @@ void NuzzlepodOndiViewController::setMapZoomTarget(engine::Node* node) {
 void NuzzlepodOndiViewController::homeLayerLoaded(engine::Node* node) {
     setHomeDialogNode(node);
     if (node && hasDynamicProperty(node, kOpenFrom + getCurrentLocation())) node->setVisible(false);
-    notify("activateTouchBlocker");
+    notify(gc::Notifications::ActivateTouchBlocker);
     repositionMapIfNeeded();
     MapDialogZoomOut();
     checkForLocationBackgroundMusicChange();
@@ -93,7 +96,7 @@ bool NuzzlepodOndiViewController::mapPositions(const std::string& room, engine::
 void NuzzlepodOndiViewController::MapDialogZoomOut() {
     engine::Node* map = homeScroll();
     if (!hasMapZoomInProperty() || !map) {
-        notify("deactivateTouchBlocker");
+        notify(gc::Notifications::DeactivateTouchBlocker);
         return;
     }
     const std::string room = mapRoom(getCurrentLocation());
@@ -102,7 +105,7 @@ void NuzzlepodOndiViewController::MapDialogZoomOut() {
     if (isHomeDialogOpen()) map->setPosition(-scroll.x, 0);
     showHomeDialog();
     if (!placed) {
-        notify("deactivateTouchBlocker");
+        notify(gc::Notifications::DeactivateTouchBlocker);
         return;
     }
     ScaleMapToLocation(map, kMapZoomScale, target, 0, 0);
@@ -161,7 +164,9 @@ void NuzzlepodOndiViewController::callDeactivateMoveMapTouchBlocker(engine::Node
         engine::CallFunc::create(this, &NuzzlepodOndiViewController::deactivateMoveMapTouchBlocker)));
 }
 
-void NuzzlepodOndiViewController::deactivateMoveMapTouchBlocker() { notify("deactivateTouchBlocker"); }
+void NuzzlepodOndiViewController::deactivateMoveMapTouchBlocker() {
+    notify(gc::Notifications::DeactivateTouchBlocker);
+}
 
 void NuzzlepodOndiViewController::moveToLocationPressed(engine::Node* node) {
     const std::string room = stringProperty(node, "location");
@@ -196,7 +201,7 @@ void NuzzlepodOndiViewController::moveToLocationOnPress(engine::Node* node, bool
     if (announcementsPending && isMovingToLocationByAnnoncement(node)) {
         markAnnouncementDone(node);
         markAnnouncementsDone();
-        notify("closeAllDialogs");
+        notify(gc::Notifications::CloseAllDialogs);
     }
 }
 
@@ -216,5 +221,6 @@ void NuzzlepodOndiViewController::CloseHomeDialogPressed(engine::Node*) {
     event->setString("X_map", "sceneEnteredSource");
     KZS::NotificationData data;
     data.dictionary = event;
-    KZS::NotificationCenter::sharedNotificationCenter()->post("logComplexAnalyticsEvent", data, nullptr);
+    KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::LogComplexAnalyticsEvent,
+                                                              data, nullptr);
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -11,6 +12,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/KZNode.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -52,7 +55,7 @@ void NuzzlepodOndiViewController::launchMarketDialog(engine::Node*, const std::s
     opened->setString("Market_Dialog_Opened", "eventName");
     opened->setString(source, "Tool_ID");
     opened->setString(getCurrentLocation(), "Location_Name");
-    notify("logAnalyticsEvent", opened);
+    notify(gc::Notifications::LogAnalyticsEvent, opened);
     if (m_model.isDeltaDnaActive()) {
         engine::Dictionary* shop = engine::Dictionary::create();
         shop->setString("shopEntered", "eventName");
@@ -61,15 +64,15 @@ void NuzzlepodOndiViewController::launchMarketDialog(engine::Node*, const std::s
         shop->setString("Market", "shopType");
         shop->setString(source, "sceneEnteredSource");
         shop->setString(marketId, "sceneName");
-        notify("logComplexAnalyticsEvent", shop);
+        notify(gc::Notifications::LogComplexAnalyticsEvent, shop);
         engine::Dictionary* dialog = engine::Dictionary::create();
         dialog->setString("dialogOpened", "eventName");
         dialog->setString(marketId + "Market", "dialogName");
-        notify("logComplexAnalyticsEvent", dialog);
+        notify(gc::Notifications::LogComplexAnalyticsEvent, dialog);
     }
     engine::Dictionary* context = engine::Dictionary::create();
     context->setString("Market Dialog", "context");
-    notify("setAppPopupContext", context);
+    notify(gc::Notifications::SetAppPopupContext, context);
 }
 
 void NuzzlepodOndiViewController::openKitchenMarket() {
@@ -282,7 +285,7 @@ void NuzzlepodOndiViewController::buildMarketItemsUpdateOnly() {
 void NuzzlepodOndiViewController::updateCurrencyInMarket() {
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setString(std::to_string(m_model.getCurrencyAmount("Coins")), "currency");
-    notify("Market.data", payload);
+    notify(gc::Notifications::MarketData, payload);
 }
 
 void NuzzlepodOndiViewController::updateCurrencyInDialogs() { updateCurrencyInMarket(); }
@@ -295,12 +298,12 @@ void NuzzlepodOndiViewController::setInventoryCcbi(engine::Dictionary* dictionar
 
 void NuzzlepodOndiViewController::postPurchaseMissionUpdate(const std::string& toolId) {
     engine::Dictionary* payload = engine::Dictionary::create();
-    payload->setString("Purchase", "type");
+    payload->setString(gc::Notifications::Purchase, "type");
     payload->setString(toolId, "toolId");
     payload->setString(getCurrentLocation(), "scene");
-    payload->setString(m_model.getToolCategory(toolId), "category");
+    payload->setString(m_model.getToolCategory(toolId), gc::NameParts::Category);
     payload->setString(std::to_string(m_model.getToolIncreaseUnits(toolId)), "times");
-    notify("missionUpdate", payload);
+    notify(gc::Notifications::MissionUpdate, payload);
 }
 
 // The steps both buy buttons share; false when the purchase itself is still to be tried.
@@ -373,15 +376,17 @@ void NuzzlepodOndiViewController::buyPreviewMarketItemPressed(engine::Node* node
         setDressupItem(getDressupPreviewNode());
         updateCurrency();
         updateOverlays(node, toolId, OVERLAY_TYPE_TOOL);
-        if (engine::Node* category = KZLayer::getNodeForInheritedProperty(node, "categoryId")) {
+        if (engine::Node* category = KZLayer::getNodeForInheritedProperty(node, gc::NameParts::CategoryId)) {
             auto* properties = dynamic_cast<CCBDynamicProperties*>(category);
-            if (properties) notify("categoryId" + properties->getStringProperty("categoryId") + ".bought");
+            if (properties)
+                notify(gc::NameParts::CategoryId + properties->getStringProperty(gc::NameParts::CategoryId) +
+                       ".bought");
         }
         notify("marketItem.baught");
         onDressUpItemBecomeVisible(KZS::NotificationData());
         label += " - Buy";
     } else {
-        runAnimation("marketDialogClose", nullptr, false);
+        runAnimation(gc::Timelines::MarketDialogClose, nullptr, false);
         launchInAppDialog(node, m_model.getToolPriceCurrency(toolId));
         label += " - Store";
     }
@@ -399,9 +404,9 @@ void NuzzlepodOndiViewController::profilePressed(engine::Node* node) {
     data->setString(m_model.getCharacterName(), "name");
     data->setString("Level " + std::to_string(m_model.getCurrentLevel()), "level");
     data->setString(m_model.getAgeString(), "age");
-    notify("Profile.data", data);
-    notify("Profile." + getCurrentLocation());
-    notify("characterState" + std::to_string(getCurrentVisualState()));
+    notify(gc::Notifications::ProfileData, data);
+    notify(gc::NameParts::ProfilePrefix + getCurrentLocation());
+    notify(gc::Notifications::CharacterStateEvent + std::to_string(getCurrentVisualState()));
     if (isDropDownOpen()) dropDownPressed(nullptr);
 }
 

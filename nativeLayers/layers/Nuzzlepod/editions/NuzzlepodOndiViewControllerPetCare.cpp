@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Color3B.h"
 #include "engine/base/Dictionary.h"
@@ -11,6 +12,8 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/RandomRange.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -139,7 +142,7 @@ bool NuzzlepodOndiViewController::shouldShowDailyTasksButton() const {
 
 void NuzzlepodOndiViewController::characterBodyPressed(engine::Node* node) {
     NuzzlepodViewController::characterBodyPressed(node);
-    if (isCategoryOpen()) notify("closeSidePanel");
+    if (isCategoryOpen()) notify(gc::Notifications::CloseSidePanel);
     if (isDropDownOpen()) dropDownPressed(nullptr);
 }
 
@@ -162,5 +165,5 @@ void NuzzlepodOndiViewController::setMouthIdle(bool regular) {
         const std::string name = properties ? properties->getStringProperty("name") : std::string();
         child->setVisible(name == "mouthWithDirt" || (name == "regularMouth" && regular));
     }
-    runAnimation("mouthIdle", nullptr, false);
+    runAnimation(gc::Timelines::MouthIdle, nullptr, false);
 }

@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -11,9 +12,11 @@
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nodes/KZNode.h"
 
+namespace gc = GlobalConstants;
+
 namespace {
 
-const char* const kEnter = "leftPanelEnter";
+const char* const kEnter = gc::Timelines::LeftPanelEnter;
 const char* const kExit = "leftPanelExit";
 
 void unscheduleMember(void (NuzzlepodOndiViewController::*member)(float),
@@ -73,7 +76,7 @@ void NuzzlepodOndiViewController::genericSidePanelTabPressed(engine::Node*) { op
 void NuzzlepodOndiViewController::openSidePanel(float) {
     unscheduleMember(&NuzzlepodOndiViewController::openSidePanel, this);
     const std::string room = getCurrentLocation();
-    const std::string category = getPanelCategoryStringProp(room + "category");
+    const std::string category = getPanelCategoryStringProp(room + gc::NameParts::Category);
     if (category.empty()) return;
     showCategory(category);
     runAnimation(kEnter, nullptr, false);
@@ -94,14 +97,14 @@ void NuzzlepodOndiViewController::onSidePanelOpened() { m_sidePanelOpen = true; 
 void NuzzlepodOndiViewController::onSidePanelClosed() { m_sidePanelOpen = false; }
 
 void NuzzlepodOndiViewController::showCategory(const std::string& category) {
-    notify("category" + category + ".press");
+    notify(gc::NameParts::Category + category + ".press");
     if (!_categories) return;
-    engine::Array* nodes = KZLayer::getChildrenWithProperty(_categories, "categoryId");
+    engine::Array* nodes = KZLayer::getChildrenWithProperty(_categories, gc::NameParts::CategoryId);
     if (!nodes) return;
     for (engine::Ref* item : nodes->objects()) {
         auto* node = dynamic_cast<KZNode*>(item);
         if (!node || node->getChildren().empty()) continue;
-        const bool shown = node->getStringProperty("categoryId") == category;
+        const bool shown = node->getStringProperty(gc::NameParts::CategoryId) == category;
         node->setVisible(shown);
         if (!shown) continue;
         tintColorDressupCategory(node);
@@ -127,7 +130,7 @@ void NuzzlepodOndiViewController::showCategoryPanel(std::string category) {
 }
 
 void NuzzlepodOndiViewController::closeCategory() {
-    if (isCategoryOpen()) notify("closeSidePanel");
+    if (isCategoryOpen()) notify(gc::Notifications::CloseSidePanel);
 }
 
 void NuzzlepodOndiViewController::giftPressedAddition(engine::Node*) { closeCategory(); }

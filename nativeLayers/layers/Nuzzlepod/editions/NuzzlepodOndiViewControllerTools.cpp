@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -17,6 +18,8 @@
 #include "nativeLayers/kzView/KZLazyBasicToolSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -83,7 +86,7 @@ bool NuzzlepodOndiViewController::notifyToolTouched(engine::Node* node, const st
     if (skippable && shows("rv") && m_model.isToolRVObtainable(toolId) && isRewardedAdReady() && count == 0) {
         kind = "RV";
     } else if (shows("currency") && count == 0 && skippable) {
-        kind = "Currency";
+        kind = gc::ConfigKeys::Currency;
     }
     if (kind.empty()) return true;
     if (kind == "RV") {
@@ -92,14 +95,14 @@ bool NuzzlepodOndiViewController::notifyToolTouched(engine::Node* node, const st
         const std::string room =
             isCategory ? m_model.getCategoryLocation(toolId) : m_model.getToolLocation(toolId);
         loadDialogLayer("ccb/CCBs/UI/dialogs/RV/" + room + "RV.ccbi", "RV");
-    } else if (KZLayer::getNodeForInheritedProperty(node, "categoryId") &&
+    } else if (KZLayer::getNodeForInheritedProperty(node, gc::NameParts::CategoryId) &&
                m_model.getDressupPreviewRoom(getCurrentLocation())) {
         // A garment with a price is tried on in a room that previews garments.
         dressupItemPreviewPressed(node);
     } else {
         stopCurrentHelpAnimation();
         if (isCategoryOpen() && m_model.getToolCategory(toolId) != m_currentCategory)
-            notify("closeSidePanel");
+            notify(gc::Notifications::CloseSidePanel);
         offerLockedTool(node, toolId);
     }
     notify(toolId + "." + kind);
@@ -120,7 +123,7 @@ void NuzzlepodOndiViewController::offerLockedTool(engine::Node* node, const std:
 }
 
 void NuzzlepodOndiViewController::delayedNotifyTouchEndedForTooYoung(float) {
-    notify("touchPointEndedNotification");
+    notify(gc::Notifications::TouchPointEndedNotification);
 }
 
 bool NuzzlepodOndiViewController::isToolLocked(engine::Node* node) {
@@ -137,16 +140,16 @@ void NuzzlepodOndiViewController::toolPressed(const KZS::NotificationData& data)
     if (boolProperty(node, "isCategory")) {
         categoryPressed(id);
     } else if (isCategoryOpen() && closesSidePanel(id)) {
-        notify("closeSidePanel");
+        notify(gc::Notifications::CloseSidePanel);
     }
     if (isAnimatedToolAfterTouch(node)) sendAnimatedToolAnalytics(id);
     dropDownPressed(nullptr);
 }
 
 void NuzzlepodOndiViewController::handleToolTouch(const KZS::NotificationData& data) {
-    if (payloadText(data, "notificationId") != "tool.touchBegan") return;
+    if (payloadText(data, "notificationId") != gc::Notifications::ToolTouchBegan) return;
     const std::string id = payloadText(data, "toolId");
-    if (isCategoryOpen() && m_model.getToolCategory(id).empty()) notify("closeSidePanel");
+    if (isCategoryOpen() && m_model.getToolCategory(id).empty()) notify(gc::Notifications::CloseSidePanel);
     increaseToolPlaceHolderZOrder(payloadNode(data), id);
 }
 
@@ -220,20 +223,23 @@ void NuzzlepodOndiViewController::CloseDialogPressed(engine::Node* node) {
     if (dialog && dialog->isScreen()) {
         engine::Dictionary* payload = engine::Dictionary::create();
         payload->setString("null", "context");
-        notify("setAppPopupContext", payload);
+        notify(gc::Notifications::SetAppPopupContext, payload);
     }
 }
 
 void NuzzlepodOndiViewController::nextToolsPressed(engine::Node*) {
-    if (isAnimationRunning("toolButtonsShift") || isAnimationRunning("toolButtonsShiftBack")) return;
-    runAnimation(m_toolButtonsInPlace ? "toolButtonsShift" : "toolButtonsShiftBack", nullptr, false);
+    if (isAnimationRunning(gc::Timelines::ToolButtonsShift) ||
+        isAnimationRunning(gc::Timelines::ToolButtonsShiftBack))
+        return;
+    runAnimation(m_toolButtonsInPlace ? gc::Timelines::ToolButtonsShift : gc::Timelines::ToolButtonsShiftBack,
+                 nullptr, false);
     m_toolButtonsInPlace = !m_toolButtonsInPlace;
 }
 
 // The layout's category buttons name their category by their tool id.
 void NuzzlepodOndiViewController::categoryButtonPressed(engine::Node* node) {
     auto* tool = dynamic_cast<KZTouchableToolInterface*>(node);
-    const std::string category = tool ? tool->getToolId() : stringProperty(node, "categoryId");
+    const std::string category = tool ? tool->getToolId() : stringProperty(node, gc::NameParts::CategoryId);
     if (!category.empty()) categoryPressed(category);
 }
 
@@ -251,7 +257,8 @@ void NuzzlepodOndiViewController::toolsLoaded() {
         m_toolButtonsInPlace = true;
         return;
     }
-    if (hasAnimation("playgroundButtonsEnter")) runAnimation("playgroundButtonsEnter", nullptr, false);
+    if (hasAnimation(gc::Timelines::PlaygroundButtonsEnter))
+        runAnimation(gc::Timelines::PlaygroundButtonsEnter, nullptr, false);
     m_toolButtonsInPlace = true;
 }
 
@@ -273,7 +280,7 @@ void NuzzlepodOndiViewController::sendAnimatedToolAnalytics(const std::string& t
         {"itemAction", "Animated"},
     };
     for (const auto& field : fields) event->setString(field.second, field.first);
-    notify("logComplexAnalyticsEvent", event);
+    notify(gc::Notifications::LogComplexAnalyticsEvent, event);
 }
 
 engine::Node* NuzzlepodOndiViewController::findDynamicToolSliderPlaceholder(engine::Node* node) {

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -9,6 +10,8 @@
 #include "kzs/KZDictionary.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -75,7 +78,7 @@ void NuzzlepodOndiViewController::sendTutorialEvent(const std::string& eventName
     payload->setString(std::string(stepName) + "." + eventName, "tutorialStepName");
     payload->setString(missionName, "missionName");
     payload->setString("MainTutorial", "tutorialID");
-    notify("logComplexAnalyticsEvent", payload);
+    notify(gc::Notifications::LogComplexAnalyticsEvent, payload);
 }
 
 bool NuzzlepodOndiViewController::isBathroomTutorialCompleted() { return cloud(kBathroomStatus) != "active"; }

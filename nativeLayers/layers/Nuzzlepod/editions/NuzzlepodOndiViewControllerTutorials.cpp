@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -19,6 +20,8 @@
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableLayerColor.h"
 #include "nodes/KZPressableNode.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -87,7 +90,7 @@ void NuzzlepodOndiViewController::closeProfileAndAwards() {
 void NuzzlepodOndiViewController::playgroundTutorialStart() {
     playgroundTutorialInitialSteps(true);
     m_playgroundTutorialState = 3;
-    notify("hideDailyMissions");
+    notify(gc::Notifications::HideDailyMissions);
 }
 
 void NuzzlepodOndiViewController::onPlaygroundTutorialLoaded() {
@@ -99,7 +102,7 @@ void NuzzlepodOndiViewController::onPlaygroundTutorialLoaded() {
         playgroundTutorialInitialSteps(false);
         m_playgroundTutorialState = 5;
         playgroundTutorialWants();
-        notify("closeAllDialogs");
+        notify(gc::Notifications::CloseAllDialogs);
     }
 }
 
@@ -131,7 +134,7 @@ bool NuzzlepodOndiViewController::hasShowToolsButton() {
 
 void NuzzlepodOndiViewController::playgroundTutorialCurrency() {
     setRestroomWants(false);
-    notify("hideDailyMissions");
+    notify(gc::Notifications::HideDailyMissions);
     if (!hasShowToolsButton()) {
         m_babyWantsHelper.closeBabyWants(0);
         playgroundTutorialShowToolsPressed(KZS::NotificationData());
@@ -142,14 +145,14 @@ void NuzzlepodOndiViewController::playgroundTutorialCurrency() {
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setString(std::to_string(m_model.getCurrencyAmount("Gems")), "gems");
     payload->setString(std::to_string(m_model.getCurrencyAmount("Coins")), "currency");
-    notify("playgroundTutorial.currency", payload);
+    notify(gc::Notifications::PlaygroundTutorialCurrency, payload);
 }
 
 void NuzzlepodOndiViewController::playgroundTutorialBeforeMiniGame() {
     m_coinsBeforeTutorialMiniGame = m_model.getCurrencyAmount("Coins");
-    notify("playgroundTutorial.miniGame");
+    notify(gc::Notifications::PlaygroundTutorialMiniGame);
     m_playgroundTutorialState = 8;
-    notify("hideDailyMissions");
+    notify(gc::Notifications::HideDailyMissions);
 }
 
 void NuzzlepodOndiViewController::playgroundTutorialAfterMiniGame() {
@@ -162,17 +165,17 @@ void NuzzlepodOndiViewController::playgroundTutorialAfterMiniGame() {
 
 void NuzzlepodOndiViewController::playgroundTutorialTools() {
     if (_currencyParent) _currencyParent->setVisible(true);
-    notify("playgroundTutorial.start");
-    notify("playgroundTutorial.final");
+    notify(gc::Notifications::PlaygroundTutorialStart);
+    notify(gc::Notifications::PlaygroundTutorialFinal);
     sendTutorialEvent("PlaygroundOndiClose", 5, "none");
-    notify("hideDailyMissions");
+    notify(gc::Notifications::HideDailyMissions);
     m_playgroundTutorialState = 13;
     playgroundTutorialDone();
 }
 
 void NuzzlepodOndiViewController::playgroundTutorialDone() {
-    notify("playgroundTutorial.done");
-    notify("StartTapFirstTutorialReady");
+    notify(gc::Notifications::PlaygroundTutorialDone);
+    notify(gc::Notifications::StartTapFirstTutorialReady);
 }
 
 void NuzzlepodOndiViewController::playgroundTutorialBubble(float) { m_playgroundBubbleShown = true; }
@@ -256,7 +259,7 @@ void NuzzlepodOndiViewController::backPressedOnPlaygroundTutorial() {
         return;
     }
     if (m_coinsBeforeTutorialMiniGame >= 0) {
-        notify("playgroundTutorialFinal.pressed");
+        notify(gc::Notifications::PlaygroundTutorialFinalPressed);
         return;
     }
     engine::Node* text = KZLayer::getChildByProperty(getView(), "name", "playText2");
@@ -266,7 +269,7 @@ void NuzzlepodOndiViewController::backPressedOnPlaygroundTutorial() {
         return;
     }
     if (!m_backPressedOnce) {
-        notify("playgroundTutorialShowTools.pressed");
+        notify(gc::Notifications::PlaygroundTutorialShowToolsPressed);
         m_backPressedOnce = true;
     } else {
         moveToCoverPage();
@@ -350,7 +353,7 @@ void NuzzlepodOndiViewController::tapFirstTutorialTasksBoard() {
     local->save();
     if (_help) tryLoadLayer(_help, kTutorialDialogsCcbi, 1, false, false);
     notify("tapFirstTutorialTasks");
-    notify("regularDailyTasksSession");
+    notify(gc::Notifications::RegularDailyTasksSession);
     sendTutorialEvent("TapFirstTasksBoard", 7, "none");
 }
 

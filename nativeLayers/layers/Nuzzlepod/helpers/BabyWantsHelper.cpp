@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/BabyWantsHelper.h"
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -7,6 +8,8 @@
 #include "kzs/SystemTime.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -17,7 +20,7 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 BabyWantsHelper::BabyWantsHelper(NuzzlepodViewControllerInterface& view, GameCharacterInterface& model)
     : m_lastTime(KZS::SystemTime::universalTime()), m_view(view), m_model(model) {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "launchBabyWants", this,
+        gc::Notifications::LaunchBabyWants, this,
         [this](const std::string&, const KZS::NotificationData&) { onViewLaunchBabyWants(); });
     scheduleTick();
 }
@@ -64,7 +67,8 @@ void BabyWantsHelper::launchBabyWants(bool force, bool ignoreNeedLimit, const st
 }
 
 void BabyWantsHelper::logAppeared(const std::string& room) {
-    HelperPosts::post("logAnalyticsEvent", {{"eventName", "Baby_Wants_Appeared"}, {"Location_Name", room}});
+    HelperPosts::post(gc::Notifications::LogAnalyticsEvent,
+                      {{"eventName", "Baby_Wants_Appeared"}, {"Location_Name", room}});
     const bool active = m_model.isDeltaDnaActive();
     HelperPosts::postComplex(active, {{"eventName", "babyWantsImpressions"},
                                       {"bubbleRoomName", room},
@@ -74,7 +78,7 @@ void BabyWantsHelper::logAppeared(const std::string& room) {
 
 void BabyWantsHelper::closeBabyWants(float) {
     m_lastTime = KZS::SystemTime::universalTime();
-    if (m_view.shouldCloseBabyWants()) m_view.postNotification("babyWants.exit", nullptr);
+    if (m_view.shouldCloseBabyWants()) m_view.postNotification(gc::Notifications::BabyWantsExit, nullptr);
     m_tickCount = 0;
     scheduleTick();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseBackOut.h"
@@ -29,6 +30,8 @@
 #include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -128,8 +131,8 @@ void CollectibleSprite::observe(const std::string& name,
 }
 
 void CollectibleSprite::observeFromInit() {
-    observe("locationChanged", &CollectibleSprite::handleLocationChangedNotification);
-    observe("moveBackToCover", &CollectibleSprite::applyNow);
+    observe(gc::Notifications::LocationChanged, &CollectibleSprite::handleLocationChangedNotification);
+    observe(gc::Notifications::MoveBackToCover, &CollectibleSprite::applyNow);
 }
 
 void CollectibleSprite::onEnter() {

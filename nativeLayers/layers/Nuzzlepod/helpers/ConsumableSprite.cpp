@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/ConsumableSprite.h"
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/JumpTo.h"
 #include "engine/actions/ScaleBy.h"
@@ -11,6 +12,8 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 std::set<CollectibleSprite*> ConsumableSprite::m_ConsumableSprites;
 bool ConsumableSprite::m_ignoreTouch = false;
@@ -73,11 +76,11 @@ void ConsumableSprite::onEnter() {
     }
     runFlyIn();
     createLabel();
-    observe("registerObserverTouchableNode", &CollectibleSprite::registerTouchableNode);
-    observe("unregisterObserverTouchableNode", &CollectibleSprite::unregisterTouchableNode);
+    observe(gc::Notifications::RegisterObserverTouchableNode, &CollectibleSprite::registerTouchableNode);
+    observe(gc::Notifications::UnregisterObserverTouchableNode, &CollectibleSprite::unregisterTouchableNode);
     // Consumed elsewhere: gone without adding anything.
     observe("consumeConsumableItem", &CollectibleSprite::destroy);
-    observe("consumableItemMove", &ConsumableSprite::onItemMove);
+    observe(gc::Notifications::ConsumableItemMove, &ConsumableSprite::onItemMove);
 }
 
 void ConsumableSprite::createLabel() {
@@ -113,9 +116,10 @@ void ConsumableSprite::flyAnimationFinished() {
         setPosition(engine::Vec2(0, 0));
         m_propertyNode->addChild(this);
     }
-    HelperPosts::post("consumableArived", {{"notificationId", "consumableArived"},
-                                           {"quantity", std::to_string(m_quantity)},
-                                           {"consumableId", m_consumableId}});
+    HelperPosts::post(gc::Notifications::ConsumableArived,
+                      {{"notificationId", gc::Notifications::ConsumableArived},
+                       {"quantity", std::to_string(m_quantity)},
+                       {"consumableId", m_consumableId}});
     applyconsumable();
     destroy();
     // Freed after this step, not inside its own flight's last call.
@@ -131,5 +135,5 @@ void ConsumableSprite::applyconsumable() {
         model->increaseToolCount(m_consumableId, m_quantity);
     }
     unregisterTouchableNode();
-    HelperPosts::post("updateAllOverlays", engine::Dictionary::create());
+    HelperPosts::post(gc::Notifications::UpdateAllOverlays, engine::Dictionary::create());
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -19,6 +20,8 @@
 #include "kzs/view/KZProgressBar.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -464,7 +467,7 @@ void DailyMissionHelper::logMissionState(const char* eventName, bool levelReache
                                  {"numberOfTasks", std::to_string(m_missionIds.size())},
                                  {"isTutorial", "false"}});
     if (levelReached) data->setString("1", "missionLevelReached");
-    HelperPosts::post("logComplexAnalyticsEvent", data);
+    HelperPosts::post(gc::Notifications::LogComplexAnalyticsEvent, data);
 }
 
 void DailyMissionHelper::postStartStateAnalytics() { logMissionState("missionStarted", false); }

@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "app/utils/cUtilities.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -44,7 +47,7 @@ void DailyTasksHelper::updateState() {
 }
 
 void DailyTasksHelper::updateState(bool justCompleted) const {
-    const char* state = "regularDailyTasksSession";
+    const char* state = gc::Notifications::RegularDailyTasksSession;
     if (isAwardCollected())
         state = "dailyTasksAwardCollected";
     else if (m_model.isAllDailyTasksCompleted())
@@ -80,10 +83,11 @@ bool DailyTasksHelper::isDailyVariableExpired(const std::string& key) const {
 }
 
 void DailyTasksHelper::logTaskCompletedAnalytics(const std::string& room) const {
-    HelperPosts::post("logAnalyticsEvent", {{"eventName", "Daily_Task_Completed"}, {"Daily_Task_ID", room}});
+    HelperPosts::post(gc::Notifications::LogAnalyticsEvent,
+                      {{"eventName", "Daily_Task_Completed"}, {"Daily_Task_ID", room}});
     HelperPosts::postComplex(
         m_model.isDeltaDnaActive(),
         {{"eventName", "taskCompleted"}, {"taskName", room}, {"skipIndication", "false"}});
     if (m_model.isAllDailyTasksCompleted())
-        HelperPosts::post("logAnalyticsEvent", {{"eventName", "ALL_Daily_Tasks_Completed"}});
+        HelperPosts::post(gc::Notifications::LogAnalyticsEvent, {{"eventName", "ALL_Daily_Tasks_Completed"}});
 }

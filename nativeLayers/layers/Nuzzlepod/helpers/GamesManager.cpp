@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/GameLevelData.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -18,6 +19,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/TossingMiniGameCallback.h"
 #include "qxzorb/QXDictionary.h"
 #include "qxzorb/QXPoolManager.h"
+
+namespace gc = GlobalConstants;
 
 const char* const GamesManager::kEatingContestMusic = "miniGames/eating/sounds/eating_contest_music.mp3";
 const char* const GamesManager::kFactoryMusic = "miniGames/factoryGame/sound/factory_music.mp3";
@@ -152,9 +155,10 @@ void GamesManager::deferredCreateMiniGame(float) {
     m_pauseBlocked = false;
     // The game is up (or never will be): the wait for its start is over.
     m_willStart = false;
-    HelperPosts::post("logAnalyticsEvent", {{"eventName", "Start_Mini_Game_Level_" + m_miniGameId},
-                                            {"Level_Number", std::to_string(m_level)}});
-    announce("miniGame.created");
+    HelperPosts::post(
+        gc::Notifications::LogAnalyticsEvent,
+        {{"eventName", "Start_Mini_Game_Level_" + m_miniGameId}, {"Level_Number", std::to_string(m_level)}});
+    announce(gc::Notifications::MiniGameCreated);
 }
 
 void GamesManager::deferredCreateSleepMiniGame(float) {

@@ -1,6 +1,7 @@
 // Pause, resume, dialogs, the end of a game and the score.
 #include <set>
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
 #include "engine/base/Integer.h"
@@ -17,6 +18,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "qxzorb/QXDictionary.h"
 
+namespace gc = GlobalConstants;
+
 void GamesManager::pauseMiniGamePressed() {
     if (m_pauseBlocked) return;
     pauseMiniGame();
@@ -29,7 +32,7 @@ void GamesManager::pauseMiniGame() {
         if (m_externalLayer) m_externalLayer->pause();
         m_paused = true;
     }
-    HelperPosts::postWithId("miniGame.paused");
+    HelperPosts::postWithId(gc::Notifications::MiniGamePaused);
 }
 
 void GamesManager::resumeMiniGame() {
@@ -37,7 +40,7 @@ void GamesManager::resumeMiniGame() {
     if ((m_runningGame || m_sleepGame) && m_paused) {
         if (m_externalLayer) m_externalLayer->resume();
         m_paused = false;
-        HelperPosts::postWithId("miniGame.resume");
+        HelperPosts::postWithId(gc::Notifications::MiniGameResume);
     }
     if (m_gameOverPending) {
         m_gameOverPending = false;
@@ -53,7 +56,7 @@ void GamesManager::showGameDialog(const std::string& gameId, bool pause) {
     engine::Dictionary* payload =
         HelperPosts::dictionary({{"miniGameId", gameId}, {"loadPauseDialog", pause ? "yes" : "no"}});
     payload->setObject(engine::Integer::create(m_pendingScore), "score");
-    HelperPosts::post("loadMiniGameDialog", payload);
+    HelperPosts::post(gc::Notifications::LoadMiniGameDialog, payload);
 }
 
 void GamesManager::onMiniGameOver(const std::string& gameId, bool hidePlayOn) {
@@ -67,7 +70,7 @@ void GamesManager::onMiniGameOver(const std::string& gameId, bool hidePlayOn) {
     engine::Dictionary* payload =
         HelperPosts::dictionary({{"miniGameId", gameId}, {"hidePlayOn", hidePlayOn ? "yes" : "no"}});
     payload->setObject(engine::Integer::create(m_pendingScore), "score");
-    HelperPosts::post("onMiniGameOver", payload);
+    HelperPosts::post(gc::Notifications::OnMiniGameOver, payload);
 }
 
 void GamesManager::onMiniGameOver(float) { onMiniGameOver(m_miniGameId, m_gameOverPendingHidesPlayOn); }
@@ -75,7 +78,7 @@ void GamesManager::onMiniGameOver(float) { onMiniGameOver(m_miniGameId, m_gameOv
 void GamesManager::showGameOverDialog(const std::string& gameId) {
     showGameDialog(gameId, false);
     announce(gameId + ".gameOver");
-    announce("miniGame.over");
+    announce(gc::Notifications::MiniGameOver);
 }
 
 void GamesManager::onShowPlayOnDialog(bool shown) { m_dialogShown = shown; }
@@ -90,7 +93,7 @@ void GamesManager::playOnMiniGame(const std::string& gameId) {
     static const std::set<std::string> factoryMusic = {"bubblesGame", "match3Game", "matchtapGame"};
     if (eatingMusic.count(gameId)) playBackgroundMusic(kEatingContestMusic);
     if (factoryMusic.count(gameId)) playBackgroundMusic(kFactoryMusic);
-    HelperPosts::postWithId("miniGame.playon");
+    HelperPosts::postWithId(gc::Notifications::MiniGamePlayon);
 }
 
 void GamesManager::playBackgroundMusic(const std::string& path) {

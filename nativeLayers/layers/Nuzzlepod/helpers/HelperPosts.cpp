@@ -1,7 +1,10 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Dictionary.h"
 #include "kzs/NotificationCenter.h"
+
+namespace gc = GlobalConstants;
 
 namespace HelperPosts {
 
@@ -22,7 +25,7 @@ void post(const std::string& name, Entries entries) { post(name, dictionary(entr
 void postWithId(const std::string& name) { post(name, {{"notificationId", name}}); }
 
 void postComplex(bool deltaActive, Entries entries) {
-    if (deltaActive) post("logComplexAnalyticsEvent", entries);
+    if (deltaActive) post(gc::Notifications::LogComplexAnalyticsEvent, entries);
 }
 
 }  // namespace HelperPosts

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -11,6 +12,8 @@
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/diagnostics/Log.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -63,7 +66,7 @@ const char* const InGameNotificationController::kIdList = "inGameNotifications";
 
 InGameNotificationController::InGameNotificationController() {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "prepareInGameNotification", this,
+        gc::Notifications::PrepareInGameNotification, this,
         [this](const std::string&, const KZS::NotificationData& data) { prepareInGameNotification(data); });
     getAllSavedInGameNotifications();
     engine::Director::getInstance()->getScheduler()->schedule(
@@ -154,9 +157,10 @@ void InGameNotificationController::checkTimeForInGameNotification(float) {
         if (isDue(entry.second.expirationTime, now)) due.push_back(entry.second);
     }
     for (const InGameNotificationInfo& info : due) {
-        HelperPosts::post("inGameNotificationDialog", {{"inGameNotificationText", info.text},
-                                                       {"inGameNotificationDuration", info.duration},
-                                                       {"inGameNotificationLocation", info.location}});
+        HelperPosts::post(gc::Notifications::InGameNotificationDialog,
+                          {{"inGameNotificationText", info.text},
+                           {"inGameNotificationDuration", info.duration},
+                           {"inGameNotificationLocation", info.location}});
         removeTriggeredNotification(info.id);
     }
 }

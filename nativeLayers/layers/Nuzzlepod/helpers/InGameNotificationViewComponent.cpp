@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -11,6 +12,8 @@
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -39,7 +42,7 @@ InGameNotificationViewComponent::~InGameNotificationViewComponent() {
 void InGameNotificationViewComponent::init() {
     KZS::NotificationCenter* center = KZS::NotificationCenter::sharedNotificationCenter();
     center->addObserver(
-        "inGameNotificationDialog", this,
+        gc::Notifications::InGameNotificationDialog, this,
         [this](const std::string&, const KZS::NotificationData& data) { inGameNotificationTrigger(data); });
     center->addObserver(
         "inGameNotificationTouchAreaPressed", this,
@@ -74,7 +77,7 @@ void InGameNotificationViewComponent::showText(const std::string& text) {
 
 // The room comes from stored user data: the scene checks it against its rooms before moving.
 void InGameNotificationViewComponent::inGameNotificationTouchAreaPressed() {
-    HelperPosts::post("moveToLocationNotification", {{"location", m_location}});
+    HelperPosts::post(gc::Notifications::MoveToLocationNotification, {{"location", m_location}});
     scheduler()->unschedule(kCloseKey, this);
     inGameNotificationScheduleFinish(0);
 }
@@ -87,7 +90,7 @@ void InGameNotificationViewComponent::inGameNotificationScheduleFinish(float) {
 void InGameNotificationViewComponent::inGameTriggerPressed() {
     const long long expiry = KZS::SystemTime::secondsSinceEpoch() + 5 + randomBelow(10);
     HelperPosts::post(
-        "prepareInGameNotification",
+        gc::Notifications::PrepareInGameNotification,
         {{"inGameNotificationText", "This is a notification " + std::to_string(randomBelow(100))},
          {"inGameNotificationDuration", std::to_string(5 + randomBelow(5))},
          {"inGameNotificationLocation", "bathroom"},

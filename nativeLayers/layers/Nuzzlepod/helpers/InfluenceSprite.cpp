@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -17,6 +18,8 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 std::set<CollectibleSprite*> InfluenceSprite::m_influenceSprites;
 bool InfluenceSprite::m_ignoreTouch = false;
@@ -64,7 +67,7 @@ bool InfluenceSprite::init(bool autoCollect, KZSprite* look, engine::Node* depar
     m_labelPostfix = getStringFromProperty("bmFontPostfix", look);
     place(departure, landingArea, look, size, 1.0f, look);
     observeFromInit();
-    observe("influenceItemMove", &InfluenceSprite::onItemMove);
+    observe(gc::Notifications::InfluenceItemMove, &InfluenceSprite::onItemMove);
     return true;
 }
 
@@ -80,12 +83,12 @@ void InfluenceSprite::onEnter() {
     } else {
         runFlyIn();
     }
-    observe("registerObserverTouchableNode", &CollectibleSprite::registerTouchableNode);
-    observe("unregisterObserverTouchableNode", &CollectibleSprite::unregisterTouchableNode);
+    observe(gc::Notifications::RegisterObserverTouchableNode, &CollectibleSprite::registerTouchableNode);
+    observe(gc::Notifications::UnregisterObserverTouchableNode, &CollectibleSprite::unregisterTouchableNode);
 }
 
 bool InfluenceSprite::touchBegan(engine::Touch*, engine::Event*) {
-    HelperPosts::postWithId("InfluenceSprite.touchBegan");
+    HelperPosts::postWithId(gc::Notifications::InfluenceSpriteTouchBegan);
     return true;
 }
 
@@ -107,7 +110,7 @@ void InfluenceSprite::collect(float delay, bool showLabel) {
                                        engine::DelayTime::create(5.0f),
                                        engine::CallFunc::create(this, &InfluenceSprite::destroy)));
     if (m_labelParent && showLabel && m_value != 0 && !m_fontFile.empty()) showGainLabel(delay);
-    HelperPosts::post("logAnalyticsEvent",
+    HelperPosts::post(gc::Notifications::LogAnalyticsEvent,
                       {{"eventName", "Influence_Collected"}, {"Influencee_ID", m_influenceeId}});
 }
 
@@ -158,7 +161,7 @@ void InfluenceSprite::destroy() {
 
 void InfluenceSprite::logEventInfluenceClicked() {
     if (m_collected) return;
-    HelperPosts::post("logAnalyticsEvent",
+    HelperPosts::post(gc::Notifications::LogAnalyticsEvent,
                       {{"eventName", "Influence_Clicked"}, {"Influencee_ID", m_influenceeId}});
 }
 

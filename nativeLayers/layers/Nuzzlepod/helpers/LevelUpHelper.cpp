@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/LevelUpHelper.h"
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/PopupsMgr.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
@@ -13,6 +14,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 
+namespace gc = GlobalConstants;
+
 namespace {
 
 const int kLastReportedLevel = 80;
@@ -25,7 +28,8 @@ LevelUpHelper::LevelUpHelper(NuzzlepodViewControllerInterface& viewController, G
                              GamesManager& gamesManager)
     : m_viewController(viewController), m_model(model), m_gamesManager(gamesManager) {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "LevelUp", this, [this](const std::string&, const KZS::NotificationData& data) { onLevelUp(data); });
+        gc::Notifications::LevelUp, this,
+        [this](const std::string&, const KZS::NotificationData& data) { onLevelUp(data); });
 }
 
 LevelUpHelper::~LevelUpHelper() {
@@ -88,15 +92,15 @@ void LevelUpHelper::launchLevelUpDialog(float) {
     }
     PendingDialog dialog = m_pendingDialogs.front();
     m_pendingDialogs.pop_front();
-    m_viewController.postNotification("LevelUp.dialog", nullptr);
-    m_viewController.postNotification("LevelUp.characterState" + std::to_string(m_model.getVisualState()),
-                                      nullptr);
+    m_viewController.postNotification(gc::Notifications::LevelUpDialog, nullptr);
+    m_viewController.postNotification(
+        gc::Notifications::LevelUpCharacterState + std::to_string(m_model.getVisualState()), nullptr);
     m_viewController.launchLevelUpDialog(dialog.unlockedTools);
     dialog.unlockedTools->release();
     const int coins = m_model.getLevelReward("Coins");
     const int gems = m_model.getLevelReward("Gems");
     if (coins >= 1 || gems >= 1) m_viewController.postNotification("levelUpReward", nullptr);
-    m_viewController.postNotification("LevelUp.info",
+    m_viewController.postNotification(gc::Notifications::LevelUpInfo,
                                       HelperPosts::dictionary({{"level", std::to_string(dialog.level)},
                                                                {"ageDescription", m_model.getAgeString()},
                                                                {"coinsReward", std::to_string(coins)},
@@ -115,17 +119,17 @@ void LevelUpHelper::logLevelUpAnalytics() {
     if (m_reachedLevel > kLastReportedLevel) return;
     const std::string level = std::to_string(m_reachedLevel);
     m_viewController.postNotification(
-        "logAnalyticsEvent",
+        gc::Notifications::LogAnalyticsEvent,
         HelperPosts::dictionary({{"eventName", "Level_Reached"}, {"Level_Number", level}}));
     m_viewController.postNotification(
-        "logAnalyticsEvent",
+        gc::Notifications::LogAnalyticsEvent,
         HelperPosts::dictionary(
             {{"eventName", "Level_Reached " + level},
              {"Total_Play_Time_For_Level ", std::to_string(m_model.getTotalPlayTime() / 60)},
              {"Currency_Amount", std::to_string(m_model.getCurrencyAmount("Coins"))}}));
     if (!m_model.isDeltaDnaActive()) return;
     m_viewController.postNotification(
-        "logComplexAnalyticsEvent",
+        gc::Notifications::LogComplexAnalyticsEvent,
         HelperPosts::dictionary({{"eventName", "levelUp"},
                                  {"levelUpName", level},
                                  {"virtualCurrencyAmount", std::to_string(m_model.getLevelReward("Gems"))},
@@ -137,7 +141,7 @@ void LevelUpHelper::logFeatureUnlockedAnalytics(const std::string& toolId) {
     std::string category = m_model.getToolCategory(toolId);
     if (category.empty()) category = "none";
     m_viewController.postNotification(
-        "logComplexAnalyticsEvent",
+        gc::Notifications::LogComplexAnalyticsEvent,
         HelperPosts::dictionary(
             {{"eventName", "featureUnlocked"}, {"featureName", toolId}, {"featureType", category}}));
 }

@@ -1,10 +1,13 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/MiniGameCallback.h"
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodBaseViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
+
+namespace gc = GlobalConstants;
 
 MiniGameCallback::MiniGameCallback(GamesManager* manager, std::string gameId)
     : m_manager(manager), m_gameId(std::move(gameId)) {
@@ -34,7 +37,7 @@ void MiniGameCallback::notify(const Events& events, IExternalLayer*) {
 
 bool MiniGameCallback::notifyGameStartIfNeeded(const Events& events) {
     if (events.empty() || events.front().first != "GameStart") return false;
-    HelperPosts::postWithId("miniGame.start");
+    HelperPosts::postWithId(gc::Notifications::MiniGameStart);
     return true;
 }
 
@@ -44,11 +47,11 @@ void MiniGameCallback::onLevelWon(const Event& event) {
     increaseScore(m_manager->getLevel(), event);
     const std::string nextLevel = std::to_string(m_manager->getLevel() + 1);
     m_manager->createMiniGame(nullptr, m_gameId, m_manager->getLevel() + 1);
-    HelperPosts::post("missionUpdate", {{"type", "Minigame"},
-                                        {"toolId", "Level"},
-                                        {"scene", "playground"},
-                                        {"category", m_gameId},
-                                        {"times", nextLevel}});
+    HelperPosts::post(gc::Notifications::MissionUpdate, {{"type", "Minigame"},
+                                                         {"toolId", "Level"},
+                                                         {"scene", "playground"},
+                                                         {gc::NameParts::Category, m_gameId},
+                                                         {"times", nextLevel}});
     GameCharacterInterface* model = initCharacter();
     HelperPosts::postComplex(!model || model->isDeltaDnaActive(), {{"eventName", "miniGameLevelUp"},
                                                                    {"isPaused", "false"},

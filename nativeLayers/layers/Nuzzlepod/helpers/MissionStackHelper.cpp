@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -15,14 +16,17 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
 #include "nodes/HelperUtils.h"
 
+namespace gc = GlobalConstants;
+
 namespace {
 
 bool isCumulative(const std::string& type) {
-    return type == "Purchase" || type == "Consume" || type == "Need";
+    return type == gc::Notifications::Purchase || type == gc::Notifications::Consume ||
+           type == gc::Notifications::Need;
 }
 
 bool isCountedType(const std::string& type) {
-    return isCumulative(type) || type == "Minigame" || type == "Currency";
+    return isCumulative(type) || type == "Minigame" || type == gc::ConfigKeys::Currency;
 }
 
 bool isCurrency(const std::string& name) { return name == "Gems" || name == "Coins"; }
@@ -51,7 +55,7 @@ void forEachWithProperty(engine::Node* root, const std::string& name, Visit visi
 MissionStackHelper::MissionStackHelper(NuzzlepodViewControllerInterface& view, GameCharacterInterface& model)
     : m_view(view), m_model(model) {
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "missionUpdate", this,
+        gc::Notifications::MissionUpdate, this,
         [this](const std::string&, const KZS::NotificationData& data) { missionUpdate(data); });
 }
 
@@ -97,7 +101,7 @@ void MissionStackHelper::missionUpdate(const KZS::NotificationData& data) {
     const std::string type = valueOf(data.dictionary, "type");
     const std::string toolId = valueOf(data.dictionary, "toolId");
     const std::string scene = valueOf(data.dictionary, "scene");
-    const std::string category = valueOf(data.dictionary, "category");
+    const std::string category = valueOf(data.dictionary, gc::NameParts::Category);
     const int times = std::atoi(valueOf(data.dictionary, "times").c_str());
     if (toolId == "Wipe") return;
     const int step = times >= 2 ? times : 1;
@@ -118,7 +122,7 @@ void MissionStackHelper::advance(const std::string& id, const std::string& type,
                                  int times, int step) {
     const int counter = m_model.getMissionCounter(id);
     const int target = m_model.getMissionCounterTarget(id);
-    if (isCumulative(type) || (type == "Currency" && isCurrency(toolId))) {
+    if (isCumulative(type) || (type == gc::ConfigKeys::Currency && isCurrency(toolId))) {
         m_model.setMissionCounter(id, std::min(counter + step, target));
     } else if (type == "Minigame" && counter < times) {
         m_model.setMissionCounter(id, std::min(step, target));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/InAppPurchaseLedger.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
@@ -20,6 +21,8 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nodes/HelperUtils.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -92,11 +95,11 @@ void NuzzlepodInAppHelper::observe(const std::string& name, void (NuzzlepodInApp
 
 void NuzzlepodInAppHelper::addObservers() {
     removeObservers();
-    observe("2033", &NuzzlepodInAppHelper::inAppPurchaseCancelled);
-    observe("2034", &NuzzlepodInAppHelper::inAppPurchaseCompleted);
-    observe("2032", &NuzzlepodInAppHelper::inAppPurchaseFailed);
-    observe("PebblimoorPurchaseValid", &NuzzlepodInAppHelper::inAppPurchaseValid);
-    observe("PebblimoorPurchaseInvalid", &NuzzlepodInAppHelper::inAppPurchaseInvalid);
+    observe(gc::Notifications::InAppPurchaseCancelled, &NuzzlepodInAppHelper::inAppPurchaseCancelled);
+    observe(gc::Notifications::InAppPurchaseCompleted, &NuzzlepodInAppHelper::inAppPurchaseCompleted);
+    observe(gc::Notifications::InAppPurchaseFailed, &NuzzlepodInAppHelper::inAppPurchaseFailed);
+    observe(gc::Notifications::PebblimoorPurchaseValid, &NuzzlepodInAppHelper::inAppPurchaseValid);
+    observe(gc::Notifications::PebblimoorPurchaseInvalid, &NuzzlepodInAppHelper::inAppPurchaseInvalid);
     // Sold while no store helper listened.
     for (const std::string& productId : InAppPurchaseLedger::takeSold()) creditValidatedPurchase(productId);
 }
@@ -115,10 +118,10 @@ void NuzzlepodInAppHelper::launchInAppDialog(engine::Node* node, const std::stri
     if (m_viewController->isDialogLoaded(file)) return;
     if (KZLayer* layer = m_viewController->loadDialogLayer(file, kDialogName)) handleInAppDialog(layer);
     m_storeEnteredSource = has(node, "uniqueId") ? property(node, "uniqueId") : property(node, "toolId");
-    HelperPosts::post("logAnalyticsEvent",
+    HelperPosts::post(gc::Notifications::LogAnalyticsEvent,
                       {{"eventName", gems ? "Gems_InApp_Dialog_Opened" : "InApp_Dialog_Opened"},
                        {"Tool_ID", m_storeEnteredSource}});
-    HelperPosts::post("setAppPopupContext", {{"context", "InApp Store"}});
+    HelperPosts::post(gc::Notifications::SetAppPopupContext, {{"context", "InApp Store"}});
     HelperPosts::postComplex(m_model->isDeltaDnaActive(),
                              {{"eventName", "shopEntered"},
                               {"shopID", shopId},
@@ -222,7 +225,7 @@ void NuzzlepodInAppHelper::InAppButtonPressed(engine::Node* node, const std::str
         const std::string clicked = clickedProduct.empty() ? action : action + " " + clickedProduct;
         engine::Dictionary* payload = HelperPosts::dictionary({{"eventName", "InApp_Button_Clicked"}});
         payload->setString(clicked, dialogId + " " + "Button_Clicked");
-        HelperPosts::post("logAnalyticsEvent", payload);
+        HelperPosts::post(gc::Notifications::LogAnalyticsEvent, payload);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/InAppPurchaseLedger.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "code/pebblimoor/offers/Offer.h"
@@ -15,6 +16,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/NuzzlepodInAppHelper.h"
 #include "nodes/HelperUtils.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -115,15 +118,16 @@ void NuzzlepodInAppHelper::getPriceAndCurrencyCodeOfProduct(const std::string& p
 void NuzzlepodInAppHelper::logPurchaseAnalytics(const std::string& productId, const std::string& buttonId,
                                                 const std::string& location) {
     const std::string level = std::to_string(m_model->getCurrentLevel());
-    HelperPosts::post("logAnalyticsEvent", {{"eventName", "In_App_Purchase_Completed"},
-                                            {"Location_Name", location},
-                                            {"Button_ID", buttonId},
-                                            {"Level_Number", level},
-                                            {"Product_ID", productId}});
-    HelperPosts::post("logAnalyticsEvent", {{"eventName", "In_App_Purchase_Completed_" + productId},
-                                            {"Location_Name", location},
-                                            {"Button_ID", buttonId},
-                                            {"Level_Number", level}});
+    HelperPosts::post(gc::Notifications::LogAnalyticsEvent, {{"eventName", "In_App_Purchase_Completed"},
+                                                             {"Location_Name", location},
+                                                             {"Button_ID", buttonId},
+                                                             {"Level_Number", level},
+                                                             {"Product_ID", productId}});
+    HelperPosts::post(gc::Notifications::LogAnalyticsEvent,
+                      {{"eventName", "In_App_Purchase_Completed_" + productId},
+                       {"Location_Name", location},
+                       {"Button_ID", buttonId},
+                       {"Level_Number", level}});
 }
 
 void NuzzlepodInAppHelper::logTransactionAnalytics(const std::string& productId, int amount,
@@ -158,7 +162,7 @@ void NuzzlepodInAppHelper::logTransactionAnalytics(const std::string& productId,
             payload->setString("1", "itemAmount");
         }
     }
-    HelperPosts::post("logComplexAnalyticsEvent", payload);
+    HelperPosts::post(gc::Notifications::LogComplexAnalyticsEvent, payload);
 }
 
 void NuzzlepodInAppHelper::logSpecialOfferTransactionAnalytics(int price, const std::string& currencyCode,
@@ -198,7 +202,7 @@ void NuzzlepodInAppHelper::logSpecialOfferTransactionAnalytics(int price, const 
     payload->setObject(items, "payloadItemsKey");
     payload->setObject(currencies, "payloadCurrenciesKey");
     addValidationKeys(payload, validated);
-    HelperPosts::post("logComplexSpecialOfferAnalyticsEvent", payload);
+    HelperPosts::post(gc::Notifications::LogComplexSpecialOfferAnalyticsEvent, payload);
 }
 
 void NuzzlepodInAppHelper::getTransactionValidationParams(std::string& server, std::string& receipt,

@@ -1,9 +1,12 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/Plate.h"
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "kzs/diagnostics/Alert.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -30,7 +33,7 @@ void Plate::increaseNumberOfElementsInPortion() {
 void Plate::collectElements(float) {
     m_items.clear();
     m_collectedCount = 0;
-    notify("LastConsumableCollected");
+    notify(gc::Notifications::LastConsumableCollected);
     scheduler()->unscheduleAllForTarget(this);
 }
 

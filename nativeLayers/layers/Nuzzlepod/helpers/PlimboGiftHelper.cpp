@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "code/pebblimoor/giftboxes/PlimboGift.h"
 #include "engine/base/Director.h"
@@ -9,6 +10,8 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/SystemTime.h"
 #include "kzs/diagnostics/Alert.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -52,7 +55,7 @@ void PlimboGiftHelper::open() {
     PlimboGift* box = getCurrentPlimboGift();
     if (!box) return;
     if (box->getNumberOfDecorations() <= 0) {
-        if (m_boxCount == 1) notify("EndAllPlimbGift");
+        if (m_boxCount == 1) notify(gc::Notifications::EndAllPlimbGift);
         return;
     }
     setHandScheduler();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -15,6 +16,8 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nodes/HelperUtils.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -91,10 +94,10 @@ void PlotsHelper::observeGarden() {
         center->addObserver(name, this, [this, handler](const std::string&, Data) { (this->*handler)(); });
     };
     withData("plotVisited", &PlotsHelper::plotVisited);
-    withData("plotActivated", &PlotsHelper::plotActivated);
+    withData(gc::Notifications::PlotActivated, &PlotsHelper::plotActivated);
     plain("plotActivate", &PlotsHelper::plotActivate);
     plain("coinsArrived", &PlotsHelper::coinsArrived);
-    for (const char* name : {"boostBlocker.pressed", "showPlotProgress"}) {
+    for (const char* name : {"boostBlocker.pressed", gc::Notifications::ShowPlotProgress}) {
         center->addObserver(name, this, [this](const std::string&, Data) { boostClose(true); });
     }
     withData("reducePlotTime", &PlotsHelper::onReducePlotTime);
@@ -190,7 +193,7 @@ void PlotsHelper::notifyStateChange(const std::string& plot, PlotState state) {
             post(plot + "." + tool + ".growing" + stage);
             m_states[plot] = growing;
             m_view.setAnimatedPlotState(node, tool, stage, false);
-            if (tutorial) m_view.runGardenTutorialAnimation("tapFinishHelp");
+            if (tutorial) m_view.runGardenTutorialAnimation(gc::Timelines::TapFinishHelp);
             post(plot + ".growing");
             return;
         default:

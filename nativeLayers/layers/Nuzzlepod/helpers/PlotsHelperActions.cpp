@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -24,6 +25,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/PlotsHelper.h"
 #include "nodes/HelperUtils.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -90,12 +93,12 @@ void PlotsHelper::plotPressed(engine::Node* node) {
         }
         case vacant:
             runGardenTooltip("dragSeedsHelp" + plot);
-            post("showPlotProgress");
+            post(gc::Notifications::ShowPlotProgress);
             return;
         case unWatered:
             runGardenTooltip("dragWaterHelp" + plot);
             post("canHintParticles");
-            post("showPlotProgress");
+            post(gc::Notifications::ShowPlotProgress);
             return;
         case growing: {
             const bool same = plot == m_boostPlot;
@@ -116,8 +119,8 @@ void PlotsHelper::plotPressed(engine::Node* node) {
                 createActionLog("inspectProgress", tool);
             }
             if (!isSkipPlotTutorialCompleted()) {
-                post("tapFinishHelp");
-                m_view.runGardenTutorialAnimation("tapFinishHelp");
+                post(gc::Timelines::TapFinishHelp);
+                m_view.runGardenTutorialAnimation(gc::Timelines::TapFinishHelp);
             }
             return;
         }
@@ -499,7 +502,7 @@ void PlotsHelper::logGardenSkipAnalytics(const std::string& plot, int itemAmount
     const double possible = skipTime ? static_cast<double>(total) / skipTime : 0;
     char possibleText[64];
     std::snprintf(possibleText, sizeof possibleText, "%f", possible);
-    HelperPosts::post("logComplexAnalyticsEvent",
+    HelperPosts::post(gc::Notifications::LogComplexAnalyticsEvent,
                       {{"eventName", "skip"},
                        {"transactionTypeInternal", "Market"},
                        {"productID", "NA"},

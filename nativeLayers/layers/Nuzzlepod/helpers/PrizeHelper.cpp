@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -16,6 +17,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperUtilsText.h"
 #include "nodes/HelperUtils.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -110,7 +113,7 @@ engine::Dictionary* PrizeHelper::buildAwardItem(const std::string& award) {
         notifications->setObject(
             HelperPosts::dictionary({{"reward", HelperUtils::intToStr(starStatus.reward, "0")}}),
             "Award.reward" + std::to_string(star));
-        m_viewController.postNotification("AwardAchieved",
+        m_viewController.postNotification(gc::Notifications::AwardAchieved,
                                           HelperPosts::dictionary({{"awardName", award + "Achieved"}}));
     }
     engine::Dictionary* item = HelperPosts::dictionary({{"name", award}});
@@ -151,6 +154,6 @@ void PrizeHelper::handleClaimReward(const std::string& awardStar) {
     m_model.applyAwardRewards(awardStar);
     m_viewController.updateCurrency("Coins");
     m_viewController.postNotification(
-        "Award.rewardClaimed",
+        gc::Notifications::AwardRewardClaimed,
         HelperPosts::dictionary({{"reward", HelperUtils::intToStr(claimed.reward, "0") + "$"}}));
 }

@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/RateUsHelper.h"
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/MailComposerViewController.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "kzs/NotificationCenter.h"
@@ -7,7 +8,9 @@
 #include "kzs/services/AppLauncher.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
 
-const char* const RateUsHelper::kDontShow = "showRateUs";
+namespace gc = GlobalConstants;
+
+const char* const RateUsHelper::kDontShow = gc::TesterControls::ShowRateUs;
 
 RateUsHelper::RateUsHelper(GameCharacterInterface& model) : m_model(model) {}
 
@@ -23,7 +26,7 @@ bool RateUsHelper::shouldShowRateUs() const { return m_armed && !dontShowRateUsM
 
 bool RateUsHelper::showRateUs() {
     if (!shouldShowRateUs()) return false;
-    KZS::NotificationCenter::sharedNotificationCenter()->post("showRateUs", nullptr);
+    KZS::NotificationCenter::sharedNotificationCenter()->post(gc::TesterControls::ShowRateUs, nullptr);
     m_model.onShowRateUs();
     m_armed = false;
     logShowRateUsAnalytics();
@@ -69,7 +72,7 @@ void RateUsHelper::sendMail() const {
 }
 
 void RateUsHelper::logShowRateUsAnalytics() const {
-    HelperPosts::post("logAnalyticsEvent", {{"eventName", "Rate_Us_Dialog_Opened"}});
+    HelperPosts::post(gc::Notifications::LogAnalyticsEvent, {{"eventName", "Rate_Us_Dialog_Opened"}});
     const bool active = m_model.isDeltaDnaActive();
     HelperPosts::postComplex(active, {{"eventName", "rateGameImpression"}});
     HelperPosts::postComplex(active, {{"eventName", "dialogOpened"}, {"dialogName", "Rate Us"}});

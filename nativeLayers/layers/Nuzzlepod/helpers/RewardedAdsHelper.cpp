@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/PopupsMgr.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
@@ -20,6 +21,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/RVPlayOnClient.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/RVToolClient.h"
 #include "nodes/IRVNodeClient.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -41,9 +44,9 @@ RewardedAdsHelper::RewardedAdsHelper(NuzzlepodViewControllerInterface& viewContr
     observe("rewardedAdDidShowNew", &RewardedAdsHelper::onRewardedAdDidClose);
     observe("rewardedAdShowSuccess", &RewardedAdsHelper::onRewardedAdShouldReward);
     observe("rewardedAdShowFail", &RewardedAdsHelper::onRewardedAdShouldNotReward);
-    observe("rewardedAdShowExplicit", &RewardedAdsHelper::onShowRewardedAd);
-    observe("rewardedAdRegisterClient", &RewardedAdsHelper::onRegisterRVNode);
-    observe("rewardedAdUnregisterClient", &RewardedAdsHelper::onUnregisterRVNode);
+    observe(gc::Notifications::RewardedAdShowExplicit, &RewardedAdsHelper::onShowRewardedAd);
+    observe(gc::Notifications::RewardedAdRegisterClient, &RewardedAdsHelper::onRegisterRVNode);
+    observe(gc::Notifications::RewardedAdUnregisterClient, &RewardedAdsHelper::onUnregisterRVNode);
     observe("rvDebugSuccess", &RewardedAdsHelper::onDebugAdShouldReward);
     observe("rvDebugFail", &RewardedAdsHelper::onDebugAdShouldNotReward);
 }
@@ -85,7 +88,7 @@ bool RewardedAdsHelper::isRewardedAdsSeen() {
 void RewardedAdsHelper::showTesterDialog() {
     m_model.setIgnoreEnteringBackground();
     onRewardedAdWillShow();
-    m_viewController.postNotification("debugRVPause", nullptr);
+    m_viewController.postNotification(gc::Notifications::DebugRVPause, nullptr);
     m_viewController.postNotification("rvDebugDialog.dialog", nullptr);
 }
 
@@ -232,7 +235,7 @@ void RewardedAdsHelper::onDebugAdShouldReward() {
     m_rewardedAdSeen = true;
     m_rewardHandled = true;
     onRewardedAdDidClose();
-    m_viewController.postNotification("debugRVResume", nullptr);
+    m_viewController.postNotification(gc::Notifications::DebugRVResume, nullptr);
 }
 
 void RewardedAdsHelper::onDebugAdShouldNotReward() {
@@ -241,7 +244,7 @@ void RewardedAdsHelper::onDebugAdShouldNotReward() {
     m_rewardedAdSeen = true;
     m_rewardHandled = true;
     onRewardedAdDidClose();
-    m_viewController.postNotification("debugRVResume", nullptr);
+    m_viewController.postNotification(gc::Notifications::DebugRVResume, nullptr);
 }
 
 IRVNodeClient* RewardedAdsHelper::nodeClientOf(const KZS::NotificationData& data) {
@@ -281,14 +284,14 @@ void RewardedAdsHelper::unregisterRVNode(IRVNodeClient* node) {
 
 void RewardedAdsHelper::logRewardedAdsAppearedAnalytics(const std::string& location,
                                                         const std::string& rvType) {
-    HelperPosts::post("logAnalyticsEvent",
+    HelperPosts::post(gc::Notifications::LogAnalyticsEvent,
                       {{"eventName", "Rewarded_Ads_Button_Appeared"}, {"Location_Name", location}});
     HelperPosts::postComplex(m_model.isDeltaDnaActive(),
                              {{"eventName", "rvImpression"}, {"dialogName", location}, {"rvType", rvType}});
 }
 
 void RewardedAdsHelper::logRewardedAdsClickedAnalytics(const std::string& location) {
-    HelperPosts::post("logAnalyticsEvent",
+    HelperPosts::post(gc::Notifications::LogAnalyticsEvent,
                       {{"eventName", "Rewarded_Ads_Button_Clicked"}, {"Location_Name", location}});
 }
 
@@ -301,12 +304,13 @@ void RewardedAdsHelper::logRewardedAdsGrantedAnalytics(int amount, bool incentiv
         location.size() > kMarker.size() ? location.substr(kMarker.size()) : std::string();
     const bool dailyBonus = kind == "DailyBonus";
     const std::string day = std::to_string(m_model.getDailyBonusDay());
-    HelperPosts::post("logComplexAnalyticsEvent", {{"eventName", "bonusCollected"},
-                                                   {"bonusType", dailyBonus ? kind + day : kind},
-                                                   {"missionName", missionName},
-                                                   {"incentivizedBonus", incentivized ? "true" : "false"},
-                                                   {"incentivizedAd", "true"},
-                                                   {"virtualCurrencyAmount", std::to_string(amount)},
-                                                   {"virtualCurrencyName", "Coins"},
-                                                   {"dailyBonusType", dailyBonus ? day : "0"}});
+    HelperPosts::post(gc::Notifications::LogComplexAnalyticsEvent,
+                      {{"eventName", "bonusCollected"},
+                       {"bonusType", dailyBonus ? kind + day : kind},
+                       {"missionName", missionName},
+                       {"incentivizedBonus", incentivized ? "true" : "false"},
+                       {"incentivizedAd", "true"},
+                       {"virtualCurrencyAmount", std::to_string(amount)},
+                       {"virtualCurrencyName", "Coins"},
+                       {"dailyBonusType", dailyBonus ? day : "0"}});
 }

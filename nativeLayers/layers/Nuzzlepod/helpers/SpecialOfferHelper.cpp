@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/SpecialOfferHelper.h"
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "code/pebblimoor/offers/Offer.h"
 #include "engine/base/Dictionary.h"
@@ -10,6 +11,8 @@
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -136,7 +139,7 @@ void SpecialOfferHelper::logCampaign(const char* eventName, const std::string& c
     if (const boost::shared_ptr<Offer> current = m_model.getCurrentOffer())
         data->setString(current->getId(), "offerType");
     if (!clickResult.empty()) data->setString(clickResult, "clickResults");
-    HelperPosts::post("logComplexAnalyticsEvent", data);
+    HelperPosts::post(gc::Notifications::LogComplexAnalyticsEvent, data);
 }
 
 void SpecialOfferHelper::logComplexSpecialOfferImpressionAnalytics() {

@@ -1,10 +1,13 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/TakePhotoHelper.h"
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/services/GalleryService.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
+
+namespace gc = GlobalConstants;
 
 TakePhotoHelper::TakePhotoHelper(NuzzlepodViewControllerInterface& view) : m_view(view) {
     KZS::NotificationCenter* center = KZS::NotificationCenter::sharedNotificationCenter();
@@ -32,7 +35,7 @@ bool TakePhotoHelper::handleTakePhotoStart(float delay) {
 
 // "screenshot.saved" waits for the gallery's answer: a refused save is never reported saved.
 void TakePhotoHelper::takePhoto(float) {
-    m_view.runAnimation("takePhotoFlash", nullptr, false);
+    m_view.runAnimation(gc::CompletionNames::TakePhotoFlash, nullptr, false);
     m_view.postNotification("screenshot.flash", nullptr);
     GalleryService::saveToPhotoGallery(0, 0, 100, 100);
     m_view.takePhoto();
@@ -43,5 +46,5 @@ void TakePhotoHelper::saveToGallryPassed() { m_view.postNotification("screenshot
 void TakePhotoHelper::saveToGallaryFailed() {
     m_view.postNotification("screenshot.notsaved", nullptr);
     m_view.takePhotoDidFinish();
-    m_view.postNotification("screenshot.done." + m_view.getCurrentLocation(), nullptr);
+    m_view.postNotification(gc::NameParts::ScreenshotDone + m_view.getCurrentLocation(), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GlobalConstants.h"
 #include "engine/actions/FiniteTimeAction.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -12,6 +13,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/FroskTutorialStageController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialBlink.h"
 #include "nodes/HelperUtils.h"
+
+namespace gc = GlobalConstants;
 
 FroskTutorialStage::FroskTutorialStage(FroskTutorialStageController* controller, int index)
     : m_controller(controller), m_index(index) {}
@@ -113,7 +116,8 @@ void FroskTutorialStage::onEnter() {
     payload->setObject(engine::String::create(label), "Tutorial_State Name");
     KZS::NotificationData data;
     data.dictionary = payload;
-    KZS::NotificationCenter::sharedNotificationCenter()->post("logAnalyticsEvent", data, nullptr);
+    KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::LogAnalyticsEvent, data,
+                                                              nullptr);
 }
 
 // Also after a back walk: the help and the stage's timelines go with the stage.

@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodFroskTutorialViewController.h"
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/AdGeneratorService.h"
 #include "app/bridges/BackButtonHelper.h"
 #include "engine/actions/DelayTime.h"
@@ -15,6 +16,8 @@
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nodes/KZPressableSprite.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -119,7 +122,7 @@ void Tutorial::onEnterTransitionDidFinish() {
         _character->runAction(
             engine::Sequence::create(engine::DelayTime::create(0.1f), engine::Show::create()));
     }
-    notify("undressCharacter");
+    notify(gc::Notifications::UndressCharacter);
     if (_loadingScreen) _loadingScreen->setVisible(false);
     qxServices::AdGeneratorService::instance()->viewWithoutAds(false);
 }

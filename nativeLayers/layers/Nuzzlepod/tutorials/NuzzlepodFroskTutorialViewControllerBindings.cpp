@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "engine/nodes/Label.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/KZProgressBar.h"
@@ -8,6 +9,8 @@
 #include "nodes/KZPressableSprite.h"
 #include "nodes/KZSprite.h"
 #include "nodes/TypeSafeNodeContainer.h"
+
+namespace gc = GlobalConstants;
 
 using Tutorial = NuzzlepodFroskTutorialViewController;
 
@@ -53,17 +56,17 @@ using Tutorial = NuzzlepodFroskTutorialViewController;
 
 const std::vector<Tutorial::MenuBinding>& Tutorial::firstMenuBindings() {
     static const std::vector<MenuBinding> bindings = {
-        MENU("nextToolsPressed", nextToolsPressed),
-        MENU("profilePressed", profilePressed),
-        MENU("headerLayerUnloaded", headerLayerUnloaded),
-        MENU("profileLayerUnloaded", profileLayerUnloaded),
-        MENU("coverPressed", coverPressed),
-        MENU("categoryPressed", categoryPressed),
+        MENU(gc::Notifications::NextToolsPressed, nextToolsPressed),
+        MENU(gc::Notifications::ProfilePressed, profilePressed),
+        MENU(gc::Notifications::HeaderLayerUnloaded, headerLayerUnloaded),
+        MENU(gc::Notifications::ProfileLayerUnloaded, profileLayerUnloaded),
+        MENU(gc::Notifications::CoverPressed, coverPressed),
+        MENU(gc::Notifications::CategoryPressed, categoryPressed),
         MENU("dressupCategoryPressed", dressupCategoryPressed),
-        MENU("dressupItemPressed", dressupItemPressed),
-        MENU("homePressed", homePressed),
+        MENU(gc::Notifications::DressupItemPressed, dressupItemPressed),
+        MENU(gc::Notifications::HomePressed, homePressed),
         MENU("mainHousePressed", mainHousePressed),
-        MENU("needBarPressed", needBarPressed),
+        MENU(gc::Notifications::NeedBarPressed, needBarPressed),
         MENU("moveToLocationPressed", moveToLocationPressed),
     };
     return bindings;
@@ -71,8 +74,8 @@ const std::vector<Tutorial::MenuBinding>& Tutorial::firstMenuBindings() {
 
 const std::vector<Tutorial::MenuBinding>& Tutorial::lastMenuBindings() {
     static const std::vector<MenuBinding> bindings = {
-        MENU("tutorialNextPressed", tutorialNextPressed),
-        MENU("tutorialSkipPressed", tutorialSkipPressed),
+        MENU(gc::Notifications::TutorialNextPressed, tutorialNextPressed),
+        MENU(gc::Notifications::TutorialSkipPressed, tutorialSkipPressed),
         MENU("speakerOn", speakerOn),
         MENU("speakerOff", speakerOff),
     };
@@ -81,25 +84,25 @@ const std::vector<Tutorial::MenuBinding>& Tutorial::lastMenuBindings() {
 
 const std::vector<Tutorial::ObserverBinding>& Tutorial::observerBindings() {
     static const std::vector<ObserverBinding> bindings = {
-        OBSERVE("tool.pressed", toolPressed),
-        OBSERVE("tool.touchBegan", handleToolTouch),
-        OBSERVE("tool.touchEnded", handleToolTouch),
+        OBSERVE(gc::Notifications::ToolPressed, toolPressed),
+        OBSERVE(gc::Notifications::ToolTouchBegan, handleToolTouch),
+        OBSERVE(gc::Notifications::ToolTouchEnded, handleToolTouch),
         OBSERVE("tool.allvisited", onToolAllVisited),
-        OBSERVE("tool.backInPlace", onToolBackInPlace),
-        OBSERVE_PLAIN("tool.reject", onToolRejected),
-        OBSERVE("tool.visit", onToolVisit),
-        OBSERVE("NotifLampOn", handleSleepingMode),
-        OBSERVE("NotifLampOff", handleSleepingMode),
-        OBSERVE("NotifMobileOn", handleSleepingMode),
-        OBSERVE("NotifMobileOff", handleSleepingMode),
-        OBSERVE_PLAIN("moveToNextStage", moveToNextStage),
-        OBSERVE("characterName.editingDidEnd", onCharacterNameEditingDidEnd),
-        OBSERVE("characterName.editingDidBegin", onCharacterNameEditingDidBegan),
-        OBSERVE("xpInfluenceArived", xpCollected),
-        OBSERVE("backButtonReaction", onBackPressed),
-        OBSERVE("CreateInfluence", onCreateInfluence),
-        OBSERVE_PLAIN("becomeVisible", onDressUpItemBecomeVisible),
-        OBSERVE_PLAIN("profileDialogClose.start", cleanupEditBoxes),
+        OBSERVE(gc::Notifications::ToolBackInPlace, onToolBackInPlace),
+        OBSERVE_PLAIN(gc::Notifications::ToolReject, onToolRejected),
+        OBSERVE(gc::Notifications::ToolVisit, onToolVisit),
+        OBSERVE(gc::Notifications::NotifLampOn, handleSleepingMode),
+        OBSERVE(gc::Notifications::NotifLampOff, handleSleepingMode),
+        OBSERVE(gc::Notifications::NotifMobileOn, handleSleepingMode),
+        OBSERVE(gc::Notifications::NotifMobileOff, handleSleepingMode),
+        OBSERVE_PLAIN(gc::Notifications::MoveToNextStage, moveToNextStage),
+        OBSERVE(gc::Notifications::CharacterNameEditingDidEnd, onCharacterNameEditingDidEnd),
+        OBSERVE(gc::Notifications::CharacterNameEditingDidBegin, onCharacterNameEditingDidBegan),
+        OBSERVE(gc::Notifications::XpInfluenceArived, xpCollected),
+        OBSERVE(gc::Notifications::BackButtonReaction, onBackPressed),
+        OBSERVE(gc::Notifications::CreateInfluence, onCreateInfluence),
+        OBSERVE_PLAIN(gc::Notifications::BecomeVisible, onDressUpItemBecomeVisible),
+        OBSERVE_PLAIN(gc::Notifications::ProfileDialogCloseStart, cleanupEditBoxes),
     };
     return bindings;
 }

@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/nodes/Label.h"
@@ -7,6 +8,8 @@
 #include "kzs/view/QXSimpleAudioEngine.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodFroskTutorialViewController.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 using Tutorial = NuzzlepodFroskTutorialViewController;
 
@@ -21,8 +24,12 @@ std::string payloadText(const KZS::NotificationData& data, const char* key) {
 // Layout handlers
 
 void Tutorial::nextToolsPressed(engine::Node*) {
-    if (isAnimationRunning("toolButtonsShift") || isAnimationRunning("toolButtonsShiftBack")) return;
-    runAnimation(m_toolButtonsShiftedBack ? "toolButtonsShift" : "toolButtonsShiftBack", nullptr, false);
+    if (isAnimationRunning(gc::Timelines::ToolButtonsShift) ||
+        isAnimationRunning(gc::Timelines::ToolButtonsShiftBack))
+        return;
+    runAnimation(
+        m_toolButtonsShiftedBack ? gc::Timelines::ToolButtonsShift : gc::Timelines::ToolButtonsShiftBack,
+        nullptr, false);
     m_toolButtonsShiftedBack = !m_toolButtonsShiftedBack;
 }
 
@@ -32,9 +39,9 @@ void Tutorial::profilePressed(engine::Node*) {
     profile->setString("Frosk", "name");
     profile->setString("Level " + std::to_string(m_tutorialCharacter.level), "level");
     profile->setString("It's Christmas!", "daysCount");
-    notify("Profile.data", profile);
+    notify(gc::Notifications::ProfileData, profile);
     notify("characterState1");
-    notify("Profile." + m_currentLocation);
+    notify(gc::NameParts::ProfilePrefix + m_currentLocation);
 }
 
 void Tutorial::headerLayerUnloaded(engine::Node*) {
@@ -66,7 +73,7 @@ void Tutorial::toolPressed(const KZS::NotificationData& data) {
 
 // A tool in the hand holds the suspendable timelines and stops the one running.
 void Tutorial::handleToolTouch(const KZS::NotificationData& data) {
-    if (payloadText(data, "notificationId") != "tool.touchBegan") return;
+    if (payloadText(data, "notificationId") != gc::Notifications::ToolTouchBegan) return;
     m_suspended = true;
     if (!m_suspendableAnimation.empty()) stopAnimationIfRunning(m_suspendableAnimation);
 }
@@ -90,10 +97,10 @@ void Tutorial::onToolVisit(const KZS::NotificationData& data) {
 
 // Every tool may be touched here, so the mobile always runs.
 void Tutorial::handleSleepingMode(const KZS::NotificationData& data) {
-    if (payloadText(data, "notificationId") != "NotifMobileOn") return;
+    if (payloadText(data, "notificationId") != gc::Notifications::NotifMobileOn) return;
     engine::Node* mobile = KZLayer::getChildByProperty(getView(), "toolButtonId", "Mobile");
     if (!notifyToolTouched(mobile, "Mobile", false)) return;
-    notify("NotifMobileRun");
+    notify(gc::Notifications::NotifMobileRun);
     qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine()->pauseBackgroundMusic();
 }
 

@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "app/utils/Qx2CC.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
@@ -9,6 +10,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialTimelines.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 using Tutorial = NuzzlepodFroskTutorialViewController;
 
@@ -39,12 +42,12 @@ void Tutorial::changeVisualState(int state) {
     m_visualState = state;
     if (m_previousVisualState < 1) {
         loadCharacterVisualState();
-        if (getCurrentLocation() == "bathroom") notify("undressCharacter");
+        if (getCurrentLocation() == "bathroom") notify(gc::Notifications::UndressCharacter);
         return;
     }
-    notify("character.anystate.enter");
-    notify("character.state" + std::to_string(m_previousVisualState) + ".exit");
-    notify("character.state" + std::to_string(m_visualState) + ".enter");
+    notify(gc::Notifications::CharacterAnystateEnter);
+    notify(gc::Notifications::CharacterState + std::to_string(m_previousVisualState) + ".exit");
+    notify(gc::Notifications::CharacterState + std::to_string(m_visualState) + ".enter");
 }
 
 void Tutorial::loadCharacterVisualState() {

@@ -1,5 +1,6 @@
 #include <list>
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Array.h"
 #include "engine/base/Bool.h"
 #include "engine/base/Dictionary.h"
@@ -19,6 +20,8 @@
 #include "nodes/HelperUtils.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableNode.h"
+
+namespace gc = GlobalConstants;
 
 using Tutorial = NuzzlepodFroskTutorialViewController;
 
@@ -61,15 +64,15 @@ bool Tutorial::moveToLocation(const std::string& room, bool miniGame) {
         stopBackgroundMusic();
         m_gamesManager.createMiniGame(_miniGame, room, 1);
         if (_miniGame) _miniGame->setVisible(true);
-        notify("miniGame.enter");
+        notify(gc::Notifications::MiniGameEnter);
     } else {
         enterRoomLayers(room);
     }
-    if (room == "bathroom" || room == "bedroom") notify("undressCharacter");
+    if (room == "bathroom" || room == "bedroom") notify(gc::Notifications::UndressCharacter);
     if (_gotoMarketBag && room == "kitchen") _gotoMarketBag->setVisible(false);
     notify(room + ".enter");
-    notify("location.changeStarted");
-    HelperPosts::post("locationChanged", nullptr);
+    notify(gc::Notifications::LocationChangeStarted);
+    HelperPosts::post(gc::Notifications::LocationChanged, nullptr);
     // A room with no layer on the stage has no leave timeline to wait for: without this the
     // move would never end and no room change would start again.
     if (!subLayerNamed(_background, previous)) endLocationChange();
@@ -89,14 +92,14 @@ void Tutorial::enterRoomLayers(const std::string& room) {
         return;
     }
     if (!m_gamesManager.isMiniGameRunning() || m_toolButtonsShiftedBack) {
-        runAnimation("playgroundButtonsEnter", nullptr, true);
+        runAnimation(gc::Timelines::PlaygroundButtonsEnter, nullptr, true);
         m_toolButtonsShiftedBack = true;
         return;
     }
     // The tools' own timeline: the room's background is a layer of the same name.
     if (KZSubLayer* tools = subLayerNamed(_tools, kPlayground)) {
         if (engine::AnimationManager* manager = engine::AnimationManager::ofDocumentRoot(tools)) {
-            manager->runAnimationsForSequenceNamed("toolButtonsShift");
+            manager->runAnimationsForSequenceNamed(gc::Timelines::ToolButtonsShift);
         }
     }
     m_toolButtonsShiftedBack = false;
@@ -104,13 +107,14 @@ void Tutorial::enterRoomLayers(const std::string& room) {
 
 void Tutorial::animationDidComplete(const std::string& name) {
     qxLog(kLogTrace, "QX", "%s %s", "animationDidComplete", name.c_str());
-    if (name == "dialogClose") {
+    if (name == gc::Timelines::DialogClose) {
         closeDialogNode();
         m_dialogOpen = false;
         return;
     }
     const std::string notification = notificationForAnimation(name);
-    if (notification == "babyWants.exit" && _babyWants) tryUnloadLayer(_babyWants, kBabyWants);
+    if (notification == gc::Notifications::BabyWantsExit && _babyWants)
+        tryUnloadLayer(_babyWants, kBabyWants);
     if (HelperUtils::endsWith(notification, ".exit") && HelperUtils::endsWith(name, "Leave")) {
         finishLocationChange(notification.substr(0, notification.size() - 5));
         return;
@@ -126,8 +130,8 @@ void Tutorial::animationDidComplete(const std::string& name) {
     } else if (name == "skipDialogClose") {
         m_skipDialogOpen = false;
     } else if (name == "livingroomEnter") {
-        runAnimation("hideDarker", nullptr, false);
-        runAnimation("hideBlocker", nullptr, false);
+        runAnimation(gc::Timelines::HideDarker, nullptr, false);
+        runAnimation(gc::Timelines::HideBlocker, nullptr, false);
     } else if (name == "homeDialogOpen") {
         scheduleOnce(&Tutorial::removeBlockAfterMapOpedDelayed, kMapBlockTime);
         m_mapOpening = false;
@@ -145,7 +149,7 @@ void Tutorial::finishLocationChange(const std::string& layer) {
 }
 
 void Tutorial::endLocationChange() {
-    notify("location.changeEnded");
+    notify(gc::Notifications::LocationChangeEnded);
     m_locationChangeInProgress = false;
     if (m_currentTutorialStage) m_currentTutorialStage->onEnterLocation(m_currentLocation);
 }
@@ -156,13 +160,13 @@ void Tutorial::homePressed(engine::Node*) {
     m_mapOpening = true;
     if (_touchBlocker) _touchBlocker->setScale(1.0f);
     m_dialogOpen = true;
-    notify("home.dialog");
+    notify(gc::Notifications::HomeDialog);
     if (KZSubLayer* map = subLayerNamed(getView(), "home")) {
         if (auto* mirrors = dynamic_cast<KZNode*>(KZLayer::getChildByProperty(map, "toolId", "mirrors"))) {
             mirrors->setVisible(false);
         }
     }
-    notify("home." + m_currentLocation);
+    notify(gc::NameParts::HomePrefix + m_currentLocation);
     notify("MapWithoutAd");
     if (m_currentTutorialStage) m_currentTutorialStage->onPressHome();
 }
@@ -204,18 +208,18 @@ void Tutorial::loadTools() {
 // Dress-up
 
 void Tutorial::categoryPressed(engine::Node*) {
-    runAnimation("leftPanelEnter", nullptr, false);
+    runAnimation(gc::Timelines::LeftPanelEnter, nullptr, false);
     if (!_categories) return;
     for (engine::Node* child : _categories->getChildren()) {
         auto* group = dynamic_cast<KZNode*>(child);
         if (!group || group->getChildren().empty()) continue;
-        group->setVisible(group->getStringProperty("categoryId") == "Shirts");
+        group->setVisible(group->getStringProperty(gc::NameParts::CategoryId) == "Shirts");
         for (engine::Node* item : group->getChildren()) turnOffOverlays(item);
     }
 }
 
 void Tutorial::dressupCategoryPressed(engine::Node* node) {
-    buildDressupItems(m_currentLocation, stringProperty(node, "categoryId"));
+    buildDressupItems(m_currentLocation, stringProperty(node, gc::NameParts::CategoryId));
 }
 
 void Tutorial::buildDressupItems(const std::string& room, const std::string& category) {
@@ -282,12 +286,12 @@ void Tutorial::dressupItemPressed(engine::Node* node) {
     if (!handleOverlays(node, "Dressup_Item_Clicked")) return;
     engine::Node* tool = getToolFromUnderlay(node);
     const std::string item = stringProperty(tool, "name");
-    const std::string category = stringProperty(tool, "categoryId");
+    const std::string category = stringProperty(tool, gc::NameParts::CategoryId);
     m_pendingReactionTool = item;
     const std::string notification =
         KZDressUpNodeT<engine::Node>::getDressUpCategoryInPlaceNotification(category);
     engine::Dictionary* payload =
-        HelperPosts::dictionary({{"notificationId", notification}, {"categoryId", category}});
+        HelperPosts::dictionary({{"notificationId", notification}, {gc::NameParts::CategoryId, category}});
     if (CCBDynamicProperties* properties = propertiesOf(tool);
         properties && properties->hasProperty("undressOnClick")) {
         payload->setObject(engine::Bool::create(properties->getStringProperty("undressOnClick") == "YES"),
@@ -321,14 +325,14 @@ int Tutorial::indexInParent(engine::Node* node) {
 engine::Node* Tutorial::getToolFromUnderlay(engine::Node* node) {
     KZNode* item = node ? KZLayer::getParentOfType<KZNode>(node) : nullptr;
     if (!item) return nullptr;
-    engine::Array* found = KZLayer::getChildrenWithProperty(item, "categoryId");
+    engine::Array* found = KZLayer::getChildrenWithProperty(item, gc::NameParts::CategoryId);
     return found && found->count() > 0 ? static_cast<engine::Node*>(found->objectAtIndex(0)) : nullptr;
 }
 
 void Tutorial::onDressUpItemBecomeVisible() {
     if (!m_pendingReactionTool.empty()) {
         runToolReaction(m_pendingReactionTool);
-        notify("dressupItemBecomeVisible");
+        notify(gc::Notifications::DressupItemBecomeVisible);
     }
     m_pendingReactionTool.clear();
 }

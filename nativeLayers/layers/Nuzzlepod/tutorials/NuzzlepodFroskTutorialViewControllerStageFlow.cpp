@@ -1,7 +1,10 @@
+#include "app/GlobalConstants.h"
 #include "engine/base/Dictionary.h"
 #include "kzs/diagnostics/Log.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodFroskTutorialViewController.h"
 #include "nodes/KZPressableSprite.h"
+
+namespace gc = GlobalConstants;
 
 using Tutorial = NuzzlepodFroskTutorialViewController;
 
@@ -60,8 +63,8 @@ void Tutorial::tutorialNextPressed(engine::Node*) {
 void Tutorial::tutorialSkipPressed(engine::Node*) {}
 
 void Tutorial::tutorialSkip() {
-    runAnimation("hideDarker", nullptr, false);
-    runAnimation("hideBlocker", nullptr, false);
+    runAnimation(gc::Timelines::HideDarker, nullptr, false);
+    runAnimation(gc::Timelines::HideBlocker, nullptr, false);
     moveToLocation("bathroom", false);
 }
 
@@ -79,19 +82,19 @@ void Tutorial::onBackPressed(const KZS::NotificationData& data) {
     qxLog(kLogTrace, "QX", "elfInView=%s", helpIn ? "true" : "false");
     if (m_skipDialogOpen) {
         qxLog(kLogTrace, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed closeSkipDialog");
-        notify("skipTutorialClose");
+        notify(gc::Notifications::SkipTutorialClose);
     } else if (helpIn) {
         qxLog(kLogTrace, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed removeHelp");
         tutorialActionHelpOut(m_currentTutorialStage->getStageName());
     } else if (operation == "closePopUps") {
         if (m_dialogOpen) {
             qxLog(kLogTrace, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed closeMapDialog");
-            notify("closeAllDialogs");
+            notify(gc::Notifications::CloseAllDialogs);
             moveToPrevStage();
         }
     } else if (_tutorialSkip && _tutorialSkip->getScaleX() > 0) {
         qxLog(kLogTrace, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed openSkipDialog");
-        notify("skipTutorialOpen");
+        notify(gc::Notifications::SkipTutorialOpen);
     } else if (operation == "moveToCoverPage") {
         qxLog(kLogTrace, "QX", "NuzzlepodFroskTutorialViewController::onBackPressed moveToCover");
         coverPressed(nullptr);

@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/AdGeneratorService.h"
 #include "app/bridges/BackButtonHelper.h"
 #include "app/utils/Qx2CC.h"
@@ -20,6 +21,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZPressableSprite.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -150,13 +153,13 @@ void NuzzlepodOndiTutorialViewController::onEnterTransitionDidFinish() {
     NuzzlepodBaseViewController::onEnterTransitionDidFinish();
     BackButtonHelper::getInstance()->notifyBackButtonEvent(BackButtonHelper::SCENE_ENTER);
     m_inAppHelper.addObservers();
-    notify("needBarUp");
+    notify(gc::Notifications::NeedBarUp);
     notify(_currentLocation + ".showTitle");
     if (_character) {
         _character->runAction(
             engine::Sequence::create(engine::DelayTime::create(0.1f), engine::Show::create()));
     }
-    notify("undressCharacter");
+    notify(gc::Notifications::UndressCharacter);
     notify(_currentLocation + ".enter");
     notify(_currentLocation + ".tutorialEnter");
     qxServices::AdGeneratorService::instance()->viewWithoutAds(false);
@@ -182,5 +185,5 @@ void NuzzlepodOndiTutorialViewController::launchLevelUpDialog(engine::Array* ite
     engine::Dictionary* dictionary = engine::Dictionary::create();
     dictionary->setString("ccb/CCBs/UI/dialogs/levelUp/levelUpInventory.ccbi", "ccbi");
     dictionary->setObject(items, "items");
-    notify("levelUp.items", dictionary);
+    notify(gc::Notifications::LevelUpItems, dictionary);
 }

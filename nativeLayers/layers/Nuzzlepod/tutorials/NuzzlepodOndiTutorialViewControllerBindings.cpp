@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "engine/nodes/Label.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/KZProgressBar.h"
@@ -8,6 +9,8 @@
 #include "nodes/KZPressableSprite.h"
 #include "nodes/KZSprite.h"
 #include "nodes/TypeSafeNodeContainer.h"
+
+namespace gc = GlobalConstants;
 
 using Tutorial = NuzzlepodOndiTutorialViewController;
 
@@ -57,15 +60,15 @@ using Tutorial = NuzzlepodOndiTutorialViewController;
 
 const std::vector<Tutorial::MenuBinding>& Tutorial::firstMenuBindings() {
     static const std::vector<MenuBinding> bindings = {
-        MENU("nextToolsPressed", nextToolsPressed),
-        MENU("needBarPressed", needBarPressed),
-        MENU("profilePressed", profilePressed),
-        MENU("headerLayerUnloaded", headerLayerUnloaded),
-        MENU("profileLayerUnloaded", profileLayerUnloaded),
-        MENU("coverPressed", coverPressedHandler),
-        MENU("categoryPressed", categoryPressed),
-        MENU("homePressed", homePressed),
-        MENU("dressupItemPressed", dressupItemPressed),
+        MENU(gc::Notifications::NextToolsPressed, nextToolsPressed),
+        MENU(gc::Notifications::NeedBarPressed, needBarPressed),
+        MENU(gc::Notifications::ProfilePressed, profilePressed),
+        MENU(gc::Notifications::HeaderLayerUnloaded, headerLayerUnloaded),
+        MENU(gc::Notifications::ProfileLayerUnloaded, profileLayerUnloaded),
+        MENU(gc::Notifications::CoverPressed, coverPressedHandler),
+        MENU(gc::Notifications::CategoryPressed, categoryPressed),
+        MENU(gc::Notifications::HomePressed, homePressed),
+        MENU(gc::Notifications::DressupItemPressed, dressupItemPressed),
         MENU("startMiniGamePressed", startMiniGamePressed),
         MENU("giftPressed", giftPressed),
         MENU("dailyTasksButtonPressed", dailyTasksButtonPressed),
@@ -78,8 +81,8 @@ const std::vector<Tutorial::MenuBinding>& Tutorial::firstMenuBindings() {
 
 const std::vector<Tutorial::MenuBinding>& Tutorial::lastMenuBindings() {
     static const std::vector<MenuBinding> bindings = {
-        MENU("tutorialNextPressed", tutorialNextPressed),
-        MENU("tutorialSkipPressed", tutorialSkipPressedHandler),
+        MENU(gc::Notifications::TutorialNextPressed, tutorialNextPressed),
+        MENU(gc::Notifications::TutorialSkipPressed, tutorialSkipPressedHandler),
         MENU("pacifierInMarkerPressed", pacifierInMarkerPressed),
     };
     return bindings;
@@ -87,42 +90,42 @@ const std::vector<Tutorial::MenuBinding>& Tutorial::lastMenuBindings() {
 
 const std::vector<Tutorial::ObserverBinding>& Tutorial::observerBindings() {
     static const std::vector<ObserverBinding> bindings = {
-        OBSERVE("tool.pressed", toolPressed),
-        OBSERVE("tool.touchBegan", handleToolTouch),
-        OBSERVE("tool.touchEnded", handleToolTouch),
-        OBSERVE("NotifLampOn", handleSleepingMode),
-        OBSERVE("NotifLampOff", handleSleepingMode),
-        OBSERVE("NotifMobileOn", handleSleepingMode),
-        OBSERVE("NotifMobileOff", handleSleepingMode),
-        OBSERVE_PLAIN("moveToNextStage", moveToNextStage),
-        OBSERVE("characterName.editingDidEnd", onCharacterNameEditingDidEnd),
-        OBSERVE("characterName.editingDidBegin", onCharacterNameEditingDidBegan),
-        OBSERVE_PLAIN("tutorialEnergyBarFull", onTutorialEnergyBarFull),
-        OBSERVE_PLAIN("HandBackButton.pressed", fakeAndroidBackButton),
-        OBSERVE("backButtonReaction", onBackPressed),
-        OBSERVE_PLAIN("profileDialogClose.start", cleanupEditBoxes),
-        OBSERVE_PLAIN("beforeProfileDialogClose", onProfileDialogClose),
+        OBSERVE(gc::Notifications::ToolPressed, toolPressed),
+        OBSERVE(gc::Notifications::ToolTouchBegan, handleToolTouch),
+        OBSERVE(gc::Notifications::ToolTouchEnded, handleToolTouch),
+        OBSERVE(gc::Notifications::NotifLampOn, handleSleepingMode),
+        OBSERVE(gc::Notifications::NotifLampOff, handleSleepingMode),
+        OBSERVE(gc::Notifications::NotifMobileOn, handleSleepingMode),
+        OBSERVE(gc::Notifications::NotifMobileOff, handleSleepingMode),
+        OBSERVE_PLAIN(gc::Notifications::MoveToNextStage, moveToNextStage),
+        OBSERVE(gc::Notifications::CharacterNameEditingDidEnd, onCharacterNameEditingDidEnd),
+        OBSERVE(gc::Notifications::CharacterNameEditingDidBegin, onCharacterNameEditingDidBegan),
+        OBSERVE_PLAIN(gc::Notifications::TutorialEnergyBarFull, onTutorialEnergyBarFull),
+        OBSERVE_PLAIN(gc::Notifications::HandBackButtonPressed, fakeAndroidBackButton),
+        OBSERVE(gc::Notifications::BackButtonReaction, onBackPressed),
+        OBSERVE_PLAIN(gc::Notifications::ProfileDialogCloseStart, cleanupEditBoxes),
+        OBSERVE_PLAIN(gc::Notifications::BeforeProfileDialogClose, onProfileDialogClose),
         OBSERVE_PLAIN("tutorialMoveToCoverPage", moveToCoverPage),
         OBSERVE_PLAIN("tutorial.hungerNeedBarFull", onTutorialNotificationHunger),
         OBSERVE_PLAIN("tutorial.loveNeedBarFull", onTutorialNotificationLove),
         OBSERVE_PLAIN("lampOffExtraNotification", undressCharacterShirt),
-        OBSERVE("onMiniGameOver", onMiniGameOver),
-        OBSERVE_PLAIN("closeMiniGameOverDialog.pressed", onClosingGameOverPopup),
-        OBSERVE_PLAIN("homeMiniGameOverDialog.pressed", onClosingGameOverPopup),
-        OBSERVE_PLAIN("homeButtonSqueeze.end", onClosingGameOverPopup),
-        OBSERVE_PLAIN("homeMiniGamePause.pressed", onClosingGameOverPopup),
-        OBSERVE("loadMiniGameDialog", loadMiniGameDialog),
-        OBSERVE_PLAIN("moveToCelebrate", moveToCelebrateLocation),
-        OBSERVE_PLAIN("PlimboGiftUpdateLabel", plimboGiftUpdateLabel),
-        OBSERVE_PLAIN("PlimboGiftOpen", onPlimboGiftOpen),
-        OBSERVE("PlimboConsumableOpen", onPlimboConsumableOpen),
-        OBSERVE_PLAIN("ShowPlimboGiftReward", onShowPlimboGiftReward),
-        OBSERVE("PlimboCurrencyOpen", onPlimboCurrencyOpen),
-        OBSERVE("PlimboExperienceOpen", onPlimboExperienceOpen),
-        OBSERVE_PLAIN("PlimboGiftFinish", onPlimboGiftFinish),
-        OBSERVE("AutoInfluence", onAutoInfluence),
+        OBSERVE(gc::Notifications::OnMiniGameOver, onMiniGameOver),
+        OBSERVE_PLAIN(gc::Notifications::CloseMiniGameOverDialogPressed, onClosingGameOverPopup),
+        OBSERVE_PLAIN(gc::Notifications::HomeMiniGameOverDialogPressed, onClosingGameOverPopup),
+        OBSERVE_PLAIN(gc::Notifications::HomeButtonSqueezeEnd, onClosingGameOverPopup),
+        OBSERVE_PLAIN(gc::Notifications::HomeMiniGamePausePressed, onClosingGameOverPopup),
+        OBSERVE(gc::Notifications::LoadMiniGameDialog, loadMiniGameDialog),
+        OBSERVE_PLAIN(gc::Notifications::MoveToCelebrate, moveToCelebrateLocation),
+        OBSERVE_PLAIN(gc::Notifications::PlimboGiftUpdateLabel, plimboGiftUpdateLabel),
+        OBSERVE_PLAIN(gc::Notifications::PlimboGiftOpen, onPlimboGiftOpen),
+        OBSERVE(gc::Notifications::PlimboConsumableOpen, onPlimboConsumableOpen),
+        OBSERVE_PLAIN(gc::Notifications::ShowPlimboGiftReward, onShowPlimboGiftReward),
+        OBSERVE(gc::Notifications::PlimboCurrencyOpen, onPlimboCurrencyOpen),
+        OBSERVE(gc::Notifications::PlimboExperienceOpen, onPlimboExperienceOpen),
+        OBSERVE_PLAIN(gc::Notifications::PlimboGiftFinish, onPlimboGiftFinish),
+        OBSERVE(gc::Notifications::AutoInfluence, onAutoInfluence),
         OBSERVE_PLAIN("giftDialogCloseTutorial", moveToNextStage),
-        OBSERVE("dressupTint", onDressUpTint),
+        OBSERVE(gc::Notifications::DressupTint, onDressUpTint),
     };
     return bindings;
 }

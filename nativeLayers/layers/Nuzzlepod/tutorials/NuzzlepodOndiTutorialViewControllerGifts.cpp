@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "app/GlobalConstants.h"
 #include "app/utils/Qx2CC.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "code/pebblimoor/giftboxes/PlimboGift.h"
@@ -22,6 +23,8 @@
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableNode.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 using Tutorial = NuzzlepodOndiTutorialViewController;
 
@@ -110,7 +113,7 @@ void Tutorial::onPlimboConsumableOpen(const KZS::NotificationData& data) {
         m_giftHelper.insertReward({"plimboConsumableItem", {item, amount}});
         m_giftHelper.getPlate().insertConsumableItem(item, amount);
     }
-    notifyWithPrefixAndSuffix("PlimboConsumableOpen", data.dictionary);
+    notifyWithPrefixAndSuffix(gc::Notifications::PlimboConsumableOpen, data.dictionary);
 }
 
 void Tutorial::onPlimboCurrencyOpen(const KZS::NotificationData& data) {
@@ -119,8 +122,8 @@ void Tutorial::onPlimboCurrencyOpen(const KZS::NotificationData& data) {
     const std::string currency = text(data, "plimboCurrencyItem");
     updateLabel("PlimboItemOpened" + text(data, "suffix"), "itemQuantity", std::to_string(amount));
     m_giftHelper.insertReward({currency, {currency, amount}});
-    notify(text(data, "First") + "PlimboCurrencyOpen" + currency);
-    notifyWithPrefixAndSuffix("PlimboCurrencyOpen" + currency, data.dictionary);
+    notify(text(data, "First") + gc::Notifications::PlimboCurrencyOpen + currency);
+    notifyWithPrefixAndSuffix(gc::Notifications::PlimboCurrencyOpen + currency, data.dictionary);
 }
 
 void Tutorial::onPlimboExperienceOpen(const KZS::NotificationData& data) {
@@ -128,7 +131,7 @@ void Tutorial::onPlimboExperienceOpen(const KZS::NotificationData& data) {
     const int amount = number(data, "plimboExperienceQuantity");
     updateLabel("PlimboItemOpened" + text(data, "suffix"), "itemQuantity", std::to_string(amount));
     m_giftHelper.insertReward({"xp", {"xp", amount}});
-    notifyWithPrefixAndSuffix("PlimboExperienceOpen", data.dictionary);
+    notifyWithPrefixAndSuffix(gc::Notifications::PlimboExperienceOpen, data.dictionary);
 }
 
 void Tutorial::onShowPlimboGiftReward() {
@@ -214,7 +217,8 @@ void Tutorial::onAutoInfluence(const KZS::NotificationData& data) {
     event->setString(std::to_string(number(data, "influenceValue")), "Influence_Value");
     KZS::NotificationData analytics;
     analytics.dictionary = event;
-    KZS::NotificationCenter::sharedNotificationCenter()->post("logAnalyticsEvent", analytics, nullptr);
+    KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::LogAnalyticsEvent, analytics,
+                                                              nullptr);
 }
 
 // The mini game
@@ -257,7 +261,7 @@ void Tutorial::loadMiniGameDialog(const KZS::NotificationData& data) {
 }
 
 void Tutorial::onClosingGameOverPopup() {
-    notify("minigameClosing");
+    notify(gc::Notifications::MinigameClosing);
     m_gamesManager.blockLevelUpUntilNewGame();
     m_gamesManager.setTotalScore(0);
     m_gamesManager.setPlayAgain(false);
@@ -266,7 +270,7 @@ void Tutorial::onClosingGameOverPopup() {
     _miniGameActive = false;
     tryUnloadLayer(_header, "header");
     tryLoadLayer(_header, "ccb/CCBs/UI/UI_header.ccbi", -1, false, false);
-    notify("miniGame.exit");
+    notify(gc::Notifications::MiniGameExit);
     moveToLocation("playground", false);
 }
 

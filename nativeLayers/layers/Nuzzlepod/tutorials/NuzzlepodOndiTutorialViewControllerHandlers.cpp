@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "app/bridges/BackButtonHelper.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Bool.h"
@@ -18,6 +19,8 @@
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableSprite.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 using Tutorial = NuzzlepodOndiTutorialViewController;
 
@@ -43,21 +46,25 @@ qxSimpleAudioEngine::QXSimpleAudioEngine* audio() {
 // Layout handlers
 
 void Tutorial::nextToolsPressed(engine::Node*) {
-    if (isAnimationRunning("toolButtonsShift") || isAnimationRunning("toolButtonsShiftBack")) return;
-    runAnimation(_toolButtonsShiftedBack ? "toolButtonsShift" : "toolButtonsShiftBack", nullptr, false);
+    if (isAnimationRunning(gc::Timelines::ToolButtonsShift) ||
+        isAnimationRunning(gc::Timelines::ToolButtonsShiftBack))
+        return;
+    runAnimation(
+        _toolButtonsShiftedBack ? gc::Timelines::ToolButtonsShift : gc::Timelines::ToolButtonsShiftBack,
+        nullptr, false);
     _toolButtonsShiftedBack = !_toolButtonsShiftedBack;
 }
 
 void Tutorial::profilePressed(engine::Node*) {
-    notify("hideAllSpots");
-    notify("Profile.dialog");
+    notify(gc::Notifications::HideAllSpots);
+    notify(gc::Notifications::ProfileDialog);
     notify("ProfileTutorial.dialog");
     engine::Dictionary* profile = engine::Dictionary::create();
     profile->setString(_gameCharacter.getCharacterName(), "name");
     profile->setString("Level 2", "level");
     profile->setString("2 Months old", "age");
-    notify("Profile.data", profile);
-    notify("characterState" + std::to_string(_visualState));
+    notify(gc::Notifications::ProfileData, profile);
+    notify(gc::Notifications::CharacterStateEvent + std::to_string(_visualState));
     _profilePressed = true;
 }
 
@@ -96,32 +103,32 @@ void Tutorial::pacifierInMarkerPressed(engine::Node*) { _pacifierMarkerPressed =
 
 void Tutorial::handleToolTouch(const KZS::NotificationData& data) {
     const std::string id = payloadText(data, "notificationId");
-    if (id == "tool.touchBegan")
+    if (id == gc::Notifications::ToolTouchBegan)
         _toolTouching = true;
-    else if (id == "tool.touchEnded")
+    else if (id == gc::Notifications::ToolTouchEnded)
         _toolTouching = false;
 }
 
 void Tutorial::handleSleepingMode(const KZS::NotificationData& data) {
     if (_ignoreSleepNotifications) return;
     const std::string id = payloadText(data, "notificationId");
-    if (id == "NotifLampOff") {
+    if (id == gc::Notifications::NotifLampOff) {
         _mobileOn = false;
-    } else if (id == "NotifMobileOn") {
+    } else if (id == gc::Notifications::NotifMobileOn) {
         engine::Node* mobile = KZLayer::getChildByProperty(getView(), "toolButtonId", "Mobile");
         notify("SleepTutorialStarted");
         notifyToolTouched(mobile, "Mobile", false);
-        notify("NotifMobileRun");
+        notify(gc::Notifications::NotifMobileRun);
         closeBabyWants();
         _sleepMusicOn = true;
         stopBackgroundMusic();
         undressCharacterShirt();
         playSleepingMusic();
         _mobileOn = true;
-    } else if (id == "NotifLampOn" || id == "NotifMobileOff") {
+    } else if (id == gc::Notifications::NotifLampOn || id == gc::Notifications::NotifMobileOff) {
         playBackgroundMusic();
         notify("SleepTutorialCompleted");
-        if (id == "NotifMobileOff") _mobileOn = false;
+        if (id == gc::Notifications::NotifMobileOff) _mobileOn = false;
     }
 }
 
@@ -145,7 +152,8 @@ void Tutorial::onCharacterNameEditingDidEnd(const KZS::NotificationData& data) {
     event->setString(_gameCharacter.getCharacterName(), "name");
     KZS::NotificationData analytics;
     analytics.dictionary = event;
-    KZS::NotificationCenter::sharedNotificationCenter()->post("logComplexAnalyticsEvent", analytics, nullptr);
+    KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::LogComplexAnalyticsEvent,
+                                                              analytics, nullptr);
 }
 
 void Tutorial::onCharacterNameEditingDidBegan(const KZS::NotificationData&) {
@@ -159,7 +167,7 @@ void Tutorial::characterNamingStarted(float) { _nameEntered = true; }
 void Tutorial::onTutorialEnergyBarFull() {
     if (_energyFullReached) return;
     _energyFullReached = true;
-    notify("energyFullReached");
+    notify(gc::Notifications::EnergyFullReached);
 }
 
 void Tutorial::fakeAndroidBackButton() {
@@ -176,7 +184,7 @@ void Tutorial::onBackPressed(const KZS::NotificationData& data) {
     if (storkInView) notify("backPressed." + getStageConfig(_stageIndex).stageName);
     if (operation == "closePopUps") {
         qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed closePopups");
-        notify("closeAllDialogs");
+        notify(gc::Notifications::CloseAllDialogs);
         if (dynamic_cast<TutorialStateNameDialog*>(_currentState)) {
             qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToNextStage");
         }
@@ -186,7 +194,7 @@ void Tutorial::onBackPressed(const KZS::NotificationData& data) {
         m_gamesManager.pauseMiniGame();
         m_gamesManager.onMiniGameOver(0.0f);
     } else if (operation == "exitMiniGame") {
-        notify("homeMiniGameOverDialog.pressed");
+        notify(gc::Notifications::HomeMiniGameOverDialogPressed);
     }
     qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed <--");
 }
@@ -197,11 +205,11 @@ void Tutorial::onBackToCover(bool storkInView) {
     notify("TutorialMoveToCover");
     if (_skipDialogOpen) {
         qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed closeSkipDialog");
-        notify("skipTutorialClose");
+        notify(gc::Notifications::SkipTutorialClose);
     } else if (_tutorialSkip && _tutorialSkip->getScaleX() > 0) {
         if (storkInView) return;
         qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed openSkipDialog");
-        notify("skipTutorialOpen");
+        notify(gc::Notifications::SkipTutorialOpen);
     } else if (!storkInView) {
         qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToCover");
         coverPressed();
@@ -210,7 +218,7 @@ void Tutorial::onBackToCover(bool storkInView) {
 
 void Tutorial::cleanupEditBoxes() { cleanupAllEditBoxesInView(); }
 
-void Tutorial::onProfileDialogClose() { notify("Profile." + _currentLocation + ".exit"); }
+void Tutorial::onProfileDialogClose() { notify(gc::NameParts::ProfilePrefix + _currentLocation + ".exit"); }
 
 void Tutorial::onTutorialNotificationHunger() { notify("tutorial.hungerNeedBarFull.execute"); }
 
@@ -243,17 +251,18 @@ bool Tutorial::isStorkInView() {
     return inView;
 }
 
-void Tutorial::closeBabyWants() { notify("babyWants.exit"); }
+void Tutorial::closeBabyWants() { notify(gc::Notifications::BabyWantsExit); }
 
 // Dress-up and tools
 
 void Tutorial::categoryPressed(engine::Node*) {
-    runAnimation("leftPanelEnter", nullptr, false);
+    runAnimation(gc::Timelines::LeftPanelEnter, nullptr, false);
     if (_categories) {
         for (engine::Node* category : _categories->getChildren()) {
             if (category->getChildrenCount() == 0) continue;
             auto* properties = dynamic_cast<CCBDynamicProperties*>(category);
-            category->setVisible(properties && properties->getStringProperty("categoryId") == "Shirts");
+            category->setVisible(properties &&
+                                 properties->getStringProperty(gc::NameParts::CategoryId) == "Shirts");
             for (engine::Node* item : category->getChildren()) turnOffOverlays(item);
         }
     }
@@ -261,15 +270,15 @@ void Tutorial::categoryPressed(engine::Node*) {
 }
 
 void Tutorial::dressupItemPressed(engine::Node* node) {
-    auto* category =
-        dynamic_cast<CCBDynamicProperties*>(KZLayer::getNodeForInheritedProperty(node, "categoryId"));
+    auto* category = dynamic_cast<CCBDynamicProperties*>(
+        KZLayer::getNodeForInheritedProperty(node, gc::NameParts::CategoryId));
     auto* pressed = dynamic_cast<CCBDynamicProperties*>(node);
     if (!category || !pressed) return;
-    const std::string categoryId = category->getStringProperty("categoryId");
+    const std::string categoryId = category->getStringProperty(gc::NameParts::CategoryId);
     const std::string name = KZDressUpNodeT<engine::Node>::getDressUpCategoryInPlaceNotification(categoryId);
     engine::Dictionary* item = engine::Dictionary::create();
     item->setString(name, "notificationId");
-    item->setString(categoryId, "categoryId");
+    item->setString(categoryId, gc::NameParts::CategoryId);
     item->setString(std::to_string(pressed->getIntProperty("index")), "index");
     if (pressed->hasProperty("undressOnClick"))
         item->setObject(engine::Bool::create(false), "undressOnClick");

@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -11,11 +12,15 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialTimelines.h"
 
+namespace gc = GlobalConstants;
+
 using Tutorial = NuzzlepodOndiTutorialViewController;
 
 namespace {
 
-std::string stateLayerName(int state) { return "characterState" + std::to_string(state); }
+std::string stateLayerName(int state) {
+    return gc::Notifications::CharacterStateEvent + std::to_string(state);
+}
 
 }  // namespace
 
@@ -51,12 +56,12 @@ void Tutorial::changeVisualState(int type) {
         attachCharacterVisualState(false);
     } else {
         _anyStateChangePending = true;
-        notify("character.anystate.enter");
-        notify("character.state" + std::to_string(_previousVisualState) + ".exit");
-        notify("character.state" + std::to_string(_visualState) + ".enter");
-        notify("character.anystate." + _currentLocation + ".changed");
+        notify(gc::Notifications::CharacterAnystateEnter);
+        notify(gc::Notifications::CharacterState + std::to_string(_previousVisualState) + ".exit");
+        notify(gc::Notifications::CharacterState + std::to_string(_visualState) + ".enter");
+        notify(gc::NameParts::CharacterAnystatePrefix + _currentLocation + ".changed");
     }
-    if (isUndressedRoom()) notify("undressCharacter");
+    if (isUndressedRoom()) notify(gc::Notifications::UndressCharacter);
     if (resizable && type == 1) forceScaleCharacter(0.75f);
     if (_currentLocation == "bathroom") handleShowerCap(true);
 }
@@ -73,7 +78,7 @@ void Tutorial::loadCharacterVisualState() {
     _visualStateLayer = newLayer(
         "ccb/CCBs/babyTimelines/baby_timelines_" + std::to_string(_visualState) + ".ccbi", true, false);
     if (_visualStateLayer) _visualStateLayer->retain();
-    if (isUndressedRoom()) notify("undressCharacter");
+    if (isUndressedRoom()) notify(gc::Notifications::UndressCharacter);
 }
 
 // Without a waiting layer (its layout is missing) the change is over too, so the next
@@ -87,7 +92,7 @@ void Tutorial::attachCharacterVisualState(bool) {
     if (_character) _character->addChild(_visualStateLayer);
     _visualStateLayer->release();
     _visualStateLayer = nullptr;
-    if (isUndressedRoom()) notify("undressCharacter");
+    if (isUndressedRoom()) notify(gc::Notifications::UndressCharacter);
     notify(_currentLocation + ".visualStateChanged");
     _visualStateChanging = false;
 }
@@ -96,14 +101,14 @@ void Tutorial::rescaleCharacter() {
     if (!_gameCharacter.isResizableCharacter()) return;
     const float size = _gameCharacter.getCharacterSize();
     if (size == _characterScale) return;
-    notify("character.size.change");
-    notify("character.size.change." + std::to_string(_gameCharacter.getCurrentLevel()));
+    notify(gc::Notifications::CharacterSizeChange);
+    notify(gc::NameParts::CharacterSizeChangePrefix + std::to_string(_gameCharacter.getCurrentLevel()));
     scaleSizeNodes(size);
 }
 
 void Tutorial::forceScaleCharacter(float scale) {
     if (scale == _characterScale) return;
-    notify("character.size.change");
+    notify(gc::Notifications::CharacterSizeChange);
     notify("character.size.change.3");
     scaleSizeNodes(scale);
 }
@@ -160,8 +165,9 @@ void Tutorial::undressCharacterShirt() {
     if (!useDressupPreview()) return;
     engine::Dictionary* shirt = engine::Dictionary::create();
     shirt->setString("", "toolId");
-    shirt->setString("Shirts", "categoryId");
+    shirt->setString("Shirts", gc::NameParts::CategoryId);
     KZS::NotificationData data;
     data.dictionary = shirt;
-    KZS::NotificationCenter::sharedNotificationCenter()->post("previewDressCharacter", data, nullptr);
+    KZS::NotificationCenter::sharedNotificationCenter()->post(gc::LayoutProperties::PreviewDressCharacter,
+                                                              data, nullptr);
 }

@@ -1,3 +1,4 @@
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
@@ -14,6 +15,8 @@
 #include "nodes/KZDynamicPositionNode.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 using Tutorial = NuzzlepodOndiTutorialViewController;
 
@@ -151,14 +154,14 @@ void Tutorial::runHelpAnimationOnTool(const std::string& helpTimeline, engine::N
     const engine::Vec2 from = TutorialCommon::getAnchorPointWorldPosition1(tool);
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     if (_toolButtonsShiftedBack && from.x > getView()->getContentSize().width) {
-        runAnimation("toolButtonsShift", nullptr, false);
+        runAnimation(gc::Timelines::ToolButtonsShift, nullptr, false);
         _toolButtonsShiftedBack = false;
         scheduler->schedule(static_cast<engine::SEL_SCHEDULE>(&Tutorial::runBathRoomHelpAnimation), this, 0,
                             0, 1.0f, false);
         return;
     }
     if (!_toolButtonsShiftedBack && from.x < 0) {
-        runAnimation("toolButtonsShiftBack", nullptr, false);
+        runAnimation(gc::Timelines::ToolButtonsShiftBack, nullptr, false);
         _toolButtonsShiftedBack = true;
         scheduler->schedule(retry, this, 0, 0, 1.0f, false);
         return;

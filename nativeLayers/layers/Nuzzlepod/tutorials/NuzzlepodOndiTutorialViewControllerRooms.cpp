@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/GlobalConstants.h"
 #include "app/utils/Qx2CC.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
@@ -17,6 +18,8 @@
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableNode.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 using Tutorial = NuzzlepodOndiTutorialViewController;
 
@@ -71,10 +74,10 @@ bool Tutorial::moveToLocation(const std::string& room, bool miniGame) {
     if (room == "bedroom")
         undressCharacterShirt();
     else if (room == "bathroom")
-        notify("home.exit");
+        notify(gc::Notifications::HomeExit);
     else if (room == "playground") {
-        notify("closeAllDialogs");
-        notify("home.exit");
+        notify(gc::Notifications::CloseAllDialogs);
+        notify(gc::Notifications::HomeExit);
     }
     const std::string previous = _currentLocation;
     _currentLocation = room;
@@ -88,8 +91,8 @@ bool Tutorial::moveToLocation(const std::string& room, bool miniGame) {
     loadRoomLayers(room);
     placeRoomToolButtons(room);
     notify(room + ".enter");
-    notify("location.changeStarted");
-    KZS::NotificationCenter::sharedNotificationCenter()->post("locationChanged", nullptr);
+    notify(gc::Notifications::LocationChangeStarted);
+    KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::LocationChanged, nullptr);
     if (_camera) _camera->setVisible(false);
     return true;
 }
@@ -108,7 +111,7 @@ bool Tutorial::decideMove(const std::string& room, bool miniGame) {
         playCcbBackgroundMusic(_background, "giftBackground");
     } else if (_currentLocation == "celebrate") {
         releaseCelebrateInventory();
-        notify("EndAllPlimbGift");
+        notify(gc::Notifications::EndAllPlimbGift);
         moveToNextStage();
         playBackgroundMusic();
     } else if (advancesStage(room)) {
@@ -132,7 +135,7 @@ void Tutorial::startTutorialMiniGame(const std::string& gameId) {
     if (_miniGame) _miniGame->setVisible(true);
     tryLoadLayer(_headerForMiniGame, "ccb/CCBs/UI/UI_headerForMiniGameTutorial.ccbi", 1100, false, false);
     _miniGameActive = true;
-    notify("miniGame.enter");
+    notify(gc::Notifications::MiniGameEnter);
     _locationChangeInProgress = false;
 }
 
@@ -152,12 +155,12 @@ void Tutorial::placeRoomToolButtons(const std::string& room) {
         return;
     }
     if (!m_gamesManager.isMiniGameRunning() || _toolButtonsShiftedBack) {
-        runAnimation("playgroundButtonsEnter", nullptr, true);
+        runAnimation(gc::Timelines::PlaygroundButtonsEnter, nullptr, true);
         _toolButtonsShiftedBack = true;
         return;
     }
     if (engine::Node* tools = KZLayer::getChildByProperty(_tools, "name", room)) {
-        runAnimation("toolButtonsShift", tools, false);
+        runAnimation(gc::Timelines::ToolButtonsShift, tools, false);
     }
     _toolButtonsShiftedBack = false;
 }
@@ -178,7 +181,7 @@ void Tutorial::needBarPressed(engine::Node* node) { moveToLocationOnPress(node, 
 
 void Tutorial::dailyTasksMovePressed(engine::Node*) {
     moveToLocation("kitchen", false);
-    notify("dressCharacter");
+    notify(gc::Notifications::DressCharacter);
 }
 
 void Tutorial::dailyMissionsLayerUnloaded(engine::Node* node) {
@@ -190,13 +193,14 @@ void Tutorial::dailyMissionsLayerUnloaded(engine::Node* node) {
 void Tutorial::animationDidComplete(const std::string& name) {
     qxLog(kLogTrace, "QX", "%s %s", "animationDidComplete", name.c_str());
     const std::string notification = notificationForAnimation(name);
-    if (notification == "babyWants.exit") tryUnloadLayer(_babyWants, "BabyWants");
-    if (notification == "character.anystate.enter" || notification == "character.size.change") {
+    if (notification == gc::Notifications::BabyWantsExit) tryUnloadLayer(_babyWants, "BabyWants");
+    if (notification == gc::Notifications::CharacterAnystateEnter ||
+        notification == gc::Notifications::CharacterSizeChange) {
         attachCharacterVisualState(false);
         rescaleCharacter();
         if (_anyStateChangePending) {
             _anyStateChangePending = false;
-            notify("character.anystate.changed");
+            notify(gc::Notifications::CharacterAnystateChanged);
         }
     }
     if (HelperUtils::endsWith(notification, ".exit") && HelperUtils::endsWith(name, "Leave")) {
@@ -212,10 +216,10 @@ void Tutorial::animationDidComplete(const std::string& name) {
     else if (name == "skipDialogClose")
         _skipDialogOpen = false;
     else if (name == "kitchenButtonsEnter") {
-        runAnimation("hideDarker", nullptr, false);
-        runAnimation("hideBlocker", nullptr, false);
+        runAnimation(gc::Timelines::HideDarker, nullptr, false);
+        runAnimation(gc::Timelines::HideBlocker, nullptr, false);
         liftIn(_bottle);
-    } else if (name == "showFoamOnHead" && _currentState) {
+    } else if (name == gc::Notifications::ShowFoamOnHead && _currentState) {
         _currentState->onConsumeTool("Sponge", 3);
     } else if (name == "bathroomButtonsEnter") {
         liftIn(_bath1Tool);
@@ -225,7 +229,7 @@ void Tutorial::animationDidComplete(const std::string& name) {
 void Tutorial::unloadLeftRoom(const std::string& room) {
     if (!tryUnloadLayer(_background, room)) return;
     for (engine::Node* container : {_foreground, _tools, _sidePanel, _help}) tryUnloadLayer(container, room);
-    notify("location.changeEnded");
+    notify(gc::Notifications::LocationChangeEnded);
     _locationChangeInProgress = false;
 }
 
@@ -264,7 +268,7 @@ void Tutorial::tutorialSkip() {
         static_cast<engine::Node*>(_levelProgressParent)
             ->runAction(engine::MoveBy::create(1.0f, engine::Vec2(0, -kToolsDrop * screenHeight())));
     }
-    runAnimation("hideDarker", nullptr, false);
-    runAnimation("hideBlocker", nullptr, false);
+    runAnimation(gc::Timelines::HideDarker, nullptr, false);
+    runAnimation(gc::Timelines::HideBlocker, nullptr, false);
     moveToLocation("dressup", false);
 }

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/GlobalConstants.h"
 #include "app/bridges/BackButtonHelper.h"
 #include "app/utils/Qx2CC.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
@@ -68,6 +69,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialWantsPlayGround.h"
 #include "nodes/HelperUtils.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 using Tutorial = NuzzlepodOndiTutorialViewController;
 
@@ -269,12 +272,13 @@ ITutorialState* Tutorial::getNextState() {
 }
 
 void Tutorial::postStepAnalytics(const std::string& stepName, const std::string& stageName) {
-    post("logAnalyticsEvent", {{"eventName", "Tutorial_State_Reached"}, {"Tutorial_State Name", stepName}});
+    post(gc::Notifications::LogAnalyticsEvent,
+         {{"eventName", "Tutorial_State_Reached"}, {"Tutorial_State Name", stepName}});
     if (!_gameCharacter.isDeltaDnaActive()) return;
     std::string complexName = stepName;
     if (stageName == "showHome" && _nameUnchanged)
         complexName += twoDigits(_stageIndex) + ".gotoMapWithoutRename";
-    post("logComplexAnalyticsEvent",
+    post(gc::Notifications::LogComplexAnalyticsEvent,
          {{"eventName", "tutorial"},
           {"tutorialStepsCompleted", HelperUtils::intToStr(_stageIndex + kFirstStepNumber, "0")},
           {"tutorialStepsRequired", HelperUtils::intToStr(_stageCount + _tutorialEndStageNumber + 2, "0")},
@@ -371,7 +375,7 @@ void Tutorial::coverPressed() { _sceneManager.replaceScene("Cover", _gameCharact
 
 void Tutorial::moveToCoverPage() {
     qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed moveToCoverPage -->");
-    notify("moveBackToCover");
+    notify(gc::Notifications::MoveBackToCover);
     _sceneManager.replaceScene("Cover", _gameCharacter);
     qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController::onBackPressed yerPage <--");
 }

@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "kzs/NotificationCenter.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -65,7 +68,7 @@ std::string TutorialGameCharacter::getToolLocation(const std::string& toolId) {
 bool TutorialGameCharacter::consumeTool(const std::string& toolId, ConsumeMode, int) {
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setObject(engine::String::create(toolId), "toolId");
-    postNotification("ConsumeTool", payload);
+    postNotification(gc::Notifications::ConsumeTool, payload);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/GlobalConstants.h"
 #include "app/utils/Qx2CC.h"
 #include "engine/base/Array.h"
 #include "kzs/diagnostics/Log.h"
@@ -13,6 +14,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZPressableNode.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -75,7 +78,7 @@ void TutorialStateBathDrag::onTick() {
         tutorial.runHelpAnimationByToolPriority(helpName, {toolId}, toolId);
     }
     if (filled && elapsed > filledAt + kFullBarShown) {
-        tutorial.runAnimation("hygieneFull", nullptr, false);
+        tutorial.runAnimation(gc::Timelines::HygieneFull, nullptr, false);
         tutorial.moveToNextStage();
     }
 }

@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBedLampClose.h"
 
+#include "app/GlobalConstants.h"
 #include "engine/nodes/Label.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialCommon.h"
@@ -7,6 +8,8 @@
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableNode.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 using TutorialSteps::tutorialOf;
 
@@ -39,7 +42,7 @@ void TutorialStateBedLampClose::onTick() {
     // Asked again: the hint's posts may have switched the mobile off in this tick.
     if (!tutorial._mobileOn) whileMobileOff();
     if (energyFullAt != 0 && energyFullAt < elapsed) {
-        tutorial.runAnimation("energyFull", nullptr, false);
+        tutorial.runAnimation(gc::Timelines::EnergyFull, nullptr, false);
         tutorial.notify("energyFullTutorial");
         energyFullAt = kEnergyFullDone;
     }
@@ -61,7 +64,7 @@ void TutorialStateBedLampClose::whileMobileOn() {
         tutorial.runAnimation("showMobileBlocker", nullptr, false);
     }
     if (pageOutDone && elapsed > pageOutAt + kHintAfterPageOut) {
-        tutorial.notify("tutorialEnergyBarFull");
+        tutorial.notify(gc::Notifications::TutorialEnergyBarFull);
         tutorial.runAnimation("tutorialBedroomHelp", nullptr, false);
     }
 }

@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateCollectHearts.h"
 
+#include "app/GlobalConstants.h"
 #include "engine/nodes/Label.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/KZLayer.h"
@@ -8,6 +9,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -25,7 +28,7 @@ void TutorialStateCollectHearts::onEnter() {
     arrivedAt = -1;
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
     centre->removeObserver(this);  // a stage entered again listens once
-    centre->addObserver("xpInfluenceArived", this,
+    centre->addObserver(gc::Notifications::XpInfluenceArived, this,
                         [this](const std::string&, const KZS::NotificationData&) { heartCollected(); });
     experienceGain = experienceOf(tutorial, tutorial._currentLocation);
 }

@@ -1,10 +1,13 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDailyTaskOpen.h"
 
+#include "app/GlobalConstants.h"
 #include "engine/nodes/Label.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZPressableSprite.h"
+
+namespace gc = GlobalConstants;
 
 void TutorialStateDailyTaskOpen::onEnter() {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
@@ -17,6 +20,6 @@ void TutorialStateDailyTaskOpen::onEnter() {
 
 void TutorialStateDailyTaskOpen::onConsumeTool(const std::string&, int) {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    tutorial.notify("DailyTasks.dialog");
+    tutorial.notify(gc::Notifications::DailyTasksDialog);
     tutorial.moveToNextStage();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/GlobalConstants.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
@@ -13,6 +14,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/DressUpToolsPanel.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZPressableSprite.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -42,9 +45,9 @@ void TutorialStateDressUp::onEnter() {
     DressupHelper::instance()->setDressupNotificationLimiter(false);
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
     centre->removeObserver(this);  // a stage entered again listens once
-    centre->addObserver("becomeVisible", this, [this](const std::string&, const KZS::NotificationData&) {
-        onDressUpItemBecomeVisible();
-    });
+    centre->addObserver(
+        gc::Notifications::BecomeVisible, this,
+        [this](const std::string&, const KZS::NotificationData&) { onDressUpItemBecomeVisible(); });
 }
 
 void TutorialStateDressUp::onDressUpItemBecomeVisible() { onConsumeTool("Shirt1", 1); }
@@ -99,7 +102,7 @@ void TutorialStateDressUp::onTick() {
         tutorial.runAnimation("loveFull", nullptr, false);
     }
     if (barSoundPending && elapsed > consumedAt + 0.6f) {
-        tutorial.runAnimation("needBarSound", nullptr, false);
+        tutorial.runAnimation(gc::Timelines::NeedBarSound, nullptr, false);
         barSoundPending = false;
     }
 }

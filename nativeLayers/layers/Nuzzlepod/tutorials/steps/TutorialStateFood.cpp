@@ -1,9 +1,12 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFood.h"
 
+#include "app/GlobalConstants.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZPressableNode.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 const char* const kHint = "KitchenHelpBottle";
@@ -33,12 +36,12 @@ void TutorialStateFood::onTick() {
         tutorial.runAnimation(kHint, nullptr, false);
     }
     if (barSoundPending && elapsed > filledAt) {
-        tutorial.runAnimation("needBarSound", nullptr, false);
+        tutorial.runAnimation(gc::Timelines::NeedBarSound, nullptr, false);
         barSoundPending = false;
     }
     if (filledAt >= 0 && elapsed > filledAt + 1) {
         filledAt = -1;  // one advance per consumption
-        tutorial.runAnimation("hungerFull", nullptr, false);
+        tutorial.runAnimation(gc::Timelines::HungerFull, nullptr, false);
         tutorial.moveToNextStage();
     }
 }

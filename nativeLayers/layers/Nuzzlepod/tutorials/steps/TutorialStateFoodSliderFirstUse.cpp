@@ -1,11 +1,14 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFoodSliderFirstUse.h"
 
+#include "app/GlobalConstants.h"
 #include "engine/nodes/Label.h"
 #include "kzs/NotificationCenter.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZPressableNode.h"
+
+namespace gc = GlobalConstants;
 
 void TutorialStateFoodSliderFirstUse::onEnter() {
     TutorialSteps::setVisible(TutorialSteps::tutorialOf(*this)._tools, true);
@@ -37,7 +40,7 @@ void TutorialStateFoodSliderFirstUse::onTick() {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
     if (filledAt >= 0 && elapsed > filledAt + 1) {
         filledAt = -1;  // one advance per last food
-        tutorial.runAnimation("hungerFull", nullptr, false);
+        tutorial.runAnimation(gc::Timelines::HungerFull, nullptr, false);
         tutorial.createInfluence();
         tutorial.moveToNextStage();
     }

@@ -1,9 +1,12 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHomeDialog.h"
 
+#include "app/GlobalConstants.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZPressableSprite.h"
+
+namespace gc = GlobalConstants;
 
 using TutorialSteps::tutorialOf;
 
@@ -30,7 +33,7 @@ void TutorialStateHomeDialog::onTick() {
 
 void TutorialStateHomeDialog::finish() {
     NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
-    tutorial.notify("undressCharacter");
+    tutorial.notify(gc::Notifications::UndressCharacter);
     done = true;
     if (endsTutorial) {
         tutorial.preLoadViewController(kEndEntryMode);

@@ -1,9 +1,12 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHomeDialogToScene.h"
 
+#include "app/GlobalConstants.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialHomeMap.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
+
+namespace gc = GlobalConstants;
 
 using TutorialSteps::tutorialOf;
 
@@ -12,7 +15,7 @@ void TutorialStateHomeDialogToScene::onEnter() {
     KZSubLayer* scroll = TutorialHomeMap::open(tutorial);
     particlesPending = true;
     TutorialHomeMap::placeAt(scroll, "dressupTutorialMovement");
-    tutorial.notify("TutorialHomeScreenOpened");
+    tutorial.notify(gc::Notifications::TutorialHomeScreenOpened);
 }
 
 void TutorialStateHomeDialogToScene::onTick() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/GlobalConstants.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/nodes/Label.h"
@@ -10,6 +11,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 using TutorialSteps::tutorialOf;
 
@@ -31,7 +34,7 @@ void TutorialStateLevelUp::onTick() {
         TutorialSteps::fillBar(tutorial._levelProgressParent, 0, 0);
     } else if (elapsed > 1 && !clapsPlayed) {
         clapsPlayed = true;
-        tutorial.runAnimation("reactionVeryExcitedClaps", nullptr, false);
+        tutorial.runAnimation(gc::Timelines::ReactionVeryExcitedClaps, nullptr, false);
     } else if (!dialogShown && elapsed > 2) {
         showDialog();
     } else if (dialogShown && elapsed > 6 && tutorial.hasAnimation("levelUpDialogClose")) {
@@ -44,18 +47,18 @@ void TutorialStateLevelUp::showDialog() {
     tutorial.tryLoadLayer(tutorial._tutorialInstructions, kDialog, -10, false, false);
     tutorial.tryLoadLayer(tutorial._tutorialInstructions, kTutorialDialog, -9, false, false);
     const int visualState = level == 3 ? kLevel3VisualState : tutorial._visualState;
-    tutorial.notify("LevelUp.characterState" + std::to_string(visualState));
+    tutorial.notify(gc::Notifications::LevelUpCharacterState + std::to_string(visualState));
     tutorial.notify("LevelUp.characterLevel" + std::to_string(level));
     // The scene's level-up helper answers with the level's items for the dialog; its
     // report and texts go through the tutorial's scene posts, which stay silent.
     engine::Dictionary* levelUp = engine::Dictionary::create();
     levelUp->setObject(engine::Integer::create(level), "GameCharacterLevel");
-    tutorial.notify("LevelUp", levelUp);
+    tutorial.notify(gc::Notifications::LevelUp, levelUp);
     engine::Dictionary* info = engine::Dictionary::create();
     info->setString(std::to_string(level), "level");
     info->setString("", "ageDescription");
     info->setString("", "gemsReward");
-    tutorial.notify("LevelUp.info", info);
+    tutorial.notify(gc::Notifications::LevelUpInfo, info);
     KZS::UserDataService* local = KZS::UserDataService::instance();
     local->put("Level" + std::to_string(level) + "SentToDDNA", "yes");
     local->save();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/GlobalConstants.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/EaseInOut.h"
 #include "engine/actions/MoveBy.h"
@@ -11,6 +12,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialHomeMap.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
+
+namespace gc = GlobalConstants;
 
 using TutorialSteps::tutorialOf;
 
@@ -37,7 +40,7 @@ void TutorialStateOpenHomeDialog::onEnter() {
     } else {
         mapReady = true;
     }
-    tutorial.notify("TutorialHomeScreenOpened");
+    tutorial.notify(gc::Notifications::TutorialHomeScreenOpened);
 }
 
 void TutorialStateOpenHomeDialog::prepareHomeAnimations() { mapReady = true; }
@@ -47,12 +50,12 @@ void TutorialStateOpenHomeDialog::onTick() {
     tutorial.setBackButtonToSceneMode();
     if (!mapReady) return;
     tutorial.runAnimation("Text20", nullptr, false);
-    tutorial.runAnimation("tutorialTapARoom", nullptr, false);
+    tutorial.runAnimation(gc::Timelines::TutorialTapARoom, nullptr, false);
     mapReady = false;
 }
 
 void TutorialStateOpenHomeDialog::onExit() {
     NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
-    tutorial.stopAnimationIfRunning("tutorialTapARoom");
+    tutorial.stopAnimationIfRunning(gc::Timelines::TutorialTapARoom);
     tutorial.runAnimation("Text20Out", nullptr, false);
 }

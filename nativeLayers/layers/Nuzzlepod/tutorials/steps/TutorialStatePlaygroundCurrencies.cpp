@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlaygroundCurrencies.h"
 
+#include "app/GlobalConstants.h"
 #include "app/utils/Qx2CC.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/actions/DelayTime.h"
@@ -14,6 +15,8 @@
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableSprite.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -48,9 +51,9 @@ void TutorialStatePlaygroundCurrencies::onTick() {
     if (!setupPending || elapsed <= 0) return;
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
     auto* center = KZS::NotificationCenter::sharedNotificationCenter();
-    center->addObserver("xpInfluenceArived", this,
+    center->addObserver(gc::Notifications::XpInfluenceArived, this,
                         [this](const std::string&, const KZS::NotificationData&) { heartCollected(); });
-    center->addObserver("CoinsInfluenceArived", this,
+    center->addObserver(gc::Notifications::CoinsInfluenceArived, this,
                         [this](const std::string&, const KZS::NotificationData&) { coinCollected(); });
     tutorial.createInfluence();
     tutorial.createGiftCoins(kGiftCoins);

@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlimboGiftClick.h"
 
+#include "app/GlobalConstants.h"
 #include "engine/nodes/Label.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/UserDataCloudAdapter.h"
@@ -7,6 +8,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -25,7 +28,7 @@ void TutorialStatePlimboGiftClick::onEnter() {
         tutorial.runAnimation(gift->getReadyAnimation(), nullptr, false);
     }
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "xpInfluenceArived", this,
+        gc::Notifications::XpInfluenceArived, this,
         [this](const std::string&, const KZS::NotificationData&) { heartCollected(); });
     KZS::UserDataCloudAdapter::instance()->remove("giftForced", true);
 }

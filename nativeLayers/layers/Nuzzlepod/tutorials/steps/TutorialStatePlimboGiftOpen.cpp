@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStatePlimboGiftOpen.h"
 
+#include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "kzs/NotificationCenter.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
@@ -7,6 +8,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZPressableSprite.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -18,7 +21,7 @@ void TutorialStatePlimboGiftOpen::onEnter() {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
     if (tutorial._homeButton) tutorial._homeButton->setVisible(true);
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
-        "xpInfluenceArived", this,
+        gc::Notifications::XpInfluenceArived, this,
         [this](const std::string&, const KZS::NotificationData&) { heartCollected(); });
 }
 

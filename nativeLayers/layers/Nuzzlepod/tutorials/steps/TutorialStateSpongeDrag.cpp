@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/GlobalConstants.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
@@ -14,6 +15,8 @@
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableSprite.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 
@@ -38,7 +41,7 @@ void TutorialStateSpongeDrag::onEnter() {
         engine::Sequence::create(engine::Show::create(),
                                  engine::MoveBy::create(0, engine::Vec2(0, -0.525f * height)),
                                  engine::MoveBy::create(0.1f, engine::Vec2(0, 0.125f * height))));
-    tutorial.stopAnimationIfRunning("tutorialTapARoom");
+    tutorial.stopAnimationIfRunning(gc::Timelines::TutorialTapARoom);
 }
 
 void TutorialStateSpongeDrag::onTick() {

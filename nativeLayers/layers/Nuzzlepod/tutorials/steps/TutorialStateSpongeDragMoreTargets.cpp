@@ -1,10 +1,13 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateSpongeDragMoreTargets.h"
 
+#include "app/GlobalConstants.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZNode.h"
+
+namespace gc = GlobalConstants;
 
 namespace {
 const char* const kTargetCured = "spongeTargetCured";
@@ -24,7 +27,7 @@ void TutorialStateSpongeDragMoreTargets::onLessonSetUp() {
 void TutorialStateSpongeDragMoreTargets::spongeTargetCured() {
     ++curedCount;
     if (curedCount != requiredCures) return;
-    TutorialSteps::tutorialOf(*this).notify("showFoamOnHead");
+    TutorialSteps::tutorialOf(*this).notify(gc::Notifications::ShowFoamOnHead);
     allCured = true;
 }
 

@@ -1,9 +1,12 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateUsePacifier.h"
 
+#include "app/GlobalConstants.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialCommon.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZNode.h"
+
+namespace gc = GlobalConstants;
 
 void TutorialStateUsePacifier::onEnter() {
     used = false;
@@ -22,12 +25,12 @@ void TutorialStateUsePacifier::onTick() {
         useNoted = true;
     }
     if (tutorial._toolTouching) {
-        stopAnimation("bedroomHelp", "pacifierHelp");
+        stopAnimation("bedroomHelp", gc::Timelines::PacifierHelp);
         lastHelpAt = elapsed;
         return;
     }
     if (!used && elapsed > lastHelpAt + 1) {
-        tutorial.runAnimation("pacifierHelp", nullptr, false);
+        tutorial.runAnimation(gc::Timelines::PacifierHelp, nullptr, false);
         lastHelpAt = elapsed;
     }
     if (useNoted && elapsed > usedAt + 2) {

@@ -1,5 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWaterDrag.h"
 
+#include "app/GlobalConstants.h"
 #include "engine/actions/Hide.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
@@ -9,6 +10,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZSprite.h"
+
+namespace gc = GlobalConstants;
 
 float TutorialStateWaterDrag::tapOffset() { return 0.4f * screenHeight() + 0.125f * screenWidth(); }
 
@@ -26,7 +29,7 @@ void TutorialStateWaterDrag::onEnter() {
         tutorial._waterTap,
         engine::Sequence::create(engine::MoveBy::create(0, engine::Vec2(offset, 0)), engine::Show::create(),
                                  engine::MoveBy::create(0.3f, engine::Vec2(-offset, 0))));
-    KZLayer::notify("BathroomWaterTap.enter", nullptr);
+    KZLayer::notify(gc::Notifications::BathroomWaterTapEnter, nullptr);
     lastHelpAt = -0.5f;
     filledAt = 0;
     filled = false;
