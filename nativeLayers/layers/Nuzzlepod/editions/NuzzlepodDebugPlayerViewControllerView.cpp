@@ -34,21 +34,36 @@ const char* const kButtonOff = "ccb/ccbResources/debugPlayer/button_gray.png";
 const engine::Control::State kButtonStates[] = {engine::Control::NORMAL, engine::Control::SELECTED,
                                                 engine::Control::HIGH_LIGHTED, engine::Control::DISABLED};
 
-bool isBackgroundTag(int tag) { return tag == 10; }
-bool isMessageTag(int tag) { return tag == 210; }
-bool isLevelTag(int tag) { return tag == 211 || tag == 212; }
-bool isCurrencyTag(int tag) { return tag == 219; }
-bool isGemsTag(int tag) { return tag == 220; }
-bool isNeedConstantImageTag(int tag) { return tag == 234; }
-bool isDailyRewardsImageTag(int tag) { return tag == 235; }
-bool isInterstitialsImageTag(int tag) { return tag == 236; }
-bool isDirtyPantsImageTag(int tag) { return tag == 237; }
-bool isNeedImageTag(int tag) { return tag >= 313 && tag <= 322; }
-bool isNeedControImageTag(int tag) { return tag >= 413 && tag <= 422; }
-
+// The tags the debug player's layout gives its views.
+const int kBackgroundTag = 10;
+const int kMessageTag = 210;
 const int kLevelTag = 211;
-const int kNeedButtonToView = 100;  // a need button's tag less this is its need view's
 const int kExperienceTag = 212;
+const int kCurrencyTag = 219;
+const int kGemsTag = 220;
+const int kNeedConstantImageTag = 234;
+const int kDailyRewardsImageTag = 235;
+const int kInterstitialsImageTag = 236;
+const int kDirtyPantsImageTag = 237;
+const int kFirstNeedImageTag = 313;
+const int kLastNeedImageTag = 322;
+const int kFirstNeedControlImageTag = 413;
+const int kLastNeedControlImageTag = 422;
+const int kNeedButtonToView = 100;  // a need button's tag less this is its need view's
+
+bool isBackgroundTag(int tag) { return tag == kBackgroundTag; }
+bool isMessageTag(int tag) { return tag == kMessageTag; }
+bool isLevelTag(int tag) { return tag == kLevelTag || tag == kExperienceTag; }
+bool isCurrencyTag(int tag) { return tag == kCurrencyTag; }
+bool isGemsTag(int tag) { return tag == kGemsTag; }
+bool isNeedConstantImageTag(int tag) { return tag == kNeedConstantImageTag; }
+bool isDailyRewardsImageTag(int tag) { return tag == kDailyRewardsImageTag; }
+bool isInterstitialsImageTag(int tag) { return tag == kInterstitialsImageTag; }
+bool isDirtyPantsImageTag(int tag) { return tag == kDirtyPantsImageTag; }
+bool isNeedImageTag(int tag) { return tag >= kFirstNeedImageTag && tag <= kLastNeedImageTag; }
+bool isNeedControImageTag(int tag) {
+    return tag >= kFirstNeedControlImageTag && tag <= kLastNeedControlImageTag;
+}
 
 std::string text(const char* pattern, int value) {
     char buffer[64];

@@ -358,7 +358,7 @@ void NuzzlepodOndiViewController::onEnterTransitionDidFinish() {
     m_openedFromTutorial = false;
     if (_currencyParent) _currencyParent->setVisible(playgroundDone);
     if (playgroundDone) {
-        m_playgroundTutorialState = 13;
+        m_playgroundTutorialState = PLAYGROUND_TUTORIAL_DONE;
         notify(gc::Notifications::PlaygroundTutorialDone);
         notify(gc::Notifications::StartTapFirstTutorialReady);
         if (isTapFirstTutorialCompleted()) {
@@ -387,7 +387,7 @@ void NuzzlepodOndiViewController::resumePlaygroundTutorial() {
     }
     setPlaygroundTutorialStarted();
     playgroundTutorialInitialSteps(false);
-    m_playgroundTutorialState = 6;
+    m_playgroundTutorialState = PLAYGROUND_TUTORIAL_CURRENCY;
     notify(gc::Notifications::HideDailyMissions);
     notify("hideHomeButton");
 }

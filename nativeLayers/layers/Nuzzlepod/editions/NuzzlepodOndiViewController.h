@@ -38,6 +38,24 @@ public:
     static constexpr const char* kLayout = "ccb/main.ccbi";
     static constexpr float kMapZoomScale = 1.4f;
 
+    // The playground tutorial's steps: 0 not running, 1 to 12 running, 13 done.
+    enum PlaygroundTutorialStateEnum {
+        PLAYGROUND_TUTORIAL_NOT_STARTED = 0,
+        PLAYGROUND_TUTORIAL_RESTART = 1,
+        PLAYGROUND_TUTORIAL_START = 2,
+        PLAYGROUND_TUTORIAL_STORK_LOADING = 3,
+        PLAYGROUND_TUTORIAL_STORK_LOADED = 4,
+        PLAYGROUND_TUTORIAL_WANTS = 5,
+        PLAYGROUND_TUTORIAL_CURRENCY = 6,
+        PLAYGROUND_TUTORIAL_BEFORE_MINI_GAME = 7,
+        PLAYGROUND_TUTORIAL_IN_MINI_GAME = 8,
+        PLAYGROUND_TUTORIAL_AFTER_MINI_GAME = 9,
+        PLAYGROUND_TUTORIAL_STORK_AGAIN = 10,
+        PLAYGROUND_TUTORIAL_TOOLS_RESUME = 11,
+        PLAYGROUND_TUTORIAL_TOOLS = 12,
+        PLAYGROUND_TUTORIAL_DONE = 13,
+    };
+
     static NuzzlepodOndiViewController* create(GameCharacterInterface& model, int firstLocationIndex);
     NuzzlepodOndiViewController(GameCharacterInterface& model, int firstLocationIndex);
     ~NuzzlepodOndiViewController() override;
@@ -517,7 +535,7 @@ private:
     bool m_marketingPopupPending = false;
     bool m_movingToCelebrate = false;
     std::vector<std::string> m_usableRoomTools;
-    int m_playgroundTutorialState = 0;
+    int m_playgroundTutorialState = PLAYGROUND_TUTORIAL_NOT_STARTED;
     int m_tapFirstTutorialState = 0;
 
     bool m_ondiObserving = false;

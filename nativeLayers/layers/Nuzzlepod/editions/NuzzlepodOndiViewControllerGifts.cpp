@@ -281,7 +281,9 @@ void NuzzlepodOndiViewController::levelUpLayerUnloaded(engine::Node*) {
     if (dynamic_cast<KZSubLayer*>(childNamed(getView(), "giftDialog"))) {
         m_visualChangeAfterGiftDialog = true;
     } else {
-        if (m_playgroundTutorialState >= 1 && m_playgroundTutorialState <= 12) activateTouchBlocker();
+        if (m_playgroundTutorialState >= PLAYGROUND_TUTORIAL_RESTART &&
+            m_playgroundTutorialState <= PLAYGROUND_TUTORIAL_TOOLS)
+            activateTouchBlocker();
         scheduleOnce(&NuzzlepodViewController::changeVisualState, 0.1f);
     }
     grantLevelUpReward();

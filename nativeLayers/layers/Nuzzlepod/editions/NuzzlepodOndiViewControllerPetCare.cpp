@@ -137,7 +137,7 @@ void NuzzlepodOndiViewController::goToPlayGround() {
 }
 
 bool NuzzlepodOndiViewController::shouldShowDailyTasksButton() const {
-    return isPlaygroundTutorialCompleted() || m_playgroundTutorialState > 10;
+    return isPlaygroundTutorialCompleted() || m_playgroundTutorialState > PLAYGROUND_TUTORIAL_STORK_AGAIN;
 }
 
 void NuzzlepodOndiViewController::characterBodyPressed(engine::Node* node) {

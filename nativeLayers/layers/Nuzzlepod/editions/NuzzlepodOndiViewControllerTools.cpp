@@ -244,8 +244,8 @@ void NuzzlepodOndiViewController::categoryButtonPressed(engine::Node* node) {
 }
 
 void NuzzlepodOndiViewController::loadTools(float) {
-    if (getCurrentLocation() == "playground" && m_playgroundTutorialState >= 1 &&
-        m_playgroundTutorialState <= 12)
+    if (getCurrentLocation() == "playground" && m_playgroundTutorialState >= PLAYGROUND_TUTORIAL_RESTART &&
+        m_playgroundTutorialState <= PLAYGROUND_TUTORIAL_TOOLS)
         return;
     NuzzlepodViewController::loadTools(0);
     toolsLoaded();

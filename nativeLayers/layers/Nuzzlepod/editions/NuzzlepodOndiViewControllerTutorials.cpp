@@ -28,53 +28,56 @@ namespace {
 const char* const kTapFirstStateKey = "currentTapFirstTutorialState";
 const char* const kPlayground = "playground";
 
-bool isRunningState(int state) { return state >= 1 && state <= 12; }
+bool isRunningState(int state) {
+    return state >= NuzzlepodOndiViewController::PLAYGROUND_TUTORIAL_RESTART &&
+           state <= NuzzlepodOndiViewController::PLAYGROUND_TUTORIAL_TOOLS;
+}
 
 }  // namespace
 
 // Playground tutorial
 
 void NuzzlepodOndiViewController::startPlaygroundTutorial() {
-    if (m_playgroundTutorialState != 0) return;
+    if (m_playgroundTutorialState != PLAYGROUND_TUTORIAL_NOT_STARTED) return;
     setPlaygroundTutorialStarted();
     if (m_cloudHelper) m_cloudHelper->enableCloudDialogs(false);
-    m_playgroundTutorialState = 2;
+    m_playgroundTutorialState = PLAYGROUND_TUTORIAL_START;
     playgroundTutorialStart();
 }
 
 void NuzzlepodOndiViewController::setPlaygroundTutorialState(int state) {
     m_playgroundTutorialState = state;
     switch (state) {
-        case 1:
-            m_playgroundTutorialState = 2;
+        case PLAYGROUND_TUTORIAL_RESTART:
+            m_playgroundTutorialState = PLAYGROUND_TUTORIAL_START;
             [[fallthrough]];
-        case 2:
+        case PLAYGROUND_TUTORIAL_START:
             playgroundTutorialStart();
             break;
-        case 4:
+        case PLAYGROUND_TUTORIAL_STORK_LOADED:
             playgroundTutorialInitialSteps(false);
-            m_playgroundTutorialState = 5;
+            m_playgroundTutorialState = PLAYGROUND_TUTORIAL_WANTS;
             [[fallthrough]];
-        case 5:
+        case PLAYGROUND_TUTORIAL_WANTS:
             playgroundTutorialWants();
             break;
-        case 6:
+        case PLAYGROUND_TUTORIAL_CURRENCY:
             playgroundTutorialCurrency();
             break;
-        case 7:
+        case PLAYGROUND_TUTORIAL_BEFORE_MINI_GAME:
             playgroundTutorialBeforeMiniGame();
             break;
-        case 9:
+        case PLAYGROUND_TUTORIAL_AFTER_MINI_GAME:
             playgroundTutorialAfterMiniGame();
             sendTutorialEvent("MiniGameOverClose", 4, "none");
             break;
-        case 11:
-            m_playgroundTutorialState = 12;
+        case PLAYGROUND_TUTORIAL_TOOLS_RESUME:
+            m_playgroundTutorialState = PLAYGROUND_TUTORIAL_TOOLS;
             [[fallthrough]];
-        case 12:
+        case PLAYGROUND_TUTORIAL_TOOLS:
             playgroundTutorialTools();
             break;
-        case 13:
+        case PLAYGROUND_TUTORIAL_DONE:
             playgroundTutorialDone();
             break;
         default:
@@ -89,18 +92,18 @@ void NuzzlepodOndiViewController::closeProfileAndAwards() {
 
 void NuzzlepodOndiViewController::playgroundTutorialStart() {
     playgroundTutorialInitialSteps(true);
-    m_playgroundTutorialState = 3;
+    m_playgroundTutorialState = PLAYGROUND_TUTORIAL_STORK_LOADING;
     notify(gc::Notifications::HideDailyMissions);
 }
 
 void NuzzlepodOndiViewController::onPlaygroundTutorialLoaded() {
-    if (m_playgroundTutorialState == 10) {
-        m_playgroundTutorialState = 12;
+    if (m_playgroundTutorialState == PLAYGROUND_TUTORIAL_STORK_AGAIN) {
+        m_playgroundTutorialState = PLAYGROUND_TUTORIAL_TOOLS;
         playgroundTutorialTools();
-    } else if (m_playgroundTutorialState == 3) {
-        m_playgroundTutorialState = 4;
+    } else if (m_playgroundTutorialState == PLAYGROUND_TUTORIAL_STORK_LOADING) {
+        m_playgroundTutorialState = PLAYGROUND_TUTORIAL_STORK_LOADED;
         playgroundTutorialInitialSteps(false);
-        m_playgroundTutorialState = 5;
+        m_playgroundTutorialState = PLAYGROUND_TUTORIAL_WANTS;
         playgroundTutorialWants();
         notify(gc::Notifications::CloseAllDialogs);
     }
@@ -115,14 +118,14 @@ void NuzzlepodOndiViewController::playgroundTutorialInitialSteps(bool withBubble
 
 void NuzzlepodOndiViewController::playgroundTutorial1stStorkLoaded() {
     playgroundTutorialInitialSteps(false);
-    m_playgroundTutorialState = 5;
+    m_playgroundTutorialState = PLAYGROUND_TUTORIAL_WANTS;
     playgroundTutorialWants();
 }
 
 void NuzzlepodOndiViewController::playgroundTutorialWants() {
     if (getCurrentLocation() != kPlayground) return;
     sendTutorialEvent("PlaygroundBubbleTapped", 2, "none");
-    m_playgroundTutorialState = 6;
+    m_playgroundTutorialState = PLAYGROUND_TUTORIAL_CURRENCY;
     playgroundTutorialCurrency();
 }
 
@@ -151,7 +154,7 @@ void NuzzlepodOndiViewController::playgroundTutorialCurrency() {
 void NuzzlepodOndiViewController::playgroundTutorialBeforeMiniGame() {
     m_coinsBeforeTutorialMiniGame = m_model.getCurrencyAmount("Coins");
     notify(gc::Notifications::PlaygroundTutorialMiniGame);
-    m_playgroundTutorialState = 8;
+    m_playgroundTutorialState = PLAYGROUND_TUTORIAL_IN_MINI_GAME;
     notify(gc::Notifications::HideDailyMissions);
 }
 
@@ -160,7 +163,7 @@ void NuzzlepodOndiViewController::playgroundTutorialAfterMiniGame() {
     activateTouchBlocker();
     loadStorkAndBubble(false);
     if (_tutorialSkip) _tutorialSkip->setVisible(false);
-    m_playgroundTutorialState = 10;
+    m_playgroundTutorialState = PLAYGROUND_TUTORIAL_STORK_AGAIN;
 }
 
 void NuzzlepodOndiViewController::playgroundTutorialTools() {
@@ -169,7 +172,7 @@ void NuzzlepodOndiViewController::playgroundTutorialTools() {
     notify(gc::Notifications::PlaygroundTutorialFinal);
     sendTutorialEvent("PlaygroundOndiClose", 5, "none");
     notify(gc::Notifications::HideDailyMissions);
-    m_playgroundTutorialState = 13;
+    m_playgroundTutorialState = PLAYGROUND_TUTORIAL_DONE;
     playgroundTutorialDone();
 }
 
@@ -236,7 +239,8 @@ void NuzzlepodOndiViewController::onOndiPlaygroundTutorialCompleted() {
 }
 
 void NuzzlepodOndiViewController::onMiniGameExit() {
-    if (isRunningState(m_playgroundTutorialState)) setPlaygroundTutorialState(9);
+    if (isRunningState(m_playgroundTutorialState))
+        setPlaygroundTutorialState(PLAYGROUND_TUTORIAL_AFTER_MINI_GAME);
 }
 
 // Back button
@@ -377,7 +381,7 @@ void NuzzlepodOndiViewController::tapFirstTutorialNextTapped() {
 // A move into a mini-game during the playground tutorial is its mini-game step.
 void NuzzlepodOndiViewController::onMiniGameMoveTutorials() {
     if (!isRunningState(m_playgroundTutorialState)) return;
-    m_playgroundTutorialState = 7;
+    m_playgroundTutorialState = PLAYGROUND_TUTORIAL_BEFORE_MINI_GAME;
     playgroundTutorialBeforeMiniGame();
 }
 
