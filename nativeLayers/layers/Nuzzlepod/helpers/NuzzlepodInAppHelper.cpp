@@ -101,7 +101,7 @@ void NuzzlepodInAppHelper::addObservers() {
     observe(gc::Notifications::PebblimoorPurchaseValid, &NuzzlepodInAppHelper::inAppPurchaseValid);
     observe(gc::Notifications::PebblimoorPurchaseInvalid, &NuzzlepodInAppHelper::inAppPurchaseInvalid);
     // Sold while no store helper listened.
-    for (const std::string& productId : InAppPurchaseLedger::takeSold()) creditValidatedPurchase(productId);
+    for (const std::string& productId : InAppPurchaseLedger::takeSold()) creditSoldPurchase(productId);
 }
 
 void NuzzlepodInAppHelper::removeObservers() {

@@ -21,8 +21,9 @@ class Offer;
 
 // The pet scene's store: opens the coins and gems store dialogs, writes prices and amounts
 // on their buttons, handles the store buttons (buy, exchange, restore, switch store, go
-// play), credits a bought pack once the store has validated the purchase, and reports
-// purchases, exchanges and special-offer purchases to analytics. Engine thread only.
+// play), credits each completed purchase once (from the purchase ledger, whichever screen
+// was up when it completed), and reports purchases, validations, exchanges and special-offer
+// purchases to analytics. Engine thread only.
 class NuzzlepodInAppHelper : public KZS::IZORBInAppDelegate {
 public:
     NuzzlepodInAppHelper(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model);
@@ -91,7 +92,7 @@ public:
 private:
     void observe(const std::string& name, void (NuzzlepodInAppHelper::*handler)());
     void exchange(engine::Node* node, KZSubLayer* subLayer, const std::string& dialogId);
-    void creditValidatedPurchase(const std::string& productId);
+    void creditSoldPurchase(const std::string& productId);
     bool payExchange(const std::string& exchangeId);
 
     // The purchase under way, from its button until the store's answer.
@@ -103,6 +104,4 @@ private:
     NuzzlepodViewControllerInterface* m_viewController;
     GameCharacterInterface* m_model;
     std::unique_ptr<KZS::ZORBInAppWrapper> m_inAppWrapper;
-    // A completed purchase waiting for the store's validation before it is credited.
-    std::string m_completedProductId;
 };

@@ -61,11 +61,11 @@ void NuzzlepodInAppHelper::inAppPurchaseFailed() {
 void NuzzlepodInAppHelper::inAppPurchaseCompleted() {
     notify("inAppPurchaseCompleted");
     m_productId.clear();
-    for (const std::string& productId : InAppPurchaseLedger::takeSold()) creditValidatedPurchase(productId);
+    for (const std::string& productId : InAppPurchaseLedger::takeSold()) creditSoldPurchase(productId);
 }
 
 // A sold purchase, whichever helper heard of its sale; the ledger hands each out once.
-void NuzzlepodInAppHelper::creditValidatedPurchase(const std::string& productId) {
+void NuzzlepodInAppHelper::creditSoldPurchase(const std::string& productId) {
     int price = 0;
     std::string code;
     getPriceAndCurrencyCodeOfProduct(productId, price, code);
