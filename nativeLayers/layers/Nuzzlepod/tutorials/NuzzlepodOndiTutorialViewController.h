@@ -56,12 +56,11 @@ public:
     using TutorialAnimation = OndiTutorialStageFile::TutorialAnimation;
     using StageConfig = OndiTutorialStageFile::StageConfig;
 
-    // One name of the step table, with the class that serves it; create is null while
-    // that class is not part of the build, and the name then runs no step.
+    // One name of the step table, with the class that serves it and how to make its object.
     struct StepEntry {
         const char* name;
         const char* className;
-        ITutorialState* (*create)(NuzzlepodOndiTutorialViewController& controller);
+        std::unique_ptr<ITutorialState> (*create)(NuzzlepodOndiTutorialViewController& controller);
     };
     using MenuBinding = TutorialBindings<NuzzlepodOndiTutorialViewController>::Menu;
     using ObserverBinding = TutorialBindings<NuzzlepodOndiTutorialViewController>::Observer;
@@ -302,7 +301,7 @@ public:
     std::vector<std::string> _locations;
     std::string _currentLocation;
     std::string _pressedLocation;
-    std::map<std::string, ITutorialState*> _stateFactory;  // owned
+    std::map<std::string, std::unique_ptr<ITutorialState>> _stateFactory;
     ITutorialState* _currentState = nullptr;
     int _stageIndex = -1;
     int _stageCount = 0;
@@ -344,8 +343,8 @@ public:
 protected:
     // Stores "passed" under the status key in the cloud-backed user data.
     virtual void storeTutorialStatus(const std::string& key);
-    // The step object of a table name; null while its class is not part of the build.
-    virtual ITutorialState* createStep(const StepEntry& entry);
+    // The step object of a table name; null runs no step under that name.
+    virtual std::unique_ptr<ITutorialState> createStep(const StepEntry& entry);
     // The pet scene the tutorial hands over to, started at the entry mode; null when it
     // cannot be built.
     virtual KZViewController* createPetScene(int entryMode);

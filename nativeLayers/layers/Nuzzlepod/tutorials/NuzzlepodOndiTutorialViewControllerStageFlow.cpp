@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 
 #include "app/GlobalConstants.h"
 #include "app/bridges/BackButtonHelper.h"
@@ -79,10 +80,17 @@ namespace {
 // The cover page's analytics steps come first: the tutorial's count from 3.
 constexpr int kFirstStepNumber = 3;
 
-// A row's create for a step class built with no values.
-template <class Step>
-ITutorialState* make(Tutorial&) {
-    return new Step;
+using StepPtr = std::unique_ptr<ITutorialState>;
+
+// A row's create for a step class built from fixed values (none, a level, a flag).
+template <class Step, auto... values>
+StepPtr make(Tutorial&) {
+    return std::make_unique<Step>(values...);
+}
+
+// The home dialog step works on the tutorial's view.
+StepPtr homeDialog(Tutorial& tutorial, const char* room, bool endsTutorial) {
+    return std::make_unique<TutorialStateHomeDialog>(tutorial.getView(), room, endsTutorial);
 }
 
 std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
@@ -99,7 +107,6 @@ void post(const char* name, std::initializer_list<std::pair<const char*, std::st
 
 // The step table: every name the stage file may use, in the order the objects are made,
 // with the class that serves it. A class serving several names makes one object per name.
-// The step classes join the build on their own; until then their names run no step.
 const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
     static const std::vector<StepEntry> table = {
         {"wellcom", "TutorialStateWellcom", &make<TutorialStateWellcom>},
@@ -110,47 +117,36 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"collectHeartsKitchen", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
         {"collectHeartsDressUp", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
         {"collectHeartBedRoom", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
-        {"levelUp", "TutorialStateLevelUp",
-         [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(2); }},
+        {"levelUp", "TutorialStateLevelUp", &make<TutorialStateLevelUp, 2>},
         {"babyWantsSleep", "TutorialStateBabyWantsSleep", &make<TutorialStateBabyWantsSleep>},
         {"energyWellcom", "TutorialStateEnergyWellcom", &make<TutorialStateEnergyWellcom>},
         {"bedLampOpen", "TutorialStateBedLampOpen", &make<TutorialStateBedLampOpen>},
-        {"bedLampClose", "TutorialStateBedLampClose",
-         [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(true); }},
+        {"bedLampClose", "TutorialStateBedLampClose", &make<TutorialStateBedLampClose, true>},
         {"chooseName", "TutorialStateChooseName", &make<TutorialStateChooseName>},
         {"touchHeart", "TutorialStateTouchHeart", &make<TutorialStateTouchHeart>},
         {"nameDialog", "TutorialStateNameDialog", &make<TutorialStateNameDialog>},
         {"showHome", "TutorialStateShowHome", &make<TutorialStateShowHome>},
         {"openHomeDialog", "TutorialStateOpenHomeDialog", &make<TutorialStateOpenHomeDialog>},
         {"homeDialog", "TutorialStateHomeDialog",
-         [](Tutorial& t) -> ITutorialState* {
-             return new TutorialStateHomeDialog(t.getView(), "bathroom", true);
-         }},
+         [](Tutorial& t) { return homeDialog(t, "bathroom", true); }},
         {"WelcomePopUpClosed", "TutorialStateWellcom", &make<TutorialStateWellcom>},
         {"BottleDraged", "TutorialStateFood", &make<TutorialStateFood>},
         {"BottleDrankFinish", "TutorialStateFoodDone", &make<TutorialStateFoodDone>},
         {"dressUpBubbleTapped", "TutorialStateBabyWantsDressUp", &make<TutorialStateBabyWantsDressUp>},
         {"dressUpCategoryTapped", "TutorialStateDressUpCategory", &make<TutorialStateDressUpCategory>},
         {"dressUpItemTapped", "TutorialStateDressUp", &make<TutorialStateDressUp>},
-        {"LevelUp2Close", "TutorialStateLevelUp",
-         [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(2); }},
+        {"LevelUp2Close", "TutorialStateLevelUp", &make<TutorialStateLevelUp, 2>},
         {"BedRoomBubbleTapped", "TutorialStateBabyWantsSleep", &make<TutorialStateBabyWantsSleep>},
         {"BedRoomLampOff", "TutorialStateBedLampOpen", &make<TutorialStateBedLampOpen>},
-        {"BedRoomLampOn", "TutorialStateBedLampClose",
-         [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(true); }},
-        {"BedRoomLampOnSimple", "TutorialStateBedLampClose",
-         [](Tutorial&) -> ITutorialState* { return new TutorialStateBedLampClose(false); }},
+        {"BedRoomLampOn", "TutorialStateBedLampClose", &make<TutorialStateBedLampClose, true>},
+        {"BedRoomLampOnSimple", "TutorialStateBedLampClose", &make<TutorialStateBedLampClose, false>},
         {"ProfileTapped", "TutorialStateNameDialog", &make<TutorialStateNameDialog>},
         {"ProfileClosed", "TutorialStateShowHome", &make<TutorialStateShowHome>},
         {"MapButtonTapped", "TutorialStateOpenHomeDialog", &make<TutorialStateOpenHomeDialog>},
         {"BathEntered", "TutorialStateHomeDialog",
-         [](Tutorial& t) -> ITutorialState* {
-             return new TutorialStateHomeDialog(t.getView(), "bathroom", false);
-         }},
+         [](Tutorial& t) { return homeDialog(t, "bathroom", false); }},
         {"PlaygroundEnteredMap", "TutorialStateHomeDialog",
-         [](Tutorial& t) -> ITutorialState* {
-             return new TutorialStateHomeDialog(t.getView(), "playground", false);
-         }},
+         [](Tutorial& t) { return homeDialog(t, "playground", false); }},
         {"SpongeDrag", "TutorialStateSpongeDrag", &make<TutorialStateSpongeDrag>},
         {"SpongeDrag3Phases", "TutorialStateSpongeDrag3Phases", &make<TutorialStateSpongeDrag3Phases>},
         {"SpongeDragMoreTargets", "TutorialStateSpongeDragMoreTargets",
@@ -166,10 +162,8 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"TowelDragTowelTool", "TutorialStateTowelDragTowelTool", &make<TutorialStateTowelDragTowelTool>},
         {"TowelFinish", "TutorialStateTowelFinish", &make<TutorialStateTowelFinish>},
         {"collectHeartBath", "TutorialStateCollectHearts", &make<TutorialStateCollectHearts>},
-        {"LevelUp3Close", "TutorialStateLevelUp",
-         [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(3); }},
-        {"LevelUp4Close", "TutorialStateLevelUp",
-         [](Tutorial&) -> ITutorialState* { return new TutorialStateLevelUp(4); }},
+        {"LevelUp3Close", "TutorialStateLevelUp", &make<TutorialStateLevelUp, 3>},
+        {"LevelUp4Close", "TutorialStateLevelUp", &make<TutorialStateLevelUp, 4>},
         {"PlaygroundBubbleTapped", "TutorialStateBabyWantsPlayground",
          &make<TutorialStateBabyWantsPlayground>},
         {"currency", "TutorialStateCurrency", &make<TutorialStateCurrency>},
@@ -185,9 +179,9 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"playgroundEnter", "TutorialStatePlaygroundEnter", &make<TutorialStatePlaygroundEnter>},
         {"playgroundMinigame", "TutorialStatePlaygroundMinigame", &make<TutorialStatePlaygroundMinigame>},
         {"playgroundCurrenciesLevel2", "TutorialStatePlaygroundCurrencies",
-         [](Tutorial&) -> ITutorialState* { return new TutorialStatePlaygroundCurrencies(2); }},
+         &make<TutorialStatePlaygroundCurrencies, 2>},
         {"playgroundCurrencies", "TutorialStatePlaygroundCurrencies",
-         [](Tutorial&) -> ITutorialState* { return new TutorialStatePlaygroundCurrencies(3); }},
+         &make<TutorialStatePlaygroundCurrencies, 3>},
         {"plimboGiftClick", "TutorialStatePlimboGiftClick", &make<TutorialStatePlimboGiftClick>},
         {"plimboGiftOpen", "TutorialStatePlimboGiftOpen", &make<TutorialStatePlimboGiftOpen>},
         {"dailyTaskOpen", "TutorialStateDailyTaskOpen", &make<TutorialStateDailyTaskOpen>},
@@ -199,21 +193,17 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
     return table;
 }
 
-ITutorialState* Tutorial::createStep(const StepEntry& entry) {
-    return entry.create ? entry.create(*this) : nullptr;
-}
+StepPtr Tutorial::createStep(const StepEntry& entry) { return entry.create(*this); }
 
 void Tutorial::initStateFactory() {
     int missing = 0;
     for (const StepEntry& entry : stepTable()) {
-        ITutorialState* step = createStep(entry);
+        StepPtr step = createStep(entry);
         if (!step) {
             ++missing;
             continue;
         }
-        ITutorialState*& slot = _stateFactory[entry.name];
-        delete slot;
-        slot = step;
+        _stateFactory[entry.name] = std::move(step);
     }
     if (missing > 0)
         qxLog(kLogTrace, "QX", "NuzzlepodOndiTutorialViewController: %d step names have no step class",
@@ -221,14 +211,13 @@ void Tutorial::initStateFactory() {
 }
 
 void Tutorial::clearStateFactory() {
-    for (auto& entry : _stateFactory) delete entry.second;
     _stateFactory.clear();
     _currentState = nullptr;
 }
 
 ITutorialState* Tutorial::getState(const std::string& name) const {
     auto found = _stateFactory.find(name);
-    return found == _stateFactory.end() ? nullptr : found->second;
+    return found == _stateFactory.end() ? nullptr : found->second.get();
 }
 
 // Stages

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,9 +73,9 @@ public:
     std::vector<KZViewController*> petScenes;
 
 protected:
-    ITutorialState* createStep(const StepEntry& entry) override {
+    std::unique_ptr<ITutorialState> createStep(const StepEntry& entry) override {
         if (m_missing.count(entry.name)) return nullptr;
-        return new RecordingStep(entry.name, journal);
+        return std::make_unique<RecordingStep>(entry.name, journal);
     }
     KZViewController* createPetScene(int entryMode) override {
         petSceneModes.push_back(entryMode);
