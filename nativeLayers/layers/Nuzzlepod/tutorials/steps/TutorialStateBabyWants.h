@@ -11,9 +11,10 @@ public:
     void onEnter() override;
     void onTick() override;
 
-    std::string wantsLayout;
-    bool bubbleLoaded = false;
-
 protected:
     explicit TutorialStateBabyWants(std::string layout) : wantsLayout(std::move(layout)) {}
+
+private:
+    std::string wantsLayout;
+    bool bubbleLoaded = false;
 };

@@ -20,16 +20,6 @@ public:
     // Takes the help away and drops a rubbing tool still held; plays no leave animations.
     void onExit() override;
 
-    std::string toolId;
-    std::string helpName = "bathroomHelp";
-    int barTarget = 0;  // hygiene bar value once the phase is done
-    int targetsLeft = 0;
-    float lastHelpAt = -1;
-    float filledAt = 0;
-    bool filled = false;  // filledAt holds the moment (a phase may be done at elapsed 0)
-    bool firstConsume = true;
-    bool helpActive = true;
-
 protected:
     TutorialStateBathDrag(std::string phaseToolId, int hygieneTarget);
 
@@ -40,6 +30,16 @@ protected:
     // The screen height and width in pixels.
     static float screenHeight();
     static float screenWidth();
+
+    std::string toolId;
+    std::string helpName = "bathroomHelp";
+    int barTarget = 0;  // hygiene bar value once the phase is done
+    int targetsLeft = 0;
+    float lastHelpAt = -1;
+    float filledAt = 0;
+    bool filled = false;  // filledAt holds the moment (a phase may be done at elapsed 0)
+    bool firstConsume = true;
+    bool helpActive = true;
 
 private:
     int countTargets() const;

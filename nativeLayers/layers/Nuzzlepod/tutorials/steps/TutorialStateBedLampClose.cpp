@@ -26,7 +26,7 @@ constexpr float kHintAfterPageOut = 3;
 void TutorialStateBedLampClose::onEnter() {
     energyTarget = 0;
     pageOutDone = introShown = false;
-    pageOutAt = advancedAt = energyFullAt = 0;
+    m_pageOutAt = advancedAt = m_energyFullAt = 0;
     tutorialOf(*this)._ignoreSleepNotifications = false;
 }
 
@@ -41,10 +41,10 @@ void TutorialStateBedLampClose::onTick() {
     if (tutorial._mobileOn) whileMobileOn();
     // Asked again: the hint's posts may have switched the mobile off in this tick.
     if (!tutorial._mobileOn) whileMobileOff();
-    if (energyFullAt != 0 && energyFullAt < elapsed) {
+    if (m_energyFullAt != 0 && m_energyFullAt < elapsed) {
         tutorial.runAnimation(gc::Timelines::EnergyFull, nullptr, false);
         tutorial.notify("energyFullTutorial");
-        energyFullAt = kEnergyFullDone;
+        m_energyFullAt = kEnergyFullDone;
     }
 }
 
@@ -53,18 +53,18 @@ void TutorialStateBedLampClose::whileMobileOn() {
     if (energyTarget == 0) {
         energyTarget = kFullEnergy;
         if (TutorialSteps::fillBar(tutorial._energyProgressParent, kFullEnergy, kFillDuration)) {
-            energyFullAt = elapsed + kFullAfter;
+            m_energyFullAt = elapsed + kFullAfter;
         }
     }
     if (!pageOutDone) {
         tutorial.runAnimation("PageOutRight", nullptr, false);
         tutorial.runAnimation("Text10Out", nullptr, false);
         pageOutDone = true;
-        pageOutAt = elapsed;
+        m_pageOutAt = elapsed;
         tutorial.runAnimation("showMobileBlocker", nullptr, false);
     }
-    if (pageOutDone && elapsed > pageOutAt + kHintAfterPageOut) {
-        tutorial.notify(gc::Notifications::TutorialEnergyBarFull);
+    if (pageOutDone && elapsed > m_pageOutAt + kHintAfterPageOut) {
+        tutorial.notify("tutorialEnergyBarFull");
         tutorial.runAnimation("tutorialBedroomHelp", nullptr, false);
     }
 }

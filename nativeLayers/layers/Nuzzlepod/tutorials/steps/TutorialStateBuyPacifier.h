@@ -11,6 +11,7 @@ public:
     void onEnter() override;
     void onTick() override;
 
+private:
     bool marketHandled = false;
     bool pressed = false;  // pressedAt holds the moment (a press may come at elapsed 0)
     float pressedAt = 0;

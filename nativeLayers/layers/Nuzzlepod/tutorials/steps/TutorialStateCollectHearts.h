@@ -16,6 +16,7 @@ public:
     void onExit() override;
     void heartCollected();
 
+private:
     bool heartArrived = false;
     float experienceGain = 0;
     float arrivedAt = -1;  // negative while no heart has arrived

@@ -16,6 +16,9 @@ public:
     void onExit() override;
     void onDressUpItemBecomeVisible();
 
+private:
+    void runHints();
+
     bool toolsMovePending = false;
     bool categoryHintActive = false;
     bool advancePending = false;
@@ -24,7 +27,4 @@ public:
     // Moment of the first counted consumption; negative while there was none, so one at
     // the very start of the stage counts once too.
     float consumedAt = -1;
-
-private:
-    void runHints();
 };

@@ -9,5 +9,6 @@ public:
     void onEnter() override;
     void onTick() override;
 
+private:
     bool toolsMovePending = false;
 };

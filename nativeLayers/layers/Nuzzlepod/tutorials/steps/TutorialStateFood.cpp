@@ -14,7 +14,7 @@ const char* const kHint = "KitchenHelpBottle";
 
 void TutorialStateFood::onEnter() {
     runFadeInOutAnimation(TutorialSteps::tutorialOf(*this)._bottle, 2);
-    helpActive = true;
+    m_helpActive = true;
     lastHelpAt = -0.5f;
     filledAt = -1;
     barSoundPending = false;
@@ -22,7 +22,7 @@ void TutorialStateFood::onEnter() {
 
 void TutorialStateFood::onConsumeTool(const std::string&, int) {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    helpActive = false;
+    m_helpActive = false;
     stopAnimation("kitchenHelp", kHint);
     InfluenceSprite::m_ignoreTouch = true;
     if (TutorialSteps::fillBar(tutorial._hungerNeedParent, 100, 1.7f)) barSoundPending = true;
@@ -31,7 +31,7 @@ void TutorialStateFood::onConsumeTool(const std::string&, int) {
 
 void TutorialStateFood::onTick() {
     NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    if (helpActive && elapsed > lastHelpAt + 2) {
+    if (m_helpActive && elapsed > lastHelpAt + 2) {
         lastHelpAt = elapsed;
         tutorial.runAnimation(kHint, nullptr, false);
     }

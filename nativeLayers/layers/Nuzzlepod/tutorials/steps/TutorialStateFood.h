@@ -10,7 +10,11 @@ public:
     void onConsumeTool(const std::string& toolId, int amount) override;
     void onTick() override;
 
-    bool helpActive = false;
+    // Whether the bottle hint still repeats.
+    bool helpActive() const { return m_helpActive; }
+
+private:
+    bool m_helpActive = false;
     float lastHelpAt = 0;
     // Moment of the last consumption; negative while there was none, so a consumption at
     // the very start of the stage counts too.

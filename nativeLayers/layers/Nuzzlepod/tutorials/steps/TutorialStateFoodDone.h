@@ -9,6 +9,7 @@ public:
     void onEnter() override;
     void onTick() override;
 
+private:
     bool influenceCreated = false;
     bool finished = false;
 };

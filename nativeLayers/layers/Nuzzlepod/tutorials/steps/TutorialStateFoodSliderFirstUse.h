@@ -15,6 +15,7 @@ public:
     void onExit() override;
     void foodCategoryTutorialPressed();
 
+private:
     int consumedCount = 0;  // never reset: counts over every entry of the stage
     float filledAt = -1;    // negative until the second food
     bool veggiesHintPending = true;

@@ -19,12 +19,12 @@ public:
     void onEnter() override;
     void onTick() override;
 
+private:
+    void finish();
+
     bool done = false;
     bool directTransition = false;
     bool endsTutorial;
     engine::Node* view;  // not owned
     std::string targetLocation;
-
-private:
-    void finish();
 };

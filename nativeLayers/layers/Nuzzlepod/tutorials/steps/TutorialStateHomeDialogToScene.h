@@ -11,5 +11,6 @@ public:
     // No leave timelines.
     void onExit() override;
 
+private:
     bool particlesPending = false;
 };

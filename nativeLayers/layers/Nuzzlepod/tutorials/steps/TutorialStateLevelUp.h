@@ -18,12 +18,12 @@ public:
     void onExit() override;
     void levelUpDialogClose();
 
+private:
+    void showDialog();
+
     bool dialogShown = false;
     bool started = false;
     bool clapsPlayed = false;
     bool closed = false;
     int level;
-
-private:
-    void showDialog();
 };

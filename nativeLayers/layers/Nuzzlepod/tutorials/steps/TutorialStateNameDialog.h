@@ -13,6 +13,7 @@ public:
     void onTick() override;
     void onExit() override;
 
+private:
     float lastHelpAt = 0;
     bool blockerRemoved = false;
 };

@@ -17,5 +17,6 @@ public:
     void onExit() override;
     void prepareHomeAnimations();
 
+private:
     bool mapReady = false;
 };

@@ -13,13 +13,13 @@ public:
     void onEnter() override;
     void onTick() override;
 
-    int level;
-    bool setupPending = true;
-    bool heartArrived = false;
-    bool coinArrived = false;
-
 private:
     void heartCollected();
     void coinCollected();
     void finishOnceBothLanded();
+
+    int level;
+    bool setupPending = true;
+    bool heartArrived = false;
+    bool coinArrived = false;
 };

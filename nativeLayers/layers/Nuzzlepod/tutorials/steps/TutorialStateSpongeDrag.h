@@ -21,12 +21,6 @@ public:
     // Gives the dirt spots back the levels the lesson took; nothing when it took none.
     void resetSpongeLevel();
 
-    bool setupPending = false;
-    Nuzzlepod::NodeRef dirtBody;  // held while the lesson may give levels back
-    Nuzzlepod::NodeRef dirtHead;
-    int headLevelsRemoved = 0;
-    int bodyLevelsRemoved = 0;
-
     Nuzzlepod::KZRubbingToolSprite* sponge() const;
 
 protected:
@@ -40,4 +34,10 @@ private:
     int emptySpot(engine::Node* target);
 
     Nuzzlepod::NodeRef m_sponge;
+
+    bool setupPending = false;
+    Nuzzlepod::NodeRef dirtBody;  // held while the lesson may give levels back
+    Nuzzlepod::NodeRef dirtHead;
+    int headLevelsRemoved = 0;
+    int bodyLevelsRemoved = 0;
 };

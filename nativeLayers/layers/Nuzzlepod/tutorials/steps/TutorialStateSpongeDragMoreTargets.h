@@ -15,13 +15,14 @@ public:
     void onConsumeTool(const std::string& consumedToolId, int amount) override;
     void spongeTargetCured();
 
-    int curedCount = 0;
-    int requiredCures = 1;
-    bool allCured = false;
-
 protected:
     explicit TutorialStateSpongeDragMoreTargets(int hygieneTarget) : TutorialStateSpongeDrag(hygieneTarget) {}
 
     // Reads the required cures and starts counting them (for the object's whole life).
     void onLessonSetUp() override;
+
+private:
+    int curedCount = 0;
+    int requiredCures = 1;
+    bool allCured = false;
 };

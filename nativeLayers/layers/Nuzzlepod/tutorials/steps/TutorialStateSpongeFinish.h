@@ -8,5 +8,6 @@ public:
     void onEnter() override;
     void onTick() override;
 
+private:
     float startedAt = 0;
 };

@@ -13,6 +13,7 @@ public:
     void onConsumeTool(const std::string& toolId, int amount) override;
     void onTick() override;
 
+private:
     bool used = false;
     bool useNoted = false;  // usedAt holds the moment (a use may come at elapsed 0)
     float usedAt = 0;

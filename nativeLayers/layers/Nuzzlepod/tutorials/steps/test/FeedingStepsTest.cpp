@@ -93,7 +93,7 @@ TEST_F(FeedingStepsTest, TheBottleHintRepeatsEveryTwoSecondsWhileNothingIsFed) {
         EXPECT_LE(hints[index] - hints[index - 1], 21);
     }
     EXPECT_EQ(idle.advancedAt, -1) << "the stage waits for the bottle";
-    EXPECT_TRUE(food->helpActive);
+    EXPECT_TRUE(food->helpActive());
 }
 
 // The hunger bar fills, its sound comes on the next tick, and the stage ends with
@@ -121,7 +121,7 @@ TEST_F(FeedingStepsTest, FeedingFillsTheHungerBarAndEndsTheStageOneSecondAfterTh
         EXPECT_EQ(fed.at("hungerFull"), std::vector<int>({c.advanceAt}));
         EXPECT_EQ(fed.at("needBarSound"), c.soundAt);
         for (int hint : fed.at("KitchenHelpBottle")) EXPECT_LT(hint, c.feedAt[0]) << "no hint once fed";
-        EXPECT_FALSE(food->helpActive);
+        EXPECT_FALSE(food->helpActive());
         EXPECT_TRUE(InfluenceSprite::m_ignoreTouch);
         if (bar) {
             EXPECT_FLOAT_EQ(bar->getPercentage(), 100);

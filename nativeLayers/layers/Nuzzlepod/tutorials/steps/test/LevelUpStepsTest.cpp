@@ -172,14 +172,14 @@ TEST_F(BedLampTest, TheMobileFillsTheEnergyBarAndSwitchingItOffEndsTheStage) {
     for (const char* name : {"PageOutRight", "Text10Out", "showMobileBlocker"}) {
         EXPECT_EQ(tutorial->timelineCount(name), 1u) << name;
     }
-    const float pageOutAt = lamp()->pageOutAt;
+    const float pageOutAt = lamp()->pageOutAt();
     tickPast(pageOutAt + 3);
     EXPECT_EQ(posts.count("tutorialEnergyBarFull"), 0u);
     tick(5);
     EXPECT_EQ(posts.count("tutorialEnergyBarFull"), 5u) << "the hint repeats while the mobile runs";
     EXPECT_EQ(tutorial->timelineCount("energyFull"), 1u);
     EXPECT_EQ(posts.count("energyFullTutorial"), 1u);
-    EXPECT_EQ(lamp()->energyFullAt, TutorialStateBedLampClose::kEnergyFullDone);
+    EXPECT_EQ(lamp()->energyFullAt(), TutorialStateBedLampClose::kEnergyFullDone);
 
     tutorial->_mobileOn = false;
     tick();
@@ -232,7 +232,7 @@ TEST_F(BedLampTest, WithoutAnEnergyBarTheFullTimelineNeverRuns) {
     tutorial->_mobileOn = true;
     tick(60);
     EXPECT_EQ(tutorial->timelineCount("energyFull"), 0u);
-    EXPECT_EQ(lamp()->energyFullAt, 0);
+    EXPECT_EQ(lamp()->energyFullAt(), 0);
 }
 
 }  // namespace
