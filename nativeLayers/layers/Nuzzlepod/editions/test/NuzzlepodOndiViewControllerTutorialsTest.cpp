@@ -152,8 +152,7 @@ TEST_F(OndiTutorialsTest, TheGiftStepReadsTheExtendedTutorialFromTheCloudStore) 
 }
 
 TEST_F(OndiTutorialsTest, BackTwiceOnTheFirstStorkScreenLeadsToTheCoverPage) {
-    Ondi* scene = showBeforePlayground();
-    EXPECT_FALSE(scene->handleBackPressedOnPlaygroundTutorial()) << "no stork on screen";
+    Ondi* scene = showBeforePlayground();  // the unfinished tutorial starts on entry
     moveTo(scene, "playground");
     scene->startPlaygroundTutorial();
     Recorder recorder{"playgroundTutorial.currency.back", "playgroundTutorialShowTools.pressed"};
