@@ -92,8 +92,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     qxLogSetEnabled(StartupServices::configurationValue("logEnable") == "yes");
     updateSessionCounter();
     director->runWithScene(Player::AppStarter().constructDefaultScene());
-    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::start), this, START_STEP_INTERVAL,
-                          false);
+    scheduler()->schedule(&AppDelegate::start, this, START_STEP_INTERVAL, false);
     StartupServices::initPurchases();
     director->setDepthTest(true);
     StartupServices::setSplashFinished([this] { startApp(); });

@@ -58,8 +58,7 @@ void AppDelegate::reloadServicesIfNeeded(int status) {
     if (status != RELOAD_NEW_SESSION && status != RELOAD_RESTART) return;
     if (status == RELOAD_RESTART) {
         qxLog(kLogTrace, "QX", "Background interval has passed - restarting book");
-        scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::restartBook), this, 0, 0,
-                              RESTART_DELAY, false);
+        scheduler()->schedule(&AppDelegate::restartBook, this, 0, 0, RESTART_DELAY, false);
     }
     qxLog(kLogTrace, "QX", "Background interval has passed - starting new session");
     updateSessionCounter();
@@ -71,8 +70,7 @@ void AppDelegate::restartBook(float) {
     qxLog(kLogTrace, "QX", "AppDelegate::restartBook -->");
     setStartTime();
     m_restart = true;
-    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::start), this, START_STEP_INTERVAL,
-                          false);
+    scheduler()->schedule(&AppDelegate::start, this, START_STEP_INTERVAL, false);
     KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::RemoveView, nullptr);
     qxLog(kLogTrace, "QX", "AppDelegate::restartBook <--");
 }
