@@ -1,6 +1,5 @@
 #include "code/pebblimoor/idle/IdleAnimation.h"
 
-#include "app/GlobalConstants.h"
 #include "code/pebblimoor/ConfigurationSection.h"
 #include "code/pebblimoor/GameCharacterCallbacks.h"
 #include "common/services/QXDictionaryUtils.h"
@@ -8,14 +7,12 @@
 #include "qxzorb/QXArray.h"
 #include "qxzorb/QXDictionary.h"
 
-namespace gc = GlobalConstants;
-
 using ConfigurationSection::kOptionalKey;
 using ConfigurationSection::kRequiredKey;
 
 namespace {
 const char* const kMoodType = "Mood";
-const char* const kNeedType = gc::Notifications::Need;
+const char* const kNeedType = "Need";
 const char* const kSleepType = "Sleep";
 const char* const kAlertTitle = "Idle Configuration Error";
 }  // namespace

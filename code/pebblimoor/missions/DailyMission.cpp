@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/GlobalConstants.h"
 #include "code/pebblimoor/ConfigurationSection.h"
 #include "code/pebblimoor/GameCharacterCallbacks.h"
 #include "code/pebblimoor/missions/RandomShuffle.h"
@@ -11,12 +10,10 @@
 #include "qxzorb/QXArray.h"
 #include "qxzorb/QXDictionary.h"
 
-namespace gc = GlobalConstants;
-
 using ConfigurationSection::kOptionalKey;
 
 namespace {
-const char* const kPurchaseType = gc::Notifications::Purchase;
+const char* const kPurchaseType = "Purchase";
 const char* const kFirstSlot = "mission1";
 const char* const kAwardCollectedKey = "dailyMissionCollected";
 // The user-data flag: false for placing and clearing a slot, true for the setters.
