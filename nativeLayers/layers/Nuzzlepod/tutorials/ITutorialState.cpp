@@ -1,5 +1,7 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/ITutorialState.h"
 
+#include <stdexcept>
+
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Node.h"
@@ -9,7 +11,7 @@
 #include "kzs/view/KZCCBAnimationManager.h"
 #include "nativeLayers/layers/Nuzzlepod/NodeProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialBlink.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStateController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 
 namespace {
 
@@ -29,46 +31,58 @@ ITutorialState::~ITutorialState() {
 
 void ITutorialState::prepare(TutorialStateController* stateController,
                              const OndiTutorialStageFile::StageConfig& stage) {
-    controller = stateController;
-    stageName = stage.stageName;
-    animations = stage.animations;
-    leaveAnimations = stage.leaveAnimations;
-    eventsAnimations = stage.eventsAnimations;
-    for (auto* list : {&animations, &leaveAnimations, &eventsAnimations})
+    m_controller = stateController;
+    m_context = nullptr;
+    m_stageName = stage.stageName;
+    m_animations = stage.animations;
+    m_leaveAnimations = stage.leaveAnimations;
+    m_eventsAnimations = stage.eventsAnimations;
+    for (auto* list : {&m_animations, &m_leaveAnimations, &m_eventsAnimations})
         for (TutorialAnimation& animation : *list) animation.timesRun = 0;
 }
 
+void ITutorialState::prepare(TutorialStepContext* stepContext,
+                             const OndiTutorialStageFile::StageConfig& stage) {
+    prepare(static_cast<TutorialStateController*>(stepContext), stage);
+    m_context = stepContext;
+}
+
+TutorialStepContext& ITutorialState::context() const {
+    if (!m_context) throw std::logic_error("an intro tutorial step prepared outside the intro tutorial");
+    return *m_context;
+}
+
 bool ITutorialState::isDue(const TutorialAnimation& animation) const {
-    if (animation.repeateEvery == 0) return elapsed >= animation.startAt && animation.timesRun == 0;
-    return elapsed >= animation.startAt + animation.repeateEvery * static_cast<float>(animation.timesRun);
+    if (animation.repeateEvery == 0) return m_elapsed >= animation.startAt && animation.timesRun == 0;
+    return m_elapsed >= animation.startAt + animation.repeateEvery * static_cast<float>(animation.timesRun);
 }
 
 // Animations due in this tick play even when onTick has just ended the stage.
 void ITutorialState::tick() {
     onTick();
-    for (std::size_t index = 0; index < animations.size(); ++index) {
-        const TutorialAnimation animation = animations[index];
+    for (std::size_t index = 0; index < m_animations.size(); ++index) {
+        const TutorialAnimation animation = m_animations[index];
         if (!isDue(animation)) continue;
-        if (controller && controller->hasAnimation(animation.name))
-            controller->runAnimation(animation.name, nullptr, false);
+        if (m_controller && m_controller->hasAnimation(animation.name))
+            m_controller->runAnimation(animation.name, nullptr, false);
         qxLog(kLogTrace, "QX", "running animation %s\n", animation.name.c_str());
-        ++animations[index].timesRun;
+        ++m_animations[index].timesRun;
     }
-    elapsed += 0.1f;
+    m_elapsed += 0.1f;
 }
 
 void ITutorialState::onExit() {
-    if (exited) return;
-    exited = true;
-    if (!controller) return;
-    for (const TutorialAnimation& animation : leaveAnimations)
-        controller->runAnimation(animation.name, nullptr, false);
+    if (m_exited) return;
+    m_exited = true;
+    if (!m_controller) return;
+    for (const TutorialAnimation& animation : m_leaveAnimations)
+        m_controller->runAnimation(animation.name, nullptr, false);
 }
 
 void ITutorialState::onEvent() {
-    if (!controller) return;
-    for (const TutorialAnimation& animation : eventsAnimations)
-        controller->runAnimation(animation.name, nullptr, false);
+    if (!m_controller) return;
+    for (const TutorialAnimation& animation : m_eventsAnimations)
+        m_controller->runAnimation(animation.name, nullptr, false);
 }
 
 void ITutorialState::runFadeInOutAnimation(engine::Node* node, int times) {
@@ -88,7 +102,7 @@ void ITutorialState::runFadeInOutAnimation(engine::Node* node, int times) {
 void ITutorialState::onReEnableNode(engine::Node* node) { reEnableTouch(node); }
 
 void ITutorialState::stopAnimation(const std::string& layerName, const std::string& animationName) {
-    if (!controller) return;
-    if (KZCCBAnimationManager* manager = controller->getAnimationManager(layerName))
+    if (!m_controller) return;
+    if (KZCCBAnimationManager* manager = m_controller->getAnimationManager(layerName))
         manager->resetAnimations(animationName, true);
 }

@@ -9,6 +9,7 @@ namespace engine {
 class Node;
 }
 class TutorialStateController;
+class TutorialStepContext;
 
 // One step of the intro tutorial. The controller keeps one object per step name for the
 // whole tutorial and prepares it each time its stage begins; the step plays its stage's
@@ -32,6 +33,8 @@ public:
     // Writes the controller, the stage's name and fresh copies of its lists; the time
     // spent in the step goes on from where it was.
     void prepare(TutorialStateController* stateController, const OndiTutorialStageFile::StageConfig& stage);
+    // The same for a step of the intro tutorial, which also gets what it may touch of it.
+    void prepare(TutorialStepContext* stepContext, const OndiTutorialStageFile::StageConfig& stage);
     void tick();
     // Plays every event animation; nothing in the tutorial calls it.
     void onEvent();
@@ -40,14 +43,26 @@ public:
     void onReEnableNode(engine::Node* node);
     void stopAnimation(const std::string& layerName, const std::string& animationName);
 
-    TutorialStateController* controller = nullptr;
-    float elapsed = 0;
-    std::string stageName;
-    std::vector<TutorialAnimation> animations;
-    std::vector<TutorialAnimation> leaveAnimations;
-    std::vector<TutorialAnimation> eventsAnimations;
-    bool exited = false;
+    // Seconds spent in the step, over every entry, in 0.1 s ticks.
+    float elapsed() const { return m_elapsed; }
+    const std::string& stageName() const { return m_stageName; }
+
+protected:
+    // What the step may touch of its tutorial; a step the tutorial has not prepared is a
+    // programming error (std::logic_error).
+    TutorialStepContext& context() const;
+    // Counts the time spent in the step from 0 again.
+    void restartClock() { m_elapsed = 0; }
 
 private:
     bool isDue(const TutorialAnimation& animation) const;
+
+    TutorialStateController* m_controller = nullptr;
+    TutorialStepContext* m_context = nullptr;
+    float m_elapsed = 0;
+    std::string m_stageName;
+    std::vector<TutorialAnimation> m_animations;
+    std::vector<TutorialAnimation> m_leaveAnimations;
+    std::vector<TutorialAnimation> m_eventsAnimations;
+    bool m_exited = false;
 };

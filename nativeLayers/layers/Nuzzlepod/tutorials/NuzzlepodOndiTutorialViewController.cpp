@@ -142,6 +142,31 @@ KZCCBAnimationManager* NuzzlepodOndiTutorialViewController::getAnimationManager(
     return KZViewController::getAnimationManager(layerName);
 }
 
+void NuzzlepodOndiTutorialViewController::stopAnimationIfRunning(const std::string& name) {
+    KZViewController::stopAnimationIfRunning(name);
+}
+
+std::weak_ptr<KZViewController* const> NuzzlepodOndiTutorialViewController::getHandle() const {
+    return KZViewController::getHandle();
+}
+
+void NuzzlepodOndiTutorialViewController::notify(const std::string& name, engine::Dictionary* dictionary) {
+    KZViewController::notify(name, dictionary);
+}
+
+KZLayer* NuzzlepodOndiTutorialViewController::tryLoadLayer(engine::Node* parent, const std::string& file,
+                                                           int zOrder, bool preload, bool async) {
+    return KZViewController::tryLoadLayer(parent, file, zOrder, preload, async);
+}
+
+bool NuzzlepodOndiTutorialViewController::tryUnloadLayer(engine::Node* parent, const std::string& name) {
+    return KZViewController::tryUnloadLayer(parent, name);
+}
+
+void NuzzlepodOndiTutorialViewController::repositionMapIfNeeded() {
+    NuzzlepodBaseViewController::repositionMapIfNeeded();
+}
+
 // Lifecycle
 
 void NuzzlepodOndiTutorialViewController::onEnter() {

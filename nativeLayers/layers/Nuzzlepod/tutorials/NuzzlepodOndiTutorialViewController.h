@@ -19,7 +19,7 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/MyGameCharacter.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/OndiTutorialStageFile.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialBindings.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStateController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nodes/NuzzlepodTutorialInterface.h"
 
 class GameCharacterInterface;
@@ -51,7 +51,7 @@ class Scene;
 // ...Overlays.cpp (tool overlays, the market), ...Gifts.cpp (gifts, rewards, the mini game).
 class NuzzlepodOndiTutorialViewController : public NuzzlepodBaseViewController,
                                             public NuzzlepodTutorialInterface,
-                                            public TutorialStateController {
+                                            public TutorialStepContext {
 public:
     using TutorialAnimation = OndiTutorialStageFile::TutorialAnimation;
     using StageConfig = OndiTutorialStageFile::StageConfig;
@@ -60,14 +60,12 @@ public:
     struct StepEntry {
         const char* name;
         const char* className;
-        std::unique_ptr<ITutorialState> (*create)(NuzzlepodOndiTutorialViewController& controller);
+        std::unique_ptr<ITutorialState> (*create)(TutorialStepContext& context);
     };
     using MenuBinding = TutorialBindings<NuzzlepodOndiTutorialViewController>::Menu;
     using ObserverBinding = TutorialBindings<NuzzlepodOndiTutorialViewController>::Observer;
 
     static constexpr const char* kLayout = "ccb/tutorial.ccbi";
-    // How far the tool bar sits below its laid-out place at start, of the screen height.
-    static constexpr float kToolsDrop = 0.4f;
 
     static NuzzlepodOndiTutorialViewController* create(GameCharacterInterface& model);
     explicit NuzzlepodOndiTutorialViewController(GameCharacterInterface& model);
@@ -89,18 +87,18 @@ public:
     ITutorialState* getState(const std::string& name) const;
     StageConfig getStageConfig(int index);
     ITutorialState* getNextState();
-    void moveToNextStage();
+    void moveToNextStage() override;
     void tutorialTick(float dt);
     bool consumeTool(const std::string& toolId, int amount) override;
-    void preLoadViewController(int location);
-    void moveToViewController();
+    void preLoadViewController(int location) override;
+    void moveToViewController() override;
     void stopAllActions();
     void tutorialSkipPressed();
     void tutorialSkip();
     void coverPressed();
     void moveToCoverPage();
-    int getXpForCurrentLocation();
-    void setBackButtonToSceneMode();
+    int getXpForCurrentLocation() override;
+    void setBackButtonToSceneMode() override;
     // Whether the hand-over to the pet scene has run (it runs once).
     bool hasHandedOver() const { return m_handedOver; }
 
@@ -119,6 +117,16 @@ public:
     bool hasAnimation(const std::string& name) override;
     void runAnimation(const std::string& name, engine::Node* node, bool tween) override;
     KZCCBAnimationManager* getAnimationManager(const std::string& layerName) override;
+
+    // The scene's own operations the steps reach through their context, forwarded to the
+    // base classes, whose own ones are not virtual.
+    void stopAnimationIfRunning(const std::string& name) override;
+    std::weak_ptr<KZViewController* const> getHandle() const override;
+    void notify(const std::string& name, engine::Dictionary* dictionary = nullptr) override;
+    KZLayer* tryLoadLayer(engine::Node* parent, const std::string& file, int zOrder, bool preload,
+                          bool async) override;
+    bool tryUnloadLayer(engine::Node* parent, const std::string& name) override;
+    void repositionMapIfNeeded() override;
 
     // Scene handlers (...Handlers.cpp).
     void nextToolsPressed(engine::Node* node);
@@ -150,27 +158,27 @@ public:
     void onTutorialNotificationHunger();
     void onTutorialNotificationLove();
     void onDressUpTint(const KZS::NotificationData& data);
-    void exitSleepingModeMusic();
+    void exitSleepingModeMusic() override;
     void enterSleepingModeMusic();
     bool isStorkInView();
     void closeBabyWants();
 
     // Rooms and timeline ends (...Rooms.cpp).
-    bool moveToLocation(const std::string& room, bool miniGame);
+    bool moveToLocation(const std::string& room, bool miniGame) override;
     void moveToLocationOnPress(engine::Node* node, bool untouchOnRefusal);
     void animationDidComplete(const std::string& name) override;
 
     // The character's look, timelines and idle animations (...Look.cpp).
-    void changeVisualState(int type);
+    void changeVisualState(int type) override;
     void loadCharacterVisualState();
     void attachCharacterVisualState(bool flag);
     void rescaleCharacter();
     void forceScaleCharacter(float scale);
     bool runIdleAnimation() override;
     void runIdleAnimationAfterDelay(float dt);
-    void handleShowerCap(bool on);
+    void handleShowerCap(bool on) override;
     bool useDressupPreview();
-    void undressCharacterShirt();
+    void undressCharacterShirt() override;
 
     // Gifts, the gift box, flying rewards and the mini game (...Gifts.cpp).
     void giftPressed(engine::Node* node);
@@ -185,9 +193,9 @@ public:
     void createAutoConsumableSprite(KZSprite* look, engine::Node* first, engine::Node* second,
                                     const std::string& itemId, int amount);
     void createGiftCoins(int amount) override;
-    void createInfluence();
+    void createInfluence() override;
     void onAutoInfluence(const KZS::NotificationData& data);
-    void undimmedInfluence(bool clear);
+    void undimmedInfluence(bool clear) override;
     void startMiniGamePressed(engine::Node* node);
     void backFromMiniGamePressed(engine::Node* node);
     void onMiniGameOver(const KZS::NotificationData& data);
@@ -196,9 +204,9 @@ public:
 
     // Overlays, the market and influences (...Overlays.cpp).
     engine::Node* getOverlay(engine::Node* node, const std::string& overlayId);
-    void turnOffOverlays(engine::Node* node);
+    void turnOffOverlays(engine::Node* node) override;
     bool updateOverlays(engine::Node* node, const std::string& toolId, bool isCategory);
-    void updatePacifierOverlay(bool bought);
+    void updatePacifierOverlay(bool bought) override;
     void updatePacifierCurrency();
     bool notifyToolTouched(engine::Node* node, const std::string& toolId, bool isCategory) override;
     void notifyNodeEnterTransitionDidFinish(engine::Node* node) override;
@@ -210,7 +218,7 @@ public:
                                 engine::SEL_SCHEDULE retry);
     void runHelpAnimationByToolPriority(const std::string& helpTimeline,
                                         const std::vector<std::string>& toolIds,
-                                        const std::string& fallbackToolId);
+                                        const std::string& fallbackToolId) override;
     void runBathRoomHelpAnimation(float dt);
 
     // Bath lesson (...Bath.cpp): gives the dirt spots back what the running sponge lesson took.
@@ -350,6 +358,68 @@ protected:
     virtual KZViewController* createPetScene(int entryMode);
 
 private:
+    // The rest of what the steps see: the outlets and progress flags below, room experience
+    // (...StageFlow.cpp) and the market (...Overlays.cpp).
+    int roomExperience(const std::string& room) const override;
+    GameCharacterInterface& gameCharacter() override { return _gameCharacter; }
+    int visualState() const override { return _visualState; }
+    void closeMarket() override;
+
+    engine::Node* header() override { return _header; }
+    engine::Label* levelLabel() override { return _levelLabel; }
+    KZSprite* levelProgressParent() override { return _levelProgressParent; }
+    engine::Label* currencyLabel() override { return _currencyLabel; }
+    engine::Node* currencyParent() override { return _currencyParent; }
+    engine::Label* gemsLabel() override { return _gemsLabel; }
+    KZPressableNode* hungerNeedParent() override { return _hungerNeedParent; }
+    KZPressableNode* bathNeedParent() override { return _bathNeedParent; }
+    KZPressableNode* energyProgressParent() override { return _energyProgressParent; }
+    engine::Node* loveParent() override { return _loveParent; }
+    engine::Node* funParent() override { return _funParent; }
+    engine::Node* healthParent() override { return _healthParent; }
+    engine::Node* midButtonsParent() override { return _midButtonsParent; }
+    engine::Node* helpParent() override { return _helpParent; }
+    KZPressableSprite* homeButton() override { return _homeButton; }
+    GiftNode* giftNode() override { return _giftNode; }
+    KZNode* dailyMissions() override { return _dailyMissions; }
+    KZPressableSprite* dailyFake() override { return _dailyFake; }
+    engine::Label* dailyLabel() override { return _dailyLabel; }
+
+    engine::Node* tools() override { return _tools; }
+    engine::Node* bottle() override { return _bottle; }
+    KZNode* bath1Tool() override { return _bath1Tool; }
+    KZNode* bath2Tool() override { return _bath2Tool; }
+    KZPressableSprite* bathNext() override { return _bathNext; }
+    KZSprite* waterTap() override { return _waterTap; }
+    KZPressableSprite* dressupTool2() override { return _dressupTool2; }
+    KZPressableSprite* dressupTool3() override { return _dressupTool3; }
+    KZPressableSprite* dressupTool4() override { return _dressupTool4; }
+    KZPressableSprite* dressupToolNext() override { return _dressupToolNext; }
+    KZNode* pacifierNode() override { return _pacifierNode; }
+    engine::Node* lampNode() override { return _lampNode; }
+    KZNode* sheetsBtn() override { return _sheetsBtn; }
+    KZNode* teddyBtn() override { return _teddyBtn; }
+    KZPressableNode* sheetsPressable() override { return _sheetsPressable; }
+    KZPressableNode* teddyPressable() override { return _teddyPressable; }
+
+    engine::Node* babyWants() override { return _babyWants; }
+    engine::Node* tutorialInstructions() override { return _tutorialInstructions; }
+    engine::Node* tutorialHeartHand() override { return _tutorialHeartHand; }
+
+    bool isMobileOn() const override { return _mobileOn; }
+    bool isMarketShown() const override { return _marketShown; }
+    bool wasPacifierMarkerPressed() const override { return _pacifierMarkerPressed; }
+    bool wasCategoryPressed() const override { return _categoryPressed; }
+    bool isToolTouching() const override { return _toolTouching; }
+    bool wasProfilePressed() const override { return _profilePressed; }
+    bool wasProfileLayerUnloaded() const override { return _profileLayerUnloaded; }
+    bool hasNameEditingBegun() const override { return _nameEditingBegan; }
+    bool wasNameEntered() const override { return _nameEntered; }
+    bool wasHomePressed() const override { return _homePressed; }
+    void forgetHomePressed() override { _homePressed = false; }
+    void setIgnoreSleepNotifications(bool ignore) override { _ignoreSleepNotifications = ignore; }
+    void suppressIdle() override { _idleSuppressed = true; }
+
     void bindFirstGroup();
     void bindSecondGroup();
     void storeDiaperChoice();

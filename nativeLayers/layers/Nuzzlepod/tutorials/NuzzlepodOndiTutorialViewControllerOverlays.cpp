@@ -106,6 +106,13 @@ bool Tutorial::notifyToolTouched(engine::Node*, const std::string& toolId, bool)
     return true;
 }
 
+// The marker may be pressed before the market opened, and the market may have closed
+// itself meanwhile: only a market still up is unloaded.
+void Tutorial::closeMarket() {
+    if (_marketLayer && _marketLayer->getParent()) unloadLayer(_marketLayer.get());
+    _marketLayer = nullptr;
+}
+
 void Tutorial::notifyNodeEnterTransitionDidFinish(engine::Node* node) {
     auto* tool = dynamic_cast<KZTouchableToolInterface*>(node);
     if (!tool) return;

@@ -84,13 +84,13 @@ using StepPtr = std::unique_ptr<ITutorialState>;
 
 // A row's create for a step class built from fixed values (none, a level, a flag).
 template <class Step, auto... values>
-StepPtr make(Tutorial&) {
+StepPtr make(TutorialStepContext&) {
     return std::make_unique<Step>(values...);
 }
 
 // The home dialog step works on the tutorial's view.
-StepPtr homeDialog(Tutorial& tutorial, const char* room, bool endsTutorial) {
-    return std::make_unique<TutorialStateHomeDialog>(tutorial.getView(), room, endsTutorial);
+StepPtr homeDialog(TutorialStepContext& context, const char* room, bool endsTutorial) {
+    return std::make_unique<TutorialStateHomeDialog>(context.getView(), room, endsTutorial);
 }
 
 std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
@@ -128,7 +128,7 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"showHome", "TutorialStateShowHome", &make<TutorialStateShowHome>},
         {"openHomeDialog", "TutorialStateOpenHomeDialog", &make<TutorialStateOpenHomeDialog>},
         {"homeDialog", "TutorialStateHomeDialog",
-         [](Tutorial& t) { return homeDialog(t, "bathroom", true); }},
+         [](TutorialStepContext& t) { return homeDialog(t, "bathroom", true); }},
         {"WelcomePopUpClosed", "TutorialStateWellcom", &make<TutorialStateWellcom>},
         {"BottleDraged", "TutorialStateFood", &make<TutorialStateFood>},
         {"BottleDrankFinish", "TutorialStateFoodDone", &make<TutorialStateFoodDone>},
@@ -144,9 +144,9 @@ const std::vector<Tutorial::StepEntry>& Tutorial::stepTable() {
         {"ProfileClosed", "TutorialStateShowHome", &make<TutorialStateShowHome>},
         {"MapButtonTapped", "TutorialStateOpenHomeDialog", &make<TutorialStateOpenHomeDialog>},
         {"BathEntered", "TutorialStateHomeDialog",
-         [](Tutorial& t) { return homeDialog(t, "bathroom", false); }},
+         [](TutorialStepContext& t) { return homeDialog(t, "bathroom", false); }},
         {"PlaygroundEnteredMap", "TutorialStateHomeDialog",
-         [](Tutorial& t) { return homeDialog(t, "playground", false); }},
+         [](TutorialStepContext& t) { return homeDialog(t, "playground", false); }},
         {"SpongeDrag", "TutorialStateSpongeDrag", &make<TutorialStateSpongeDrag>},
         {"SpongeDrag3Phases", "TutorialStateSpongeDrag3Phases", &make<TutorialStateSpongeDrag3Phases>},
         {"SpongeDragMoreTargets", "TutorialStateSpongeDragMoreTargets",
@@ -370,5 +370,10 @@ void Tutorial::moveToCoverPage() {
 }
 
 int Tutorial::getXpForCurrentLocation() { return _roomExperience[_currentLocation]; }
+
+int Tutorial::roomExperience(const std::string& room) const {
+    const auto found = _roomExperience.find(room);
+    return found == _roomExperience.end() ? 0 : found->second;
+}
 
 void Tutorial::setBackButtonToSceneMode() { BackButtonHelper::getInstance()->setStateScene(); }

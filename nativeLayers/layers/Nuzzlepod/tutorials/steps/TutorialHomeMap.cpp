@@ -2,12 +2,12 @@
 
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSubLayer.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 
 namespace TutorialHomeMap {
 
-KZSubLayer* open(NuzzlepodOndiTutorialViewController& tutorial) {
-    tutorial.tryLoadLayer(tutorial._tutorialInstructions, kLayout, -10, false, false);
+KZSubLayer* open(TutorialStepContext& tutorial) {
+    tutorial.tryLoadLayer(tutorial.tutorialInstructions(), kLayout, -10, false, false);
     tutorial.repositionMapIfNeeded();
     return dynamic_cast<KZSubLayer*>(KZLayer::getChildByProperty(tutorial.getView(), "name", "homeScroll"));
 }

@@ -1,16 +1,16 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWants.h"
 
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
 void TutorialStateBabyWants::onEnter() { bubbleLoaded = false; }
 
 void TutorialStateBabyWants::onTick() {
-    if (elapsed <= 0.5f || bubbleLoaded) return;
+    if (elapsed() <= 0.5f || bubbleLoaded) return;
     bubbleLoaded = true;
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     // A bubble still shown from before goes first: a tap takes one bubble away and moves
     // the pet on, so a second one left behind would move it on again.
-    tutorial.tryUnloadLayer(tutorial._babyWants, "BabyWants");
-    tutorial.tryLoadLayer(tutorial._babyWants, wantsLayout, 0, false, false);
+    tutorial.tryUnloadLayer(tutorial.babyWants(), "BabyWants");
+    tutorial.tryLoadLayer(tutorial.babyWants(), wantsLayout, 0, false, false);
 }

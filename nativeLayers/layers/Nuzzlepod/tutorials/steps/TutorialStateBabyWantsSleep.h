@@ -8,6 +8,6 @@ public:
     TutorialStateBabyWantsSleep() : TutorialStateBabyWants("ccb/CCBs/babyWants/bedroomWants.ccbi") {}
     void onEnter() override {
         TutorialStateBabyWants::onEnter();
-        elapsed = 0;
+        restartClock();
     }
 };

@@ -11,7 +11,7 @@
 #include "nativeLayers/kzView/KZRubbingToolNode.h"
 #include "nativeLayers/kzView/KZRubbingToolSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZPressableNode.h"
 
@@ -37,9 +37,9 @@ TutorialStateBathDrag::TutorialStateBathDrag(std::string phaseToolId, int hygien
     : toolId(std::move(phaseToolId)), barTarget(hygieneTarget) {}
 
 void TutorialStateBathDrag::onConsumeTool(const std::string&, int amount) {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     tutorial.stopAnimationIfRunning(helpName);
-    lastHelpAt = elapsed;
+    lastHelpAt = elapsed();
     if (firstConsume) {
         targetsLeft = countTargets();
         firstConsume = false;
@@ -52,11 +52,10 @@ void TutorialStateBathDrag::onConsumeTool(const std::string&, int amount) {
 
 // A tool the layout lacks has no targets: its first consumption finishes the phase.
 int TutorialStateBathDrag::countTargets() const {
-    engine::Node* tool =
-        KZLayer::getChildByProperty(TutorialSteps::tutorialOf(*this)._tools, "toolId", toolId);
+    engine::Node* tool = KZLayer::getChildByProperty(context().tools(), "toolId", toolId);
     auto* properties = dynamic_cast<CCBDynamicProperties*>(tool);
     if (!properties) {
-        qxLog(kLogTrace, "QX", "%s: no tool %s under the tools", stageName.c_str(), toolId.c_str());
+        qxLog(kLogTrace, "QX", "%s: no tool %s under the tools", stageName().c_str(), toolId.c_str());
         return 0;
     }
     return static_cast<int>(properties->getStringsProperty("toolTargetIds", ',').size());
@@ -64,20 +63,19 @@ int TutorialStateBathDrag::countTargets() const {
 
 void TutorialStateBathDrag::fillHygieneBar() {
     InfluenceSprite::m_ignoreTouch = true;
-    TutorialSteps::fillBar(TutorialSteps::tutorialOf(*this)._bathNeedParent, static_cast<float>(barTarget),
-                           kBarFillDuration);
-    lastHelpAt = elapsed;
-    filledAt = elapsed;
+    TutorialSteps::fillBar(context().bathNeedParent(), static_cast<float>(barTarget), kBarFillDuration);
+    lastHelpAt = elapsed();
+    filledAt = elapsed();
     filled = true;
 }
 
 void TutorialStateBathDrag::onTick() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    if (helpActive && elapsed > lastHelpAt + kHelpInterval) {
-        lastHelpAt = elapsed;
+    TutorialStepContext& tutorial = context();
+    if (helpActive && elapsed() > lastHelpAt + kHelpInterval) {
+        lastHelpAt = elapsed();
         tutorial.runHelpAnimationByToolPriority(helpName, {toolId}, toolId);
     }
-    if (filled && elapsed > filledAt + kFullBarShown) {
+    if (filled && elapsed() > filledAt + kFullBarShown) {
         tutorial.runAnimation(gc::Timelines::HygieneFull, nullptr, false);
         tutorial.moveToNextStage();
     }
@@ -85,7 +83,7 @@ void TutorialStateBathDrag::onTick() {
 
 void TutorialStateBathDrag::onExit() {
     stopAnimation("bathroomHelp", helpName);
-    engine::Node* tools = TutorialSteps::tutorialOf(*this)._tools;
+    engine::Node* tools = context().tools();
     dropTools<Nuzzlepod::KZRubbingToolNode>(tools);
     dropTools<Nuzzlepod::KZRubbingToolSprite>(tools);
 }

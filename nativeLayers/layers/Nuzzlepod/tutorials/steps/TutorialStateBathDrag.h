@@ -37,7 +37,7 @@ protected:
     int targetsLeft = 0;
     float lastHelpAt = -1;
     float filledAt = 0;
-    bool filled = false;  // filledAt holds the moment (a phase may be done at elapsed 0)
+    bool filled = false;  // filledAt holds the moment (a phase may be done at elapsed() 0)
     bool firstConsume = true;
     bool helpActive = true;
 

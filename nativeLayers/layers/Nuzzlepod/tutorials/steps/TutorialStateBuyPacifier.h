@@ -13,6 +13,6 @@ public:
 
 private:
     bool marketHandled = false;
-    bool pressed = false;  // pressedAt holds the moment (a press may come at elapsed 0)
+    bool pressed = false;  // pressedAt holds the moment (a press may come at elapsed() 0)
     float pressedAt = 0;
 };

@@ -6,35 +6,26 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZProgressBar.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZSprite.h"
 
 namespace gc = GlobalConstants;
 
-namespace {
-
-float experienceOf(const NuzzlepodOndiTutorialViewController& tutorial, const std::string& room) {
-    const auto found = tutorial._roomExperience.find(room);
-    return found == tutorial._roomExperience.end() ? 0.0f : static_cast<float>(found->second);
-}
-
-}  // namespace
-
 void TutorialStateCollectHearts::onEnter() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    elapsed = 0;
+    TutorialStepContext& tutorial = context();
+    restartClock();
     heartArrived = false;
     arrivedAt = -1;
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
     centre->removeObserver(this);  // a stage entered again listens once
     centre->addObserver(gc::Notifications::XpInfluenceArived, this,
                         [this](const std::string&, const KZS::NotificationData&) { heartCollected(); });
-    experienceGain = experienceOf(tutorial, tutorial._currentLocation);
+    experienceGain = static_cast<float>(tutorial.roomExperience(tutorial.getCurrentLocation()));
 }
 
 void TutorialStateCollectHearts::heartCollected() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     const std::string room = tutorial.getCurrentLocation();
     if (auto* hand = dynamic_cast<KZSprite*>(
             KZLayer::getChildByProperty(tutorial.getView(), "heartHelpingHand", room))) {
@@ -42,24 +33,24 @@ void TutorialStateCollectHearts::heartCollected() {
         hand->setVisible(false);
         hand->setOpacity(0);
     }
-    TutorialSteps::setVisible(tutorial._tutorialHeartHand, false);
-    if (KZProgressBar* bar = TutorialSteps::firstBar(tutorial._levelProgressParent)) {
+    TutorialSteps::setVisible(tutorial.tutorialHeartHand(), false);
+    if (KZProgressBar* bar = TutorialSteps::firstBar(tutorial.levelProgressParent())) {
         const bool kitchenAtThree =
-            room == "kitchen" && tutorial._levelLabel && tutorial._levelLabel->getString() == "3";
-        bar->setPercentage(
-            kitchenAtThree ? 2 * experienceOf(tutorial, "kitchen") : bar->getPercentage() + experienceGain,
-            kBarRise);
+            room == "kitchen" && tutorial.levelLabel() && tutorial.levelLabel()->getString() == "3";
+        bar->setPercentage(kitchenAtThree ? 2.0f * static_cast<float>(tutorial.roomExperience("kitchen"))
+                                          : bar->getPercentage() + experienceGain,
+                           kBarRise);
     }
-    arrivedAt = elapsed;
+    arrivedAt = elapsed();
     heartArrived = true;
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
 }
 
 void TutorialStateCollectHearts::onTick() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     tutorial.undimmedInfluence(true);
-    if (elapsed > 1) InfluenceSprite::m_ignoreTouch = false;
-    if (arrivedAt >= 0 && elapsed > arrivedAt + kBarRise) {
+    if (elapsed() > 1) InfluenceSprite::m_ignoreTouch = false;
+    if (arrivedAt >= 0 && elapsed() > arrivedAt + kBarRise) {
         arrivedAt = -1;  // one advance per heart
         tutorial.moveToNextStage();
     }

@@ -2,7 +2,7 @@
 
 #include "app/GlobalConstants.h"
 #include "engine/nodes/Label.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZPressableSprite.h"
@@ -10,16 +10,16 @@
 namespace gc = GlobalConstants;
 
 void TutorialStateDailyTaskOpen::onEnter() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    TutorialSteps::setVisible(tutorial._giftNode, false);
-    TutorialSteps::setVisible(tutorial._dailyFake, true);
-    TutorialSteps::setVisible(tutorial._dailyLabel, true);
-    TutorialSteps::setVisible(tutorial._tools, false);
-    TutorialSteps::setVisible(tutorial._homeButton, false);
+    TutorialStepContext& tutorial = context();
+    TutorialSteps::setVisible(tutorial.giftNode(), false);
+    TutorialSteps::setVisible(tutorial.dailyFake(), true);
+    TutorialSteps::setVisible(tutorial.dailyLabel(), true);
+    TutorialSteps::setVisible(tutorial.tools(), false);
+    TutorialSteps::setVisible(tutorial.homeButton(), false);
 }
 
 void TutorialStateDailyTaskOpen::onConsumeTool(const std::string&, int) {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     tutorial.notify(gc::Notifications::DailyTasksDialog);
     tutorial.moveToNextStage();
 }

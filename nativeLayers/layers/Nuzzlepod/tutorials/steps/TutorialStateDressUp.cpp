@@ -10,7 +10,7 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/DressupHelper.h"
 #include "kzs/view/KZProgressBar.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/DressUpToolsPanel.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZPressableSprite.h"
@@ -25,7 +25,7 @@ const char* const kToolHint = "dressupHelpTool";
 
 // The love bar's call-back when it is full. The bar may outlive the tutorial by a frame,
 // so it holds the tutorial's handle, not the tutorial.
-std::function<void()> notifyDressupFilled(NuzzlepodOndiTutorialViewController& tutorial) {
+std::function<void()> notifyDressupFilled(TutorialStepContext& tutorial) {
     std::weak_ptr<KZViewController* const> handle = tutorial.getHandle();
     return [handle] {
         if (auto controller = handle.lock()) (*controller)->notify("dressupFilled");
@@ -56,52 +56,52 @@ void TutorialStateDressUp::onConsumeTool(const std::string& toolId, int) {
     if (toolId == "MilkBottleKitchen") return;
     categoryHintActive = false;
     if (consumedAt >= 0) return;  // only the first item counts
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    if (KZProgressBar* bar = TutorialSteps::firstBar(tutorial._loveParent)) {
+    TutorialStepContext& tutorial = context();
+    if (KZProgressBar* bar = TutorialSteps::firstBar(tutorial.loveParent())) {
         bar->setPercentage(100, kLoveFill);
         bar->runAction(engine::Sequence::create(engine::DelayTime::create(kLoveFill),
                                                 engine::CallFunc::create(notifyDressupFilled(tutorial))));
         barSoundPending = true;
     }
-    consumedAt = elapsed;
+    consumedAt = elapsed();
     advancePending = true;
     stopAnimation(kHelpLayer, kCategoryHint);
 }
 
 void TutorialStateDressUp::runHints() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    if (tutorial._categoryPressed) {
+    TutorialStepContext& tutorial = context();
+    if (tutorial.wasCategoryPressed()) {
         stopAnimation(kHelpLayer, kToolHint);
         tutorial.runAnimation(kCategoryHint, nullptr, false);  // a running hint is not restarted
-    } else if (elapsed > lastHelpAt + 1) {
-        lastHelpAt = elapsed;
+    } else if (elapsed() > lastHelpAt + 1) {
+        lastHelpAt = elapsed();
         tutorial.runAnimation(kToolHint, nullptr, false);
     }
 }
 
 void TutorialStateDressUp::onTick() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    if (toolsMovePending && tutorial._dressupTool3 && tutorial._dressupTool3->isVisible()) {
+    TutorialStepContext& tutorial = context();
+    if (toolsMovePending && tutorial.dressupTool3() && tutorial.dressupTool3()->isVisible()) {
         DressUpToolsPanel::moveAway(tutorial);
         toolsMovePending = false;
     }
     if (consumedAt < 0) runHints();
-    if (tutorial._toolTouching) {
+    if (tutorial.isToolTouching()) {
         stopAnimation(kHelpLayer, kCategoryHint);
-        lastHelpAt = elapsed - 1.5f;
+        lastHelpAt = elapsed() - 1.5f;
         return;
     }
-    if (categoryHintActive && elapsed > lastHelpAt + 2) {
-        lastHelpAt = elapsed;
+    if (categoryHintActive && elapsed() > lastHelpAt + 2) {
+        lastHelpAt = elapsed();
         tutorial.runAnimation(kCategoryHint, nullptr, false);
     }
-    if (advancePending && elapsed > consumedAt + 3) {
+    if (advancePending && elapsed() > consumedAt + 3) {
         advancePending = false;
         tutorial.moveToNextStage();
         tutorial.createInfluence();
         tutorial.runAnimation("loveFull", nullptr, false);
     }
-    if (barSoundPending && elapsed > consumedAt + 0.6f) {
+    if (barSoundPending && elapsed() > consumedAt + 0.6f) {
         tutorial.runAnimation(gc::Timelines::NeedBarSound, nullptr, false);
         barSoundPending = false;
     }

@@ -1,16 +1,16 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDressUpCategory.h"
 
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/DressUpToolsPanel.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
 void TutorialStateDressUpCategory::onEnter() { toolsMovePending = true; }
 
 void TutorialStateDressUpCategory::onTick() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     if (toolsMovePending) {
         DressUpToolsPanel::moveAway(tutorial);
         toolsMovePending = false;
     }
-    if (tutorial._categoryPressed) tutorial.moveToNextStage();
+    if (tutorial.wasCategoryPressed()) tutorial.moveToNextStage();
 }

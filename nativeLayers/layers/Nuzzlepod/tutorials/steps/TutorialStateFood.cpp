@@ -2,7 +2,7 @@
 
 #include "app/GlobalConstants.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZPressableNode.h"
 
@@ -13,7 +13,7 @@ const char* const kHint = "KitchenHelpBottle";
 }
 
 void TutorialStateFood::onEnter() {
-    runFadeInOutAnimation(TutorialSteps::tutorialOf(*this)._bottle, 2);
+    runFadeInOutAnimation(context().bottle(), 2);
     m_helpActive = true;
     lastHelpAt = -0.5f;
     filledAt = -1;
@@ -21,25 +21,25 @@ void TutorialStateFood::onEnter() {
 }
 
 void TutorialStateFood::onConsumeTool(const std::string&, int) {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     m_helpActive = false;
     stopAnimation("kitchenHelp", kHint);
     InfluenceSprite::m_ignoreTouch = true;
-    if (TutorialSteps::fillBar(tutorial._hungerNeedParent, 100, 1.7f)) barSoundPending = true;
-    filledAt = elapsed;
+    if (TutorialSteps::fillBar(tutorial.hungerNeedParent(), 100, 1.7f)) barSoundPending = true;
+    filledAt = elapsed();
 }
 
 void TutorialStateFood::onTick() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    if (m_helpActive && elapsed > lastHelpAt + 2) {
-        lastHelpAt = elapsed;
+    TutorialStepContext& tutorial = context();
+    if (m_helpActive && elapsed() > lastHelpAt + 2) {
+        lastHelpAt = elapsed();
         tutorial.runAnimation(kHint, nullptr, false);
     }
-    if (barSoundPending && elapsed > filledAt) {
+    if (barSoundPending && elapsed() > filledAt) {
         tutorial.runAnimation(gc::Timelines::NeedBarSound, nullptr, false);
         barSoundPending = false;
     }
-    if (filledAt >= 0 && elapsed > filledAt + 1) {
+    if (filledAt >= 0 && elapsed() > filledAt + 1) {
         filledAt = -1;  // one advance per consumption
         tutorial.runAnimation(gc::Timelines::HungerFull, nullptr, false);
         tutorial.moveToNextStage();

@@ -1,8 +1,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateFoodDone.h"
 
 #include "engine/nodes/Label.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialCommon.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZSprite.h"
 
@@ -12,19 +12,19 @@ void TutorialStateFoodDone::onEnter() {
 }
 
 void TutorialStateFoodDone::onTick() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     if (!influenceCreated) {
-        TutorialCommon::dimmNode(tutorial._bottle, 0);
+        TutorialCommon::dimmNode(tutorial.bottle(), 0);
         tutorial.createInfluence();
         influenceCreated = true;
     }
-    if (elapsed > 1.5f && !finished) {
+    if (elapsed() > 1.5f && !finished) {
         finished = true;
-        TutorialSteps::setVisible(tutorial._levelProgressParent, true);
-        runFadeInOutAnimation(tutorial._levelProgressParent, 2);
-        if (tutorial._levelLabel) {
-            tutorial._levelLabel->setString("1");
-            tutorial._levelLabel->setVisible(true);
+        TutorialSteps::setVisible(tutorial.levelProgressParent(), true);
+        runFadeInOutAnimation(tutorial.levelProgressParent(), 2);
+        if (tutorial.levelLabel()) {
+            tutorial.levelLabel()->setString("1");
+            tutorial.levelLabel()->setVisible(true);
         }
         tutorial.moveToNextStage();
     }

@@ -4,14 +4,14 @@
 #include "engine/nodes/Label.h"
 #include "kzs/NotificationCenter.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZPressableNode.h"
 
 namespace gc = GlobalConstants;
 
 void TutorialStateFoodSliderFirstUse::onEnter() {
-    TutorialSteps::setVisible(TutorialSteps::tutorialOf(*this)._tools, true);
+    TutorialSteps::setVisible(context().tools(), true);
     filledAt = -1;
     KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
     centre->removeObserver(this);  // a stage entered again listens once
@@ -21,30 +21,30 @@ void TutorialStateFoodSliderFirstUse::onEnter() {
 }
 
 void TutorialStateFoodSliderFirstUse::foodCategoryTutorialPressed() {
-    TutorialSteps::tutorialOf(*this).notify("showPointerFoodToBabyTutorial");
+    context().notify("showPointerFoodToBabyTutorial");
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
 }
 
 void TutorialStateFoodSliderFirstUse::onConsumeTool(const std::string&, int) {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     ++consumedCount;
     stopAnimation("kitchenHelp", "KitchenHelpBottle");
     InfluenceSprite::m_ignoreTouch = true;
-    const bool barFound = TutorialSteps::fillBar(tutorial._hungerNeedParent, consumedCount * 50.0f, 1.7f);
+    const bool barFound = TutorialSteps::fillBar(tutorial.hungerNeedParent(), consumedCount * 50.0f, 1.7f);
     if (consumedCount < 2) return;
-    if (barFound && tutorial._dailyLabel) tutorial._dailyLabel->setString("1/2");
-    filledAt = elapsed;
+    if (barFound && tutorial.dailyLabel()) tutorial.dailyLabel()->setString("1/2");
+    filledAt = elapsed();
 }
 
 void TutorialStateFoodSliderFirstUse::onTick() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    if (filledAt >= 0 && elapsed > filledAt + 1) {
+    TutorialStepContext& tutorial = context();
+    if (filledAt >= 0 && elapsed() > filledAt + 1) {
         filledAt = -1;  // one advance per last food
         tutorial.runAnimation(gc::Timelines::HungerFull, nullptr, false);
         tutorial.createInfluence();
         tutorial.moveToNextStage();
     }
-    if (elapsed > 0.5f && veggiesHintPending) {
+    if (elapsed() > 0.5f && veggiesHintPending) {
         tutorial.notify("kitchenTutorialVeggies");
         veggiesHintPending = false;
     }

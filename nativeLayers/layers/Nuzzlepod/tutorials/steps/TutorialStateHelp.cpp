@@ -1,14 +1,12 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateHelp.h"
 
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialCommon.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
-void TutorialStateHelp::onEnter() {
-    TutorialCommon::undimmNode(TutorialSteps::tutorialOf(*this)._helpParent);
-}
+void TutorialStateHelp::onEnter() { TutorialCommon::undimmNode(context().helpParent()); }
 
 void TutorialStateHelp::onExit() {
     ITutorialState::onExit();
-    TutorialCommon::dimmNode(TutorialSteps::tutorialOf(*this)._helpParent, 0);
+    TutorialCommon::dimmNode(context().helpParent(), 0);
 }

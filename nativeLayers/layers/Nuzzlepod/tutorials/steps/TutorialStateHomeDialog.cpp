@@ -2,13 +2,11 @@
 
 #include "app/GlobalConstants.h"
 #include "kzs/view/KZLayer.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZPressableSprite.h"
 
 namespace gc = GlobalConstants;
-
-using TutorialSteps::tutorialOf;
 
 namespace {
 
@@ -23,16 +21,16 @@ void TutorialStateHomeDialog::onEnter() {
 }
 
 void TutorialStateHomeDialog::onTick() {
-    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     auto* close = dynamic_cast<KZPressableSprite*>(
         KZLayer::getChildByProperty(tutorial.getView(), "toolId", "CloseHomeDialog"));
     if (close) close->setVisible(false);
     if (done) return;
-    if ((directTransition && elapsed > kDirectDelay) || elapsed > kDelay) finish();
+    if ((directTransition && elapsed() > kDirectDelay) || elapsed() > kDelay) finish();
 }
 
 void TutorialStateHomeDialog::finish() {
-    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     tutorial.notify(gc::Notifications::UndressCharacter);
     done = true;
     if (endsTutorial) {

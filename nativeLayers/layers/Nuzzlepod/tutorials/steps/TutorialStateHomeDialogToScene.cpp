@@ -2,16 +2,14 @@
 
 #include "app/GlobalConstants.h"
 #include "kzs/UserDataCloudAdapter.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialHomeMap.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
 namespace gc = GlobalConstants;
 
-using TutorialSteps::tutorialOf;
-
 void TutorialStateHomeDialogToScene::onEnter() {
-    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     KZSubLayer* scroll = TutorialHomeMap::open(tutorial);
     particlesPending = true;
     TutorialHomeMap::placeAt(scroll, "dressupTutorialMovement");
@@ -19,7 +17,7 @@ void TutorialStateHomeDialogToScene::onEnter() {
 }
 
 void TutorialStateHomeDialogToScene::onTick() {
-    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     tutorial.setBackButtonToSceneMode();
     if (!particlesPending) return;
     tutorial.notify("unlockDressupParticles");
@@ -27,6 +25,6 @@ void TutorialStateHomeDialogToScene::onTick() {
 }
 
 void TutorialStateHomeDialogToScene::onExit() {
-    tutorialOf(*this).stopAnimationIfRunning("toolTipDressup");
+    context().stopAnimationIfRunning("toolTipDressup");
     KZS::UserDataCloudAdapter::instance()->put("ExtendedTutorialStatus", "passed", true);
 }

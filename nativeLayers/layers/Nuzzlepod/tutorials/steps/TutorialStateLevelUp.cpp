@@ -8,17 +8,15 @@
 #include "engine/nodes/Label.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/UserDataService.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZSprite.h"
 
 namespace gc = GlobalConstants;
 
-using TutorialSteps::tutorialOf;
-
 void TutorialStateLevelUp::onEnter() {
-    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
-    TutorialSteps::fillBar(tutorial._levelProgressParent, 100, 0.2f);
+    TutorialStepContext& tutorial = context();
+    TutorialSteps::fillBar(tutorial.levelProgressParent(), 100, 0.2f);
     dialogShown = started = clapsPlayed = closed = false;
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
         "levelUpDialogClose.start", this,
@@ -26,27 +24,27 @@ void TutorialStateLevelUp::onEnter() {
 }
 
 void TutorialStateLevelUp::onTick() {
-    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     if (!started) {
         started = true;
         tutorial.runAnimation("levelUpExplode", nullptr, false);
-        if (tutorial._levelLabel) tutorial._levelLabel->setString(std::to_string(level));
-        TutorialSteps::fillBar(tutorial._levelProgressParent, 0, 0);
-    } else if (elapsed > 1 && !clapsPlayed) {
+        if (tutorial.levelLabel()) tutorial.levelLabel()->setString(std::to_string(level));
+        TutorialSteps::fillBar(tutorial.levelProgressParent(), 0, 0);
+    } else if (elapsed() > 1 && !clapsPlayed) {
         clapsPlayed = true;
         tutorial.runAnimation(gc::Timelines::ReactionVeryExcitedClaps, nullptr, false);
-    } else if (!dialogShown && elapsed > 2) {
+    } else if (!dialogShown && elapsed() > 2) {
         showDialog();
-    } else if (dialogShown && elapsed > 6 && tutorial.hasAnimation("levelUpDialogClose")) {
+    } else if (dialogShown && elapsed() > 6 && tutorial.hasAnimation("levelUpDialogClose")) {
         tutorial.runAnimation("levelUpDialogClose", nullptr, false);
     }
 }
 
 void TutorialStateLevelUp::showDialog() {
-    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
-    tutorial.tryLoadLayer(tutorial._tutorialInstructions, kDialog, -10, false, false);
-    tutorial.tryLoadLayer(tutorial._tutorialInstructions, kTutorialDialog, -9, false, false);
-    const int visualState = level == 3 ? kLevel3VisualState : tutorial._visualState;
+    TutorialStepContext& tutorial = context();
+    tutorial.tryLoadLayer(tutorial.tutorialInstructions(), kDialog, -10, false, false);
+    tutorial.tryLoadLayer(tutorial.tutorialInstructions(), kTutorialDialog, -9, false, false);
+    const int visualState = level == 3 ? kLevel3VisualState : tutorial.visualState();
     tutorial.notify(gc::Notifications::LevelUpCharacterState + std::to_string(visualState));
     tutorial.notify("LevelUp.characterLevel" + std::to_string(level));
     // The scene's level-up helper answers with the level's items for the dialog; its
@@ -68,7 +66,7 @@ void TutorialStateLevelUp::showDialog() {
 void TutorialStateLevelUp::levelUpDialogClose() {
     if (closed) return;
     closed = true;
-    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     if (level == 3) tutorial.changeVisualState(kLevel3VisualState);
     tutorial.moveToNextStage();
 }

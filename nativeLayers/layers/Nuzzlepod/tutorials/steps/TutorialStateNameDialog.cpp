@@ -1,6 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateNameDialog.h"
 
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
 void TutorialStateNameDialog::onEnter() {
@@ -9,12 +9,12 @@ void TutorialStateNameDialog::onEnter() {
 }
 
 void TutorialStateNameDialog::onTick() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    if (tutorial._profileLayerUnloaded) {
+    TutorialStepContext& tutorial = context();
+    if (tutorial.wasProfileLayerUnloaded()) {
         tutorial.moveToNextStage();
         return;
     }
-    if (!tutorial._profilePressed) return;
+    if (!tutorial.wasProfilePressed()) return;
     if (!blockerRemoved) {
         tutorial.runAnimation("tutorialRemoveBlocker", nullptr, false);
         blockerRemoved = true;
@@ -22,20 +22,20 @@ void TutorialStateNameDialog::onTick() {
         // The leave timelines belong to the opened profile, not to the stage's end.
         onExit();
     }
-    const bool hintDue = elapsed > lastHelpAt + kHintEvery;
-    if (tutorial._nameEditingBegan) {
+    const bool hintDue = elapsed() > lastHelpAt + kHintEvery;
+    if (tutorial.hasNameEditingBegun()) {
         tutorial.stopAnimationIfRunning("editNameHelp");
-        if (tutorial._nameEntered && hintDue) {
+        if (tutorial.wasNameEntered() && hintDue) {
             tutorial.runAnimation("finishNameHelp", nullptr, true);
-            lastHelpAt = elapsed;
+            lastHelpAt = elapsed();
         }
     } else if (hintDue) {
         tutorial.runAnimation("editNameHelp", nullptr, false);
-        lastHelpAt = elapsed;
+        lastHelpAt = elapsed();
     }
 }
 
 void TutorialStateNameDialog::onExit() {
     ITutorialState::onExit();
-    TutorialSteps::tutorialOf(*this).stopAnimationIfRunning("finishNameHelp");
+    context().stopAnimationIfRunning("finishNameHelp");
 }

@@ -9,16 +9,14 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "kzs/view/KZSubLayer.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialHomeMap.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
 namespace gc = GlobalConstants;
 
-using TutorialSteps::tutorialOf;
-
 void TutorialStateOpenHomeDialog::onEnter() {
-    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     // A scroll left unfinished by an earlier visit must not count for this one.
     mapReady = false;
     KZSubLayer* scroll = TutorialHomeMap::open(tutorial);
@@ -46,7 +44,7 @@ void TutorialStateOpenHomeDialog::onEnter() {
 void TutorialStateOpenHomeDialog::prepareHomeAnimations() { mapReady = true; }
 
 void TutorialStateOpenHomeDialog::onTick() {
-    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     tutorial.setBackButtonToSceneMode();
     if (!mapReady) return;
     tutorial.runAnimation("Text20", nullptr, false);
@@ -55,7 +53,7 @@ void TutorialStateOpenHomeDialog::onTick() {
 }
 
 void TutorialStateOpenHomeDialog::onExit() {
-    NuzzlepodOndiTutorialViewController& tutorial = tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     tutorial.stopAnimationIfRunning(gc::Timelines::TutorialTapARoom);
     tutorial.runAnimation("Text20Out", nullptr, false);
 }

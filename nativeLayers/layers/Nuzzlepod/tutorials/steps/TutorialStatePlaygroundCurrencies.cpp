@@ -9,7 +9,7 @@
 #include "engine/nodes/Label.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/KZProgressBar.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialMoney.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZNode.h"
@@ -29,27 +29,27 @@ constexpr float kLevelBarRise = 0.925f;
 }  // namespace
 
 void TutorialStatePlaygroundCurrencies::onEnter() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    if (tutorial._tools) {
-        tutorial._tools->runAction(engine::Sequence::create(
+    TutorialStepContext& tutorial = context();
+    if (tutorial.tools()) {
+        tutorial.tools()->runAction(engine::Sequence::create(
             engine::DelayTime::create(0),
             engine::MoveBy::create(0, engine::Vec2(0, -0.4f * Qx2CC::scrn().height))));
     }
-    TutorialSteps::setVisible(tutorial._currencyParent, true);
-    TutorialSteps::setVisible(tutorial._homeButton, false);
-    TutorialSteps::setVisible(tutorial._dailyMissions, false);
-    TutorialSteps::setVisible(tutorial._dailyFake, false);
-    TutorialSteps::setVisible(tutorial._dailyLabel, false);
-    TutorialMoney::show(tutorial._gemsLabel, tutorial._gameCharacter.getCurrencyAmount("Gems"));
-    TutorialMoney::showLess(tutorial._currencyLabel, tutorial._gameCharacter.getCurrencyAmount("Coins"),
+    TutorialSteps::setVisible(tutorial.currencyParent(), true);
+    TutorialSteps::setVisible(tutorial.homeButton(), false);
+    TutorialSteps::setVisible(tutorial.dailyMissions(), false);
+    TutorialSteps::setVisible(tutorial.dailyFake(), false);
+    TutorialSteps::setVisible(tutorial.dailyLabel(), false);
+    TutorialMoney::show(tutorial.gemsLabel(), tutorial.gameCharacter().getCurrencyAmount("Gems"));
+    TutorialMoney::showLess(tutorial.currencyLabel(), tutorial.gameCharacter().getCurrencyAmount("Coins"),
                             kCoinsHeldBackAtStart);
-    if (tutorial._levelLabel) tutorial._levelLabel->setString(std::to_string(level));
-    if (level == 2) TutorialSteps::fillBar(tutorial._levelProgressParent, 50, 0);
+    if (tutorial.levelLabel()) tutorial.levelLabel()->setString(std::to_string(level));
+    if (level == 2) TutorialSteps::fillBar(tutorial.levelProgressParent(), 50, 0);
 }
 
 void TutorialStatePlaygroundCurrencies::onTick() {
-    if (!setupPending || elapsed <= 0) return;
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    if (!setupPending || elapsed() <= 0) return;
+    TutorialStepContext& tutorial = context();
     auto* center = KZS::NotificationCenter::sharedNotificationCenter();
     center->addObserver(gc::Notifications::XpInfluenceArived, this,
                         [this](const std::string&, const KZS::NotificationData&) { heartCollected(); });
@@ -57,28 +57,28 @@ void TutorialStatePlaygroundCurrencies::onTick() {
                         [this](const std::string&, const KZS::NotificationData&) { coinCollected(); });
     tutorial.createInfluence();
     tutorial.createGiftCoins(kGiftCoins);
-    TutorialSteps::fillBar(tutorial._funParent, 40, 1.7f);
+    TutorialSteps::fillBar(tutorial.funParent(), 40, 1.7f);
     setupPending = false;
 }
 
 void TutorialStatePlaygroundCurrencies::heartCollected() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     heartArrived = true;
-    if (KZProgressBar* bar = TutorialSteps::firstBar(tutorial._levelProgressParent)) {
+    if (KZProgressBar* bar = TutorialSteps::firstBar(tutorial.levelProgressParent())) {
         bar->setPercentage(bar->getPercentage() + tutorial.getXpForCurrentLocation(), kLevelBarRise);
     }
     if (coinArrived) finishOnceBothLanded();
 }
 
 void TutorialStatePlaygroundCurrencies::coinCollected() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     coinArrived = true;
-    TutorialMoney::showLess(tutorial._currencyLabel, tutorial._gameCharacter.getCurrencyAmount("Coins"),
+    TutorialMoney::showLess(tutorial.currencyLabel(), tutorial.gameCharacter().getCurrencyAmount("Coins"),
                             kCoinsHeldBackAfterLanding);
     if (heartArrived) finishOnceBothLanded();
 }
 
 void TutorialStatePlaygroundCurrencies::finishOnceBothLanded() {
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
-    TutorialSteps::tutorialOf(*this).moveToNextStage();
+    context().moveToNextStage();
 }

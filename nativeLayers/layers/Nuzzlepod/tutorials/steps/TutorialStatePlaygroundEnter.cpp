@@ -2,13 +2,13 @@
 
 #include "app/GlobalConstants.h"
 #include "kzs/view/KZLayer.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
 namespace gc = GlobalConstants;
 
 void TutorialStatePlaygroundEnter::onEnter() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     tutorial.handleShowerCap(false);
     tutorial.notify(gc::Notifications::DressCharacter);
 }
@@ -16,7 +16,7 @@ void TutorialStatePlaygroundEnter::onEnter() {
 // Only an id that a node of the scene offers as its mini game names one; any other id
 // would have the games manager build a game that does not exist.
 void TutorialStatePlaygroundEnter::onConsumeTool(const std::string& toolId, int) {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     if (toolId.empty() || !KZLayer::getChildByProperty(tutorial.getView(), "miniGameId", toolId)) return;
     tutorial.moveToLocation(toolId, true);
     tutorial.moveToNextStage();

@@ -4,7 +4,7 @@
 #include "engine/nodes/Label.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/UserDataCloudAdapter.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZSprite.h"
@@ -20,8 +20,8 @@ constexpr float kBedroomLevel3Bar = 66;
 }  // namespace
 
 void TutorialStatePlimboGiftClick::onEnter() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    if (GiftNode* gift = tutorial._giftNode) {
+    TutorialStepContext& tutorial = context();
+    if (GiftNode* gift = tutorial.giftNode()) {
         gift->setVisible(true);
         gift->setStartCounting(true);
         gift->forceFinish();
@@ -34,11 +34,11 @@ void TutorialStatePlimboGiftClick::onEnter() {
 }
 
 void TutorialStatePlimboGiftClick::heartCollected() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    const bool bedroomAtLevel3 = tutorial._currentLocation == "bedroom" && tutorial._levelLabel &&
-                                 tutorial._levelLabel->getString() == "3";
+    TutorialStepContext& tutorial = context();
+    const bool bedroomAtLevel3 = tutorial.getCurrentLocation() == "bedroom" && tutorial.levelLabel() &&
+                                 tutorial.levelLabel()->getString() == "3";
     const float percent = bedroomAtLevel3 ? kBedroomLevel3Bar : float(tutorial.getXpForCurrentLocation());
-    TutorialSteps::fillBar(tutorial._levelProgressParent, percent, kLevelBarRise);
+    TutorialSteps::fillBar(tutorial.levelProgressParent(), percent, kLevelBarRise);
 }
 
 void TutorialStatePlimboGiftClick::onExit() {

@@ -10,7 +10,7 @@
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/kzView/KZRubbingToolSprite.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableSprite.h"
@@ -30,14 +30,14 @@ Nuzzlepod::KZRubbingToolSprite* TutorialStateSpongeDrag::sponge() const {
 }
 
 void TutorialStateSpongeDrag::onEnter() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     tutorial.handleShowerCap(true);
     tutorial.undressCharacterShirt();
     lastHelpAt = 0.5f;
     setupPending = true;
     const float height = screenHeight();
     TutorialSteps::runOn(
-        tutorial._tools,
+        tutorial.tools(),
         engine::Sequence::create(engine::Show::create(),
                                  engine::MoveBy::create(0, engine::Vec2(0, -0.525f * height)),
                                  engine::MoveBy::create(0.1f, engine::Vec2(0, 0.125f * height))));
@@ -50,20 +50,20 @@ void TutorialStateSpongeDrag::onTick() {
 }
 
 void TutorialStateSpongeDrag::setUpLesson() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    TutorialSteps::setVisible(tutorial._levelProgressParent, false);
-    TutorialSteps::setVisible(tutorial._levelLabel, false);
-    TutorialSteps::setVisible(tutorial._waterTap, false);
-    TutorialSteps::setVisible(tutorial._bathNext, false);
-    TutorialSteps::setVisible(tutorial._homeButton, false);
-    hideCountBadge(tutorial._bath1Tool);
+    TutorialStepContext& tutorial = context();
+    TutorialSteps::setVisible(tutorial.levelProgressParent(), false);
+    TutorialSteps::setVisible(tutorial.levelLabel(), false);
+    TutorialSteps::setVisible(tutorial.waterTap(), false);
+    TutorialSteps::setVisible(tutorial.bathNext(), false);
+    TutorialSteps::setVisible(tutorial.homeButton(), false);
+    hideCountBadge(tutorial.bath1Tool());
     setupPending = false;
-    m_sponge = KZLayer::getFirstChildOfType<Nuzzlepod::KZRubbingToolSprite>(tutorial._bath1Tool);
+    m_sponge = KZLayer::getFirstChildOfType<Nuzzlepod::KZRubbingToolSprite>(tutorial.bath1Tool());
     dirtBody = KZLayer::getChildByProperty(tutorial.getView(), "targetId", kDirtBody);
     dirtHead = KZLayer::getChildByProperty(tutorial.getView(), "targetId", kDirtHead);
     if (!m_sponge) {
         qxLog(kLogTrace, "QX", "%s: no sponge under the first bath tool; the dirt spots stay as they are",
-              stageName.c_str());
+              stageName().c_str());
     } else {
         bodyLevelsRemoved = emptySpot(dirtBody.get());
         headLevelsRemoved = emptySpot(dirtHead.get());

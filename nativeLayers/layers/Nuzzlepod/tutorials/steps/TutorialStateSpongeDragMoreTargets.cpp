@@ -3,7 +3,7 @@
 #include "app/GlobalConstants.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/CCBDynamicProperties.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZNode.h"
 
@@ -14,7 +14,7 @@ const char* const kTargetCured = "spongeTargetCured";
 }
 
 void TutorialStateSpongeDragMoreTargets::onLessonSetUp() {
-    auto* holder = dynamic_cast<CCBDynamicProperties*>(TutorialSteps::tutorialOf(*this)._bath1Tool);
+    auto* holder = dynamic_cast<CCBDynamicProperties*>(context().bath1Tool());
     if (holder && holder->hasProperty("tutorialSpongeTargets"))
         requiredCures = holder->getIntProperty("tutorialSpongeTargets");
     // A stage begun again counts each cure once.
@@ -27,12 +27,12 @@ void TutorialStateSpongeDragMoreTargets::onLessonSetUp() {
 void TutorialStateSpongeDragMoreTargets::spongeTargetCured() {
     ++curedCount;
     if (curedCount != requiredCures) return;
-    TutorialSteps::tutorialOf(*this).notify(gc::Notifications::ShowFoamOnHead);
+    context().notify(gc::Notifications::ShowFoamOnHead);
     allCured = true;
 }
 
 void TutorialStateSpongeDragMoreTargets::onConsumeTool(const std::string&, int) {
     if (!allCured) return;
-    TutorialSteps::tutorialOf(*this).stopAnimationIfRunning(helpName);
+    context().stopAnimationIfRunning(helpName);
     fillHygieneBar();
 }

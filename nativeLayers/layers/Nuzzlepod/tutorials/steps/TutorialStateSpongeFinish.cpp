@@ -2,16 +2,16 @@
 
 #include "app/utils/Qx2CC.h"
 #include "engine/actions/MoveTo.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZNode.h"
 
 void TutorialStateSpongeFinish::onEnter() {
-    TutorialSteps::runOn(TutorialSteps::tutorialOf(*this)._bath1Tool,
+    TutorialSteps::runOn(context().bath1Tool(),
                          engine::MoveTo::create(0.1f, engine::Vec2(0, -0.4f * Qx2CC::scrn().height)));
-    startedAt = elapsed;
+    startedAt = elapsed();
 }
 
 void TutorialStateSpongeFinish::onTick() {
-    if (elapsed - startedAt > 1) TutorialSteps::tutorialOf(*this).moveToNextStage();
+    if (elapsed() - startedAt > 1) context().moveToNextStage();
 }

@@ -4,16 +4,16 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZNode.h"
 
 void TutorialStateTowelDrag::onEnter() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
-    hideCountBadge(tutorial._bath2Tool);
+    TutorialStepContext& tutorial = context();
+    hideCountBadge(tutorial.bath2Tool());
     const float height = screenHeight();
     TutorialSteps::runOn(
-        tutorial._bath2Tool,
+        tutorial.bath2Tool(),
         engine::Sequence::create(engine::Show::create(),
                                  engine::MoveBy::create(0, engine::Vec2(0, -0.125f * height)),
                                  engine::MoveBy::create(0.1f, engine::Vec2(0, 0.125f * height))));
@@ -24,6 +24,6 @@ void TutorialStateTowelDrag::onEnter() {
 
 void TutorialStateTowelDrag::onExit() {
     TutorialStateBathDrag::onExit();
-    TutorialSteps::runOn(TutorialSteps::tutorialOf(*this)._bath2Tool,
+    TutorialSteps::runOn(context().bath2Tool(),
                          engine::MoveTo::create(0.1f, engine::Vec2(0, -0.4f * screenHeight())));
 }

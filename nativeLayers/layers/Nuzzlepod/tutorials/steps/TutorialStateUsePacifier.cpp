@@ -1,8 +1,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateUsePacifier.h"
 
 #include "app/GlobalConstants.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialCommon.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZNode.h"
 
@@ -18,23 +18,23 @@ void TutorialStateUsePacifier::onEnter() {
 void TutorialStateUsePacifier::onConsumeTool(const std::string&, int) { used = true; }
 
 void TutorialStateUsePacifier::onTick() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     if (used && !useNoted) {
         tutorial.updatePacifierOverlay(false);
-        usedAt = elapsed;
+        usedAt = elapsed();
         useNoted = true;
     }
-    if (tutorial._toolTouching) {
+    if (tutorial.isToolTouching()) {
         stopAnimation("bedroomHelp", gc::Timelines::PacifierHelp);
-        lastHelpAt = elapsed;
+        lastHelpAt = elapsed();
         return;
     }
-    if (!used && elapsed > lastHelpAt + 1) {
+    if (!used && elapsed() > lastHelpAt + 1) {
         tutorial.runAnimation(gc::Timelines::PacifierHelp, nullptr, false);
-        lastHelpAt = elapsed;
+        lastHelpAt = elapsed();
     }
-    if (useNoted && elapsed > usedAt + 2) {
+    if (useNoted && elapsed() > usedAt + 2) {
         tutorial.moveToNextStage();
-        TutorialCommon::dimmNode(tutorial._pacifierNode, 0);
+        TutorialCommon::dimmNode(tutorial.pacifierNode(), 0);
     }
 }

@@ -15,7 +15,7 @@ public:
 
 private:
     bool used = false;
-    bool useNoted = false;  // usedAt holds the moment (a use may come at elapsed 0)
+    bool useNoted = false;  // usedAt holds the moment (a use may come at elapsed() 0)
     float usedAt = 0;
     float lastHelpAt = 0;
 };

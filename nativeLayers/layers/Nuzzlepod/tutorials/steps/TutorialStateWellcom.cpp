@@ -1,7 +1,7 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateWellcom.h"
 
 #include "engine/nodes/Label.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZNode.h"
@@ -9,9 +9,10 @@
 #include "nodes/KZSprite.h"
 
 void TutorialStateWellcom::onEnter() {
-    NuzzlepodOndiTutorialViewController& tutorial = TutorialSteps::tutorialOf(*this);
+    TutorialStepContext& tutorial = context();
     const std::initializer_list<engine::Node*> header = {
-        tutorial._levelProgressParent, tutorial._levelLabel, tutorial._currencyParent, tutorial._homeButton,
-        tutorial._dailyMissions,       tutorial._dailyFake,  tutorial._dailyLabel,     tutorial._giftNode};
+        tutorial.levelProgressParent(), tutorial.levelLabel(),    tutorial.currencyParent(),
+        tutorial.homeButton(),          tutorial.dailyMissions(), tutorial.dailyFake(),
+        tutorial.dailyLabel(),          tutorial.giftNode()};
     for (engine::Node* node : header) TutorialSteps::setVisible(node, false);
 }

@@ -1,18 +1,8 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
-#include <stdexcept>
-
 #include "kzs/view/KZProgressBar.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/ITutorialState.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 
 namespace TutorialSteps {
-
-NuzzlepodOndiTutorialViewController& tutorialOf(const ITutorialState& step) {
-    auto* tutorial = dynamic_cast<NuzzlepodOndiTutorialViewController*>(step.controller);
-    if (!tutorial) throw std::logic_error("an intro tutorial step prepared outside the intro tutorial");
-    return *tutorial;
-}
 
 KZProgressBar* firstBar(engine::Node* parent) {
     if (!parent) return nullptr;

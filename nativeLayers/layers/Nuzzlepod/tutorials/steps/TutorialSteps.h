@@ -1,8 +1,6 @@
 #pragma once
 
-class ITutorialState;
 class KZProgressBar;
-class NuzzlepodOndiTutorialViewController;
 namespace engine {
 class Action;
 class Node;
@@ -10,10 +8,6 @@ class Node;
 
 // What the intro tutorial's steps share.
 namespace TutorialSteps {
-
-// The intro tutorial a step works for; a step is only ever prepared by it, anything else
-// is a programming error (std::logic_error).
-NuzzlepodOndiTutorialViewController& tutorialOf(const ITutorialState& step);
 
 // The first progress bar among the parent's children (in child order); null without one.
 KZProgressBar* firstBar(engine::Node* parent);

@@ -84,8 +84,12 @@ TEST_F(TutorialStateTest, AnUnknownTimelineCountsAsPlayedAndIsOnlyTraced) {
     step.tick();
     step.tick();
     EXPECT_EQ((std::vector<std::string>{"once"}), controller.ran);
-    EXPECT_EQ(1, step.animations[0].timesRun);
-    EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("running animation missing\n"));
+    const auto& logs = KZS::DiagnosticsRecord::instance().logs();
+    EXPECT_EQ(1, std::count_if(logs.begin(), logs.end(),
+                               [](const KZS::DiagnosticsRecord::LogLine& line) {
+                                   return line.text.find("running animation missing\n") != std::string::npos;
+                               }))
+        << "counted as played, not tried again";
 }
 
 // A step object whose stage begins again keeps its clock; its entries start over.
@@ -100,8 +104,7 @@ TEST_F(TutorialStateTest, ReEnteringTheSameStepObjectKeepsItsClockAndCatchesUp) 
 
     controller.ran.clear();
     step.prepare(&controller, stage);
-    EXPECT_FLOAT_EQ(2.0f, step.elapsed);
-    EXPECT_EQ(0, step.animations[1].timesRun);
+    EXPECT_FLOAT_EQ(2.0f, step.elapsed());
     const auto played = ticksPlayed(step, controller, 3);
     EXPECT_EQ((std::vector<int>{0}), played.at("once"));
     // Due at 0, 0.5, 1, 1.5 and 2 already: one a tick until the due times pass the clock.
@@ -114,7 +117,7 @@ TEST_F(TutorialStateTest, ReEnteringTheSameStepObjectKeepsItsClockAndCatchesUp) 
 TEST_F(TutorialStateTest, AnimationsDueInTheEndingTickStillPlay) {
     struct EndingStep : ITutorialState {
         void onTick() override {
-            if (elapsed > 0.15f) {
+            if (elapsed() > 0.15f) {
                 onExit();
                 ended = true;
             }

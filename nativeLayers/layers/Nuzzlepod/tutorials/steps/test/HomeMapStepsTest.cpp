@@ -66,7 +66,7 @@ protected:
         return KZLayer::getChildByProperty(tutorial->getView(), "toolId", "CloseHomeDialog");
     }
     void tickPast(float seconds) {
-        while (!(current()->elapsed > seconds)) tick();
+        while (!(current()->elapsed() > seconds)) tick();
     }
 };
 

@@ -31,7 +31,7 @@ protected:
     }
     // Ticks until the step's clock has passed the moment.
     void tickPast(float seconds) {
-        while (current() && !(current()->elapsed > seconds)) tick();
+        while (current() && !(current()->elapsed() > seconds)) tick();
     }
 };
 

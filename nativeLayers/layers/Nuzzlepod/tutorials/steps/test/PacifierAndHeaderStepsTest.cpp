@@ -65,8 +65,13 @@ TEST_F(PacifierAndHeaderStepsTest, TheCurrencyStepShowsTwoHundredCoinsAndGreysTh
 // the marker was pressed and the tutorial forgets it.
 TEST_F(PacifierAndHeaderStepsTest, BuyingThePacifierClosesTheMarketASecondAfterTheMarker) {
     writeLayout("ccb/CCBs/tutorial/market.ccbi", R"({"name": "$name", "type": "string", "value": "market"})");
-    enter("buyPacifier");
-    current()->leaveAnimations.push_back({"pacifierLeave", 0, 0, 0});
+    startWith(R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>stages</key><array>
+        <dict><key>stageName</key><string>help</string></dict>
+        <dict><key>stageName</key><string>buyPacifier</string><key>leaveAnimations</key><array>
+          <dict><key>name</key><string>pacifierLeave</string></dict></array></dict>
+        <dict><key>stageName</key><string>help</string></dict>
+      </array></dict></plist>)");
+    tutorial->moveToNextStage();
     tick(3);
     tutorial->notifyToolTouched(nullptr, "Pacifier", false);
     ASSERT_NE(tutorial->_marketLayer, nullptr);

@@ -26,14 +26,19 @@ TEST_F(TutorialStepsTest, FillBarSetsOnlyTheFirstProgressBarAmongTheChildren) {
     EXPECT_FALSE(TutorialSteps::fillBar(engine::Node::create(), 40, 0));
 }
 
-class LoneStep : public ITutorialState {};
+class LoneStep : public ITutorialState {
+public:
+    using ITutorialState::context;
+};
 
 TEST_F(TutorialStepsTest, AStepKnowsItsTutorialOnceTheTutorialPreparedIt) {
     LoneStep step;
-    EXPECT_THROW(TutorialSteps::tutorialOf(step), std::logic_error);
+    EXPECT_THROW(step.context(), std::logic_error);
     start({"wellcom"});
     step.prepare(tutorial, tutorial->getStageConfig(0));
-    EXPECT_EQ(&TutorialSteps::tutorialOf(step), tutorial);
+    EXPECT_EQ(&step.context(), static_cast<TutorialStepContext*>(tutorial));
+    step.prepare(static_cast<TutorialStateController*>(tutorial), tutorial->getStageConfig(0));
+    EXPECT_THROW(step.context(), std::logic_error) << "prepared for its timelines only";
 }
 
 }  // namespace
