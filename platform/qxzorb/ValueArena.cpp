@@ -11,7 +11,10 @@ namespace qxzorb {
 namespace {
 
 // Blocks are aligned to their size, so that a value finds its block from its own address.
-constexpr std::size_t kBlockSize = 64 * 1024;
+// An aligned block costs the heap twice its size for a moment: at 32 KB that stays under the
+// size glibc maps afresh from the system (128 KB), so blocks reuse the heap's warm pages
+// instead of a map, page faults and an unmap per block.
+constexpr std::size_t kBlockSize = 32 * 1024;
 constexpr std::size_t kAlignment = alignof(std::max_align_t);
 // Held on the block being filled, so that values destroyed meanwhile never free it.
 constexpr long kFilling = 1L << 40;
