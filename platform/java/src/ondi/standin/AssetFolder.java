@@ -1,6 +1,8 @@
 package ondi.standin;
 
+import java.io.FileInputStream;
 import java.io.IOException;
+import java.io.InputStream;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -24,8 +26,10 @@ public final class AssetFolder {
     public static String read(String name) {
         Path file = find(name);
         if (file == null) return null;
-        try {
-            return new String(Files.readAllBytes(file), StandardCharsets.UTF_8);
+        // Through java.io, already loaded when the JVM starts: the channels of java.nio cost a
+        // fresh JVM several milliseconds on their first use, which a device's runtime never pays.
+        try (InputStream in = new FileInputStream(file.toFile())) {
+            return new String(in.readAllBytes(), StandardCharsets.UTF_8);
         } catch (IOException e) {
             return null;
         }

@@ -4,8 +4,6 @@ import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
-import java.util.function.Function;
-import java.util.function.Supplier;
 
 /**
  * What one stand-in was asked, and what a test told it to answer instead of its normal
@@ -44,36 +42,59 @@ public final class Script {
         lastCaller = Thread.currentThread();
     }
 
-    /** The scripted answer for the method, or the normal one when none was scripted. */
-    public <T> T answer(String method, Function<String, T> fromText, Supplier<T> normal) {
-        Answer answer;
-        synchronized (this) {
-            answer = answers.get(method);
-        }
-        if (answer == null) return normal.get();
-        switch (answer.kind) {
-            case NULL:
-                return null;
-            case THROW:
-                throw new IllegalStateException(answer.text);
-            default:
-                return fromText.apply(answer.text);
-        }
+    /**
+     * Whether a test scripted an answer for the method; the caller then takes it from one of
+     * the answer methods instead of working out its normal one. Callers pass their normal
+     * answers as values, not as lambdas: a fresh JVM pays about a millisecond for the first use
+     * of every lambda, which the device's runtime, its lambdas compiled ahead, never pays.
+     */
+    public synchronized boolean isScripted(String method) {
+        return answers.containsKey(method);
     }
 
-    public String answerText(String method, Supplier<String> normal) {
-        return answer(method, text -> text, normal);
+    /** The scripted text (null for a scripted null), or the normal text; throws when told to. */
+    public String answerText(String method, String normal) {
+        Answer answer = scripted(method);
+        return answer == null ? normal : answer.text;
     }
 
-    public <T> T answerObject(String method, Supplier<T> normal) {
-        return answer(method, text -> {
-            throw new IllegalStateException(method + " answers an object, not the text " + text);
-        }, normal);
+    public <T> T answerObject(String method, T normal) {
+        Answer answer = scripted(method);
+        if (answer == null) return normal;
+        if (answer.kind == Kind.TEXT)
+            throw new IllegalStateException(method + " answers an object, not the text " + answer.text);
+        return null;
+    }
+
+    /** A scripted text reads as Boolean.parseBoolean does; a scripted null has no value to give. */
+    public boolean answerFlag(String method, boolean normal) {
+        Answer answer = scripted(method);
+        return answer == null ? normal : Boolean.parseBoolean(present(method, answer));
+    }
+
+    public float answerNumber(String method, float normal) {
+        Answer answer = scripted(method);
+        return answer == null ? normal : Float.parseFloat(present(method, answer));
     }
 
     /** For methods without a result: throws when told to. */
     public void answerNothing(String method) {
-        answer(method, text -> null, () -> null);
+        scripted(method);
+    }
+
+    /** The scripted answer, null when none; a scripted throw is thrown here. */
+    private Answer scripted(String method) {
+        Answer answer;
+        synchronized (this) {
+            answer = answers.get(method);
+        }
+        if (answer != null && answer.kind == Kind.THROW) throw new IllegalStateException(answer.text);
+        return answer;
+    }
+
+    private static String present(String method, Answer answer) {
+        if (answer.kind == Kind.NULL) throw new NullPointerException(method + " answers a value, not null");
+        return answer.text;
     }
 
     synchronized void set(String method, Kind kind, String text) {

@@ -11,14 +11,27 @@ import ondi.standin.StandIns;
  */
 public final class SingletonRegistry {
     private static final Map<Class<?>, Object> singletons = new ConcurrentHashMap<>();
-    private static final Script script = StandIns.script("SingletonRegistry", singletons::clear);
+    private static final Script script = StandIns.script("SingletonRegistry", new Runnable() {
+        @Override
+        public void run() {
+            singletons.clear();
+        }
+    });
 
     private SingletonRegistry() {}
 
     public static Object getSingleton(Class<?> serviceClass) {
         script.record("getSingleton", serviceClass.getName());
-        return script.answerObject(serviceClass.getSimpleName(),
-                () -> singletons.computeIfAbsent(serviceClass, SingletonRegistry::create));
+        String method = serviceClass.getSimpleName();
+        return script.isScripted(method) ? script.answerObject(method, null) : singleton(serviceClass);
+    }
+
+    private static Object singleton(Class<?> serviceClass) {
+        Object made = singletons.get(serviceClass);
+        if (made != null) return made;
+        made = create(serviceClass);
+        Object first = singletons.putIfAbsent(serviceClass, made);
+        return first != null ? first : made;
     }
 
     private static Object create(Class<?> serviceClass) {

@@ -9,7 +9,7 @@ public final class AudioManagerService {
 
     public boolean initMuteTest() {
         script.record("initMuteTest");
-        return script.answer("initMuteTest", Boolean::parseBoolean, () -> false);
+        return script.answerFlag("initMuteTest", false);
     }
 
     public void displayMuteAlert(String title, String message, String ok, String help, String never) {

@@ -22,6 +22,6 @@ public final class AudioRecorder {
 
     public boolean isRecording() {
         script.record("isRecording");
-        return script.answer("isRecording", Boolean::parseBoolean, () -> recording);
+        return script.answerFlag("isRecording", recording);
     }
 }

@@ -42,11 +42,11 @@ public final class ZORBBannersServiceWrapper {
 
     private static boolean flag(String method, boolean normal) {
         script.record(method);
-        return script.answer(method, Boolean::parseBoolean, () -> normal);
+        return script.answerFlag(method, normal);
     }
 
     private static float number(String method) {
         script.record(method);
-        return script.answer(method, Float::parseFloat, () -> 0f);
+        return script.answerNumber(method, 0f);
     }
 }

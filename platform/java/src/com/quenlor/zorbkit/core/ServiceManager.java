@@ -16,16 +16,16 @@ public final class ServiceManager {
 
     public static ServiceManager instance() {
         script.record("instance");
-        return script.answerObject("instance", () -> shared);
+        return script.answerObject("instance", shared);
     }
 
     public GameLevelData getGameLevelData() {
         script.record("getGameLevelData");
-        return script.answerObject("getGameLevelData", () -> gameLevelData);
+        return script.answerObject("getGameLevelData", gameLevelData);
     }
 
     public AppLifeCycleMgr getAppLifeCycleMgr() {
         script.record("getAppLifeCycleMgr");
-        return script.answerObject("getAppLifeCycleMgr", () -> appLifeCycleMgr);
+        return script.answerObject("getAppLifeCycleMgr", appLifeCycleMgr);
     }
 }

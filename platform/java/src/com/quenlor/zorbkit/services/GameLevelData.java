@@ -20,6 +20,7 @@ public final class GameLevelData {
 
     public String getDataFileContent(String name) {
         script.record("getDataFileContent", name);
-        return script.answerText("getDataFileContent", () -> AssetFolder.read(name));
+        String method = "getDataFileContent";
+        return script.isScripted(method) ? script.answerText(method, null) : AssetFolder.read(name);
     }
 }

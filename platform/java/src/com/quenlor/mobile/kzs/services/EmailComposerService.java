@@ -16,6 +16,7 @@ public final class EmailComposerService {
 
     public String getHTMLContents(String name) {
         script.record("getHTMLContents", name);
-        return script.answerText("getHTMLContents", () -> AssetFolder.read(name));
+        String method = "getHTMLContents";
+        return script.isScripted(method) ? script.answerText(method, null) : AssetFolder.read(name);
     }
 }
