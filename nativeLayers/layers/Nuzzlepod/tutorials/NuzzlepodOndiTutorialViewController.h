@@ -42,7 +42,7 @@ class Scene;
 // step, a layout button, a room change or "moveToNextStage" moves on. At the end the
 // edition's pet scene is built at the finish location and the scene cross-fades to it,
 // once. The tutorial works on the real model and asks its MyGameCharacter for tool counts
-// and idle animations. Steps read and write the outlets and progress flags directly.
+// and idle animations. Steps reach it only through TutorialStepContext.
 //
 // Sources by topic: NuzzlepodOndiTutorialViewController.cpp (creation, start, lifecycle),
 // ...Bindings.cpp (menu handlers, outlets, observers), ...StageFlow.cpp (the step table,
@@ -224,130 +224,6 @@ public:
     // Bath lesson (...Bath.cpp): gives the dirt spots back what the running sponge lesson took.
     void restoreSpongeLevels();
 
-    // Outlets (...Bindings.cpp), null until a loaded layout binds them.
-    engine::Node* _background = nullptr;
-    engine::Node* _foreground = nullptr;
-    engine::Node* _tools = nullptr;
-    engine::Node* _sidePanel = nullptr;
-    engine::Node* _help = nullptr;
-    KZPressableNode* _miniGame = nullptr;
-    engine::Node* _header = nullptr;
-    engine::Node* _headerForMiniGame = nullptr;
-    engine::Node* _babyWants = nullptr;
-    engine::Node* _dialogs = nullptr;
-    engine::Label* _levelLabel = nullptr;
-    engine::Label* _currencyLabel = nullptr;
-    engine::Label* _gemsLabel = nullptr;
-    engine::Node* _bottle = nullptr;
-    engine::Node* _wipe = nullptr;
-    engine::Node* _wipebg = nullptr;
-    engine::Node* _diaperPhase1 = nullptr;
-    engine::Node* _diaper = nullptr;
-    engine::Node* _dirtyDiaper = nullptr;
-    engine::Node* _character = nullptr;
-    engine::Node* _categories = nullptr;
-    engine::Node* _mouthNode = nullptr;
-    KZProgressBar* _levelProgress = nullptr;
-    engine::Label* _highScoreLabel = nullptr;
-    engine::Label* _coinsLabel = nullptr;
-    GiftNode* _giftNode = nullptr;
-    engine::Node* _camera = nullptr;
-    engine::Node* _tutorialHeartHand = nullptr;
-    engine::Node* _hairNode = nullptr;
-    engine::Node* _hairBack = nullptr;
-    engine::Node* _showerCap = nullptr;
-    KZSprite* _healthInfluence = nullptr;
-    KZSprite* _hungerInfluence = nullptr;
-    KZSprite* _hygineInfluence = nullptr;
-    KZSprite* _loveInfluence = nullptr;
-    KZSprite* _funInfluence = nullptr;
-    KZSprite* _energyInfluence = nullptr;
-    KZSprite* _xpInfluence = nullptr;
-    KZSprite* _currencyInfluence = nullptr;
-    KZNode* _influenceDepartureNode = nullptr;
-    KZNode* _influenceLendingNode = nullptr;
-    KZSprite* _levelProgressParent = nullptr;
-    KZPressableNode* _hungerNeedParent = nullptr;
-    KZPressableNode* _bathNeedParent = nullptr;
-    engine::Node* _tutorialInstructions = nullptr;
-    engine::Label* _stageLabel = nullptr;
-    KZNode* _bath1Tool = nullptr;
-    KZNode* _bath2Tool = nullptr;
-    KZNode* _bath3Tool = nullptr;
-    KZPressableSprite* _bath4Tool = nullptr;
-    KZPressableSprite* _bathNext = nullptr;
-    KZSprite* _waterTap = nullptr;
-    KZPressableNode* _energyProgressParent = nullptr;
-    KZNode* _pacifierNode = nullptr;
-    KZNode* _sheetsBtn = nullptr;
-    KZNode* _teddyBtn = nullptr;
-    KZPressableNode* _sheetsPressable = nullptr;
-    KZPressableNode* _teddyPressable = nullptr;
-    engine::Node* _currencyParent = nullptr;
-    engine::Node* _lampNode = nullptr;
-    engine::Node* _loveParent = nullptr;
-    engine::Node* _funParent = nullptr;
-    engine::Node* _healthParent = nullptr;
-    engine::Node* _midButtonsParent = nullptr;
-    engine::Node* _helpParent = nullptr;
-    KZPressableSprite* _tutorialSkip = nullptr;
-    KZPressableSprite* _dressupTool2 = nullptr;
-    KZPressableSprite* _dressupTool3 = nullptr;
-    KZPressableSprite* _dressupTool4 = nullptr;
-    KZPressableSprite* _dressupToolNext = nullptr;
-    KZPressableSprite* _homeButton = nullptr;
-    KZNode* _dailyMissions = nullptr;
-    KZPressableSprite* _dailyFake = nullptr;
-    engine::Label* _dailyLabel = nullptr;
-    KZNode* _platePlaceholder = nullptr;
-    KZNode* _consumablePlaceholder = nullptr;
-
-    // Members the steps use.
-    GameCharacterInterface& _gameCharacter;
-    MyGameCharacter _myCharacter;
-    int _level = 1;
-    std::vector<std::string> _locations;
-    std::string _currentLocation;
-    std::string _pressedLocation;
-    std::map<std::string, std::unique_ptr<ITutorialState>> _stateFactory;
-    ITutorialState* _currentState = nullptr;
-    int _stageIndex = -1;
-    int _stageCount = 0;
-    int _tutorialEndStageNumber = 0;
-    int _exitStepNumber = 0;
-    int _tutorialFinishLocation = 0;
-    std::map<std::string, int> _roomExperience;
-    int _visualState = 0;
-    int _previousVisualState = 0;
-    float _characterScale = -1.0f;
-    Nuzzlepod::NodeRef _marketLayer;              // held: the market may close itself before the buy ends
-    KZLayer* _visualStateLayer = nullptr;         // retained while it waits to be attached
-    engine::Node* _celebrateInventory = nullptr;  // retained while in the "celebrate" room
-    std::vector<engine::Node*> _dimmedNodes;
-
-    // Progress flags: handlers and steps set them, steps read them.
-    bool _toolButtonsShiftedBack = false;
-    bool _locationChangeInProgress = false;
-    bool _mobileOn = false;
-    bool _profileLayerUnloaded = false;
-    bool _nameUnchanged = true;
-    bool _profilePressed = false;
-    bool _pacifierMarkerPressed = false;
-    bool _marketShown = false;
-    bool _ignoreSleepNotifications = false;
-    bool _nameEditingBegan = false;
-    bool _nameEntered = false;
-    bool _idleSuppressed = false;
-    bool _categoryPressed = false;
-    bool _homePressed = false;
-    bool _sleepMusicOn = false;
-    bool _energyFullReached = false;
-    bool _visualStateChanging = false;
-    bool _anyStateChangePending = false;
-    bool _miniGameActive = false;
-    bool _skipDialogOpen = false;
-    bool _toolTouching = false;
-
 protected:
     // Stores "passed" under the status key in the cloud-backed user data.
     virtual void storeTutorialStatus(const std::string& key);
@@ -358,6 +234,9 @@ protected:
     virtual KZViewController* createPetScene(int entryMode);
 
 private:
+    // The scene's tests set up layouts and handler records through it, and read them back.
+    friend class OndiTutorialTestAccess;
+
     // The rest of what the steps see: the outlets and progress flags below, room experience
     // (...StageFlow.cpp) and the market (...Overlays.cpp).
     int roomExperience(const std::string& room) const override;
@@ -445,6 +324,130 @@ private:
     engine::Node* inventoryPicture(const std::string& itemId);
     engine::Node* toolNode(const std::string& toolId);
     static std::vector<std::string> toolTargetIds(engine::Node* tool);
+
+    // Outlets (...Bindings.cpp), null until a loaded layout binds them.
+    engine::Node* _background = nullptr;
+    engine::Node* _foreground = nullptr;
+    engine::Node* _tools = nullptr;
+    engine::Node* _sidePanel = nullptr;
+    engine::Node* _help = nullptr;
+    KZPressableNode* _miniGame = nullptr;
+    engine::Node* _header = nullptr;
+    engine::Node* _headerForMiniGame = nullptr;
+    engine::Node* _babyWants = nullptr;
+    engine::Node* _dialogs = nullptr;
+    engine::Label* _levelLabel = nullptr;
+    engine::Label* _currencyLabel = nullptr;
+    engine::Label* _gemsLabel = nullptr;
+    engine::Node* _bottle = nullptr;
+    engine::Node* _wipe = nullptr;
+    engine::Node* _wipebg = nullptr;
+    engine::Node* _diaperPhase1 = nullptr;
+    engine::Node* _diaper = nullptr;
+    engine::Node* _dirtyDiaper = nullptr;
+    engine::Node* _character = nullptr;
+    engine::Node* _categories = nullptr;
+    engine::Node* _mouthNode = nullptr;
+    KZProgressBar* _levelProgress = nullptr;
+    engine::Label* _highScoreLabel = nullptr;
+    engine::Label* _coinsLabel = nullptr;
+    GiftNode* _giftNode = nullptr;
+    engine::Node* _camera = nullptr;
+    engine::Node* _tutorialHeartHand = nullptr;
+    engine::Node* _hairNode = nullptr;
+    engine::Node* _hairBack = nullptr;
+    engine::Node* _showerCap = nullptr;
+    KZSprite* _healthInfluence = nullptr;
+    KZSprite* _hungerInfluence = nullptr;
+    KZSprite* _hygineInfluence = nullptr;
+    KZSprite* _loveInfluence = nullptr;
+    KZSprite* _funInfluence = nullptr;
+    KZSprite* _energyInfluence = nullptr;
+    KZSprite* _xpInfluence = nullptr;
+    KZSprite* _currencyInfluence = nullptr;
+    KZNode* _influenceDepartureNode = nullptr;
+    KZNode* _influenceLendingNode = nullptr;
+    KZSprite* _levelProgressParent = nullptr;
+    KZPressableNode* _hungerNeedParent = nullptr;
+    KZPressableNode* _bathNeedParent = nullptr;
+    engine::Node* _tutorialInstructions = nullptr;
+    engine::Label* _stageLabel = nullptr;
+    KZNode* _bath1Tool = nullptr;
+    KZNode* _bath2Tool = nullptr;
+    KZNode* _bath3Tool = nullptr;
+    KZPressableSprite* _bath4Tool = nullptr;
+    KZPressableSprite* _bathNext = nullptr;
+    KZSprite* _waterTap = nullptr;
+    KZPressableNode* _energyProgressParent = nullptr;
+    KZNode* _pacifierNode = nullptr;
+    KZNode* _sheetsBtn = nullptr;
+    KZNode* _teddyBtn = nullptr;
+    KZPressableNode* _sheetsPressable = nullptr;
+    KZPressableNode* _teddyPressable = nullptr;
+    engine::Node* _currencyParent = nullptr;
+    engine::Node* _lampNode = nullptr;
+    engine::Node* _loveParent = nullptr;
+    engine::Node* _funParent = nullptr;
+    engine::Node* _healthParent = nullptr;
+    engine::Node* _midButtonsParent = nullptr;
+    engine::Node* _helpParent = nullptr;
+    KZPressableSprite* _tutorialSkip = nullptr;
+    KZPressableSprite* _dressupTool2 = nullptr;
+    KZPressableSprite* _dressupTool3 = nullptr;
+    KZPressableSprite* _dressupTool4 = nullptr;
+    KZPressableSprite* _dressupToolNext = nullptr;
+    KZPressableSprite* _homeButton = nullptr;
+    KZNode* _dailyMissions = nullptr;
+    KZPressableSprite* _dailyFake = nullptr;
+    engine::Label* _dailyLabel = nullptr;
+    KZNode* _platePlaceholder = nullptr;
+    KZNode* _consumablePlaceholder = nullptr;
+
+    // State.
+    GameCharacterInterface& _gameCharacter;
+    MyGameCharacter _myCharacter;
+    int _level = 1;
+    std::vector<std::string> _locations;
+    std::string _currentLocation;
+    std::string _pressedLocation;
+    std::map<std::string, std::unique_ptr<ITutorialState>> _stateFactory;
+    ITutorialState* _currentState = nullptr;
+    int _stageIndex = -1;
+    int _stageCount = 0;
+    int _tutorialEndStageNumber = 0;
+    int _exitStepNumber = 0;
+    int _tutorialFinishLocation = 0;
+    std::map<std::string, int> _roomExperience;
+    int _visualState = 0;
+    int _previousVisualState = 0;
+    float _characterScale = -1.0f;
+    Nuzzlepod::NodeRef _marketLayer;              // held: the market may close itself before the buy ends
+    KZLayer* _visualStateLayer = nullptr;         // retained while it waits to be attached
+    engine::Node* _celebrateInventory = nullptr;  // retained while in the "celebrate" room
+    std::vector<engine::Node*> _dimmedNodes;
+
+    // Progress flags: the handlers record them; the steps read them through their context.
+    bool _toolButtonsShiftedBack = false;
+    bool _locationChangeInProgress = false;
+    bool _mobileOn = false;
+    bool _profileLayerUnloaded = false;
+    bool _nameUnchanged = true;
+    bool _profilePressed = false;
+    bool _pacifierMarkerPressed = false;
+    bool _marketShown = false;
+    bool _ignoreSleepNotifications = false;
+    bool _nameEditingBegan = false;
+    bool _nameEntered = false;
+    bool _idleSuppressed = false;
+    bool _categoryPressed = false;
+    bool _homePressed = false;
+    bool _sleepMusicOn = false;
+    bool _energyFullReached = false;
+    bool _visualStateChanging = false;
+    bool _anyStateChangePending = false;
+    bool _miniGameActive = false;
+    bool _skipDialogOpen = false;
+    bool _toolTouching = false;
 
     // Helpers, in construction order.
     GamesManager m_gamesManager;

@@ -1,7 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateBabyWants.h"
 
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
 void TutorialStateBabyWants::onEnter() { bubbleLoaded = false; }
 

@@ -2,7 +2,6 @@
 
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialCommon.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZNode.h"
 
 void TutorialStateBedLampOpen::onEnter() {

@@ -1,7 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateDailyTaskMoveToScene.h"
 
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZPressableSprite.h"
 
 void TutorialStateDailyTaskMoveToScene::onEnter() {

@@ -2,7 +2,6 @@
 
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/DressUpToolsPanel.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
 void TutorialStateDressUpCategory::onEnter() { toolsMovePending = true; }
 

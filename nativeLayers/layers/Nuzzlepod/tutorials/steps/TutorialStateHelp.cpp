@@ -2,7 +2,6 @@
 
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialCommon.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
 void TutorialStateHelp::onEnter() { TutorialCommon::undimmNode(context().helpParent()); }
 

@@ -4,7 +4,6 @@
 #include "kzs/UserDataCloudAdapter.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialHomeMap.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
 namespace gc = GlobalConstants;
 

@@ -1,7 +1,6 @@
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialStateNameDialog.h"
 
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
 void TutorialStateNameDialog::onEnter() {
     lastHelpAt = 0;

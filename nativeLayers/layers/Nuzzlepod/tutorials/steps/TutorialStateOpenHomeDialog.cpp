@@ -11,7 +11,6 @@
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialHomeMap.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
 namespace gc = GlobalConstants;
 

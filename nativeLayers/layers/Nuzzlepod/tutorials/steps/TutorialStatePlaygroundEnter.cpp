@@ -3,7 +3,6 @@
 #include "app/GlobalConstants.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
 namespace gc = GlobalConstants;
 

@@ -4,7 +4,6 @@
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZNode.h"
 
 namespace gc = GlobalConstants;

@@ -3,7 +3,6 @@
 #include "engine/nodes/Label.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialCommon.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 #include "nodes/KZSprite.h"
 
 void TutorialStateTouchHeart::onEnter() {

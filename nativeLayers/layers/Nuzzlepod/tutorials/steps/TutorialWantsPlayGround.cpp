@@ -2,6 +2,5 @@
 
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialCommon.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/TutorialStepContext.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/steps/TutorialSteps.h"
 
 void TutorialWantsPlayGround::onEnter() { TutorialCommon::undimmNode(context().funParent()); }

@@ -26,8 +26,8 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/MyGameCharacter.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/test/OndiTutorialStepTest.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/test/OndiTutorialTestAccess.h"
 #include "nodes/GiftNode.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZPressableNode.h"
@@ -62,10 +62,10 @@ class PetScreen : public NuzzlepodBaseViewController {};
 
 // A tutorial whose steps record their hooks (a name in `missing` has no step class) and
 // whose hand-over builds a plain screen and records the entry mode.
-class TestTutorial : public Tutorial {
+class TestTutorial : public OndiTutorialTestAccess {
 public:
     TestTutorial(GameCharacterInterface& model, std::set<std::string> missing)
-        : Tutorial(model), m_missing(std::move(missing)) {}
+        : OndiTutorialTestAccess(model), m_missing(std::move(missing)) {}
 
     std::vector<std::string> journal;
     std::vector<int> petSceneModes;

@@ -26,22 +26,22 @@ TEST_F(HelpTimelineStepsTest, TheHelpTimelineStopsOnceThePlayerDoesWhatItShows) 
         const char* stage;
         const char* layer;
         const char* timeline;
-        std::function<void(NuzzlepodOndiTutorialViewController&)> act;
+        std::function<void(ondisteptest::StepTutorial&)> act;
     };
     const Case cases[] = {
         {"food", "kitchenHelp", "KitchenHelpBottle",
-         [](NuzzlepodOndiTutorialViewController& t) { t.consumeTool("MilkBottleKitchen", 1); }},
+         [](ondisteptest::StepTutorial& t) { t.consumeTool("MilkBottleKitchen", 1); }},
         {"foodSliderFirstUse", "kitchenHelp", "KitchenHelpBottle",
-         [](NuzzlepodOndiTutorialViewController& t) { t.consumeTool("veg1", 1); }},
+         [](ondisteptest::StepTutorial& t) { t.consumeTool("veg1", 1); }},
         {"dressUp", "dressupHelp", "dressupHelpCategoryBaby1",
-         [](NuzzlepodOndiTutorialViewController& t) { t.consumeTool("Shirt1", 1); }},
+         [](ondisteptest::StepTutorial& t) { t.consumeTool("Shirt1", 1); }},
         {"dressUp", "dressupHelp", "dressupHelpTool",
-         [](NuzzlepodOndiTutorialViewController& t) {
+         [](ondisteptest::StepTutorial& t) {
              t._categoryPressed = true;
              t.tutorialTick(0.1f);
          }},
         {"dressUp", "dressupHelp", "dressupHelpCategoryBaby1",
-         [](NuzzlepodOndiTutorialViewController& t) {
+         [](ondisteptest::StepTutorial& t) {
              t._toolTouching = true;
              t.tutorialTick(0.1f);
          }},

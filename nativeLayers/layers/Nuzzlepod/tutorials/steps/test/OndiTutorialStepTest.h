@@ -10,7 +10,7 @@
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/ITutorialState.h"
-#include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodOndiTutorialViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/tutorials/test/OndiTutorialTestAccess.h"
 #include "nodes/KZPressableNode.h"
 #include "nodes/KZSprite.h"
 
@@ -29,9 +29,9 @@ class PlainScreen : public NuzzlepodBaseViewController {};
 
 // The intro tutorial with its real steps; the hand-over records its entry mode and builds
 // a plain screen instead of the pet scene.
-class StepTutorial : public NuzzlepodOndiTutorialViewController {
+class StepTutorial : public OndiTutorialTestAccess {
 public:
-    using NuzzlepodOndiTutorialViewController::NuzzlepodOndiTutorialViewController;
+    using OndiTutorialTestAccess::OndiTutorialTestAccess;
     std::vector<int> handOvers;
 
     // Timelines asked for, in order, whether they exist or not.
