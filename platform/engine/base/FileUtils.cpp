@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -104,7 +103,12 @@ std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) c
     std::string path = fullPathForFilename(name);
     if (path.empty()) return {};
     std::ifstream file(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // In blocks: a copy through a stream iterator costs a call per byte.
+    std::vector<unsigned char> data;
+    char block[64 * 1024];
+    while (file.read(block, sizeof block) || file.gcount() > 0)
+        data.insert(data.end(), block, block + file.gcount());
+    return data;
 }
 
 unsigned char* FileUtils::getFileData(const std::string& name, const char*, long* size) const {

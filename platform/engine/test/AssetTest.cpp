@@ -120,6 +120,11 @@ TEST_F(AssetTest, FileContentsComeAsTextOrBytes) {
     delete[] data;
     EXPECT_EQ(FileUtils::getInstance()->getFileData("missing.txt", "rb", &size), nullptr);
     EXPECT_EQ(size, 0);
+    // Larger than a read, not a whole number of reads, with bytes of every value.
+    std::string large(200001, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 % 256);
+    write(root / "large.bin", large);
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile("large.bin"), large);
 }
 
 TEST_F(AssetTest, TheTextureCacheLoadsEachFileOnceAndRecordsEveryName) {
