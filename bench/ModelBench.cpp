@@ -17,9 +17,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <list>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,10 +74,13 @@ public:
         return configuration;
     }
 
-    // The configuration's text, as the game-level-data service hands it over.
+    // The configuration's text, as the game-level-data service hands it over: read in blocks,
+    // as its Java side does (a copy character by character took an eighth of the build).
     static std::string configurationText() {
         std::ifstream file(KZS::CMService::lookForFile("GameModelConfiguration.plist"), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
     }
 
 private:
