@@ -4,6 +4,16 @@
 
 const int NeedInterface::kNever = INT_MAX;
 
+namespace {
+
+// A span an int cannot hold (a configured rate near zero) is as good as never.
+int wholeSeconds(float seconds) {
+    return seconds < static_cast<float>(NeedInterface::kNever) ? static_cast<int>(seconds)
+                                                               : NeedInterface::kNever;
+}
+
+}  // namespace
+
 int NeedInterface::getValueInPercents() const {
     int capacity = getCapacity();
     return capacity > 0 ? getValue() * 100 / capacity : 0;
@@ -17,7 +27,7 @@ int NeedInterface::calculateOffGameTimeToCriticalValue(float factor) const {
     float critical = levelAt(getCriticalRatio());
     float value = getFloatValue();
     if (value <= critical) return 0;
-    return static_cast<int>((critical - value) / rate);
+    return wholeSeconds((critical - value) / rate);
 }
 
 int NeedInterface::secondsToMaxValue(float ratePerSecond) const {
@@ -25,7 +35,7 @@ int NeedInterface::secondsToMaxValue(float ratePerSecond) const {
     float max = levelAt(getMaxRatio());
     float value = getFloatValue();
     if (value >= max) return 0;
-    return static_cast<int>((max - value) / ratePerSecond);
+    return wholeSeconds((max - value) / ratePerSecond);
 }
 
 // A need already full is due no reminder while away.

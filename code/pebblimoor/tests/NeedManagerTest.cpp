@@ -92,6 +92,14 @@ TEST_F(NeedManagerTest, ReturnDropsEveryNeedAlsoWhenTheStoredNeedIsGone) {
     }
 }
 
+// A rate near zero puts the reminder further off than an int holds: it is never due
+// (a wrapped count would have sent it at once).
+TEST_F(NeedManagerTest, ARateNearZeroSchedulesNoReminderOverflow) {
+    ASSERT_TRUE(build(plainNeed("Fun", "-1e-12")));
+    EXPECT_CALL(m_character, scheduleNotification("FunNeeded", _)).Times(0);
+    m_needs.applicationDidEnterBackground();
+}
+
 TEST_F(NeedManagerTest, NeedsWithoutCapacityAnswerZeroPercent) {
     ON_CALL(m_character, getNeedCapacity(_)).WillByDefault(Return(0));
     ASSERT_TRUE(build(plainNeed("Fun") + "<key>Health</key><dict><key>SubNeeds</key><dict/></dict>"));
