@@ -17,6 +17,12 @@ std::vector<std::string> soldProducts() {
     return products;
 }
 
+void storeSold(const std::vector<std::string>& products) {
+    std::string text;
+    HelperUtils::convertListToString(products, text, ',');
+    userData()->put(kSold, text);
+}
+
 }  // namespace
 
 void InAppPurchaseLedger::started(const std::string& productId) {
@@ -35,9 +41,7 @@ void InAppPurchaseLedger::sold() {
     if (productId.empty()) return;
     std::vector<std::string> products = soldProducts();
     products.push_back(productId);
-    std::string text;
-    HelperUtils::convertListToString(products, text, ',');
-    userData()->put(kSold, text);
+    storeSold(products);
     userData()->remove(kUnderWay);
     userData()->save();
 }
@@ -49,4 +53,11 @@ std::vector<std::string> InAppPurchaseLedger::takeSold() {
     userData()->remove(kSold);
     userData()->save();
     return products;
+}
+
+void InAppPurchaseLedger::keepSold(const std::string& productId) {
+    std::vector<std::string> products = soldProducts();
+    products.push_back(productId);
+    storeSold(products);
+    userData()->save();
 }

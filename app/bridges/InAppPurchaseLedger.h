@@ -16,4 +16,6 @@ public:
     static void sold();
     // The sold products not credited yet, each handed out once.
     static std::vector<std::string> takeSold();
+    // A sold product taken out that this screen cannot credit: it waits for the next one.
+    static void keepSold(const std::string& productId);
 };

@@ -627,6 +627,7 @@ public:
     void specialOfferTick(float dt);
     void unscheduleSpecialOfferTick() override;
     void onSpecialOfferPurchased(const std::string& productId) override;
+    bool canGrantSpecialOffers() override;
     void specialOfferTestHook(bool showSelector);
 
     // Level-up dialog (NuzzlepodViewControllerLevelUp.cpp).

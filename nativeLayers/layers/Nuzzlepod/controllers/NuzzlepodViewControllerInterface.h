@@ -104,6 +104,9 @@ public:
     virtual void scheduleSpecialOfferTick() {}
     virtual void unscheduleSpecialOfferTick() {}
     virtual void onSpecialOfferPurchased(const std::string& offer) = 0;
+    // Whether onSpecialOfferPurchased grants the offer's bundle; a screen that does not
+    // leaves a sold offer waiting for one that does.
+    virtual bool canGrantSpecialOffers() { return false; }
     virtual std::string getPurchasedSpecialOffer(const std::string& trigger) = 0;
 
 protected:

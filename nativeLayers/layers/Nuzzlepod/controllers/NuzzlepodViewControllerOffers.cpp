@@ -61,6 +61,8 @@ void NuzzlepodViewController::onSpecialOfferPurchased(const std::string& product
     m_specialOfferHelper.onPurchaseCompleted(productId);
 }
 
+bool NuzzlepodViewController::canGrantSpecialOffers() { return true; }
+
 void NuzzlepodViewController::specialOfferTestHook(bool showSelector) {
     if (!m_specialOfferHelper.isTestMode() || m_model.getCurrentLevel() <= kOfferSelectorLevel) return;
     notify(showSelector ? "SpecialOffersSelectorDialog" : "SpecialOffersSelectorButton");

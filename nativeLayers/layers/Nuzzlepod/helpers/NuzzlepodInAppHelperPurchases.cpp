@@ -66,6 +66,11 @@ void NuzzlepodInAppHelper::inAppPurchaseCompleted() {
 
 // A sold purchase, whichever helper heard of its sale; the ledger hands each out once.
 void NuzzlepodInAppHelper::creditSoldPurchase(const std::string& productId) {
+    if (m_model->getInAppSpecialOffer(productId) && !m_viewController->canGrantSpecialOffers()) {
+        qxLog(kLogTrace, "QX", "NuzzlepodInAppHelper: offer %s waits for the pet scene", productId.c_str());
+        InAppPurchaseLedger::keepSold(productId);
+        return;
+    }
     int price = 0;
     std::string code;
     getPriceAndCurrencyCodeOfProduct(productId, price, code);

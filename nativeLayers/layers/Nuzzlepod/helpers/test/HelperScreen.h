@@ -31,6 +31,7 @@ public:
     MOCK_METHOD(std::string, getCurrentLocation, (), (override));
     MOCK_METHOD(void, onSpecialOfferPurchased, (const std::string&), (override));
     MOCK_METHOD(std::string, getPurchasedSpecialOffer, (const std::string&), (override));
+    MOCK_METHOD(bool, canGrantSpecialOffers, (), (override));
     MOCK_METHOD(bool, isCurrencyAvailable, (), (override));
     MOCK_METHOD(void, onRewardedAdTouchBlocker, (), (override));
     MOCK_METHOD(void, updateRewardedAdsButton, (bool), (override));

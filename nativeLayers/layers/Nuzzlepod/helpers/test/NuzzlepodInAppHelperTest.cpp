@@ -262,11 +262,28 @@ TEST_F(NuzzlepodInAppHelperTest, ASaleNoHelperHeardIsCreditedOnceByTheNextHelper
 
 TEST_F(NuzzlepodInAppHelperTest, ASpecialOfferIsHandedToTheSceneOnceCompleted) {
     ON_CALL(model, getInAppSpecialOffer("offer1")).WillByDefault(Return(boost::make_shared<Offer>()));
+    ON_CALL(*screen, canGrantSpecialOffers()).WillByDefault(Return(true));
     buy("offer1");
     EXPECT_CALL(*screen, onSpecialOfferPurchased("offer1")).Times(1);
     storeCompletes();
     post("PebblimoorPurchaseValid");
     storeCompletes();
+}
+
+TEST_F(NuzzlepodInAppHelperTest, AnOfferSoldOnAScreenWithoutOffersWaitsForTheNextScreenThatHasThem) {
+    ON_CALL(model, getInAppSpecialOffer("offer1")).WillByDefault(Return(boost::make_shared<Offer>()));
+    buy("offer1");
+    EXPECT_CALL(*screen, onSpecialOfferPurchased(_)).Times(0);
+    storeCompletes();
+    ::testing::Mock::VerifyAndClearExpectations(screen);
+
+    helper.reset();
+    reloadUserData();
+    ON_CALL(*screen, canGrantSpecialOffers()).WillByDefault(Return(true));
+    EXPECT_CALL(*screen, onSpecialOfferPurchased("offer1")).Times(1);
+    helper = std::make_unique<NuzzlepodInAppHelper>(*screen, model);
+    helper->addObservers();
+    helper->addObservers();
 }
 
 TEST_F(NuzzlepodInAppHelperTest, PricesAreReportedInCentsRounded) {
