@@ -23,10 +23,6 @@ namespace gc = GlobalConstants;
 using KZS::qxAnalytics::QxAnalytics;
 
 namespace {
-const char* const kLogEvent = gc::Notifications::LogAnalyticsEvent;
-const char* const kEndTimedEvent = gc::Notifications::EndAnalyticsTimedEvent;
-const char* const kLogComplexEvent = gc::Notifications::LogComplexAnalyticsEvent;
-const char* const kLogComplexSpecialOfferEvent = gc::Notifications::LogComplexSpecialOfferAnalyticsEvent;
 
 // A post without a payload is the poster's error.
 engine::Dictionary* payloadOf(const KZS::NotificationData& data) {
@@ -44,10 +40,11 @@ AnalyticsObserver::~AnalyticsObserver() { unregisterObserver(); }
 
 void AnalyticsObserver::registerObserver() {
     unregisterObserver();
-    observe(kLogEvent, &AnalyticsObserver::logEvent);
-    observe(kEndTimedEvent, &AnalyticsObserver::endTimedEvent);
-    observe(kLogComplexEvent, &AnalyticsObserver::logComplexEvent);
-    observe(kLogComplexSpecialOfferEvent, &AnalyticsObserver::logComplexSpecialOfferEvent);
+    observe(gc::Notifications::LogAnalyticsEvent, &AnalyticsObserver::logEvent);
+    observe(gc::Notifications::EndAnalyticsTimedEvent, &AnalyticsObserver::endTimedEvent);
+    observe(gc::Notifications::LogComplexAnalyticsEvent, &AnalyticsObserver::logComplexEvent);
+    observe(gc::Notifications::LogComplexSpecialOfferAnalyticsEvent,
+            &AnalyticsObserver::logComplexSpecialOfferEvent);
 }
 
 void AnalyticsObserver::unregisterObserver() {

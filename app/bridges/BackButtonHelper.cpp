@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/GlobalConstants.h"
-#include "code/pebblimoor/GameCharacter.h"
+#include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -158,9 +158,14 @@ void BackButtonHelper::postWithNotificationId(const std::string& name) {
 }
 
 void BackButtonHelper::exitApp() {
-    GameCharacter::instance()->applicationDidEnterBackground();
+    if (m_model)
+        m_model->applicationDidEnterBackground();
+    else
+        qxLog(kLogWarning, "QX", "BackButtonHelper::exitApp: no model to tell");
     engine::Director::getInstance()->end();
 }
+
+void BackButtonHelper::setModel(GameCharacterInterface* model) { m_model = model; }
 
 void BackButtonHelper::onEnterMiniGame() { setBackButtonState(MINI_GAME_STARTING); }
 void BackButtonHelper::onExitMiniGame() { setBackButtonState(SCENE); }

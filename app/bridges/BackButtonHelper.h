@@ -5,6 +5,8 @@
 #include "engine/base/Ref.h"
 #include "kzs/NotificationData.h"
 
+class GameCharacterInterface;
+
 // What the device's back button does: it follows where the player is (cover page or a
 // scene, how many popups are open, the mini-game's state) and, 0.1 s after the Java side
 // reports a press ("backButtonPressed"), posts the reaction the scenes and dialogs observe.
@@ -47,6 +49,8 @@ public:
     void onBackPressed(const KZS::NotificationData& data);
     // Tells the model the application goes to the background, then ends the director.
     void exitApp();
+    // The model exitApp tells; the application hands it over at launch.
+    void setModel(GameCharacterInterface* model);
 
 private:
     BackButtonHelper();
@@ -66,4 +70,5 @@ private:
     std::string m_stateStr;
     int m_popUpsCount = 0;
     bool m_onCover = false;
+    GameCharacterInterface* m_model = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/GlobalConstants.h"
+#include "app/bridges/BackButtonHelper.h"
 #include "app/bridges/GameLevelData.h"
 #include "app/startup/AppStarter.h"
 #include "app/startup/StartupServices.h"
@@ -87,7 +88,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 30);
     StartupServices::createServiceSingletons();
     installCloudRestart();
-    GameCharacter::instance();
+    BackButtonHelper::getInstance()->setModel(GameCharacter::instance());
     StartupServices::loadExternalConfiguration();
     qxLogSetEnabled(StartupServices::configurationValue("logEnable") == "yes");
     updateSessionCounter();

@@ -73,7 +73,7 @@ public:
 
     void applicationDidFinishLaunching();
     void applicationWillEnterForeground();
-    void applicationDidEnterBackground();
+    void applicationDidEnterBackground() override;
 
     // The duration since the last launch or return to the game.
     boost::posix_time::time_duration calcElapsedPlayTime() const;

@@ -38,6 +38,8 @@ public:
     virtual int getNeedBoostRVPercentage(int seconds) = 0;
     virtual int getNeedBoostRVMinTiming() = 0;
     virtual void saveCloudInstance() const = 0;
+    // Counts the play time and stores what the absence needs, once until the next return.
+    virtual void applicationDidEnterBackground() = 0;
     virtual std::list<std::string> getNeedsList() = 0;
     virtual int getRemainingSkipTool(const std::string& toolId) = 0;
 

@@ -164,7 +164,7 @@ TEST_F(BackButtonExitTest, TheExitDialogClosesTheAppAndPlayTimeIsCountedOnce) {
     model->applicationDidFinishLaunching();
     engine::Scene* scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);
-    BackButtonHelper::getInstance();  // the scene controllers create it
+    BackButtonHelper::getInstance()->setModel(model);  // as the application does at launch
 
     post("CoverDialogDisapproved", nullptr);
     EXPECT_EQ(KZS::CMService::getState(), 0);

@@ -29,6 +29,7 @@ public:
     MOCK_METHOD(int, getNeedBoostRVPercentage, (int), (override));
     MOCK_METHOD(int, getNeedBoostRVMinTiming, (), (override));
     MOCK_METHOD(void, saveCloudInstance, (), (const, override));
+    MOCK_METHOD(void, applicationDidEnterBackground, (), (override));
     MOCK_METHOD(std::list<std::string>, getNeedsList, (), (override));
     MOCK_METHOD(int, getRemainingSkipTool, (const std::string&), (override));
     MOCK_METHOD(int, getXp, (), (override));

@@ -31,8 +31,6 @@ namespace gc = GlobalConstants;
 
 namespace {
 
-const char* const kInfluenceTouchBegan = gc::Notifications::InfluenceSpriteTouchBegan;
-const char* const kActivateSpot = "ActivateSpot";
 const float kSpotsPeriod = 5.0f;
 const float kAutoHelpPeriod = 5.0f;
 
@@ -251,7 +249,7 @@ const std::vector<NuzzlepodViewController::ObserverBinding>& NuzzlepodViewContro
         SCENE_OBSERVE_PLAIN(gc::Notifications::PlaygroundTutorialCompleted, onPlaygroundTutorialCompleted),
         SCENE_OBSERVE_PLAIN("extendedTutorialCompleted", onExtendedTutorialCompleted),
         SCENE_OBSERVE_PLAIN("playgroundToolsLoaded", onPlaygroundToolsLoaded),
-        SCENE_OBSERVE(kInfluenceTouchBegan, onHideInfluenceTooltip),
+        SCENE_OBSERVE(gc::Notifications::InfluenceSpriteTouchBegan, onHideInfluenceTooltip),
         SCENE_OBSERVE(gc::Notifications::HomeButtonSqueezeEnd, onClosingGameOverPopup_Step2),
         SCENE_OBSERVE(gc::Notifications::ApplyInfluence, onApplyInfluence),
         SCENE_OBSERVE_PLAIN(gc::Notifications::LocationChangeEnded, onLocationChangeEnded),
@@ -276,7 +274,7 @@ const std::vector<NuzzlepodViewController::ObserverBinding>& NuzzlepodViewContro
         SCENE_OBSERVE(gc::Notifications::PlaygroundTutorialShowToolsPressed,
                       playgroundTutorialShowToolsPressed),
         SCENE_OBSERVE(gc::Notifications::PlaygroundTutorialFinalPressed, playgroundTutorialFinalPressed),
-        SCENE_OBSERVE(kActivateSpot, onActivateSpot),
+        SCENE_OBSERVE(gc::Notifications::ActivateSpot, onActivateSpot),
         SCENE_OBSERVE(gc::Notifications::ShowAllSpots, onShowAllSpots),
         SCENE_OBSERVE_PLAIN(gc::Notifications::HandBackButtonPressed, fakeAndroidBackButton),
         SCENE_OBSERVE(gc::Notifications::MiniGameCreated, onMiniGameCreated),
@@ -427,9 +425,10 @@ void NuzzlepodViewController::observeNotifications() {
     m_observedNotifications.clear();
     const bool tutorialPending = !isPlaygroundTutorialCompleted();
     for (const ObserverBinding& binding : observerBindings()) {
-        if (binding.name == std::string(kInfluenceTouchBegan) && !tutorialPending) continue;
+        if (binding.name == std::string(gc::Notifications::InfluenceSpriteTouchBegan) && !tutorialPending)
+            continue;
         observe(binding);
-        if (binding.name == std::string(kActivateSpot)) {
+        if (binding.name == std::string(gc::Notifications::ActivateSpot)) {
             engine::Director::getInstance()->getScheduler()->schedule(
                 static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::activateSpotsPeriodic), this,
                 kSpotsPeriod, false);
@@ -454,7 +453,7 @@ void NuzzlepodViewController::addStageObservers() {
     const std::vector<std::string> names = m_observedNotifications;
     m_observedNotifications.clear();
     for (const ObserverBinding& binding : observerBindings()) {
-        if (binding.name == std::string(kInfluenceTouchBegan) &&
+        if (binding.name == std::string(gc::Notifications::InfluenceSpriteTouchBegan) &&
             std::find(names.begin(), names.end(), binding.name) == names.end()) {
             continue;
         }

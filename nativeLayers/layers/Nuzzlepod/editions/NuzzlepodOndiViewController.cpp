@@ -22,12 +22,6 @@
 
 namespace gc = GlobalConstants;
 
-namespace {
-
-const char* const kPlaygroundTutorialCompleted = gc::Notifications::PlaygroundTutorialCompleted;
-
-}  // namespace
-
 NuzzlepodOndiViewController* NuzzlepodOndiViewController::create(GameCharacterInterface& model,
                                                                  int firstLocationIndex) {
     auto* scene = new NuzzlepodOndiViewController(model, firstLocationIndex);
@@ -176,7 +170,7 @@ NuzzlepodOndiViewController::ondiObserverBindings() {
         ONDI_OBSERVE(gc::Notifications::ConsumableArived, onConsumableArrived),
         ONDI_OBSERVE_PLAIN("bathHelp.end", onBathHelpAnimationCompleted),
         ONDI_OBSERVE_PLAIN("bathHelpTooYoung.end", onBathHelpAnimationCompleted),
-        ONDI_OBSERVE_PLAIN(kPlaygroundTutorialCompleted, onOndiPlaygroundTutorialCompleted),
+        ONDI_OBSERVE_PLAIN(gc::Notifications::PlaygroundTutorialCompleted, onOndiPlaygroundTutorialCompleted),
         ONDI_OBSERVE_PLAIN(gc::Notifications::BuildMarketItemsUpdateOnly, buildMarketItemsUpdateOnly),
         ONDI_OBSERVE_PLAIN("NuzaInAppRestoreCompleted", onInAppRestoreCompleted),
         ONDI_OBSERVE_PLAIN("spa.visualStateChanged", onSpaVisualStateChanged),

@@ -16,7 +16,6 @@ namespace gc = GlobalConstants;
 
 namespace {
 
-const char* const kEnter = gc::Timelines::LeftPanelEnter;
 const char* const kExit = "leftPanelExit";
 
 void unscheduleMember(void (NuzzlepodOndiViewController::*member)(float),
@@ -79,7 +78,7 @@ void NuzzlepodOndiViewController::openSidePanel(float) {
     const std::string category = getPanelCategoryStringProp(room + gc::NameParts::Category);
     if (category.empty()) return;
     showCategory(category);
-    runAnimation(kEnter, nullptr, false);
+    runAnimation(gc::Timelines::LeftPanelEnter, nullptr, false);
     m_currentCategory = category;
     if (!getPanelCategoryBoolProp(room + "AutoClose")) return;
     scheduleOnce(&NuzzlepodOndiViewController::closeSidePanel,
@@ -123,7 +122,7 @@ void NuzzlepodOndiViewController::showCategoryPanel(std::string category) {
     m_showingCategoryPanel = true;
     m_pendingCategory = category;
     showCategory(m_pendingCategory);
-    runAnimation(kEnter, nullptr, false);
+    runAnimation(gc::Timelines::LeftPanelEnter, nullptr, false);
     m_currentCategory = m_pendingCategory;
     m_pendingCategory.clear();
     m_showingCategoryPanel = false;
@@ -152,13 +151,13 @@ void NuzzlepodOndiViewController::onSidePanelLayerTouched() {
 }
 
 void NuzzlepodOndiViewController::onSidePanelLayerTouchedOut() {
-    if (m_sidePanelOpen && !isAnimationRunning(kEnter)) closeSidePanel(0);
+    if (m_sidePanelOpen && !isAnimationRunning(gc::Timelines::LeftPanelEnter)) closeSidePanel(0);
 }
 
 // Category buttons: pressing the open category closes it; another one slides the panel
 // out, and the end of the exit shows the new category.
 void NuzzlepodOndiViewController::categoryPressed(const std::string& category) {
-    if (isAnimationRunning(kEnter) || isAnimationRunning(kExit)) return;
+    if (isAnimationRunning(gc::Timelines::LeftPanelEnter) || isAnimationRunning(kExit)) return;
     stopCurrentHelpAnimation();
     m_pendingCategory = category == m_currentCategory ? std::string() : category;
     if (isCategoryOpen()) {

@@ -99,6 +99,7 @@ int TutorialGameCharacter::getNeedBoostRVMinTime() { return 0; }
 int TutorialGameCharacter::getNeedBoostRVPercentage(int) { return 0; }
 int TutorialGameCharacter::getNeedBoostRVMinTiming() { return 0; }
 void TutorialGameCharacter::saveCloudInstance() const {}
+void TutorialGameCharacter::applicationDidEnterBackground() {}
 std::list<std::string> TutorialGameCharacter::getNeedsList() { return {}; }
 int TutorialGameCharacter::getRemainingSkipTool(const std::string&) { return 0; }
 int TutorialGameCharacter::getXpInPercents() { return 0; }

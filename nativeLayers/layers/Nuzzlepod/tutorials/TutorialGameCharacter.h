@@ -39,6 +39,7 @@ public:
     int getNeedBoostRVPercentage(int seconds) override;
     int getNeedBoostRVMinTiming() override;
     void saveCloudInstance() const override;
+    void applicationDidEnterBackground() override;
     std::list<std::string> getNeedsList() override;
     int getRemainingSkipTool(const std::string& toolId) override;
     int getXp() override;
