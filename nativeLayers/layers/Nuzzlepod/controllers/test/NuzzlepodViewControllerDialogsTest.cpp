@@ -167,7 +167,7 @@ TEST_F(NuzzlepodViewControllerDialogsTest,
 TEST_F(NuzzlepodViewControllerDialogsTest, TheOnScreenBackButtonPressesBackOnlyInDebugMode) {
     for (bool debug : {false, true}) {
         debugMode(debug);
-        TestEdition* scene = showScene();
+        TestEdition* scene = keep(showScene());  // the way back to the cover frees it
         KZS::NotificationCenter::sharedNotificationCenter()->post("HandBackButton.pressed", nullptr);
         wait(0.3);
         EXPECT_EQ(scene->backHooks, debug ? 1 : 0) << debug;

@@ -294,7 +294,7 @@ TEST_F(GamesManagerTest, TheSdkPoolIsDrainedEveryFrameWhileAGameIsUp) {
     EXPECT_EQ(pool->pendingCount(), 0u);
 
     manager->removeGameNode(GamesManager::kGameEnd);
-    qxzorb::QXString::create("made after the game")->retain();
+    qxzorb::QXString::create("made after the game");
     steps(2);
     EXPECT_EQ(pool->pendingCount(), 1u) << "no more draining once the game is gone";
     pool->pop();
