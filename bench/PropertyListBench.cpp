@@ -4,10 +4,11 @@
 // targets: parse plus free at most 0.5 x libplist's, warm and cold, at every size; peak memory
 // at most 0.6 x libplist's; our cost per megabyte flat (at most 1.2 x between sizes).
 //
-//   build-rel/bench/property_list_bench [rounds]     (default 7; the 1 MB document gets 5 x)
+//   build-rel/bench/property_list_bench [rounds]     (default 11; the 1 MB document gets 5 x)
 //
 // Each figure is the median of interleaved rounds (ours, then libplist, in turn, swapping who
-// goes first), in CPU time of this thread, so that other load on the machine weighs little.
+// goes first; every round reads every size), in CPU time of this thread, so that other load
+// on the machine weighs little and alike on each size.
 // Warm: the same document was just read and freed, so the heap and caches are primed. Cold:
 // the heap is trimmed back to the system and the CPU caches are flushed first.
 //
@@ -18,6 +19,7 @@
 #include <plist/plist.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -304,36 +306,58 @@ bool bothRead(const Document& doc) {
     return ourCount == doc.sections && theirCount == doc.sections;
 }
 
-Figures measure(const Document& doc, int rounds) {
-    std::vector<double> samples[4];
-    for (int round = 0; round < rounds; ++round) {
-        for (int start = 0; start < 2; ++start) {
-            const Start how = start == 0 ? Start::Warm : Start::Cold;
-            if (round % 2 == 0) {
-                samples[start].push_back(parseAndFree<Ours>(doc.text, how));
-                samples[2 + start].push_back(parseAndFree<Libplist>(doc.text, how));
-            } else {
-                samples[2 + start].push_back(parseAndFree<Libplist>(doc.text, how));
-                samples[start].push_back(parseAndFree<Ours>(doc.text, how));
-            }
+using Samples = std::array<std::vector<double>, 4>;  // ours warm, cold; libplist warm, cold
+
+// One round of a document: ours and libplist in turn, warm and cold, who goes first swapped
+// from round to round.
+void measureRound(const Document& doc, int round, Samples& samples) {
+    for (int start = 0; start < 2; ++start) {
+        const Start how = start == 0 ? Start::Warm : Start::Cold;
+        if (round % 2 == 0) {
+            samples[start].push_back(parseAndFree<Ours>(doc.text, how));
+            samples[2 + start].push_back(parseAndFree<Libplist>(doc.text, how));
+        } else {
+            samples[2 + start].push_back(parseAndFree<Libplist>(doc.text, how));
+            samples[start].push_back(parseAndFree<Ours>(doc.text, how));
         }
     }
-    return Figures{{median(samples[0]), median(samples[1])}, {median(samples[2]), median(samples[3])}};
+}
+
+// Every round visits every size, so that the machine's load, which drifts over minutes, weighs
+// alike on each size and the cost per megabyte compares sizes, not moments.
+std::vector<Figures> measure(const std::vector<Document>& docs, int rounds) {
+    std::vector<Samples> samples(docs.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t d = 0; d < docs.size(); ++d) {
+            for (int repeat = 0, repeats = docs[d].megabytes == 1 ? 5 : 1; repeat < repeats; ++repeat)
+                measureRound(docs[d], round * repeats + repeat, samples[d]);
+        }
+    }
+    std::vector<Figures> figures;
+    for (const Samples& of : samples)
+        figures.push_back(Figures{{median(of[0]), median(of[1])}, {median(of[2]), median(of[3])}});
+    return figures;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     bool allMet = true;
     std::vector<double> ourCostPerMegabyte[2], theirCostPerMegabyte[2];
-    std::printf("%-8s %-5s %12s %12s %7s  %s\n", "size", "start", "ours (ms)", "libplist", "ratio",
-                "target at most 0.50");
     std::vector<std::string> memoryLines;
+    std::vector<Document> docs;
     for (std::size_t megabytes : {1, 10, 100}) {
-        const Document doc = makeDocument(megabytes);
-        if (!bothRead(doc)) return 1;
-        const Figures figures = measure(doc, megabytes == 1 ? rounds * 5 : rounds);
+        docs.push_back(makeDocument(megabytes));
+        if (!bothRead(docs.back())) return 1;
+    }
+    const std::vector<Figures> measured = measure(docs, rounds);
+    std::printf("\n%-8s %-5s %12s %12s %7s  %s\n", "size", "start", "ours (ms)", "libplist", "ratio",
+                "target at most 0.50");
+    for (std::size_t d = 0; d < docs.size(); ++d) {
+        const Document& doc = docs[d];
+        const Figures& figures = measured[d];
+        const std::size_t megabytes = doc.megabytes;
         const double size = static_cast<double>(doc.text.size()) / 1e6;
         for (int start = 0; start < 2; ++start) {
             const double ratio = figures.ours[start] / figures.theirs[start];
