@@ -142,6 +142,7 @@ public:
     std::string getCategoryLocation(const std::string& category) override;
     std::list<std::string> getUnlockedTools(int level) override;
     bool isToolConsumable(const std::string& toolId) override;
+    bool isToolForPlot(const std::string& toolId) const;
     std::list<std::string> getAvailableUnlockedTools(const std::string& location) override;
     int getTotalTools(int level, const std::string& category, const std::string& location) override;
     bool isToolObtainable(const std::string& toolId) override;
@@ -412,7 +413,7 @@ private:
     // A configuration section as the build steps take it.
     using Section = qxzorb::QXDictionary;
     struct BuildStep;
-    // The pet's mood over the needs a refusal to play may rest on.
+    // The pet's mood over a set of its needs.
     struct Mood {
         int countedNeeds = 0;
         bool needBelowThreshold = false;
@@ -429,7 +430,8 @@ private:
     void addPlayTime();
     std::vector<std::string> toolsForBuying(const std::string& category, const std::string& location) const;
     void createPurchaseExperience(const std::string& toolId, int pricedSeconds);
-    Mood moodToPlay() const;
+    // Over every need, or only over those a refusal to play may rest on.
+    Mood moodToPlay(bool excludedNeedsCount) const;
     Notification::Parameters reminderParameters() const;
     static bool hasOwnHints(const AutoHelpTable& table, const std::string& name);
     Currency* currencyFor(const std::string& currency) const;

@@ -34,7 +34,7 @@ bool GameCharacter::consumeTool(const std::string& toolId, ConsumeMode mode, int
     int xp = ownXp >= 0 ? ownXp : needEffect;
     if (mode == ConsumeImmediate)
         m_levels.increaseXp(xp, false);
-    else if (!m_tools.isToolForPlot(toolId))
+    else if (!isToolForPlot(toolId))
         createInfluence(kXp, xp);
     qxLog(kLogTrace, kTag, "Applying tool %s influence on XP: %d", toolId.c_str(), xp);
     const std::string awardScore = m_tools.getToolIncrementsScore(toolId);
@@ -46,7 +46,7 @@ bool GameCharacter::consumeTool(const std::string& toolId, ConsumeMode mode, int
     return true;
 }
 
-// An unknown need has nothing to refill.
+// An unknown need answers false: there is nothing to refill or to reward.
 bool GameCharacter::refillNeed(const std::string& needId, ConsumeMode mode, bool noExperience) {
     if (!m_needs.hasNeed(needId)) {
         qxLog(kLogError, kTag, "GameCharacter::refillNeed: no need %s", needId.c_str());
@@ -90,6 +90,7 @@ bool GameCharacter::buyTool(const std::string& toolId, int pricedSeconds) {
     return true;
 }
 
+// An unknown tool answers false instead of counting a tool that does not exist.
 bool GameCharacter::obtainTool(const std::string& toolId, int pricedSeconds) {
     if (!m_tools.doesToolExists(toolId)) return false;
     increaseToolCount(toolId);
@@ -155,7 +156,8 @@ bool GameCharacter::applyInfluence(const std::string& influenceeId, int value) {
     if (influenceeId == kXp) {
         m_levels.increaseXp(value, m_ignoreChangeVisualState);
     } else if (influenceeId == kCoins || influenceeId == kGems) {
-        // A currency the game data does not define takes nothing, like a need that changes nothing.
+        // An influence on a currency the game data does not define answers false, as one on a
+        // need that changes nothing does, instead of reporting a change that never happened.
         if (!currencyFor(influenceeId)) return false;
         increaseCurrency(value, influenceeId);
     } else if (m_needs.applyInfluenceOnNeed(influenceeId, value) == 0) {
@@ -188,14 +190,9 @@ Currency* GameCharacter::currencyFor(const std::string& currency) const {
     return currency == kGems ? m_gems.get() : m_coins.get();
 }
 
-// A currency the game data does not define changes nothing, so nothing is announced.
+// The change is announced also for a currency the game data does not define.
 void GameCharacter::increaseCurrency(int amount, const std::string& currency) {
-    Currency* held = currencyFor(currency);
-    if (!held) {
-        qxLog(kLogError, kTag, "GameCharacter::increaseCurrency: no currency %s", currency.c_str());
-        return;
-    }
-    held->increaseValue(amount);
+    if (Currency* held = currencyFor(currency)) held->increaseValue(amount);
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setString(std::to_string(amount), "amount");
     payload->setString(currency, "currency");
@@ -226,13 +223,11 @@ void GameCharacter::onLevelCompletion() {
 
 // ---- Mood for a mini-game -------------------------------------------------------------------
 
-// The needs a refusal to play may rest on are the ones not excluded from it; the reason
-// given for a refusal weighs the same needs as the refusal itself.
-GameCharacter::Mood GameCharacter::moodToPlay() const {
+GameCharacter::Mood GameCharacter::moodToPlay(bool excludedNeedsCount) const {
     Mood mood;
     float sum = 0.0f;
     for (const std::string& needId : m_needs.getNeedsList()) {
-        if (m_needs.isExcludeFromRefuseToPlay(needId)) continue;
+        if (!excludedNeedsCount && m_needs.isExcludeFromRefuseToPlay(needId)) continue;
         int percent = m_needs.getNeedValueInPercents(needId);
         mood.needBelowThreshold = mood.needBelowThreshold || percent < m_miniGames.getNeedThreshold(needId);
         sum += percent;
@@ -242,13 +237,15 @@ GameCharacter::Mood GameCharacter::moodToPlay() const {
     return mood;
 }
 
+// The needs flagged as excluded from a refusal do not keep the pet from playing.
 bool GameCharacter::isInTheMoodToPlay() {
-    Mood mood = moodToPlay();
+    Mood mood = moodToPlay(false);
     return !mood.needBelowThreshold && !mood.lowAverage;
 }
 
+// The reason weighs every need, the excluded ones too.
 std::string GameCharacter::getMiniGameRefuseReason() {
-    Mood mood = moodToPlay();
+    Mood mood = moodToPlay(true);
     if (mood.needBelowThreshold) return "Sleep";
     return mood.lowAverage ? gc::Notifications::Need : "Coins";
 }

@@ -208,6 +208,8 @@ int GameCharacter::getTotalTools(int level, const std::string& category, const s
 
 bool GameCharacter::isToolConsumable(const std::string& toolId) { return m_tools.isToolConsumable(toolId); }
 
+bool GameCharacter::isToolForPlot(const std::string& toolId) const { return m_tools.isToolForPlot(toolId); }
+
 bool GameCharacter::isToolObtainable(const std::string& toolId) {
     return m_tools.isToolObtainable(toolId, getCurrentLevel());
 }
@@ -292,6 +294,7 @@ void GameCharacter::decreaseSpotLevel(const std::string& spotId) { m_spots.decre
 
 bool GameCharacter::isSpotActive(const std::string& spotId) { return m_spots.isSpotActive(spotId); }
 
+// The group is looked up as a group: a spot-id look-up would miss every real group name.
 bool GameCharacter::isSpotGroupActive(const std::string& group) {
     return m_spots.spotGroupExists(group) && m_spots.isSpotGroupActive(group);
 }

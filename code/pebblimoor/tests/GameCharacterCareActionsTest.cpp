@@ -108,6 +108,8 @@ TEST_F(CareActions, TheModeDecidesWhatTakesEffectAtOnce) {
 }
 
 TEST_F(CareActions, APlotToolCreatesNoExperience) {
+    EXPECT_TRUE(character().isToolForPlot("TomatoSeed"));
+    EXPECT_FALSE(character().isToolForPlot("Spoon"));
     NotificationRecorder recorder{"CreateInfluence"};
     ASSERT_TRUE(character().consumeTool("TomatoSeed", ConsumeNeedImmediateXpDeferred, 1));
     EXPECT_EQ(character().getNeedValue("Hunger"), 90);

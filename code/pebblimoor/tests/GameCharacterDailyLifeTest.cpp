@@ -49,7 +49,9 @@ TEST_F(DailyLife, TheMoodToPlayAndTheReasonForARefusal) {
     } cases[] = {
         {"content", 80, {}, true, "Coins"},
         {"hungry", 80, {{"Hunger", 10}}, false, "Sleep"},
-        {"low all over, fun aside", 26, {{"Fun", 100}}, false, "Need"},
+        {"low all over", 20, {}, false, "Need"},
+        // the refusal skips the excluded fun, the reason weighs it
+        {"low all over, fun aside", 26, {{"Fun", 100}}, false, "Coins"},
         {"bored only", 80, {{"Fun", 0}}, true, "Coins"},
     };
     for (const auto& pet : cases) {
