@@ -45,6 +45,21 @@ TEST_F(ToyBoxTest, InfluenceIsCappedBeforeTheMultiplier) {
     EXPECT_EQ(toy.getInfluenceOnNeed("Love", "Collision", 10), 0);
     EXPECT_EQ(toy.getParticles(), "");
     EXPECT_EQ(toy.getRotateAccordingToX(), 0.0f);
+    EXPECT_FLOAT_EQ(toy.getInfluenceMultiplier(), 1.4f);
+}
+
+TEST_F(ToyBoxTest, ReductionRateIsTheCharactersForThePlayStreak) {
+    // A rate equal to the streak shows which streak the box asks for.
+    ON_CALL(character, getInfluenceReductionRate(::testing::_)).WillByDefault([](int plays) {
+        return static_cast<float>(plays);
+    });
+    EXPECT_EQ(toyBox.getInfluenceReductionRate(), 0.0f);
+    const std::pair<const char*, float> plays[] = {
+        {"Ball", 1.0f}, {"Ball", 2.0f}, {"Ball", 3.0f}, {"Drum", 1.0f}};
+    for (const auto& [toyId, rate] : plays) {
+        toyBox.playToy(toyId);
+        EXPECT_EQ(toyBox.getInfluenceReductionRate(), rate) << toyId;
+    }
 }
 
 TEST_F(ToyBoxTest, FirstToyInIdOrderIsTheOneWonAtALevel) {

@@ -15,7 +15,10 @@ void InfluenceStreak::record(const std::string& id) {
 
 int InfluenceStreak::getLength() const { return m_length; }
 
+float InfluenceStreak::rate(const GameCharacterCallbacks& callbacks) const {
+    return callbacks.getInfluenceReductionRate(m_length);
+}
+
 int InfluenceStreak::reduce(int influence, const GameCharacterCallbacks& callbacks) const {
-    float rate = callbacks.getInfluenceReductionRate(m_length);
-    return static_cast<int>(std::ceil(static_cast<float>(influence) * rate));
+    return static_cast<int>(std::ceil(static_cast<float>(influence) * rate(callbacks)));
 }

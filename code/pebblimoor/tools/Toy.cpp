@@ -113,8 +113,10 @@ std::string Toy::getSound(const std::string& event) const {
 
 int Toy::getInfluenceOnNeed(const std::string& needId, const std::string& interaction, int count) const {
     float points = static_cast<float>(count) * getInfluencePerInteraction(needId, interaction);
-    return static_cast<int>(std::min(points, kInfluenceCap) * m_influenceMultiplier);
+    return static_cast<int>(std::min(points, kInfluenceCap) * getInfluenceMultiplier());
 }
+
+float Toy::getInfluenceMultiplier() const { return m_influenceMultiplier; }
 
 float Toy::getInfluencePerInteraction(const std::string& needId, const std::string& interaction) const {
     auto need = m_needInfluences.find(needId);

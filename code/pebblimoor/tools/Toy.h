@@ -30,6 +30,7 @@ public:
     // min(count x points, 40) x multiplier, cut toward zero; single precision throughout.
     int getInfluenceOnNeed(const std::string& needId, const std::string& interaction, int count) const;
     float getInfluencePerInteraction(const std::string& needId, const std::string& interaction) const;
+    float getInfluenceMultiplier() const;
 
 private:
     using Interactions = std::map<std::string, float>;

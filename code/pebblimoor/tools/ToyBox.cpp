@@ -82,3 +82,5 @@ bool ToyBox::playToy(const std::string& toyId) {
     m_streak.record(toyId);
     return true;
 }
+
+float ToyBox::getInfluenceReductionRate() const { return m_streak.rate(m_callbacks); }

@@ -36,6 +36,8 @@ public:
                               const std::string& interaction, int count) const;
     std::string getToyIdWonAtThisLevel(int level) const;
     bool playToy(const std::string& toyId);
+    // The character's reduction rate for the current play streak.
+    float getInfluenceReductionRate() const;
 
 private:
     Toy* findToy(const std::string& toyId) const;
