@@ -240,6 +240,7 @@ inline constexpr char Yes[] = "yes";
 namespace ConfigKeys {
 inline constexpr char Active[] = "Active";
 inline constexpr char Currency[] = "Currency";
+inline constexpr char DefaultServiceName[] = "DefaultServiceName";
 }  // namespace ConfigKeys
 
 // Analytics event and parameter names.

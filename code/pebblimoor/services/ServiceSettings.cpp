@@ -4,6 +4,8 @@
 #include "code/pebblimoor/ConfigurationSection.h"
 #include "common/services/QXDictionaryUtils.h"
 
+ServiceSettings::ServiceSettings() : ServiceSettings(GlobalConstants::ConfigKeys::DefaultServiceName) {}
+
 ServiceSettings::ServiceSettings(const std::string& name) : m_name(name) {}
 
 bool ServiceSettings::build(qxzorb::QXDictionary* serviceDict) {

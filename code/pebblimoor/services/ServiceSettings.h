@@ -9,6 +9,7 @@ class QXDictionary;
 // The on/off switch of one outside service.
 class ServiceSettings {
 public:
+    ServiceSettings();  // named "DefaultServiceName"
     explicit ServiceSettings(const std::string& name);
 
     // Reads "Active" (true when absent, or when the entry is not a dictionary).

@@ -8,6 +8,7 @@
 #include "code/pebblimoor/Test/GameCharacterMock.h"
 #include "code/pebblimoor/currencies/PromotionManager.h"
 #include "code/pebblimoor/needs/RefusalManager.h"
+#include "code/pebblimoor/services/ServiceSettings.h"
 #include "code/pebblimoor/services/ServiceSettingsManager.h"
 #include "code/pebblimoor/tests/CatalogueFixtures.h"
 #include "kzs/FileSystem.h"
@@ -31,6 +32,10 @@ TEST(ServiceSettingsManager, UnconfiguredServicesAreActive) {
     EXPECT_FALSE(services.isServiceActive("DeltaDna"));
     EXPECT_TRUE(services.isServiceActive("Ads"));
     EXPECT_TRUE(services.isServiceActive("Cloud"));
+
+    const ServiceSettings unnamed;
+    EXPECT_EQ(unnamed.getName(), "DefaultServiceName");
+    EXPECT_TRUE(unnamed.isActive());
 }
 
 TEST(ExternalNames, ReplacesEveryOccurrenceOnce) {
