@@ -189,16 +189,16 @@ TEST_F(ToolManagerTest, PricePerLevelTakesTheHighestStepReached) {
             << row.level << "/" << row.seconds;
 }
 
-TEST_F(ToolManagerTest, ZeroTimeMultiplierIsAConfigurationError) {
+TEST_F(ToolManagerTest, ZeroTimeMultiplierChargesOnlyTheBaseUnit) {
     registerCount("Skip", -1);
-    EXPECT_FALSE(build(toolEntry(
+    ASSERT_TRUE(build(toolEntry(
         "Skip",
         "<key>Price</key><integer>-2</integer><key>PricePerLevel</key><array>"
         "<dict><key>MinLevel</key><integer>0</integer><key>TimeMultiplier</key><integer>0</integer></dict>"
+        "<dict><key>MinLevel</key><integer>5</integer><key>TimeMultiplier</key><integer>10</integer></dict>"
         "</array>")));
-    EXPECT_TRUE(CatalogueFixtures::alerted("Tool Configuration Error", "TimeMultiplier"));
-    EXPECT_TRUE(
-        CatalogueFixtures::alerted("Tool Configuration Error", "Error reading or missing keys for Skip"));
+    EXPECT_EQ(manager.getToolPrice("Skip", 4, 120), 1);
+    EXPECT_EQ(manager.getToolPrice("Skip", 5, 120), 13) << "the other step keeps its price";
 }
 
 TEST_F(ToolManagerTest, BoostTopsConsumablesUpToTheirBoostUnits) {

@@ -2,7 +2,7 @@
 
 #include "code/pebblimoor/ConfigurationSection.h"
 #include "common/services/QXDictionaryUtils.h"
-#include "kzs/diagnostics/Alert.h"
+#include "kzs/diagnostics/Log.h"
 
 namespace {
 
@@ -16,10 +16,6 @@ bool PricePerLevel::build(qxzorb::QXDictionary* stepDict) {
         QXDictUtils::readIntFromDictionary(stepDict, kSectionName, "MinLevel", kRequiredKey, m_minLevel);
     built &= QXDictUtils::readIntFromDictionary(stepDict, kSectionName, "TimeMultiplier", kRequiredKey,
                                                 m_timeMultiplier);
-    if (built && m_timeMultiplier == 0) {
-        KZS::qx_alert_user("Tool Configuration Error", "TimeMultiplier inside PricePerLevel must not be 0\n");
-        return false;
-    }
     return built;
 }
 
@@ -27,4 +23,12 @@ int PricePerLevel::getMinLevel() const { return m_minLevel; }
 
 int PricePerLevel::getTimeMultiplier() const { return m_timeMultiplier; }
 
-int PricePerLevel::getPrice(int seconds) const { return seconds / m_timeMultiplier + 1; }
+// A step without a time multiplier has no time part to charge: it costs its one unit.
+int PricePerLevel::getPrice(int seconds) const {
+    if (m_timeMultiplier == 0) {
+        qxLog(kLogError, "QX", "PricePerLevel: TimeMultiplier 0 from level %d, no time part charged",
+              m_minLevel);
+        return 1;
+    }
+    return seconds / m_timeMultiplier + 1;
+}
