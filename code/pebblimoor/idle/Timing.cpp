@@ -21,7 +21,7 @@ bool Timing::build(qxzorb::QXDictionary* timingDict) {
     ok = QXDictUtils::readBoolFromDictionary(timingDict, "Timing", kWantForcedKey, kOptionalKey,
                                              m_wantForced) &&
          ok;
-    ok = ok && buildPeriods(timingDict);
+    ok = buildPeriods(timingDict) && ok;
     if (!ok)
         KZS::qx_alert_user("Baby Wants Configuration Error", "Error reading or missing keys for Timing\n");
     return ok;

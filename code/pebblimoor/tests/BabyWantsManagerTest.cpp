@@ -194,6 +194,11 @@ TEST_F(BabyWantsManagerTest, BuildFailsOnABadPeriodOrWant) {
     } cases[] = {
         {timings("<dict> <key>Show</key> <integer>3</integer> </dict>") + wants(""),
          "BabyWants Configuration Error", "All period nodes must be dictionaries, but Show isn't\n"},
+        // the periods are read also after a bad "MinLevel"
+        {timings(
+             "<dict> <key>MinLevel</key> <string>x</string> <key>Diaper</key> <integer>3</integer> </dict>") +
+             wants(""),
+         "BabyWants Configuration Error", "All period nodes must be dictionaries, but Diaper isn't\n"},
         {timings("<dict/>") + wants("<key>kitchen</key> <string>x</string>"),
          "Baby Wants Configuration Error", "All want nodes must be dictionaries, but kitchen isn't\n"},
         {timings("<dict/>") + wants("<key>dressup</key> <dict> <key>Weight</key> <array/> </dict>"),
