@@ -43,19 +43,12 @@ bool MiniGameManager::build(qxzorb::QXDictionary* miniGames, KZS::ScoresInterfac
     return true;
 }
 
-// The thresholds stand beside "PlayOn" in "Common"; a "Common" holding nothing but "PlayOn"
-// keeps their defaults.
+// The thresholds stand beside "PlayOn" in "Common" and are read again for each such key; a
+// "Common" holding nothing but "PlayOn" keeps their defaults.
 bool MiniGameManager::buildCommon(qxzorb::QXDictionary* common) {
     bool ok = true;
-    bool thresholdsRead = false;
-    for (const std::string& key : common->keys()) {
-        if (key == kPlayOnKey) {
-            ok = buildPlayOn(common) && ok;
-        } else if (!thresholdsRead) {
-            ok = buildThresholds(common) && ok;
-            thresholdsRead = true;
-        }
-    }
+    for (const std::string& key : common->keys())
+        ok = (key == kPlayOnKey ? buildPlayOn(common) : buildThresholds(common)) && ok;
     return ok;
 }
 

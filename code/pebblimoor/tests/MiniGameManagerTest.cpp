@@ -71,6 +71,21 @@ TEST_F(MiniGameManagerTest, CommonWithoutPlayOnOrWithOnlyPlayOnKeepsTheDefaults)
     EXPECT_EQ(manager.getPlayOnCurrency(-1), "");
 }
 
+// Each key of "Common" but "PlayOn" reads the three thresholds again, alerts and all.
+TEST_F(MiniGameManagerTest, ThresholdsAreReadOncePerKeyOfCommon) {
+    ASSERT_TRUE(
+        build(std::string("<key>Common</key> <dict> <key>NeedThresholds</key> <dict/>"
+                          " <key>MoodThreshold</key> <integer>40</integer>"
+                          " <key>PlayOn</key> <dict> <key>PlayOnPrice</key> <array/> </dict> </dict>") +
+              kGame))
+        << "only the need thresholds decide";
+    const std::string missing = "Could not find PoorCoinsThreshold inside MiniGameManager\n";
+    int alerts = 0;
+    for (const auto& alert : KZS::DiagnosticsRecord::instance().alerts()) alerts += alert.text == missing;
+    EXPECT_EQ(alerts, 2);
+    EXPECT_EQ(manager.getMoodThreshold(), 40);
+}
+
 TEST_F(MiniGameManagerTest, BuildFailsOnABadGameOrPlayOn) {
     const struct {
         std::string body;
