@@ -71,7 +71,7 @@ bool DateAndHourNotification::schedule(const Parameters& params) {
     local.tm_mon = m_month - 1;
     local.tm_mday = m_dayOfMonth;
     local.tm_hour = m_hourOfDay;
-    local.tm_isdst = -1;
+    local.tm_isdst = -1;  // the summer time of that date, not of today: the hour stays put
     return schedule(std::mktime(&local), params);
 }
 

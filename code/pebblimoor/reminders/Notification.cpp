@@ -16,6 +16,8 @@ const int kLastHour = 20;
 const std::time_t kSecondsPerDay = 86400;
 }  // namespace
 
+int Notification::m_count = 0;
+
 Notification::Notification(const std::string& id) : m_id(id), m_repeats(0), m_daysBetweenRepeats(0) {}
 
 void Notification::init() {
@@ -32,14 +34,14 @@ bool Notification::build(qxzorb::QXDictionary* entry) {
     return ok;
 }
 
-// Every reminder that passes the hour window goes out: one reminder never holds back another.
 bool Notification::schedule(std::time_t time, const Parameters& params) {
     const int hour = localTimeOf(time).tm_hour;
-    if (hour < kFirstHour || hour > kLastHour || time < now()) return false;
+    if (hour < kFirstHour || hour > kLastHour || time < now() || m_count > 0) return false;
     const LocalNotificationManager::Extras extras = {{"scene", m_location}};
     const std::string text = textFor(params);
     LocalNotificationManager* manager = LocalNotificationManager::sharedManager();
     manager->scheduleNotification(m_id, time, text, "", extras);
+    ++m_count;
     if (repeats()) {
         for (int n = 1; n <= m_repeats; ++n)
             manager->scheduleNotification(repeatId(n), time + n * kSecondsPerDay * m_daysBetweenRepeats, text,
@@ -51,12 +53,16 @@ bool Notification::schedule(std::time_t time, const Parameters& params) {
 void Notification::unschedule() {
     LocalNotificationManager* manager = LocalNotificationManager::sharedManager();
     manager->removeNotification(m_id);
+    // Also removing a reminder that was never scheduled lowers the count, never below none.
+    if (m_count > 0) --m_count;
     if (repeats()) {
         for (int n = 1; n <= m_repeats; ++n) manager->removeNotification(repeatId(n));
     }
 }
 
 std::string Notification::getId() const { return m_id; }
+
+int Notification::getPendingCount() { return m_count; }
 
 bool Notification::reportMissing(bool ok) const {
     if (!ok) KZS::qx_alert_user("Notifications Configuration Error", "Missing attributes for " + m_id + "\n");
@@ -73,6 +79,8 @@ std::tm Notification::localTimeOf(std::time_t time) {
 
 std::time_t Notification::localTimeIn(int days, int hour) {
     std::tm local = localTimeOf(now());
+    // Calendar days, and the zone's summer time of that day: 86400-second steps would shift
+    // the hour across a change of summer time.
     local.tm_mday += days;
     local.tm_hour = hour;
     local.tm_isdst = -1;

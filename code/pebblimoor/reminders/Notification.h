@@ -10,7 +10,8 @@ class QXDictionary;
 
 // One reminder of the "Notifications" section: its text, the location it opens and its
 // repeats. Each kind decides when it goes out; every reminder is handed to the framework's
-// local notifications only between 9:00 and 20:59 local time and never for a past moment.
+// local notifications only between 9:00 and 20:59 local time, never for a past moment, and
+// only while no other is counted as pending, so the player gets one reminder at a time.
 class Notification {
 public:
     // Texts replaced in the message ("#babyName" by the pet's name).
@@ -29,10 +30,13 @@ public:
 
     // At a time in seconds since the epoch, with the configured repeats; true when scheduled.
     bool schedule(std::time_t time, const Parameters& params);
-    // Removes the reminder and its repeats, also ones scheduled before the game last started.
+    // Removes the reminder and its repeats, also ones scheduled before the game last started,
+    // and counts one pending reminder fewer.
     void unschedule();
 
     std::string getId() const;
+    // How many reminders were scheduled and not unscheduled since the process started.
+    static int getPendingCount();
 
 protected:
     // Raises "Missing attributes for <id>" when ok is false; answers ok.
@@ -53,4 +57,6 @@ private:
     std::string m_location;
     int m_repeats;
     int m_daysBetweenRepeats;
+
+    static int m_count;
 };

@@ -448,55 +448,49 @@ protected:
         return sum;
     }
 
-    // Going away hands the system the automatic reminders, the gift's and the garden's when they
-    // fall within the day's hours, and the need reminder the needs noted.
+    // Going away hands the system one reminder (with its repeats): the first of the needs',
+    // the garden's, the gift's and the automatic ones, in that order, that falls within the
+    // day's hours.
     void expectRemindersOfTheBackground() {
         const auto& pending = pendingReminders();
         const std::time_t away = now();
+        m_lateEvenings += !inReminderHours(away);
+        const std::string expected = firstReminderOfTheBackground(away);
+        ASSERT_EQ(pending.count(expected), 1u) << expected;
+        for (const auto& reminder : pending)
+            EXPECT_EQ(reminder.first.rfind(expected, 0), 0u) << reminder.first << " beside " << expected;
+        const LocalNotificationManager::Reminder& reminder = pending.at(expected);
+        EXPECT_GE(reminder.time, away);
+        EXPECT_TRUE(inReminderHours(reminder.time)) << expected << " outside the day's hours";
+        EXPECT_EQ(reminder.extras.at("scene"), "Ondi");
 
-        ASSERT_EQ(pending.count("SundayVisit"), 1u);
-        const std::time_t sunday = pending.at("SundayVisit").time;
-        std::tm local{};
-        localtime_r(&sunday, &local);
-        EXPECT_EQ(local.tm_wday, 0);
-        EXPECT_EQ(local.tm_hour, 11);
-        EXPECT_GT(sunday, away + kDay) << "at least two days without play";
-        EXPECT_EQ(pending.at("SundayVisit").text,
-                  "It is Sunday: come and play with " + pet().getCharacterName());
-
-        const bool missYou = inReminderHours(away);
-        m_lateEvenings += !missYou;
-        EXPECT_EQ(pending.count("MissYou"), missYou ? 1u : 0u);
-        if (missYou) {
-            EXPECT_EQ(pending.at("MissYou").time, away + 3 * kDay);
+        if (expected == "SundayVisit") {
+            std::tm local{};
+            localtime_r(&reminder.time, &local);
+            EXPECT_EQ(local.tm_wday, 0);
+            EXPECT_EQ(local.tm_hour, 11);
+            EXPECT_GT(reminder.time, away + kDay) << "at least two days without play";
+            EXPECT_EQ(reminder.text, "It is Sunday: come and play with " + pet().getCharacterName());
+        } else if (expected == "MissYou") {
+            EXPECT_EQ(reminder.time, away + 3 * kDay);
             EXPECT_EQ(pending.at("MissYou2").time, away + 11 * kDay);
+        } else if (expected == "GiftReady") {
+            EXPECT_EQ(reminder.time, away + pet().getGiftRemainingTimeInSeconds());
+        } else if (expected == "GardenNeeded") {
+            EXPECT_EQ(reminder.time, m_plantedAt + 600);
         }
+    }
 
-        const int gift = pet().getGiftRemainingTimeInSeconds();
-        const bool giftReminder = gift >= 1 && inReminderHours(away + gift);
-        EXPECT_EQ(pending.count("GiftReady"), giftReminder ? 1u : 0u) << "gift ready in " << gift << " s";
-        if (giftReminder) {
-            EXPECT_EQ(pending.at("GiftReady").time, away + gift);
+    std::string firstReminderOfTheBackground(std::time_t away) {
+        for (const char* noted : {"scheduledNeed", "scheduledMaxNeed"}) {
+            const std::string needReminder = pet().getData(noted);
+            if (!needReminder.empty()) return needReminder;
         }
-
         const bool growing = m_plantedAt != 0 && pet().getPlotRemainingTime(kPlot) > 0;
-        const bool gardenReminder = growing && inReminderHours(m_plantedAt + 600);
-        EXPECT_EQ(pending.count("GardenNeeded"), gardenReminder ? 1u : 0u);
-        if (gardenReminder) {
-            EXPECT_EQ(pending.at("GardenNeeded").time, m_plantedAt + 600);
-        }
-
-        const std::string needReminder = pet().getData("scheduledNeed");
-        if (!needReminder.empty()) {
-            EXPECT_EQ(pending.count(needReminder), 1u) << needReminder;
-            EXPECT_EQ(needReminder.substr(needReminder.size() - 6), "Needed");
-        }
-        for (const auto& reminder : pending) {
-            EXPECT_TRUE(inReminderHours(reminder.second.time) || reminder.first.rfind("MissYou", 0) == 0)
-                << reminder.first << " outside the day's hours";
-            EXPECT_GE(reminder.second.time, away) << reminder.first;
-            EXPECT_EQ(reminder.second.extras.at("scene"), "Ondi") << reminder.first;
-        }
+        if (growing && inReminderHours(m_plantedAt + 600)) return "GardenNeeded";
+        const int gift = pet().getGiftRemainingTimeInSeconds();
+        if (gift >= 1 && inReminderHours(away + gift)) return "GiftReady";
+        return inReminderHours(away) ? "MissYou" : "SundayVisit";
     }
 
     // Everything the player would see again after a restart.

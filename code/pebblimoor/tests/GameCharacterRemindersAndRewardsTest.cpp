@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +37,14 @@ protected:
         return ids;
     }
 
-    static std::size_t positionOf(const std::vector<std::string>& ids, const std::string& id) {
-        return std::find(ids.begin(), ids.end(), id) - ids.begin();
+    // A new pet built from the sample configuration without these reminders.
+    void rebuildWithoutReminders(const std::vector<std::string>& ids) {
+        qxzorb::QXDictionary* configuration = sampleConfiguration();
+        auto* reminderSection =
+            dynamic_cast<qxzorb::QXDictionary*>(configuration->objectForKey("Notifications"));
+        for (const std::string& id : ids) reminderSection->removeObjectForKey(id);
+        m_character = std::make_unique<GameCharacter>();
+        ASSERT_TRUE(m_character->build(configuration));
     }
 
 private:
@@ -47,31 +52,46 @@ private:
     std::unique_ptr<GameCharacter> m_character;
 };
 
-// The gift reminder comes after the needs' and before the automatic ones; all of them speak
-// of the pet by its name. Coming back removes the gift's and the automatic reminders.
-TEST_F(RemindersAndRewards, GoingAwaySchedulesTheRemindersAndComingBackRemovesThem) {
-    character().setCharacterName("Pip");
-    character().applicationDidFinishLaunching();
-    character().scheduleGift();
-    advance(100);
-    character().applicationDidEnterBackground();
+// Going away offers the needs' reminders first, then the gift's, then the automatic ones; the
+// first that goes out holds back the rest. All speak of the pet by its name, and coming back
+// removes them.
+TEST_F(RemindersAndRewards, GoingAwaySchedulesTheFirstReminderAndComingBackRemovesIt) {
+    std::vector<std::string> needReminders;
+    for (const char* need : {"Hunger", "Hygiene", "Love", "Fun", "Energy", "Health"})
+        for (const char* when : {"Needed", "Full"}) needReminders.push_back(std::string(need) + when);
+    std::vector<std::string> needAndGiftReminders = needReminders;
+    needAndGiftReminders.push_back("GiftReady");
+    const struct {
+        std::vector<std::string> unconfigured;
+        const char* first;  // null: the need reminder the needs noted
+        const char* text;
+        std::vector<std::string> scheduled;
+    } cases[] = {
+        {{}, nullptr, "Pip needs you!", {}},
+        {needReminders, "GiftReady", "A present for Pip is waiting", {"GiftReady"}},
+        {needAndGiftReminders, "MissYou", "Pip misses you", {"MissYou", "MissYou1", "MissYou2"}},
+    };
+    for (const auto& c : cases) {
+        forgetPendingReminders();
+        rebuildWithoutReminders(c.unconfigured);
+        character().setCharacterName("Pip");
+        character().applicationDidFinishLaunching();
+        character().scheduleGift();
+        advance(100);
+        character().applicationDidEnterBackground();
 
-    const auto& pending = reminders()->pending();
-    ASSERT_EQ(pending.count("GiftReady"), 1u);
-    EXPECT_EQ(pending.at("GiftReady").time, KZS::SystemTime::secondsSinceEpoch() + 3500);
-    EXPECT_EQ(pending.at("GiftReady").text, "A present for Pip is waiting");
-    ASSERT_EQ(pending.count("MissYou"), 1u);
-    EXPECT_EQ(pending.at("MissYou").text, "Pip misses you");
-    EXPECT_EQ(pending.at("MissYou").extras.at("scene"), "Ondi");
-    EXPECT_EQ(pending.count("MissYou2"), 1u) << "with its repeats";
-    const std::vector<std::string> order = scheduledIds();
-    EXPECT_LT(positionOf(order, character().getData("scheduledNeed")), positionOf(order, "GiftReady"));
-    EXPECT_LT(positionOf(order, "GiftReady"), positionOf(order, "MissYou"));
+        const std::string first = c.first ? c.first : character().getData("scheduledNeed");
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(scheduledIds(), c.first ? c.scheduled : std::vector<std::string>{first});
+        EXPECT_EQ(reminders()->pending().at(first).text.rfind(c.text, 0), 0u) << first;
+        if (first == "GiftReady") {
+            EXPECT_EQ(reminders()->pending().at(first).time, KZS::SystemTime::secondsSinceEpoch() + 3500);
+        }
 
-    advance(3600);
-    character().applicationWillEnterForeground();
-    for (const char* id : {"GiftReady", "MissYou", "MissYou1", "MissYou2", "SundayVisit"})
-        EXPECT_EQ(reminders()->pending().count(id), 0u) << id;
+        advance(3600);
+        character().applicationWillEnterForeground();
+        EXPECT_TRUE(reminders()->pending().empty()) << first;
+    }
 }
 
 // Daily tasks open at level 2; the bedroom's task is one nap.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "code/pebblimoor/tests/PendingReminders.h"
 #include "kzs/CMService.h"
 #include "kzs/FileSystem.h"
 #include "kzs/GameDataManager.h"
@@ -35,10 +36,12 @@ protected:
         KZS::UserDataCloudAdapter::instance()->reload();
         KZS::UserDataService::instance()->reload();
         KZS::SystemTime::set(startTime());
+        forgetPendingReminders();
         loadGameData(sampleGameData());
     }
 
     void TearDown() override {
+        forgetPendingReminders();
         KZS::SystemTime::useRealTime();
         KZS::FileSystem::setDocumentsDir(m_previousDocuments);
         KZS::UserDataCloudAdapter::instance()->reload();

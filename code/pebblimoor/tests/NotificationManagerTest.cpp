@@ -8,6 +8,7 @@
 #include "code/pebblimoor/reminders/DateAndHourNotification.h"
 #include "code/pebblimoor/reminders/NotificationManager.h"
 #include "code/pebblimoor/tests/ManagerTestSupport.h"
+#include "code/pebblimoor/tests/PendingReminders.h"
 #include "kzs/LocalNotificationManager.h"
 #include "kzs/SystemTime.h"
 #include "kzs/testing/LocalTimeZone.h"
@@ -36,11 +37,11 @@ class NotificationManagerTest : public ::testing::Test {
 protected:
     NotificationManagerTest() : m_utc("UTC0") {
         setNow("2014-04-13 10:00:00");
-        LocalNotificationManager::sharedManager()->reset();
+        forgetPendingReminders();
     }
     ~NotificationManagerTest() override {
         KZS::SystemTime::useRealTime();
-        LocalNotificationManager::sharedManager()->reset();
+        forgetPendingReminders();
     }
 
     static void setNow(const char* universal) {
@@ -77,10 +78,11 @@ TEST_F(NotificationManagerTest, ManualReminderWaitsItsMinimumDelayAndNamesThePet
     EXPECT_EQ(reminder.secondText, "");
     EXPECT_EQ(reminder.extras, (LocalNotificationManager::Extras{{"scene", "kitchen"}}));
 
-    EXPECT_TRUE(manager.scheduleNotification("HungerNeeded", 7200, kName));
-    EXPECT_EQ(pendingTime("HungerNeeded"), epoch("2014-04-13 12:00:00")) << "a later request replaces it";
+    EXPECT_FALSE(manager.scheduleNotification("HungerNeeded", 7200, kName)) << "it is pending already";
     manager.unscheduleNotification("HungerNeeded");
     EXPECT_TRUE(pending().empty());
+    EXPECT_TRUE(manager.scheduleNotification("HungerNeeded", 7200, kName));
+    EXPECT_EQ(pendingTime("HungerNeeded"), epoch("2014-04-13 12:00:00"));
 }
 
 TEST_F(NotificationManagerTest, RemindersGoOutBetweenNineAndTwentyOneOnly) {
@@ -98,6 +100,7 @@ TEST_F(NotificationManagerTest, RemindersGoOutBetweenNineAndTwentyOneOnly) {
         setNow(c.now);
         EXPECT_EQ(manager.scheduleNotification("GiftReady", c.delay, kName), c.scheduled)
             << c.now << " + " << c.delay;
+        manager.unscheduleNotification("GiftReady");
     }
 }
 
@@ -106,25 +109,31 @@ TEST_F(NotificationManagerTest, HourWindowIsInLocalTime) {
     ASSERT_TRUE(build(entry("GiftReady", "")));
     setNow("2014-04-13 07:30:00");
     EXPECT_TRUE(manager.scheduleNotification("GiftReady", 1800, kName)) << "9:00 local";
+    manager.unscheduleNotification("GiftReady");
     setNow("2014-04-13 19:30:00");
     EXPECT_FALSE(manager.scheduleNotification("GiftReady", 1800, kName)) << "21:00 local";
 }
 
-TEST_F(NotificationManagerTest, OneReminderDoesNotHoldBackAnother) {
+TEST_F(NotificationManagerTest, OneReminderAtATime) {
     ASSERT_TRUE(
         build(entry("HungerNeeded", "") + entry("GiftReady", "") +
               entry("MissYou",
                     "<key>Type</key> <string>Delayed</string> <key>DelayInDays</key> <integer>3</integer>")));
     EXPECT_TRUE(manager.scheduleNotification("HungerNeeded", 600, kName));
-    manager.unscheduleNotification("GiftReady");
-    EXPECT_TRUE(manager.scheduleNotification("GiftReady", 1200, kName));
+    EXPECT_FALSE(manager.scheduleNotification("GiftReady", 1200, kName)) << "another is pending";
     manager.scheduleAutoNotifications(kName);
-    EXPECT_EQ(pending().size(), 3u);
-    EXPECT_EQ(pendingTime("MissYou"), epoch("2014-04-16 10:00:00"));
+    EXPECT_EQ(pending().size(), 1u);
 
-    manager.unscheduleAutoNotifications();
-    EXPECT_EQ(pending().size(), 2u) << "manual reminders stay";
-    EXPECT_EQ(pendingTime("MissYou"), 0);
+    manager.unscheduleNotification("GiftReady");
+    EXPECT_TRUE(manager.scheduleNotification("GiftReady", 1200, kName))
+        << "removing a reminder never scheduled counts too";
+    EXPECT_EQ(pending().size(), 2u);
+
+    for (int removal = 0; removal < 3; ++removal) manager.unscheduleAutoNotifications();
+    manager.scheduleAutoNotifications(kName);
+    EXPECT_EQ(pendingTime("MissYou"), epoch("2014-04-16 10:00:00"));
+    EXPECT_FALSE(manager.scheduleNotification("HungerNeeded", 600, kName))
+        << "surplus removals do not count below none";
 }
 
 TEST_F(NotificationManagerTest, RepeatsGoOutUnderNumberedIds) {
@@ -133,18 +142,18 @@ TEST_F(NotificationManagerTest, RepeatsGoOutUnderNumberedIds) {
                             " <key>DaysBetweenRepeats</key> <integer>2</integer>") +
                       entry("Once", "<key>Repeats</key> <integer>3</integer>")));
     EXPECT_TRUE(manager.scheduleNotification("GiftReady", 3600, kName));
-    EXPECT_TRUE(manager.scheduleNotification("Once", 3600, kName));
     const std::pair<const char*, const char*> expected[] = {{"GiftReady", "2014-04-13 11:00:00"},
                                                             {"GiftReady1", "2014-04-15 11:00:00"},
                                                             {"GiftReady2", "2014-04-17 11:00:00"},
-                                                            {"GiftReady3", "2014-04-19 11:00:00"},
-                                                            {"Once", "2014-04-13 11:00:00"}};
+                                                            {"GiftReady3", "2014-04-19 11:00:00"}};
     EXPECT_EQ(pending().size(), std::size(expected));
     for (const auto& [id, time] : expected) EXPECT_EQ(pendingTime(id), epoch(time)) << id;
 
     manager.unscheduleNotification("GiftReady");
     EXPECT_EQ(LocalNotificationManager::sharedManager()->removed(),
               (std::vector<std::string>{"GiftReady", "GiftReady1", "GiftReady2", "GiftReady3"}));
+    EXPECT_TRUE(manager.scheduleNotification("Once", 3600, kName));
+    EXPECT_EQ(pending().size(), 1u) << "no repeats without days between them";
 }
 
 TEST_F(NotificationManagerTest, WeekdayReminderFallsOnTheFirstSuchDayAfterTheDaysWithoutPlay) {
@@ -159,7 +168,7 @@ TEST_F(NotificationManagerTest, WeekdayReminderFallsOnTheFirstSuchDayAfterTheDay
         {7, 12, 7, "2014-04-26 12:00:00"}, {1, 24, 0, nullptr},
     };
     for (const auto& c : cases) {
-        LocalNotificationManager::sharedManager()->reset();
+        forgetPendingReminders();
         ASSERT_TRUE(build(entry(
             "Weekly", "<key>Type</key> <string>DayAndHour</string> <key>DayOfWeek</key> <integer>" +
                           std::to_string(c.dayOfWeek) + "</integer> <key>HourOfDay</key> <integer>" +
@@ -186,16 +195,23 @@ TEST_F(NotificationManagerTest, DelayAndHourKeepsTheMinutes) {
 // Summer time starts on 20 April at 2:00 in this zone: the reminders keep their local hour.
 TEST_F(NotificationManagerTest, WeekdayAndDelayRemindersKeepTheirHourOverASummerTimeChange) {
     KZS::testing::LocalTimeZone summerTimeFromApril("XST-1XDT,M4.3.0,M10.5.0/3");
-    ASSERT_TRUE(build(
-        entry("Weekly",
-              "<key>Type</key> <string>DayAndHour</string> <key>DayOfWeek</key> <integer>1</integer>"
-              " <key>HourOfDay</key> <integer>11</integer> <key>HasntPlayedDays</key> <integer>3</integer>") +
-        entry("Later",
-              "<key>Type</key> <string>DelayAndHour</string>"
-              " <key>DelayInDays</key> <integer>7</integer> <key>HourOfDay</key> <integer>12</integer>")));
-    manager.scheduleAutoNotifications(kName);
-    EXPECT_EQ(pendingTime("Weekly"), epoch("2014-04-20 09:00:00")) << "11:00 summer time";
-    EXPECT_EQ(pendingTime("Later"), epoch("2014-04-20 10:00:00")) << "12:00 summer time";
+    const struct {
+        const char* keys;
+        const char* at;
+    } cases[] = {
+        {"<key>Type</key> <string>DayAndHour</string> <key>DayOfWeek</key> <integer>1</integer>"
+         " <key>HourOfDay</key> <integer>11</integer> <key>HasntPlayedDays</key> <integer>3</integer>",
+         "2014-04-20 09:00:00"},  // 11:00 summer time
+        {"<key>Type</key> <string>DelayAndHour</string>"
+         " <key>DelayInDays</key> <integer>7</integer> <key>HourOfDay</key> <integer>12</integer>",
+         "2014-04-20 10:00:00"},  // 12:00 summer time
+    };
+    for (const auto& c : cases) {
+        forgetPendingReminders();
+        ASSERT_TRUE(build(entry("Later", c.keys)));
+        manager.scheduleAutoNotifications(kName);
+        EXPECT_EQ(pendingTime("Later"), epoch(c.at)) << c.keys;
+    }
 }
 
 TEST_F(NotificationManagerTest, DateReminderTakesTheDatesNextOccurrence) {
@@ -216,7 +232,7 @@ TEST_F(NotificationManagerTest, DateReminderTakesTheDatesNextOccurrence) {
          nullptr},
     };
     for (const auto& c : cases) {
-        LocalNotificationManager::sharedManager()->reset();
+        forgetPendingReminders();
         ASSERT_TRUE(
             build(entry("Date", std::string("<key>Type</key> <string>DateAndHour</string> ") + c.date)))
             << c.date;
