@@ -5,6 +5,7 @@
 
 #include "app/GlobalConstants.h"
 #include "app/bridges/GameLevelData.h"
+#include "code/pebblimoor/AssertSource.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -30,6 +31,8 @@ namespace gc = GlobalConstants;
 // in GameCharacterForwards.cpp.
 
 namespace {
+
+const char* const kAssertSource = "code/pebblimoor/gameCharacter";
 
 const char* const kTag = "QX";
 const char* const kConfigurationName = "GameModelConfiguration";
@@ -374,13 +377,13 @@ boost::posix_time::time_duration GameCharacter::calcElapsedPlayTime() const {
 
 // Ends the play session.
 void GameCharacter::addPlayTime() {
-    QX_ASSERT(m_totalPlayTime);
+    QX_ASSERT_IN(kAssertSource, m_totalPlayTime);
     if (m_totalPlayTime) m_totalPlayTime->increaseValue(KZS::SystemTime::seconds(calcElapsedPlayTime()));
     m_playStart = boost::posix_time::ptime();
 }
 
 int GameCharacter::getTotalPlayTime() {
-    QX_ASSERT(m_totalPlayTime);
+    QX_ASSERT_IN(kAssertSource, m_totalPlayTime);
     int stored = m_totalPlayTime ? m_totalPlayTime->getValue() : 0;
     const long long total = static_cast<long long>(stored) + KZS::SystemTime::seconds(calcElapsedPlayTime());
     return static_cast<int>(std::min<long long>(total, INT_MAX));
@@ -484,7 +487,7 @@ void GameCharacter::postNotification(const std::string& name, engine::Dictionary
 }
 
 void GameCharacter::notify(const std::string& notificationId) {
-    QX_ASSERT(notificationId.size() > 0);
+    QX_ASSERT_IN(kAssertSource, notificationId.size() > 0);
     if (notificationId.empty()) return;
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setString(notificationId, "notificationId");

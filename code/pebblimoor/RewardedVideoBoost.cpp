@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "code/pebblimoor/AssertSource.h"
 #include "common/services/QXDictionaryUtils.h"
-#include "kzs/diagnostics/Alert.h"
 #include "qxzorb/QXArray.h"
 #include "qxzorb/QXDictionary.h"
 
 namespace {
+
+const char* const kAssertSource = "code/pebblimoor/needManager";
 // Limits from this many minutes on never apply.
 const int kNoLimitMinutes = 10000;
 }  // namespace
@@ -32,7 +34,7 @@ void RewardedVideoBoost::build(qxzorb::QXDictionary* settings) {
     QXDictUtils::readIntFromDictionary(settings, "RVModifier", "DefaultRewardPercentage", false,
                                        m_defaultRewardPercentage);
     auto* timingsObj = dynamic_cast<qxzorb::QXArray*>(settings->objectForKey("Timings"));
-    QX_ASSERT(timingsObj);
+    QX_ASSERT_IN(kAssertSource, timingsObj);
     if (!timingsObj) return;
     m_percentageByLimitMinutes.clear();
     for (std::size_t i = 0; i < timingsObj->count(); ++i) {

@@ -1,11 +1,14 @@
 #include "code/pebblimoor/currencies/InAppCurrency.h"
 
+#include "code/pebblimoor/AssertSource.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "kzs/diagnostics/Alert.h"
 #include "kzs/diagnostics/Log.h"
 #include "qxzorb/QXDictionary.h"
 
 namespace {
+
+const char* const kAssertSource = "code/pebblimoor/inAppCurrency";
 
 const char* const kSectionName = "InAppCurrency";
 const int kDefaultAdReward = 100;
@@ -98,7 +101,7 @@ bool InAppCurrency::isInAppCurrencyProductExist(const std::string& productId) co
 
 const CurrencyUnit* InAppCurrency::findProduct(const std::string& productId) const {
     auto itr = m_currencyValues.find(productId);
-    QX_ASSERT(itr != m_currencyValues.end());
+    QX_ASSERT_IN(kAssertSource, itr != m_currencyValues.end());
     return itr == m_currencyValues.end() ? nullptr : itr->second.get();
 }
 
@@ -120,7 +123,7 @@ const CurrencyExchange* InAppCurrency::findExchange(const std::string& exchangeI
     auto itr = m_currencyExchanges.find(exchangeId);
     if (itr == m_currencyExchanges.end())
         qxLog(kLogError, "QX", "can't find exchange with id = %s\n", exchangeId.c_str());
-    QX_ASSERT(itr != m_currencyExchanges.end());
+    QX_ASSERT_IN(kAssertSource, itr != m_currencyExchanges.end());
     return itr == m_currencyExchanges.end() ? nullptr : itr->second.get();
 }
 

@@ -1,11 +1,14 @@
 #include "code/pebblimoor/currencies/PromotionManager.h"
 
+#include "code/pebblimoor/AssertSource.h"
 #include "code/pebblimoor/currencies/CurrencyCombo.h"
 #include "kzs/diagnostics/Alert.h"
 #include "qxzorb/QXArray.h"
 #include "qxzorb/QXDictionary.h"
 
 namespace {
+
+const char* const kAssertSource = "code/pebblimoor/promotionManager";
 
 const std::size_t kInitialBuckets = 10;
 
@@ -15,13 +18,13 @@ PromotionManager::PromotionManager() : m_promotions(kInitialBuckets) {}
 
 bool PromotionManager::build(qxzorb::QXDictionary* promotions) {
     if (!promotions) {
-        KZS::qx_assert(__FILE__, __LINE__, "promotionsDict");
+        KZS::qx_assert(kAssertSource, __LINE__, "promotionsDict");
         return false;
     }
     if (promotions->keys().empty()) return false;
     for (const std::string& key : promotions->keys()) {
         auto* promotionArray = dynamic_cast<qxzorb::QXArray*>(promotions->objectForKey(key));
-        QX_ASSERT(promotionArray);
+        QX_ASSERT_IN(kAssertSource, promotionArray);
         auto reward = std::make_shared<CurrencyCombo>();
         if (!promotionArray || !reward->build(promotionArray)) return false;
         m_promotions[key] = reward;

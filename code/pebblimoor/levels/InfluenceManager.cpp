@@ -1,9 +1,13 @@
 #include "code/pebblimoor/levels/InfluenceManager.h"
 
-#include "kzs/diagnostics/Alert.h"
+#include "code/pebblimoor/AssertSource.h"
 #include "qxzorb/QXArray.h"
 #include "qxzorb/QXDictionary.h"
 #include "qxzorb/QXString.h"
+
+namespace {
+const char* const kAssertSource = "code/pebblimoor/influence";
+}  // namespace
 
 InfluenceManager::InfluenceManager(GameCharacterCallbacks& callbacks, KZS::Clock& clock)
     : m_callbacks(callbacks), m_nextId(0), m_clickForCoins(clock) {}
@@ -25,7 +29,7 @@ bool InfluenceManager::buildSizes(qxzorb::QXDictionary* section) {
     if (!sizes) return false;
     for (std::size_t i = 0; i < sizes->count(); ++i) {
         auto* key = dynamic_cast<qxzorb::QXString*>(sizes->objectAtIndex(i));
-        QX_ASSERT(key);
+        QX_ASSERT_IN(kAssertSource, key);
         if (!key) return false;
         m_sizes.push_back(key->intValue());
     }
@@ -57,7 +61,7 @@ void InfluenceManager::createAutoInfluence(const Influence::Influencees& influen
 
 bool InfluenceManager::applyInfluence(int influenceId) {
     auto itr = m_influences.find(influenceId);
-    QX_ASSERT(itr != m_influences.end());
+    QX_ASSERT_IN(kAssertSource, itr != m_influences.end());
     if (itr == m_influences.end()) return false;
     std::shared_ptr<Influence> influence = itr->second;
     m_influences.erase(itr);

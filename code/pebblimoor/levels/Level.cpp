@@ -1,13 +1,16 @@
 #include "code/pebblimoor/levels/Level.h"
 
+#include "code/pebblimoor/AssertSource.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "kzs/diagnostics/Alert.h"
 #include "qxzorb/QXArray.h"
 #include "qxzorb/QXDictionary.h"
 
 namespace {
+
+const char* const kAssertSource = "code/pebblimoor/level";
 const int kDefaultLevelUpPoints = 100;
-}
+}  // namespace
 
 Level::Level(int levelIndex)
     : m_levelIndex(levelIndex),
@@ -27,7 +30,7 @@ void Level::init() {
 }
 
 bool Level::build(qxzorb::QXDictionary* levelDict) {
-    QX_ASSERT(levelDict);
+    QX_ASSERT_IN(kAssertSource, levelDict);
     if (!levelDict) return false;
     const std::string name = getName();
     bool ok = QXDictUtils::readIntFromDictionary(levelDict, name, "LevelUpPoints", false, m_levelUpPoints);
@@ -78,7 +81,7 @@ std::string Level::getAgeString() const { return m_ageString; }
 
 int Level::getNeedCapacity(const std::string& needId) const {
     auto itr = m_needsCapacities.find(needId);
-    QX_ASSERT(itr != m_needsCapacities.end());
+    QX_ASSERT_IN(kAssertSource, itr != m_needsCapacities.end());
     return itr == m_needsCapacities.end() ? 0 : itr->second;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "code/pebblimoor/AssertSource.h"
 #include "code/pebblimoor/GameCharacterCallbacks.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "kzs/ScoreInterface.h"
@@ -11,8 +12,10 @@
 #include "qxzorb/QXDictionary.h"
 
 namespace {
+
+const char* const kAssertSource = "code/pebblimoor/levelManager";
 const int kCapacityWithoutLevels = 50;
-}
+}  // namespace
 
 LevelManager::LevelManager(GameCharacterCallbacks& callbacks)
     : m_callbacks(callbacks), m_levelScore(nullptr), m_xpScore(nullptr), m_levels(nullptr) {}
@@ -29,15 +32,15 @@ void LevelManager::init() {
 
 bool LevelManager::build(qxzorb::QXArray* levelsArray, KZS::ScoresInterface& scores) {
     init();
-    QX_ASSERT(levelsArray);
+    QX_ASSERT_IN(kAssertSource, levelsArray);
     if (!levelsArray) return false;
     levelsArray->retain();
     m_levels = levelsArray;
     // A missing score would leave the level unusable; ask first so none is taken blind.
     m_xpScore = scores.scoreExists("xp") ? scores.getScore("xp") : nullptr;
     m_levelScore = scores.scoreExists("Level") ? scores.getScore("Level") : nullptr;
-    QX_ASSERT(m_xpScore);
-    QX_ASSERT(m_levelScore);
+    QX_ASSERT_IN(kAssertSource, m_xpScore);
+    QX_ASSERT_IN(kAssertSource, m_levelScore);
     if (!m_xpScore || !m_levelScore) return false;
     return reset();
 }
@@ -74,7 +77,7 @@ bool LevelManager::buildLevel(int index) {
 }
 
 void LevelManager::increaseXp(int amount, bool hold) {
-    QX_ASSERT(m_xpScore);
+    QX_ASSERT_IN(kAssertSource, m_xpScore);
     if (!m_xpScore) return;
     int before = m_xpScore->getValue();
     m_xpScore->increaseValue(amount);
@@ -86,7 +89,7 @@ void LevelManager::increaseXp(int amount, bool hold) {
 }
 
 void LevelManager::resetXp() {
-    QX_ASSERT(m_xpScore);
+    QX_ASSERT_IN(kAssertSource, m_xpScore);
     if (m_xpScore) m_xpScore->setValue(0);
 }
 
@@ -121,7 +124,7 @@ bool LevelManager::boostLevel(int level) {
 bool LevelManager::shouldMoveToNextLevel() const { return getXp() >= getLevelUpPoints(); }
 
 int LevelManager::getXp() const {
-    QX_ASSERT(m_xpScore);
+    QX_ASSERT_IN(kAssertSource, m_xpScore);
     return m_xpScore ? m_xpScore->getValue() : 0;
 }
 
@@ -143,7 +146,7 @@ int LevelManager::getXpOfLevelInPercents(int xp, int level) const {
 
 template <typename Result>
 Result LevelManager::fromLevel(Result (Level::*getter)() const, Result fallback) const {
-    QX_ASSERT(m_currentLevel);
+    QX_ASSERT_IN(kAssertSource, m_currentLevel);
     return m_currentLevel ? ((*m_currentLevel).*getter)() : fallback;
 }
 
@@ -152,7 +155,7 @@ int LevelManager::getLevelUpPoints() const { return fromLevel(&Level::getLevelUp
 int LevelManager::getElapsedLevelUpPoints() const { return getLevelUpPoints() - getXp(); }
 
 int LevelManager::getCurrentLevel() const {
-    QX_ASSERT(m_levelScore);
+    QX_ASSERT_IN(kAssertSource, m_levelScore);
     return m_levelScore ? m_levelScore->getValue() : 1;
 }
 
@@ -184,6 +187,6 @@ int LevelManager::getGiftMaxPrize() const { return fromLevel(&Level::getGiftMaxP
 int LevelManager::getGiftPeriod() const { return fromLevel(&Level::getGiftPeriod, 0); }
 
 int LevelManager::getLevelReward(const std::string& currency) const {
-    QX_ASSERT(m_currentLevel);
+    QX_ASSERT_IN(kAssertSource, m_currentLevel);
     return m_currentLevel ? m_currentLevel->getReward(currency) : 0;
 }

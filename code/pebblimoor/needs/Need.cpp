@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "code/pebblimoor/AssertSource.h"
 #include "code/pebblimoor/GameCharacterCallbacks.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "kzs/Clock.h"
@@ -12,6 +13,8 @@
 #include "qxzorb/QXDictionary.h"
 
 namespace {
+
+const char* const kAssertSource = "code/pebblimoor/need";
 const float kDefaultOffGameChangeRate = -1.0f / 21600.0f;  // a full need empties in six hours
 const int kDefaultCriticalRatio = 30;
 const int kDefaultMaxRatio = 100;
@@ -78,7 +81,7 @@ bool Need::buildSleepChangePoints(qxzorb::QXDictionary* needDict) {
     if (!entries) return false;
     for (std::size_t i = 0; i < entries->count(); ++i) {
         auto* key = dynamic_cast<qxzorb::QXDictionary*>(entries->objectAtIndex(i));
-        QX_ASSERT(key);
+        QX_ASSERT_IN(kAssertSource, key);
         auto entry = std::make_shared<OnGameSleepChangePoints>();
         if (!key || !entry->build(key)) return false;
         m_sleepChangeTable.push_back(entry);

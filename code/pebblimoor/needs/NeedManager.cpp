@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "code/pebblimoor/AssertSource.h"
 #include "code/pebblimoor/GameCharacterCallbacks.h"
 #include "code/pebblimoor/needs/CompoundNeed.h"
 #include "code/pebblimoor/needs/Need.h"
@@ -15,6 +16,8 @@
 #include "qxzorb/QXDictionary.h"
 
 namespace {
+
+const char* const kAssertSource = "code/pebblimoor/needManager";
 
 const char* const kAlertTitle = "Needs Configuration Error";
 const char* const kRandomNeedKey = "randomNeed";
@@ -50,7 +53,7 @@ bool NeedManager::build(qxzorb::QXDictionary* needsDict, KZS::ScoresInterface& s
 }
 
 bool NeedManager::buildNeeds(qxzorb::QXDictionary* needsDict, KZS::ScoresInterface& scores, Needs& needs) {
-    QX_ASSERT(needsDict);
+    QX_ASSERT_IN(kAssertSource, needsDict);
     if (!needsDict) return false;
     for (const std::string& key : needsDict->keys()) {
         auto* needDict = dynamic_cast<qxzorb::QXDictionary*>(needsDict->objectForKey(key));
@@ -94,7 +97,7 @@ std::shared_ptr<NeedInterface> NeedManager::createNeed(const std::string& needId
 
 const NeedInterface* NeedManager::findNeed(const std::string& needId) const {
     auto itr = m_needs.find(needId);
-    QX_ASSERT(itr != m_needs.end());
+    QX_ASSERT_IN(kAssertSource, itr != m_needs.end());
     return itr == m_needs.end() ? nullptr : itr->second.get();
 }
 

@@ -1,23 +1,28 @@
 #include "code/pebblimoor/needs/RefusalManager.h"
 
 #include "app/GlobalConstants.h"
+#include "code/pebblimoor/AssertSource.h"
 #include "code/pebblimoor/GameCharacterCallbacks.h"
 #include "kzs/UserDataService.h"
 #include "kzs/diagnostics/Alert.h"
 #include "qxzorb/QXDictionary.h"
 #include "qxzorb/QXString.h"
 
+namespace {
+const char* const kAssertSource = "code/pebblimoor/refusalManager";
+}  // namespace
+
 RefusalManager::RefusalManager(GameCharacterCallbacks& callbacks) : m_callbacks(callbacks) {}
 
 bool RefusalManager::buildRefusals(qxzorb::QXDictionary* locationRefusals) {
     if (!locationRefusals) {
-        KZS::qx_assert(__FILE__, __LINE__, "locationRefusalDict");
+        KZS::qx_assert(kAssertSource, __LINE__, "locationRefusalDict");
         return false;
     }
     if (locationRefusals->keys().empty()) return false;
     for (const std::string& location : locationRefusals->keys()) {
         auto* refusals = dynamic_cast<qxzorb::QXDictionary*>(locationRefusals->objectForKey(location));
-        QX_ASSERT(refusals);
+        QX_ASSERT_IN(kAssertSource, refusals);
         if (refusals) m_refusals[location] = readThresholds(refusals);
     }
     return true;

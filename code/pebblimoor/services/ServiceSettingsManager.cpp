@@ -1,12 +1,17 @@
 #include "code/pebblimoor/services/ServiceSettingsManager.h"
 
+#include "code/pebblimoor/AssertSource.h"
 #include "code/pebblimoor/services/ServiceSettings.h"
 #include "kzs/diagnostics/Alert.h"
 #include "qxzorb/QXDictionary.h"
 
+namespace {
+const char* const kAssertSource = "code/pebblimoor/serviceSettingsManager";
+}  // namespace
+
 bool ServiceSettingsManager::build(qxzorb::QXDictionary* services) {
     if (!services) {
-        KZS::qx_assert(__FILE__, __LINE__, "setviceSettingsDictinary");
+        KZS::qx_assert(kAssertSource, __LINE__, "setviceSettingsDictinary");
         return true;
     }
     for (const std::string& name : services->keys()) {
