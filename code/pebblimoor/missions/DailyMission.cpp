@@ -215,7 +215,7 @@ void DailyMission::setMissionProgressCounter(const std::string& slot, int count)
     m_callbacks.saveData(slot + "ProgressCount", numberText(count), kSetterFlag);
 }
 
-// Set and cleared by the setter; a stored "0" reads as not performed.
+// Set and cleared by the setter; a stored "0" reads as not performed, not as a set flag.
 bool DailyMission::isMissionCompletitionPerformed(const std::string& slot) const {
     return readNumber(m_callbacks.getData(slot + "CompletitionPerform")) != 0;
 }

@@ -270,6 +270,7 @@ bool Plots::shouldNotifyReady() const {
     });
 }
 
+// Only a seed that can decay counts: one without a decay time would never decay to remind of.
 bool Plots::shouldNotifyDecay() const {
     return std::any_of(m_plots.begin(), m_plots.end(), [this](const auto& plot) {
         const std::string& plotId = plot->getId();
