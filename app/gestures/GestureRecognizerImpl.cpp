@@ -59,10 +59,10 @@ int GestureRecognizerImpl::addPan(int touches, bool shared) {
 void GestureRecognizerImpl::remove(int tag) {
     if (m_shared.erase(tag)) qxLog(kLogTrace, kTag, "GestureRecognizer: shared gesture %d released", tag);
     auto entry = m_enabled.find(tag);
-    if (entry == m_enabled.end()) return;
-    m_enabled.erase(entry);
+    if (entry != m_enabled.end()) m_enabled.erase(entry);
     qxLog(kLogTrace, kTag, "GestureRecognizer: gesture %d removed (%zu requests left)", tag,
           m_enabled.count(tag));
+    // Also with no request left to remove: one forgotten by removeAll is still on in Java.
     if (!m_enabled.count(tag)) switchOff(tag);
 }
 

@@ -20,14 +20,12 @@ public:
     ListenerManager(const ListenerManager&) = delete;
     ListenerManager& operator=(const ListenerManager&) = delete;
 
-    // False, and nothing attached, when the listener is attached already or its non-empty
-    // name is taken.
+    // New listeners go first. A non-empty name is taken by its first listener; a later one
+    // under that name is attached all the same, without the name. False, and nothing
+    // attached, when the listener is attached already.
     bool attachListener(Listener* listener, const Key& name, bool owned) {
         if (!listener || isAttached(listener)) return false;
-        if (name != Key()) {
-            if (m_named.count(name)) return false;
-            m_named[name] = listener;
-        }
+        if (name != Key()) m_named.emplace(name, listener);
         m_listeners.push_front({listener, owned});
         return true;
     }

@@ -140,11 +140,14 @@ TEST_F(GestureRecognizerTest, RemovingAllForgetsTheRequestsWithoutCallingJava) {
     switches.calls.clear();
 
     recognizer.removeAllRecognizers();
-    recognizer.removeRecognizer(kTapTag, false);
     EXPECT_TRUE(switches.calls.empty());
+    EXPECT_EQ(recognizer.getRecognizerByTag(kTapTag), 0);
 
     recognizer.addPinchRecognizer(true);
     EXPECT_EQ(switches.calls, (std::vector<std::string>{"pinch on"})) << "the shared tag was forgotten";
+    recognizer.removeRecognizer(kTapTag, false);
+    EXPECT_EQ(switches.calls, (std::vector<std::string>{"pinch on", "tap off"}))
+        << "a removal with no request left switches the gesture off";
 }
 
 TEST_F(GestureRecognizerTest, ReportsReachTheListenersWithTheReportedTag) {
@@ -221,14 +224,20 @@ TEST_F(GestureRecognizerTest, SwipesReachNobodyUnlessThePanRequestAskedForThem) 
 }
 
 TEST_F(GestureRecognizerTest, ANameIsTakenOnceAndOwnedListenersGoWithTheManager) {
-    auto* owned = new RecordingListener(0, 0, 0, 0);
-    RecordingListener other(0, 0, 0, 0);
+    auto* owned = new RecordingListener(0, kTapTag, 0, 0);
+    RecordingListener other(0, kTapTag, 0, 0), unnamed(0, kTapTag, 0, 0);
     {
         GestureRecognizer local(switches);
         EXPECT_TRUE(local.attachListener(owned, "editor", true));
-        EXPECT_FALSE(local.attachListener(&other, "editor", false));
+        EXPECT_TRUE(local.attachListener(&other, "editor", false)) << "attached, without the name";
+        EXPECT_TRUE(local.attachListener(&unnamed, "", false));
         EXPECT_FALSE(local.attachListener(owned, "", true)) << "attached twice";
         EXPECT_EQ(local.getListener("editor"), owned);
+
+        local.publishOnTapEvent(kTapTag);
+        EXPECT_EQ(owned->events.size() + other.events.size() + unnamed.events.size(), 3u) << "each once";
+        local.removeListener(&other);
+        local.removeListener(&unnamed);
     }  // deletes `owned`; LeakSanitizer would report it otherwise
 }
 
