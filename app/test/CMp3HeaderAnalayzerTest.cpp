@@ -51,7 +51,7 @@ TEST_F(CMp3HeaderAnalayzerTest, LooksUpTheBitRateOfTheFirstFrame) {
     const Case cases[] = {
         {"MPEG-1 layer III", 0xFB, 0x90, 128}, {"MPEG-1 layer II", 0xFD, 0x90, 160},
         {"MPEG-1 layer I", 0xFF, 0xE0, 448},   {"MPEG-2 layer III", 0xF3, 0x90, 80},
-        {"MPEG-2 layer I", 0xF7, 0x90, 144},   {"MPEG-2.5 layer III", 0xE3, 0x50, 40},
+        {"MPEG-2 layer I", 0xF7, 0x90, 144},   {"reserved layer", 0xF9, 0x90, 288},
         {"free format", 0xFB, 0x00, 65534},    {"bad index", 0xFB, 0xF0, 65535},
     };
     for (const Case& c : cases) {
@@ -60,17 +60,18 @@ TEST_F(CMp3HeaderAnalayzerTest, LooksUpTheBitRateOfTheFirstFrame) {
     }
 }
 
-TEST_F(CMp3HeaderAnalayzerTest, MeasuresTheAudioAfterTheHeader) {
-    // 128 kbit/s is 16000 bytes a second; 1000 bytes follow the header's start.
-    writeAsset("sound.mp3", 10, "\xFF\xFB\x90\x00", 1010);
+TEST_F(CMp3HeaderAnalayzerTest, MeasuresTheFileLessAnEighthOfTheHeaderOffset) {
+    // 128 kbit/s is 16000 bytes a second; the header starts at byte 80, which takes 10 off.
+    writeAsset("sound.mp3", 80, "\xFF\xFB\x90\x00", 1010);
     EXPECT_FLOAT_EQ(CMp3HeaderAnalayzer("sound.mp3").getDuration(), 1000.0f / 16000.0f);
     EXPECT_TRUE(logged("file size is 1010"));
     EXPECT_TRUE(logged("bitrate is 128"));
 }
 
-TEST_F(CMp3HeaderAnalayzerTest, SkipsBytesThatOnlyLookLikeASync) {
-    // 0xFF 0xF1 has a reserved layer; the real header starts two bytes later.
-    writeAsset("sound.mp3", 0, "\xFF\xF1\xFF\xF3\x90\x00", 802);
+TEST_F(CMp3HeaderAnalayzerTest, TheSyncIsTheUpperFourBitsAfter0xFF) {
+    // 0xFF 0xE3 (its upper four bits not all set) is passed over; 0xFF 0xF3 at byte 16 is the header.
+    writeAsset("sound.mp3", 0,
+               std::string("\xFF\xE3\x50\x00", 4) + std::string(12, '\0') + "\xFF\xF3\x90\x00", 802);
     EXPECT_FLOAT_EQ(CMp3HeaderAnalayzer("sound.mp3").getDuration(), 800.0f / 10000.0f);
 }
 

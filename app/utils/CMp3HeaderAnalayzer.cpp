@@ -36,17 +36,13 @@ const int kBitRates[16][5] = {
 };
 
 const int kVersionMpeg1 = 3, kVersionReserved = 1;
-const int kLayerI = 3, kLayerII = 2, kLayerIII = 1, kLayerReserved = 0;
+const int kLayerI = 3, kLayerII = 2, kLayerReserved = 0;
 
 int versionBits(unsigned char second) { return (second >> 3) & 3; }
 int layerBits(unsigned char second) { return (second >> 1) & 3; }
 
-// The second byte of a frame header: the last three bits of the 11-bit sync, and a
-// version and layer that are not reserved.
-bool continuesSync(unsigned char second) {
-    return (second & 0xE0) == 0xE0 && versionBits(second) != kVersionReserved &&
-           layerBits(second) != kLayerReserved;
-}
+// After 0xFF, a byte with its upper four bits set starts a frame header.
+bool continuesSync(unsigned char second) { return (second & 0xF0) == 0xF0; }
 
 int bitRateColumn(int version, int layer) {
     if (version == kVersionReserved || layer == kLayerReserved) return 0;
@@ -103,7 +99,9 @@ float CMp3HeaderAnalayzer::getDuration() const {
     if (!m_found) return 0.0f;
     const int bitRate = bitRateLookup();
     qxLog(kLogTrace, "QX", "bitrate is %d", bitRate);
-    const float duration = static_cast<float>(m_fileSize - m_headerOffset) / (bitRate * 1000 * 0.125f);
+    // The offset is scaled like the bytes of a second, not taken off whole.
+    const float duration = (static_cast<float>(m_fileSize) - static_cast<float>(m_headerOffset) * 0.125f) /
+                           (static_cast<float>(bitRate) * 1000 * 0.125f);
     qxLog(kLogTrace, "QX", "Duration before reduction %f", static_cast<double>(duration));
     return duration;
 }

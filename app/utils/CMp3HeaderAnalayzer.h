@@ -14,7 +14,7 @@ public:
 
     // The frame's bit rate in kbit/s; 65534 for free format, 65535 for a bad index.
     int bitRateLookup() const;
-    // Seconds of audio after the header; 0 when no header was found.
+    // Seconds of audio from the bit rate; 0 when no header was found.
     float getDuration() const;
 
 private:
