@@ -122,18 +122,15 @@ void ImageEditorController::doneButtonPressed(engine::Ref*) {
     removeFromParentAndCleanup(true);
 }
 
-// What the player sees of the picture: the screen above the bar, with the pan and zoom applied.
+// The picture as it is drawn, with its pan and zoom, into a target of the picture's own size.
 engine::Image* ImageEditorController::newFramedImage() {
     if (!m_gestureNode) return nullptr;
-    const float barTop = yPercentageToPoint(kBarHeightPercent);
-    engine::RenderTexture* target = engine::RenderTexture::create(
-        static_cast<int>(xPercentageToPoint(100)), static_cast<int>(yPercentageToPoint(100) - barTop));
+    const engine::Size size = m_gestureNode->getContentSize();
+    engine::RenderTexture* target =
+        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
     if (!target) return nullptr;
-    const engine::Vec2 onScreen = m_gestureNode->getPosition();
     target->begin();
-    m_gestureNode->setPosition(onScreen - engine::Vec2(0, barTop));
     m_gestureNode->visit();
-    m_gestureNode->setPosition(onScreen);
     target->end();
     return target->newImage(true);
 }

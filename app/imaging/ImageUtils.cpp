@@ -77,7 +77,7 @@ engine::Image* scaleImageToFitTargetSize(engine::Image* image, const engine::Siz
     return scaleImageToTargetSize(image, size, true, margin);
 }
 
-// Whole pixels: a single opaque pixel is one pixel wide and high.
+// Whole pixels: a single opaque pixel is one pixel wide and high, not an empty area.
 engine::Rect getOpaqueArea(engine::Image* image) {
     if (!image) return engine::Rect();
     int left = image->getWidth(), right = -1, top = image->getHeight(), bottom = -1;
@@ -223,7 +223,8 @@ engine::Image* createMaskedImageFromSprite(engine::Image* source, engine::Sprite
         renderToImage(static_cast<int>(box.width), static_cast<int>(box.height), [mask] { mask->visit(); });
     if (!result) return nullptr;
     const int sourceWidth = source->getWidth(), sourceHeight = source->getHeight();
-    // The first pixel of the copy, from the top left of the source.
+    // The first pixel of the copy, from the top left of the source, counted in pixels, not in
+    // bytes, so a fractional offset cannot start the copy between a pixel's channels.
     auto first = static_cast<long>(offset.x + (sourceHeight - offset.y - box.height) * sourceWidth);
     long firstRow = first >= 0 ? first / sourceWidth : -((-first + sourceWidth - 1) / sourceWidth);
     long firstColumn = first - firstRow * sourceWidth;

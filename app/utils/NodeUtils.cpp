@@ -21,6 +21,7 @@ engine::Rect getLayerRect(const engine::Node* node) {
         if (box.getMaxY() <= window.height) maxY = std::max(maxY, box.getMaxY());
     }
     if (!anyVisible) return engine::Rect::ZERO;
+    // Children past the window's edge count for no maximum: a size below zero is taken as zero.
     return engine::Rect(minX, minY, std::max(0.f, maxX - minX), std::max(0.f, maxY - minY));
 }
 

@@ -157,6 +157,23 @@ TEST_F(ImageEditorControllerTest, DoneHandsTheFramedPictureCroppedAndScaledToThe
     asNode->release();
 }
 
+TEST_F(ImageEditorControllerTest, DoneFramesThePictureInATargetOfItsOwnSizeAsItIsDrawn) {
+    ImageEditorController* editor = ImageEditorController::create();
+    ASSERT_NE(editor, nullptr);
+    editor->editImage(&observer, picture, engine::Size(800, 1100));  // the picture's size: no scaling
+    editor->panGestureStarted();
+    editor->onPan(editor->getPanTag(), 100, 0, 0, 0);  // to x 400: the halves meet at x 400
+    editor->doneButtonPressed(nullptr);
+    ASSERT_NE(observer.edited, nullptr);
+    ASSERT_EQ(observer.edited->getWidth(), 800);
+    ASSERT_EQ(observer.edited->getHeight(), 1100);
+    EXPECT_EQ(observer.edited->getPixel(399, 500), kRed);
+    EXPECT_EQ(observer.edited->getPixel(400, 500), kGreen);
+    // The picture's bottom is at y 71.6, so the target's lowest rows stay clear.
+    EXPECT_EQ(observer.edited->getPixel(10, 1099).a, 0);
+    EXPECT_EQ(observer.edited->getPixel(10, 1000), kRed);
+}
+
 TEST_F(ImageEditorControllerTest, BackTellsTheObserverAndFadesOutOverHalfASecond) {
     ImageEditorController* editor = openEditor();
     engine::Node* picture = editor->getGestureNode();
