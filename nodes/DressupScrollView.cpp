@@ -83,6 +83,7 @@ std::vector<engine::Node*> DressupScrollView::getItems(engine::Node* node) {
 }
 
 int DressupScrollView::getNumberOfVisibleItems(const std::vector<engine::Node*>& items) {
+    // The view's own space, where the corners are converted to, not its box in the parent.
     const engine::Rect view(0, 0, getViewSize().width, getViewSize().height);
     int visible = 0;
     for (engine::Node* item : items) {
@@ -117,5 +118,4 @@ void DressupScrollView::resetSidePanel() {
         if (engine::Node* container = items[i]->getParent()) container->setPosition(m_savedPositions.front());
         m_savedPositions.pop_front();
     }
-    m_savedPositions.clear();
 }

@@ -84,6 +84,21 @@ TEST_F(DressupScrollViewTest, TheFirstUsableEmptyItemMovesToTheTop) {
     EXPECT_EQ(heights(), (std::vector<float>{350, 250, 150, 50})) << "the next showing first puts them back";
 }
 
+TEST_F(DressupScrollViewTest, PositionsSavedBeyondTheItemsLeftAreKeptForTheNextReset) {
+    pet->counts["D"] = 0;
+    show(1);
+    containers.resize(2);  // C and D leave the panel
+    for (engine::Node* item : panel->getItems(panel))
+        if (item->getParent() != containers[0] && item->getParent() != containers[1])
+            item->getParent()->removeFromParent();
+    panel->resetSidePanel();
+    EXPECT_EQ(containers[0]->getPositionY(), 350);
+    EXPECT_EQ(containers[1]->getPositionY(), 250);
+    panel->resetSidePanel();
+    EXPECT_EQ(containers[0]->getPositionY(), 150) << "C's saved place, the oldest left";
+    EXPECT_EQ(containers[1]->getPositionY(), 50);
+}
+
 TEST_F(DressupScrollViewTest, NothingMovesForAnEmptyItemOnScreenOrALockedOne) {
     pet->counts["B"] = 0;
     pet->overlays["B"] = true;
