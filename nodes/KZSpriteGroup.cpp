@@ -5,6 +5,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/String.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
@@ -12,6 +13,7 @@
 #include "kzs/CMService.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/diagnostics/Alert.h"
+#include "kzs/view/KZCCBAnimationManager.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSpriteBase.h"
 #include "kzs/view/KZViewController.h"
@@ -34,6 +36,14 @@ bool flagOr(const CCBDynamicProperties& properties, const char* name, bool fallb
     return properties.hasProperty(name) ? properties.getBoolProperty(name) : fallback;
 }
 
+bool knowsLayout(KZViewController* controller, const engine::Node* root) {
+    for (const std::string& key : controller->getAnimationManagerKeys()) {
+        KZCCBAnimationManager* manager = controller->getAnimationManager(key);
+        if (manager && manager->getRootNode() == root) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 KZSpriteGroup* KZSpriteGroup::create() { return createInitialised(); }
@@ -41,6 +51,7 @@ KZSpriteGroup* KZSpriteGroup::create() { return createInitialised(); }
 KZSpriteGroup::~KZSpriteGroup() {
     clearPendingItems();
     removeAllClones();
+    for (engine::AnimationManager* manager : m_animationManagers) manager->release();
     setInventory(nullptr);
 }
 
@@ -81,6 +92,7 @@ void KZSpriteGroup::onExit() {
     if (m_delegatedView && m_delegatedView->getDelegate() == this) m_delegatedView->setDelegate(nullptr);
     m_delegatedView = nullptr;
     clearPendingItems();
+    unregisterLoadedAnimations();
     setInventory(nullptr);
 }
 
@@ -150,7 +162,27 @@ engine::Node* KZSpriteGroup::getNextNode() {
 
 engine::Node* KZSpriteGroup::loadNode(const std::string& file) {
     KZViewController* controller = getController();
-    return controller ? controller->loadNode(file, true, false) : nullptr;
+    engine::Node* root = controller ? controller->loadNode(file, true, false) : nullptr;
+    if (engine::AnimationManager* manager = root ? engine::AnimationManager::ofDocumentRoot(root) : nullptr) {
+        manager->retain();
+        m_animationManagers.push_back(manager);
+    }
+    return root;
+}
+
+// The controller keeps the timelines of every layout it loads: those the group loaded go with
+// the group's content, and a manager the controller no longer knows calls nobody back.
+void KZSpriteGroup::unregisterLoadedAnimations() {
+    KZViewController* controller = getController();
+    for (engine::AnimationManager* manager : m_animationManagers) {
+        engine::Node* root = manager->getRootNode();
+        if (controller && root) {
+            if (!knowsLayout(controller, root)) manager->setDelegate(nullptr);
+            controller->unregisterAnimationManager(root);
+        }
+        manager->release();
+    }
+    m_animationManagers.clear();
 }
 
 void KZSpriteGroup::setInventory(engine::Node* inventory) {

@@ -13,6 +13,7 @@
 #include "nodes/LayoutLoaders.h"
 
 namespace engine {
+class AnimationManager;
 class Dictionary;
 class ScrollView;
 }  // namespace engine
@@ -59,6 +60,8 @@ public:
     bool addInventoryItem(engine::Node* slot, const std::string& name, engine::Dictionary* item,
                           bool updateOnly);
     void applyScale(engine::Node* node, float scale);
+    // Count fillers, each in the slot the one before left empty, else in the next slot.
+    engine::Node* createFillers(int count, const std::string& format);
     // Slots in line: the group's content length and the scroll view follow; the number of
     // slots that fit in the view.
     int updateBounds(int slotsPerLine);
@@ -88,6 +91,7 @@ private:
     void resetInventory(const std::string& filler);
     void queueItems(engine::Array* items, bool updateOnly);
     void setInventory(engine::Node* inventory);
+    void unregisterLoadedAnimations();
     engine::ScrollView* getScrollView();
     KZViewController* getController();
     float alongAxis(const engine::Vec2& point) const;
@@ -110,7 +114,8 @@ private:
     float m_itemInterval = 0;
     int m_direction = DirectionNone;
     bool m_fillBackwards = false;
-    std::vector<engine::Node*> m_clones;  // retained
+    std::vector<engine::AnimationManager*> m_animationManagers;  // retained, of the layouts it loaded
+    std::vector<engine::Node*> m_clones;                         // retained
     bool m_canScaleUp = true;
     bool m_canScaleDown = true;
     bool m_canFit1D = true;

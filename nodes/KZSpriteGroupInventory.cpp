@@ -85,6 +85,7 @@ void KZSpriteGroup::handleNotificationForInventory(engine::Dictionary* payload) 
 void KZSpriteGroup::resetInventory(const std::string& filler) {
     removeAllClones();
     for (engine::Node* child : getChildren()) child->setScale(0);
+    unregisterLoadedAnimations();
     setInventory(nullptr);
     m_lineCycle = 0;
     initAvailableNodes();
@@ -155,6 +156,12 @@ engine::Node* KZSpriteGroup::createFiller(engine::Node* slot, const std::string&
     if (!slot) slot = getNextNode();
     const std::string name = format.empty() ? std::string() : fillerNamed(format, m_fillerCounter++);
     return addInventoryItem(slot, name, nullptr, false) ? nullptr : slot;
+}
+
+engine::Node* KZSpriteGroup::createFillers(int count, const std::string& format) {
+    engine::Node* slot = nullptr;
+    for (int i = 0; i < count; ++i) slot = createFiller(slot, format);
+    return slot;
 }
 
 bool KZSpriteGroup::addInventoryItem(engine::Node* slot, const std::string& name, engine::Dictionary* item,

@@ -9,6 +9,7 @@
 #include "engine/textures/Texture2D.h"
 #include "engine/ui/ScrollView.h"
 #include "kzs/testing/NotificationRecorder.h"
+#include "kzs/view/KZCCBAnimationManager.h"
 #include "nodes/KZSpriteGroup.h"
 #include "nodes/test/NodeKitTest.h"
 
@@ -98,6 +99,31 @@ TEST_F(SpriteGroupTest, FillersTakeTheSlotsLeftAndTheirNameIsNoFormat) {
     steps(15);
     EXPECT_EQ(placed(closet), (Names{"hat", "filler1", ""}));
     for (engine::Node* slot : closet->getChildren()) EXPECT_TRUE(slot->isVisible());
+}
+
+TEST_F(SpriteGroupTest, ChainedFillersReuseTheSlotAFillerLeftEmpty) {
+    steps(1);
+    EXPECT_EQ(closet->createFillers(2, "filler%d"), nullptr) << "both placed";
+    EXPECT_EQ(placed(closet), (Names{"filler1", "", ""}));
+    EXPECT_TRUE(closet->getChildren().at(1)->isVisible()) << "filler2 is no item but takes its slot";
+
+    engine::Node* third = closet->getChildren().at(2);
+    EXPECT_EQ(closet->createFillers(2, "ghost"), third) << "a skipped item leaves the same slot for the next";
+    EXPECT_FALSE(third->isVisible());
+}
+
+TEST_F(SpriteGroupTest, TheTimelinesOfTheLayoutsAGroupLoadedGoWithIt) {
+    steps(1);
+    auto inventoryKnown = [this] {
+        for (const std::string& key : controller->getAnimationManagerKeys())
+            if (controller->getAnimationManager(key)->getDocumentName().find("Inventory.ccbi") !=
+                std::string::npos)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(inventoryKnown());
+    closet->removeFromParent();
+    EXPECT_FALSE(inventoryKnown());
 }
 
 TEST_F(SpriteGroupTest, RunningOutOfSlotsAlertsInsteadOfPlacingIntoNothing) {
