@@ -17,10 +17,12 @@ constexpr char kIdleKey[] = "TouchTrackerSprite.handleIdle";
 
 TouchTrackerSprite* TouchTrackerSprite::create() { return createInitialised(); }
 
+TouchTrackerSprite::~TouchTrackerSprite() { setTrackableNode(nullptr); }
+
 void TouchTrackerSprite::onEnter() {
     KZObserverNodeT<engine::Sprite>::onEnter();
     m_tracking = false;
-    m_trackableNode = nullptr;
+    setTrackableNode(nullptr);
     scheduleIdle();
     readProperties();
     if (!m_homeSet) {
@@ -29,7 +31,7 @@ void TouchTrackerSprite::onEnter() {
     }
     // Untagged nodes carry the invalid tag: without a tag of its own the tracker looks at nothing.
     if (m_trackableTag != INVALID_TAG)
-        m_trackableNode = KZLayer::getFirstChildWithTag(KZLayer::getRootView(this), m_trackableTag, true);
+        setTrackableNode(KZLayer::getFirstChildWithTag(KZLayer::getRootView(this), m_trackableTag, true));
     if (KZViewController* controller = viewControllerOf(this)) controller->registerTrackingNode(this);
 }
 
@@ -38,8 +40,15 @@ void TouchTrackerSprite::onExit() {
     KZObserverNodeT<engine::Sprite>::onExit();
     m_homeSet = false;
     m_tracking = false;
-    m_trackableNode = nullptr;
+    setTrackableNode(nullptr);
     unscheduleAllCallbacks();
+}
+
+// Held, so a node taken out of the scene meanwhile is still there to look at.
+void TouchTrackerSprite::setTrackableNode(engine::Node* node) {
+    if (node) node->retain();
+    if (m_trackableNode) m_trackableNode->release();
+    m_trackableNode = node;
 }
 
 void TouchTrackerSprite::readProperties() {
@@ -63,8 +72,11 @@ void TouchTrackerSprite::handleTouch(const engine::Vec2& p) {
 }
 
 void TouchTrackerSprite::handleIdle(float) {
-    if (m_trackableNode && m_trackableNode->getParent()) {
-        handleTouch(m_trackableNode->getParent()->convertToWorldSpace(m_trackableNode->getPosition()));
+    if (m_trackableNode) {
+        // A node without a parent sits in world space already.
+        engine::Node* parent = m_trackableNode->getParent();
+        const engine::Vec2 position = m_trackableNode->getPosition();
+        handleTouch(parent ? parent->convertToWorldSpace(position) : position);
         m_tracking = false;
     } else {
         goHome();

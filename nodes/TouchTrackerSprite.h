@@ -23,6 +23,7 @@ public:
     static constexpr float kIdleInterval = 2.0f;
 
     static TouchTrackerSprite* create();
+    ~TouchTrackerSprite() override;
 
     void onEnter() override;
     void onExit() override;
@@ -48,6 +49,7 @@ private:
     void scheduleIdle();
     void goHome();
     engine::Vec2 homeInWorld() const;
+    void setTrackableNode(engine::Node* node);
 
     engine::Vec2 m_home;
     float m_effectiveRadius = 0;
@@ -55,5 +57,5 @@ private:
     int m_trackableTag = engine::Node::INVALID_TAG;
     bool m_homeSet = false;
     bool m_tracking = false;
-    engine::Node* m_trackableNode = nullptr;
+    engine::Node* m_trackableNode = nullptr;  // retained
 };

@@ -72,6 +72,17 @@ TEST_F(TouchTrackerTest, IdleLooksAtTheTaggedNodeEveryTwoSeconds) {
     EXPECT_FALSE(sprite->isTracking());
 }
 
+TEST_F(TouchTrackerTest, IdleStillLooksAtATaggedNodeTakenOutOfTheScene) {
+    KZNode* target = KZNode::create();
+    target->setTag(77);
+    target->setPosition(300, 700);
+    view->addChild(target);
+    TouchTrackerSprite* sprite = tracker(77);
+    target->removeFromParent();  // the tracker holds it; without a parent its position is in world space
+    steps(20);
+    EXPECT_NEAR(sprite->getPositionY(), 340, 1e-3);
+}
+
 TEST_F(TouchTrackerTest, WithoutATrackableTagIdleOnlyReturnsHome) {
     KZNode* untagged = KZNode::create();
     untagged->setPosition(700, 300);
