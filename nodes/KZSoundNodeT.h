@@ -65,6 +65,7 @@ public:
             audio->setEffectVolume(id, 1.0f);
             audio->stopEffect(id);
         }
+        // Kept ids would let a later volume change reach sounds other nodes now play.
         m_effectIds.clear();
         B::onExit();
         KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(static_cast<engine::Node*>(this));
@@ -235,7 +236,8 @@ private:
                                            getBoolProperty("freeParticles"));
     }
 
-    // The node goes in the payload as itself ("node"), never as its address in text.
+    // The node goes in the payload as itself ("node"), never as its address in text, which a
+    // reader would have to turn back into a pointer it cannot check.
     void notifyAll(const KZCcbParseHelper::StringList& notifications) {
         KZViewController* controller = getController();
         if (!controller) return;
