@@ -24,9 +24,10 @@ public:
     KZBasicToolNodeT() : m_machine(*this) {}
 
     bool touchBegan(engine::Touch* touch, engine::Event* event) override {
-        // The group lock is asked first, so a refused touch leaves nothing behind.
-        if (this->isGroupMoveLocked()) return false;
         if (!KZGenericToolNodeT<B>::touchBegan(touch, event)) return false;
+        // After the generic acceptance: a touch the group refuses was still announced, and an
+        // exclusive-drag tool stays locked until something unlocks it.
+        if (this->isGroupMoveLocked()) return false;
         this->lockGroupMoveLock(true);
         searchForTargets();
         m_entered = false;

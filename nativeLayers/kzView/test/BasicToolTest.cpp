@@ -75,6 +75,18 @@ TEST_F(BasicTool, TheGroupIsLockedWhileAToolIsHeldAndATutorialNeverRejects) {
     EXPECT_EQ(groupLock(), 0.0f);
 }
 
+TEST_F(BasicTool, AMoveLockedGroupRefusesTheTouchAfterItWasAnnouncedAndTheExclusiveLockTaken) {
+    milk->setProperty("isExclusiveDrag", true);
+    KZS::CVarsContainer::instance()->set("kitchenTools", 1);
+    NotificationRecorder recorder{"tool.touchBegan", "tool.toolpickedup"};
+    touchDownOn(milk);
+    EXPECT_EQ(recorder.names(), Names{"tool.touchBegan"});
+    EXPECT_TRUE(milk->isLocked());
+    moveOnto(mouth);
+    EXPECT_EQ(recorder.names(), Names{"tool.touchBegan"}) << "the refused tool does not follow";
+    release();
+}
+
 // A cancelled touch after a visit used to keep the group locked for good.
 TEST_F(BasicTool, ACancelledTouchAfterAVisitConsumesNothingAndFreesTheGroup) {
     NotificationRecorder recorder{"tool.visit", "tool.idle", "tool.consumed"};
