@@ -25,7 +25,9 @@ public:
     KZExtractionToolNodeT() : m_machine(*this) {}
     ~KZExtractionToolNodeT() override { TrayController::instance()->forgetObserver(this); }
 
+    // Registered for touches whatever "isTouchEnabled" says: the tray's tool is always dragged.
     void start() override {
+        if (KZViewController* controller = this->getController()) controller->registerTouchableNode(this);
         m_trayController = TrayController::instance();
         searchForTray(KZLayer::getRootView(this));
         if (!m_tray) assertion("m_tray");
@@ -36,6 +38,7 @@ public:
     // A tool that leaves the scene lets go of the tray.
     void onExit() override {
         KZGenericToolNodeT<B>::onExit();
+        if (KZViewController* controller = this->getController()) controller->unregisterTouchableNode(this);
         if (m_trayController) m_trayController->forgetObserver(this);
     }
 

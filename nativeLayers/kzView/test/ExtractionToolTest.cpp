@@ -105,6 +105,27 @@ TEST_F(ExtractionTool, AToolThatLeavesTheSceneLetsGoOfTheTray) {
     EXPECT_TRUE(character().isSpotActive("MouthCrumbs"));
 }
 
+TEST_F(ExtractionTool, TakesTouchesWhileOnStageEvenWithTouchesSwitchedOff) {
+    soap->retain();
+    engine::Node* parent = soap->getParent();
+    soap->removeFromParent();
+    soap->setProperty("isTouchEnabled", false);
+    parent->addChild(soap);
+    steps(1);
+    NotificationRecorder recorder{"tool.touchBegan"};
+    touchDownOn(soap);
+    release();
+    EXPECT_EQ(recorder.count("tool.touchBegan"), 1u);
+
+    soap->removeFromParent();
+    steps(1);
+    recorder.clear();
+    touchDownOn(soap);
+    release();
+    EXPECT_EQ(recorder.count("tool.touchBegan"), 0u) << "unregistered when it left";
+    soap->release();
+}
+
 TEST_F(ExtractionTool, AnUnknownTrayMessageRaisesTheXmlAlert) {
     KZS::DiagnosticsRecord::instance().clear();
     trayTimelineEnded("Entered");
