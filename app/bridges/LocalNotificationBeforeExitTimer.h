@@ -9,8 +9,10 @@ public:
     // Safe from any thread: on the engine thread, a one-shot timer 0.001 s later calls
     // scheduleWakeUpNotifications.
     static void scheduleFromAnyThread();
-    static void scheduleOnEngineThread();
 
     // Calls KZS::CMService::exitAppAfterCallback(); the timer then goes.
     void scheduleWakeUpNotifications(float dt);
+
+private:
+    static void scheduleOnEngineThread();
 };

@@ -1,9 +1,7 @@
 #include "app/bridges/LocalNotificationHandler.h"
 
 #include "app/GlobalConstants.h"
-#include "app/bridges/LocalNotificationBeforeExitTimer.h"
 #include "app/bridges/LocalNotificationTimer.h"
-#include "app/jni/LocalNotificationCallbacks.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -14,31 +12,9 @@ namespace gc = GlobalConstants;
 
 LocalNotificationHandler* LocalNotificationHandler::s_pSharedHandler = nullptr;
 
-namespace {
-
-// The Java side's state is a number; one the game does not know is taken as unknown.
-ILocalNotificationHandler::ApplicationState checkedState(int state) {
-    if (state >= ILocalNotificationHandler::ApplicationStateUnknown &&
-        state <= ILocalNotificationHandler::ApplicationStateActive)
-        return static_cast<ILocalNotificationHandler::ApplicationState>(state);
-    qxLog(kLogError, "QX", "Local notification tap with the unknown application state %d; taken as unknown",
-          state);
-    return ILocalNotificationHandler::ApplicationStateUnknown;
-}
-
-}  // namespace
-
 LocalNotificationHandler* LocalNotificationHandler::sharedHandler() {
-    static LocalNotificationHandler* created = [] {
-        s_pSharedHandler = new LocalNotificationHandler();
-        // The callbacks arrive on the engine thread already.
-        LocalNotificationCallbacks::install(
-            [](const std::string& id, const std::string& text, const std::string& extra, int state) {
-                s_pSharedHandler->handleOnEngineThread(id, text, extra, checkedState(state));
-            },
-            [] { LocalNotificationBeforeExitTimer::scheduleOnEngineThread(); });
-        return s_pSharedHandler;
-    }();
+    // The first tap may come from the Java side's thread before the launch has made it.
+    static LocalNotificationHandler* created = s_pSharedHandler = new LocalNotificationHandler();
     return created;
 }
 
@@ -62,9 +38,7 @@ void LocalNotificationHandler::handleOnEngineThread(const std::string& id, const
     if (state == ApplicationStateLaunching) {
         m_notificationSceneName = extra;
     } else if (state == ApplicationStateBackground || state == ApplicationStateActive) {
-        auto* timer = new LocalNotificationTimer(id, extra, state);
-        timer->handleNotification(0);
-        timer->release();
+        LocalNotificationTimer::scheduleOnEngineThread(id, extra, state);
     }
 }
 

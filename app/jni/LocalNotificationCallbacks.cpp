@@ -1,38 +1,28 @@
 #include "app/jni/LocalNotificationCallbacks.h"
 
-#include "app/jni/JavaCallback.h"
+#include "app/bridges/LocalNotificationBeforeExitTimer.h"
+#include "app/bridges/LocalNotificationHandler.h"
 #include "kzs/diagnostics/Log.h"
 
 namespace {
-// Read and written on the engine thread only.
-LocalNotificationCallbacks::Tapped installedTapped;
-LocalNotificationCallbacks::BeforeAppExit installedBeforeAppExit;
 
-void noHandler(const char* callback) {
-    qxLog(kLogTrace, "QX", "%s: no local-notification handler", callback);
+// The Java side's state is a number; one the game does not know is taken as unknown.
+ILocalNotificationHandler::ApplicationState checkedState(int state) {
+    if (state >= ILocalNotificationHandler::ApplicationStateUnknown &&
+        state <= ILocalNotificationHandler::ApplicationStateActive)
+        return static_cast<ILocalNotificationHandler::ApplicationState>(state);
+    qxLog(kLogError, "QX", "Local notification tap with the unknown application state %d; taken as unknown",
+          state);
+    return ILocalNotificationHandler::ApplicationStateUnknown;
 }
+
 }  // namespace
-
-void LocalNotificationCallbacks::install(Tapped tapped, BeforeAppExit beforeAppExit) {
-    installedTapped = std::move(tapped);
-    installedBeforeAppExit = std::move(beforeAppExit);
-}
 
 void LocalNotificationCallbacks::deliverTapped(const std::string& id, const std::string& text,
                                                const std::string& extra, int state) {
-    JavaCallback::onEngineThread([id, text, extra, state] {
-        if (installedTapped)
-            installedTapped(id, text, extra, state);
-        else
-            noHandler("notificationTapped");
-    });
+    LocalNotificationHandler::sharedHandler()->handle(id, text, extra, checkedState(state));
 }
 
 void LocalNotificationCallbacks::deliverBeforeAppExit() {
-    JavaCallback::onEngineThread([] {
-        if (installedBeforeAppExit)
-            installedBeforeAppExit();
-        else
-            noHandler("beforeAppExit");
-    });
+    LocalNotificationBeforeExitTimer::scheduleFromAnyThread();
 }

@@ -9,9 +9,10 @@
 #include "BridgeTest.h"
 #include "app/bridges/AdGeneratorService.h"
 #include "app/bridges/ApplicationServicesDelegate.h"
-#include "app/jni/LocalNotificationCallbacks.h"
+#include "app/bridges/LocalNotificationHandler.h"
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
+#include "kzs/CMService.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/services/SplashManager.h"
 #include "kzs/services/Wallet.h"
@@ -72,11 +73,6 @@ protected:
         KZS::SplashManager::instance()->reset();
         KZS::ZORBLocationMgrWrapper::reset();
         qxSimpleAudioEngine::QXSimpleAudioEngine::sharedEngine()->clearFinishedSounds();
-        LocalNotificationCallbacks::install(nullptr, nullptr);
-    }
-    void TearDown() override {
-        LocalNotificationCallbacks::install(nullptr, nullptr);
-        BridgeTest::TearDown();
     }
 
     static void step() { engine::Director::getInstance()->step(1.0f / 30); }
@@ -215,26 +211,23 @@ TEST_F(JavaCallbacksTest, ReloadAndTerminationOnlyTraceBeforeTheApplicationExist
     EXPECT_EQ(application.asked, (std::vector<std::string>{"reload 3", "terminate"}));
 }
 
-TEST_F(JavaCallbacksTest, LocalNotificationsReachTheInstalledHandlerOnTheEngineThread) {
-    postsAfterOneStep(kLocalNotification, "notificationTapped", {"7", "Feed me", "kitchen", "2"});
-    EXPECT_TRUE(traced("notificationTapped: no local-notification handler"));
-
-    std::vector<std::string> heard;
-    LocalNotificationCallbacks::install(
-        [&](const std::string& id, const std::string& text, const std::string& extra, int state) {
-            heard.push_back(id + "|" + text + "|" + extra + "|" + std::to_string(state));
-        },
-        [&] { heard.push_back("exit"); });
-
+TEST_F(JavaCallbacksTest, LocalNotificationTapsReachTheHandlerEvenBeforeTheLaunchMadeIt) {
+    KZS::testing::NotificationRecorder taps{"localNotification"};
+    const unsigned int exits = KZS::CMService::getExitAppAfterCallbackCount();
     StandIns::callWithTextsOnJavaThread(kLocalNotification, "notificationTapped",
-                                        {"7", "Feed me", "kitchen", "2"});
+                                        {"7", "Feed me", "kitchen", "1"});
     StandIns::callWithTextsOnJavaThread(kLocalNotification, "notificationTapped", {"8", nullptr, "", "3"});
     StandIns::callWithTextsOnJavaThread(kLocalNotification, "beforeAppExit", {});
     StandIns::callWithTextsOnJavaThread(kLocalNotificationOther, "beforeAppExit", {});
-    EXPECT_TRUE(heard.empty());
+    step();
     step();
 
-    EXPECT_EQ(heard, (std::vector<std::string>{"7|Feed me|kitchen|2", "8|||3", "exit", "exit"}));
+    EXPECT_TRUE(traced("id=7 text=Feed me"));
+    EXPECT_EQ(LocalNotificationHandler::sharedHandler()->getAndClearNotificationSceneName(), "kitchen");
+    ASSERT_EQ(taps.count("localNotification"), 1u);
+    EXPECT_EQ(taps.posts()[0].value("uid"), "8");
+    EXPECT_EQ(taps.posts()[0].value("state"), "active");
+    EXPECT_EQ(KZS::CMService::getExitAppAfterCallbackCount(), exits + 2);
     EXPECT_TRUE(traced("Java_com_quenlor_mobile_services_LocalNotificationCallback_beforeAppExit -->"));
     EXPECT_FALSE(traced("notificationTapped -->"));
 }

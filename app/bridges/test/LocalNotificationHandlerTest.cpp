@@ -23,7 +23,7 @@ protected:
     void TearDown() override { engine::Director::getInstance()->reset(); }
 
     static LocalNotificationHandler* handler() { return LocalNotificationHandler::sharedHandler(); }
-    static void step() { engine::Director::getInstance()->step(0.016f); }
+    static void step(float dt = 0.016f) { engine::Director::getInstance()->step(dt); }
 };
 
 TEST_F(LocalNotificationHandlerTest, EachTapIsCountedAndTheStateDecidesWhatFollows) {
@@ -35,18 +35,19 @@ TEST_F(LocalNotificationHandlerTest, EachTapIsCountedAndTheStateDecidesWhatFollo
         {1, nullptr, "bedroom"}, {2, "background", ""}, {3, "active", ""},
         {0, nullptr, ""},        {4, nullptr, ""},      {-1, nullptr, ""},
     };
-    handler();  // installs the Java side's callbacks
     for (const auto& c : cases) {
         KZS::testing::NotificationRecorder recorder{"localNotification", "logAnalyticsEvent"};
         LocalNotificationCallbacks::deliverTapped("reminder7", "Ondi misses you", "bedroom", c.state);
         EXPECT_TRUE(recorder.posts().empty()) << "nothing before the engine's step, state " << c.state;
-        step();
+        step(0.0005f);
         ASSERT_FALSE(recorder.posts().empty()) << c.state;
         const auto& counted = recorder.posts().front();
         EXPECT_EQ(counted.name, "logAnalyticsEvent");
         EXPECT_EQ(counted.value("eventName"), "Local Notifications");
         EXPECT_EQ(counted.value("ID"), "reminder7");
         EXPECT_EQ(counted.value("Text"), "Ondi misses you");
+        EXPECT_EQ(recorder.count("localNotification"), 0u) << "a moment later, state " << c.state;
+        step();
         EXPECT_EQ(recorder.count("localNotification"), c.posted ? 1u : 0u) << c.state;
         if (c.posted) {
             const auto& tap = recorder.posts().back();
@@ -77,7 +78,7 @@ TEST_F(LocalNotificationHandlerTest, TapsFromTheJavaThreadPostOnTheEngineThreadA
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
 }
 
-TEST_F(LocalNotificationHandlerTest, TheJavaCallbacksReachTheHandlerAfterOneStep) {
+TEST_F(LocalNotificationHandlerTest, TheJavaCallbacksReachTheHandlerOnTheEngineThread) {
     KZS::testing::NotificationRecorder recorder{"localNotification"};
     unsigned int exits = KZS::CMService::getExitAppAfterCallbackCount();
     std::thread java([] {
@@ -87,10 +88,10 @@ TEST_F(LocalNotificationHandlerTest, TheJavaCallbacksReachTheHandlerAfterOneStep
     });
     java.join();
     step();
-    ASSERT_EQ(recorder.count("localNotification"), 1u);
-    EXPECT_EQ(recorder.posts()[0].value("state"), "background");
     EXPECT_EQ(handler()->getAndClearNotificationSceneName(), "bedroom");
     step();
+    ASSERT_EQ(recorder.count("localNotification"), 1u);
+    EXPECT_EQ(recorder.posts()[0].value("state"), "background");
     EXPECT_EQ(KZS::CMService::getExitAppAfterCallbackCount(), exits + 1);
 }
 
