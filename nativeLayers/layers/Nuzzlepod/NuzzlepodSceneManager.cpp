@@ -19,12 +19,8 @@ KZViewController* createCover(GameCharacterInterface& model) {
     return NuzzlepodCoverViewController::create(model);
 }
 
-// The testers' screen changes the model at will: only a tester build opens it.
+// Only the cover page's debug button is kept for tester mode; asked by name, the screen opens.
 KZViewController* createDebugPlayer(GameCharacterInterface& model) {
-    if (!NuzzlepodBaseViewController::isDebugMode()) {
-        qxLog(kLogError, "QX", "NuzzlepodSceneManager: the scene DebugPlayer needs tester mode");
-        return nullptr;
-    }
     NuzzlepodDebugPlayerViewController* player = NuzzlepodDebugPlayerViewController::create(model);
     return player->getView() ? player : nullptr;
 }

@@ -467,21 +467,20 @@ TEST_F(NuzzlepodDebugPlayerViewControllerTest, LeavingForTheGameMarksTheReturnAn
     EXPECT_EQ(player->getMessage(), "Make the character want to go to the toilet");
 }
 
-TEST_F(NuzzlepodDebugPlayerViewControllerTest, TheSceneSwitcherOpensTheScreenOnlyInTesterMode) {
+TEST_F(NuzzlepodDebugPlayerViewControllerTest, TheSceneSwitcherOpensTheScreenAlsoOutsideTesterMode) {
     engine::Scene* blank = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(blank);
     NuzzlepodSceneManager manager;
     removeAsset("QuenlorDebugMenu.xml");
-    EXPECT_EQ(manager.getViewForScene("DebugPlayer", model), nullptr);
+    removeAsset(kLayout);
+    EXPECT_EQ(manager.getViewForScene("DebugPlayer", model), nullptr)
+        << "a screen without its layout is not opened";
     manager.replaceScene("DebugPlayer", model);
     steps(1);
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), blank);
 
-    writeAsset("QuenlorDebugMenu.xml", "<debug/>");
-    removeAsset(kLayout);
-    EXPECT_EQ(manager.getViewForScene("DebugPlayer", model), nullptr)
-        << "a screen without its layout is not opened";
     copyAsset(kLayout);
+    EXPECT_NE(manager.getViewForScene("DebugPlayer", model), nullptr);
     manager.replaceScene("DebugPlayer", model);
     steps(1);
     engine::Node* layer = engine::Director::getInstance()->getRunningScene()->getChildByTag(
