@@ -9,6 +9,7 @@
 #include "kzs/diagnostics/Alert.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZViewController.h"
+#include "nativeLayers/kzView/NuzzlepodOndiSceneInterface.h"
 #include "nativeLayers/kzView/ToolControllerInterface.h"
 #include "nativeLayers/kzView/ToolSliderNames.h"
 #include "nodes/HelperUtils.h"
@@ -207,8 +208,13 @@ bool KZToolSliderNode::loadTools() {
 }
 
 void KZToolSliderNode::populateLevelOverlayItems(const std::string& kind) {
+    if (m_toolsContainer->getChildren().empty())
+        SliderNames::assertion(__LINE__, "ToolSlider contains no tools.");
     for (engine::Node* tool : m_toolsContainer->getChildren()) {
-        if (!hasText(tool, SliderNames::ToolId)) continue;
+        if (!hasText(tool, SliderNames::ToolId)) {
+            SliderNames::assertion(__LINE__, "Tool node without toolId property found in ToolSlider");
+            continue;
+        }
         const std::string id = textOf(tool, SliderNames::ToolId);
         m_toolNodes[id] = tool;
         if (std::find(m_order.begin(), m_order.end(), id) != m_order.end() || m_overlayAdditions.count(id))
@@ -222,7 +228,8 @@ void KZToolSliderNode::populateLevelOverlayItems(const std::string& kind) {
 bool KZToolSliderNode::hasToolOverlay(engine::Node* node, const std::string&, const std::string& kind) {
     KZLayer* root = KZLayer::getRootView(this);
     auto* controller = dynamic_cast<ToolControllerInterface*>(root ? root->getViewController() : nullptr);
-    return controller && controller->getOverlay(node, kind);
+    return controller && dynamic_cast<NuzzlepodOndiSceneInterface*>(controller) &&
+           controller->getOverlay(node, kind);
 }
 
 void KZToolSliderNode::placeInitially() {

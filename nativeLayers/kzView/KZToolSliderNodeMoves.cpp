@@ -127,6 +127,7 @@ void KZToolSliderNode::onToolConsumed(const KZS::NotificationData& data) {
     const std::string id = data.dictionary->valueForKey(SliderNames::ToolId);
     engine::Node* tool = toolNode(id);
     if (!tool || (m_model && m_model->getToolCount(id) > 0) || m_movement != None) return;
+    // A tool off the shelf's order has no place to give up: moving it would duplicate another.
     if (std::find(m_order.begin(), m_order.end(), id) == m_order.end()) return;
     engine::Node* attacher = tool->getParent();
     engine::Node* placeholder =
@@ -135,6 +136,7 @@ void KZToolSliderNode::onToolConsumed(const KZS::NotificationData& data) {
     m_consumedTool = id;
     m_emptiedPlaceholder = placeholder;
     swapNodeParent(tool, placeholder, m_toolsContainer.get());
+    // A parked tool has no placeholder to collapse: waiting for its moves would hang the shelf.
     if (placeholder && m_order.size() > m_lastIndex) {
         m_pendingMoves += m_location == "kitchen" ? 2 : 1;
         if (m_order.size() == m_placeholderCount - 1) moveFirstToolToTheRightSpare();
@@ -215,6 +217,7 @@ void KZToolSliderNode::onLevelUp(const KZS::NotificationData&) {
     updateVisibility();
     if (!m_model || m_placeholderCount == 0) return;
     std::vector<std::string> unlocked;
+    // A tool already on the shelf is not added twice.
     for (const std::string& id : m_model->getAvailableUnlockedTools(m_location)) {
         if (toolNode(id) && std::find(m_order.begin(), m_order.end(), id) == m_order.end())
             unlocked.push_back(id);
@@ -233,14 +236,15 @@ void KZToolSliderNode::onLevelUp(const KZS::NotificationData&) {
             if (slot >= n || (slot == n - 1 && t == m)) paging = true;
         }
         if (!paging) swapNodeParent(toolNode(id), m_toolsContainer.get(), m_placeholders[slot].get());
+        // Also the tool that switched paging on: left out of the order it would never show.
         m_order.push_back(id);
     }
     if (paging) {
         swapNodeParent(toolNode(m_order.back()), m_toolsContainer.get(), m_placeholders[0].get());
         rotateLastToFront(m_order);
     }
-    // More tools than slots page, whether or not the shelf paged before.
-    if (willEnable || (m_order.size() > m && !m_enabled)) setButtonsEnabled(true);
+    // More unlocked tools than slots arrange for paging, but the buttons wait for the next entry.
+    if (willEnable) setButtonsEnabled(true);
     notifyHasTools();
 }
 

@@ -7,9 +7,13 @@
 
 #include "code/pebblimoor/testing/GameCharacterInterfaceMock.h"
 #include "kzs/UserDataCloudAdapter.h"
+#include "kzs/diagnostics/DiagnosticsRecord.h"
+#include "kzs/testing/ExpectedAssertions.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "nativeLayers/kzView/KZToolSliderNode.h"
+#include "nativeLayers/kzView/NuzzlepodOndiSceneInterface.h"
 #include "nativeLayers/kzView/test/ToolTest.h"
+#include "nodes/KZNode.h"
 
 namespace {
 
@@ -20,6 +24,12 @@ using ::testing::NiceMock;
 using ::testing::Return;
 
 const char* const kOrderKey = "ToolSliderOrderkitchenToolSlider";
+
+// The tools' scene controller as the Ondi pet scene.
+class OndiSceneController : public tooltest::ToolSceneController, public NuzzlepodOndiSceneInterface {
+public:
+    static OndiSceneController* create() { return engine::createAutoreleased<OndiSceneController>(); }
+};
 
 // The kitchen shelf: five placeholders (three slots) and tools a to g, of which the model
 // shows those the test names. The placeholders' timelines are the test's: it ends the
@@ -244,7 +254,7 @@ TEST_F(ToolSlider, ALevelUpAddsTheUnlockedToolsToFreeSlotsOrForPaging) {
     } rows[] = {
         {"c", "- a b c -", "abc", false},
         {"cde", "e a b c d", "eabcd", true},
-        {"cdef", "f a b c d", "fabcde", true},  // more than the slots: paging is switched on too
+        {"cdef", "f a b c d", "fabcde", false},  // more than the slots: arranged, the buttons wait
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.unlocked);
@@ -261,6 +271,43 @@ TEST_F(ToolSlider, ALevelUpAddsTheUnlockedToolsToFreeSlotsOrForPaging) {
         EXPECT_EQ(order(), row.order);
         EXPECT_EQ(recorder.count("EnableSlider") == 2, row.enabled);
     }
+}
+
+TEST_F(ToolSlider, LockedToolsKeepTheirPlaceUnderTheirOverlayOnlyInTheOndiPetScene) {
+    show("ab");
+    controller->lockedTools = {"e"};
+    enter();
+    EXPECT_EQ(order(), "ab") << "another scene";
+
+    leave();
+    store("");
+    auto* ondi = OndiSceneController::create();
+    ondi->retain();
+    ondi->model = &model;
+    ondi->lockedTools = {"e"};
+    controller->release();
+    controller = ondi;
+    enter();
+    EXPECT_EQ(order(), "abe");
+}
+
+TEST_F(ToolSlider, EachWalkOverTheToolsAssertsTheirIds) {
+    show("ab");
+    enter();
+    engine::Node* tools = KZLayer::getChildByProperty(shelf, "toolId", "Tools");
+    ASSERT_NE(tools, nullptr);
+    tools->addChild(KZNode::create());  // a tool without "toolId"
+    engine::Node* parent = shelf->getParent();
+    shelf->retain();
+    shelf->removeFromParent();
+    KZS::DiagnosticsRecord::instance().clear();
+    KZS::testing::ExpectedAssertions expected;
+    parent->addChild(shelf);
+    shelf->release();
+    int raised = 0;
+    for (const auto& assertion : KZS::DiagnosticsRecord::instance().assertions())
+        raised += assertion.expression == "Tool node without toolId property found in ToolSlider";
+    EXPECT_EQ(raised, 3) << "the order's walk and the level and currency overlay walks";
 }
 
 TEST_F(ToolSlider, ATutorialNeverStoresAnOrder) {

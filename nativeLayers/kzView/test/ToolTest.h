@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,19 @@ public:
     }
     std::string getCurrentLocation() override { return "kitchen"; }
     bool isTutorial() const override { return tutorial; }
+    // A "level" overlay on the tools named in lockedTools.
+    engine::Node* getOverlay(engine::Node* node, const std::string& kind) override {
+        auto* tool = dynamic_cast<CCBDynamicProperties*>(node);
+        return kind == "level" && tool && lockedTools.count(tool->getStringProperty("toolId")) ? node
+                                                                                               : nullptr;
+    }
 
     // Test classes registered over the scene's own.
     std::function<void(engine::NodeLoaderLibrary*)> replaceLoaders;
     GameCharacterInterface* model = nullptr;
     bool touchAllowed = true;
     bool tutorial = false;
+    std::set<std::string> lockedTools;
     std::vector<std::string> consumed;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kzs/NotificationData.h"
+#include "nativeLayers/kzView/NuzzlepodOndiSceneInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
 class KZNode;
@@ -23,7 +24,7 @@ struct Vec2;
 //
 // Sources by topic: NuzzlepodOndiViewController.cpp (creation, bindings, start),
 // ...Locations.cpp (rooms and moves), ...Map.cpp (the map dialog), ...Tools.cpp (tools).
-class NuzzlepodOndiViewController : public NuzzlepodViewController {
+class NuzzlepodOndiViewController : public NuzzlepodViewController, public NuzzlepodOndiSceneInterface {
 public:
     struct OndiMenuBinding {
         const char* name;
