@@ -55,7 +55,34 @@ function(ondi_tests name)
   if(NOT label)
     string(REGEX REPLACE "_tests$" "" label "${name}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  ondi_discover_tests(${name} ${label})
+endfunction()
+
+# ondi_discover_tests(TARGET LABEL): the Google tests of TARGET, listed when ctest starts, each
+# with the area's label; while TARGET is not built, its one not-built test (below) stands in.
+function(ondi_discover_tests target label)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "ONDI_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets" LABELS ${label})
+  # The listing's own stand-in has no label, so `ctest -L` would pass over it: ours replaces it.
+  get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+  list(POP_BACK includes listing)
+  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${includes})
+  ondi_not_built_test(${target} ${label} "include(\"${listing}\")")
+endfunction()
+
+# ondi_not_built_test(TARGET LABEL [CODE]): while TARGET is not built (`bash scripts/run` builds
+# only the host), ctest has TARGET.notBuilt in the area, which fails with one line saying so,
+# and the tests that need TARGET (FIXTURES_REQUIRED TARGET.built) do not run; once it is
+# built, CODE runs in its place when ctest starts.
+function(ondi_not_built_test target label)
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_built.cmake)
+  file(GENERATE OUTPUT ${file} CONTENT "if(EXISTS \"$<TARGET_FILE:${target}>\")
+  ${ARGN}
+else()
+  add_test(${target}.notBuilt \"${CMAKE_COMMAND}\" -E echo \"not built: run bash scripts/test or cmake --build build\")
+  set_tests_properties(${target}.notBuilt PROPERTIES LABELS ${label} WILL_FAIL TRUE FIXTURES_SETUP ${target}.built)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
