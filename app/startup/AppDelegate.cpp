@@ -48,6 +48,9 @@ void setRequirements(KZS::FocusGrabber& grabber, bool first, bool second, bool t
     grabber.setRequiresService(KZS::PauseServiceAnimation, fourth);
 }
 
+// Logging on exactly when the configuration value "logEnable" is "yes".
+void applyLogSwitch() { qxLogSetEnabled(StartupServices::configurationValue("logEnable") == "yes"); }
+
 }  // namespace
 
 AppDelegate::AppDelegate() {
@@ -71,8 +74,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The saves of the start wait for the step after the first frame (see start).
     KZS::HeldSaves::hold();
     StartupServices::markAppStart();
+    // The switch holds from the first line; the external files read below may turn it.
+    applyLogSwitch();
     qxLog(kLogTrace, "QX", "AppDelegate::applicationDidFinishLaunching -->");
-    std::printf("SDK BUILD %s %s\n", __DATE__, __TIME__);
+    if (qxLogIsEnabled()) std::printf("SDK BUILD %s %s\n", __DATE__, __TIME__);
     qxLog(kLogTrace, "QX", "SDK BUILD %s %s", __DATE__, __TIME__);
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(director->getOpenGLView());
@@ -90,7 +95,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installCloudRestart();
     BackButtonHelper::getInstance()->setModel(GameCharacter::instance());
     StartupServices::loadExternalConfiguration();
-    qxLogSetEnabled(StartupServices::configurationValue("logEnable") == "yes");
+    applyLogSwitch();
     updateSessionCounter();
     director->runWithScene(Player::AppStarter().constructDefaultScene());
     scheduler()->schedule(&AppDelegate::start, this, START_STEP_INTERVAL, false);

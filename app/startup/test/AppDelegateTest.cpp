@@ -251,6 +251,19 @@ TEST_F(AppDelegateTest, TheConfigurationChoosesTheOrientationAndTheLog) {
     }
 }
 
+TEST_F(AppDelegateTest, WithTheLogSwitchedOffTheLaunchWritesNothing) {
+    qxLogSetEnabled(true);  // as a process starts
+    KZS::ConfigurationService::instance()->setString("logEnable", "no");
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    launch();
+    steps(2);
+    const std::string written =
+        ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(written, "");
+    EXPECT_GT(logsContaining("AppDelegate::applicationDidFinishLaunching -->"), 0) << "still recorded";
+}
+
 TEST_F(AppDelegateTest, TheSplashPathFollowsTheLanguage) {
     Player::AppStarter starter;
     EXPECT_EQ(starter.getLangSplashFromLangCode("en"), "en.lproj/Default.png");
