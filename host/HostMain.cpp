@@ -4,6 +4,7 @@
 // the signal's number when a signal interrupted the run.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -17,17 +18,27 @@
 
 namespace {
 
-const char* const kUsage =
-    "usage: ondi_host [--assets DIR] [--documents DIR] [--output DIR] [--clock SECONDS|now] [--quiet] "
-    "SCRIPT\n"
-    "  --assets DIR      the asset folder (default: the asset set the script names on its first\n"
-    "                    line, \"# assets: sample|tester|frosk|frosk-tester\"; sample without one)\n"
-    "  --documents DIR   the documents folder, kept (default: a fresh one, removed at the end)\n"
-    "  --output DIR      where pictures go (default: host-output)\n"
-    "  --clock SECONDS   the simulated clock's start, in seconds since 1970 (default: 2026-12-01\n"
-    "                    10:00 UTC, so a script runs the same every time); \"now\": the real time\n"
-    "  --quiet           no game log, only the host's lines\n"
-    "  --help            this text\n";
+std::string self() { return std::filesystem::canonical("/proc/self/exe").string(); }
+
+// Pictures go by default beside the program, in the build folder, one folder a script.
+std::filesystem::path picturesFolder() { return std::filesystem::path(self()).parent_path() / "output"; }
+
+// The usage, with the folder pictures go to by default.
+std::string usageText() {
+    return "usage: ondi_host [--assets DIR] [--documents DIR] [--output DIR] [--clock SECONDS|now] [--quiet] "
+           "SCRIPT\n"
+           "  --assets DIR      the asset folder (default: the asset set the script names on its first\n"
+           "                    line, \"# assets: sample|tester|frosk|frosk-tester\"; sample without one)\n"
+           "  --documents DIR   the documents folder, kept (default: a fresh one, removed at the end)\n"
+           "  --output DIR      where pictures go (default: " +
+           picturesFolder().string() +
+           "/SCRIPT,\n"
+           "                    SCRIPT the script's file name without .txt)\n"
+           "  --clock SECONDS   the simulated clock's start, in seconds since 1970 (default: 2026-12-01\n"
+           "                    10:00 UTC, so a script runs the same every time); \"now\": the real time\n"
+           "  --quiet           no game log, only the host's lines\n"
+           "  --help            this text\n";
+}
 
 // Where a script's asset set is, by name.
 const std::map<std::string, std::string> kAssetSets = {
@@ -54,8 +65,19 @@ int refuse(const std::string& reason) {
 // A bad command line: the reason and the usage.
 int usage(const std::string& reason) {
     refuse(reason);
-    std::cout << kUsage << std::flush;
+    std::cout << usageText() << std::flush;
     return 2;
+}
+
+// The output folder made and writable, when the script saves pictures; else the reason.
+std::string checkOutput(const std::string& folder, const std::vector<HostStep>& steps) {
+    const bool pictures = std::any_of(steps.begin(), steps.end(),
+                                      [](const HostStep& step) { return step.command == "picture"; });
+    if (!pictures) return {};
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
+    return error ? "cannot save pictures in " + folder + ": " + error.message() : std::string();
 }
 
 // "now" (0: the real clock) or whole seconds since 1970 before the year 10000.
@@ -97,7 +119,7 @@ int readArguments(int argc, char** argv, HostRunner::Settings& settings, std::st
         const std::string argument = argv[index];
         const bool hasValue = index + 1 < argc;
         if (argument == "--help" || argument == "-h") {
-            std::cout << kUsage;
+            std::cout << usageText();
             return 0;
         }
         if (argument == "--quiet")
@@ -140,8 +162,7 @@ int main(int argc, char** argv) {
     dup2(STDOUT_FILENO, STDERR_FILENO);
     HostCleanup::installHandlers();
     HostRunner::Settings settings;
-    settings.self = std::filesystem::canonical("/proc/self/exe").string();
-    settings.output = "host-output";
+    settings.self = self();
     settings.clockMicros = kDefaultClock * 1000000;
     std::string assets;
     const int status = readArguments(argc, argv, settings, assets);
@@ -154,6 +175,11 @@ int main(int argc, char** argv) {
     if (!HostScript::load(settings.scriptPath, steps, set, reason)) return refuse(reason);
     settings.assets = assetFolder(assets, set, reason);
     if (settings.assets.empty()) return refuse(reason);
+    if (settings.output.empty())
+        settings.output = (picturesFolder() / std::filesystem::path(settings.scriptPath).stem()).string();
+    settings.output = std::filesystem::absolute(settings.output, error).string();
+    reason = checkOutput(settings.output, steps);
+    if (!reason.empty()) return refuse(reason);
     if (settings.documents.empty()) {
         settings.documents = freshDocuments();
         settings.ownDocuments = true;
@@ -164,7 +190,6 @@ int main(int argc, char** argv) {
         return refuse("no documents folder " + settings.documents);
     }
     settings.documents = std::filesystem::absolute(settings.documents, error).string();
-    settings.output = std::filesystem::absolute(settings.output, error).string();
     KZS::ConfigurationService::instance()->setString("logEnable", settings.quiet ? "no" : "yes");
     return HostRunner(settings, steps).run();
 }

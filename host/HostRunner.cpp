@@ -88,10 +88,10 @@ int HostRunner::run() {
     KZS::CMService::setResourcePath(m_settings.assets);
     startClock();
     // A fresh folder's name changes every run; it stays out of the log so runs compare.
-    std::cout << "host: process " << m_settings.process << ", "
-              << (m_settings.ownDocuments ? std::string("fresh documents")
-                                          : "documents " + m_settings.documents)
-              << std::endl;
+    std::string documents = "documents " + m_settings.documents;
+    if (m_settings.ownDocuments)
+        documents = m_settings.process == 1 ? "fresh documents" : "the documents of the process before";
+    std::cout << "host: process " << m_settings.process << ", " << documents << std::endl;
     if (!m_jvm.start(m_settings.assets, error) || !m_jvm.createSurface(SCREEN_WIDTH, SCREEN_HEIGHT, error)) {
         std::cout << "host: " << error << std::endl;
         return finish(1);

@@ -65,6 +65,11 @@ std::string checkTime(const HostStep& step) {
     return {};
 }
 
+// A name that stays in its folder: no separator, not "." or "..".
+bool isFileName(const std::string& name) {
+    return name.find('/') == std::string::npos && name != "." && name != "..";
+}
+
 std::string checkStep(HostStep& step) {
     const auto shape = kShapes.find(step.command);
     if (shape == kShapes.end()) return "unknown step \"" + step.command + "\"";
@@ -103,6 +108,8 @@ std::string checkStep(HostStep& step) {
                 return "a room is a whole number from 0 to 100";
         }
     }
+    if (step.command == "picture" && !isFileName(step.words[0]))
+        return "a picture's name is a file name, not \"" + step.words[0] + "\"";
     if (step.command == "game" &&
         std::find(std::begin(kGameEvents), std::end(kGameEvents), step.words[0]) == std::end(kGameEvents)) {
         return "no game event \"" + step.words[0] + "\"";

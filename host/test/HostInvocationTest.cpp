@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,7 @@ TEST_F(HostInvocationTest, ABadInvocationStopsAtOnceWithItsReason) {
     script("inf.txt", "wait inf\n");
     script("moon.txt", "# assets: moon\nwait 1\n");
     script("wait.txt", "wait 1\n");
+    script("picture.txt", "picture screen\n");
     fs::create_directories(m_folder / "folder.txt");
     const Case cases[] = {
         {{"--help"}, 0, "usage: ondi_host"},
@@ -111,6 +113,9 @@ TEST_F(HostInvocationTest, ABadInvocationStopsAtOnceWithItsReason) {
         {{"--frames", "wait.txt"}, 2, "unknown option --frames"},
         {{"wait.txt", "--documents"}, 2, "--documents needs a value"},
         {{"wait.txt", "wait.txt"}, 2, "one script only"},
+        {{"--output", "wait.txt/pictures", "picture.txt"},
+         2,
+         "host: cannot save pictures in " + (m_folder / "wait.txt/pictures").string() + ": Not a directory"},
     };
     for (const Case& c : cases) {
         const HostRun run = host(c.arguments);
@@ -128,6 +133,18 @@ TEST_F(HostInvocationTest, ARelativeScriptIsTakenFromTheCallersFolderAndItsDocum
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("host: done"), std::string::npos) << run.output;
     EXPECT_TRUE(leftNothingBehind());
+}
+
+TEST_F(HostInvocationTest, PicturesGoByDefaultIntoTheBuildFolderUnderTheScriptsName) {
+    const fs::path pictures = fs::path(ONDI_HOST).parent_path() / "output" / "invocationPictures";
+    fs::remove_all(pictures);
+    script("invocationPictures.txt", "wait 0.1\npicture screen\n");
+    const HostRun run = host({"invocationPictures.txt"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::is_regular_file(pictures / "screen.png")) << run.output;
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 2)
+        << "the caller's folder holds only the script and the temporary folder";
+    fs::remove_all(pictures);
 }
 
 TEST_F(HostInvocationTest, AFailedStepAndAnInterruptLeaveNoDocumentsBehind) {
@@ -149,7 +166,8 @@ TEST_F(HostInvocationTest, QuietStaysQuietAfterARestart) {
     const HostRun loud = host({"restart.txt"});
     const HostRun quiet = host({"--quiet", "restart.txt"});
     ASSERT_EQ(quiet.status, 0) << quiet.output;
-    EXPECT_NE(quiet.output.find("host: process 2"), std::string::npos) << quiet.output;
+    EXPECT_NE(quiet.output.find("host: process 2, the documents of the process before"), std::string::npos)
+        << quiet.output;
     const std::string secondProcess = quiet.output.substr(quiet.output.find("host: process 2"));
     const std::string loudSecond = loud.output.substr(loud.output.find("host: process 2"));
     EXPECT_LT(secondProcess.size() * 2, loudSecond.size()) << secondProcess;

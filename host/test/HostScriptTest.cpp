@@ -84,6 +84,8 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"drag 0 0 1 1 -0.5\n", "line 1: a time cannot be negative"},
         {"start froskScene 2.5\n", "line 1: a room is a whole number from 0 to 100"},
         {"start froskScene 1e39\n", "line 1: \"1e39\" is out of range"},
+        {"picture a/b\n", "line 1: a picture's name is a file name, not \"a/b\""},
+        {"picture ..\n", "line 1: a picture's name is a file name, not \"..\""},
     };
     for (const Case& c : cases) {
         std::vector<HostStep> steps;
