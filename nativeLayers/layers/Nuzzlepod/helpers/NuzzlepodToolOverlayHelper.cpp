@@ -108,15 +108,16 @@ bool NuzzlepodToolOverlayHelper::hasLabel(engine::Node* button, const std::strin
 unsigned int NuzzlepodToolOverlayHelper::getOverlayMask(engine::Node* button, const std::string& id,
                                                         OverlayMaskType type) {
     unsigned int mask = 0;
-    const int count = m_model.getToolCount(id);
     if (getOverlay(button, "lock")) mask |= MASK_HAS_OVERLAY;
     if (getOverlay(button, "rv"))
         mask |= MASK_HAS_OVERLAY | (isRewardedVideoNow(id) ? MASK_REWARDED_VIDEO : 0);
+    // Only a price or a quantity asks the model for a count: a room's button has neither.
     if (getOverlay(button, "currency")) {
         mask |= MASK_HAS_OVERLAY;
-        if (count == 0) mask |= isGemsCurrenncy(id) ? MASK_GEM_PRICE : MASK_COIN_PRICE;
+        if (m_model.getToolCount(id) == 0) mask |= isGemsCurrenncy(id) ? MASK_GEM_PRICE : MASK_COIN_PRICE;
     }
-    if (hasLabel(button, "quantity")) mask |= MASK_HAS_OVERLAY | (count >= 1 ? MASK_QUANTITY : 0);
+    if (hasLabel(button, "quantity"))
+        mask |= MASK_HAS_OVERLAY | (m_model.getToolCount(id) >= 1 ? MASK_QUANTITY : 0);
     if (hasLabel(button, "level")) mask |= MASK_HAS_OVERLAY;
     if (getOverlay(button, "isNew")) mask |= MASK_HAS_OVERLAY | (isNew(id, type) ? MASK_NEW : 0);
     return mask;
