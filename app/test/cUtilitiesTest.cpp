@@ -77,9 +77,14 @@ TEST(cUtilities, ExpandsRangeTexts) {
         {"2,2", {2, 2}},
         {"x", {0}},
         {"1,3,", {1, 3}},
-        {"-5", {-5}},
+        {"-5", {-5, -4, -3, -2, -1, 0}},
         {"-2-1", {-2, -1, 0, 1}},
         {"-3--2", {-3, -2}},
+        {"2147483646-2147483647", {2147483646, 2147483647}},
+        {"4294967301", {0}},
+        {"99999999999", {0}},
+        {"1-4294967297", {}},
+        {"4294967297-3", {0}},
     };
     for (const auto& c : cases) {
         Ints list{100};
@@ -91,6 +96,10 @@ TEST(cUtilities, ExpandsRangeTexts) {
         cUtilities::getIntsFromRange(c.first, set, collected);
         EXPECT_EQ(collected, c.second) << '"' << c.first << '"';
         EXPECT_EQ(set, std::set<int>(c.second.begin(), c.second.end())) << '"' << c.first << '"';
+        for (int probe : {-5, 0, 1, 5, 1215752191, 2147483647}) {
+            const bool listed = set.count(probe) != 0;
+            EXPECT_EQ(cUtilities::isInRange(c.first, probe), listed) << '"' << c.first << "\" " << probe;
+        }
     }
     Ints kept{7};
     cUtilities::getVectorFromRange("1-2", kept, false);
@@ -99,19 +108,16 @@ TEST(cUtilities, ExpandsRangeTexts) {
     EXPECT_FALSE(cUtilities::isInRange("1,3-5,8", 6));
 }
 
-TEST(cUtilities, AnswersRangeQuestionsWithoutListingTheRange) {
-    EXPECT_TRUE(cUtilities::isInRange("1-100000000", 99999999));
-    EXPECT_TRUE(cUtilities::isInRange("5,-2000000000-2000000000", -1999999999));
-    EXPECT_FALSE(cUtilities::isInRange("1-100000000,200000000", 150000000));
-    EXPECT_TRUE(cUtilities::isInRange("1-100000000,200000000", 200000000));
-}
-
-TEST(cUtilities, RefusesToListAnAbsurdRange) {
-    KZS::DiagnosticsRecord::instance().clear();
+TEST(cUtilities, LeavesOutOnlyTheSpansThatWouldTakeTheListPastItsLimit) {
+    auto& record = KZS::DiagnosticsRecord::instance();
+    record.clear();
     Ints list;
-    cUtilities::getVectorFromRange("1,1-100000000,3", list, true);
-    EXPECT_EQ(list, (Ints{1})) << "what comes after the refused span is left out";
-    EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("lists more than 100000 values"));
+    cUtilities::getVectorFromRange("1,1-100000000,3-4", list, true);
+    EXPECT_EQ(list, (Ints{1, 3, 4}));
+    EXPECT_TRUE(record.hasLogContaining("lists at most 100000 values; left out: \"1-100000000\""));
+    EXPECT_FALSE(cUtilities::isInRange("1,1-100000000,3-4", 99999999)) << "the question agrees with the list";
+    EXPECT_TRUE(cUtilities::isInRange("1,1-100000000,3-4", 4));
+    EXPECT_TRUE(cUtilities::isInRange("1-100000000,200000000", 200000000));
 
     Texts texts;
     std::set<std::string> set;
@@ -126,8 +132,8 @@ TEST(cUtilities, RefusesToListAnAbsurdRange) {
 
 TEST(cUtilities, ExpandsRangeTextsIntoTexts) {
     Texts list;
-    cUtilities::getVectorFromRange("Milk,3-4,-1", list, true);
-    EXPECT_EQ(list, (Texts{"Milk", "3", "4", "-1"}));
+    cUtilities::getVectorFromRange("Milk,3-4,-1,4294967296", list, true);
+    EXPECT_EQ(list, (Texts{"Milk", "3", "4", "-1", "0", "4294967296"}));
     std::set<std::string> set;
     Texts collected;
     cUtilities::getIntsFromRange("a,a", set, collected);

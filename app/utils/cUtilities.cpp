@@ -1,6 +1,7 @@
 #include "app/utils/cUtilities.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -19,41 +20,83 @@ int stoi(const std::string& text) {
 
 namespace {
 
-// A '-' after the first character separates a span; a leading one is the sign of a number.
-std::size_t spanDash(const std::string& piece) { return piece.find('-', 1); }
+// A piece with a '-' anywhere is a span: "-5" reads as "%d-%d" does, the span -5 to 0.
+bool isSpan(const std::string& piece) { return piece.find('-') != std::string::npos; }
 
 struct Span {
     int first = 0;
     int last = 0;
 };
 
+// One number as "%d" reads it, moving `at` past it; a number outside int is unreadable
+// rather than wrapped, and leaves value and `at` as they were.
+bool readInt(const char*& at, int& value) {
+    char* end = nullptr;
+    errno = 0;
+    const long read = std::strtol(at, &end, 10);
+    if (end == at || errno == ERANGE || read < INT_MIN || read > INT_MAX) return false;
+    value = static_cast<int>(read);
+    at = end;
+    return true;
+}
+
 Span readSpan(const std::string& piece) {
     Span span;
-    std::sscanf(piece.c_str(), "%d-%d", &span.first, &span.last);
+    const char* at = piece.c_str();
+    if (!readInt(at, span.first) || *at != '-') return span;
+    ++at;
+    readInt(at, span.last);
     return span;
 }
 
 int readNumber(const std::string& piece) {
     int value = 0;
-    std::sscanf(piece.c_str(), "%d", &value);
+    const char* at = piece.c_str();
+    readInt(at, value);
     return value;
 }
 
-// Range texts come from game data; one that would list more values than this is refused.
+// Range texts come from game data; a piece that would take a list past this many values is
+// left out.
 constexpr long kMaxRangeValues = 100000;
 
 long valueCount(const std::string& piece) {
-    if (spanDash(piece) == std::string::npos) return 1;
+    if (!isSpan(piece)) return 1;
     const Span span = readSpan(piece);
     return span.last < span.first ? 0 : static_cast<long>(span.last) - span.first + 1;
 }
 
-// False, with the reason logged, when `values` more would take a list past the limit.
-bool withinLimit(const std::string& text, long listed, long values) {
-    if (listed + values <= kMaxRangeValues) return true;
-    qxLog(kLogError, "QX", "Range text \"%s\" lists more than %ld values; the rest is left out", text.c_str(),
-          kMaxRangeValues);
+void logLeftOut(const std::string& text, const std::string& leftOut) {
+    qxLog(kLogError, "QX", "Range text \"%s\" lists at most %ld values; left out: %s", text.c_str(),
+          kMaxRangeValues, leftOut.c_str());
+}
+
+bool fitsAlone(const std::string& piece) {
+    if (valueCount(piece) <= kMaxRangeValues) return true;
+    logLeftOut(piece, '"' + piece + '"');
     return false;
+}
+
+// Calls `use` with every piece of a range text that is listed, up to an empty piece; the
+// pieces that would take the list past the limit are left out, and named in the log.
+template <typename Use>
+void forEachListedPiece(const std::string& text, Use use) {
+    std::string piece;
+    std::string leftOut;
+    std::size_t next = 0;
+    long listed = 0;
+    do {
+        next = cUtilities::getNextRange(text, next, piece);
+        if (piece.empty()) break;
+        const long values = valueCount(piece);
+        if (listed + values > kMaxRangeValues) {
+            leftOut += (leftOut.empty() ? "\"" : ", \"") + piece + '"';
+            continue;
+        }
+        listed += values;
+        use(piece);
+    } while (next != 0);
+    if (!leftOut.empty()) logLeftOut(text, leftOut);
 }
 
 template <typename Value>
@@ -137,33 +180,23 @@ std::size_t cUtilities::getNextRange(const std::string& text, std::size_t start,
 }
 
 void cUtilities::addToRangeList(const std::string& piece, std::set<int>& set, std::vector<int>& list) {
-    if (spanDash(piece) == std::string::npos) return add(readNumber(piece), set, list);
-    if (!withinLimit(piece, 0, valueCount(piece))) return;
+    if (!isSpan(piece)) return add(readNumber(piece), set, list);
+    if (!fitsAlone(piece)) return;
     const Span span = readSpan(piece);
     for (long value = span.first; value <= span.last; ++value) add(static_cast<int>(value), set, list);
 }
 
 void cUtilities::addToRangeList(const std::string& piece, std::set<std::string>& set,
                                 std::vector<std::string>& list) {
-    if (spanDash(piece) == std::string::npos) return add(piece, set, list);
-    if (!withinLimit(piece, 0, valueCount(piece))) return;
+    if (!isSpan(piece)) return add(piece, set, list);
+    if (!fitsAlone(piece)) return;
     const Span span = readSpan(piece);
     for (long value = span.first; value <= span.last; ++value) add(std::to_string(value), set, list);
 }
 
 template <typename Value>
 void cUtilities::collectRange(const std::string& text, std::set<Value>& set, std::vector<Value>& list) {
-    std::string piece;
-    std::size_t next = 0;
-    long listed = 0;
-    do {
-        next = getNextRange(text, next, piece);
-        if (piece.empty()) return;
-        const long values = valueCount(piece);
-        if (!withinLimit(text, listed, values)) return;
-        listed += values;
-        addToRangeList(piece, set, list);
-    } while (next != 0);
+    forEachListedPiece(text, [&set, &list](const std::string& piece) { addToRangeList(piece, set, list); });
 }
 
 void cUtilities::getIntsFromRange(const std::string& text, std::set<int>& set, std::vector<int>& list) {
@@ -175,21 +208,19 @@ void cUtilities::getIntsFromRange(const std::string& text, std::set<std::string>
     collectRange(text, set, list);
 }
 
-// Asked piece by piece, so a wide span costs no more than a number.
+// Asked piece by piece, so a wide span costs no more than a number; the pieces asked are
+// those a list of the text holds.
 bool cUtilities::isInRange(const std::string& text, int value) {
-    std::string piece;
-    std::size_t next = 0;
-    do {
-        next = getNextRange(text, next, piece);
-        if (piece.empty()) return false;
-        if (spanDash(piece) == std::string::npos) {
-            if (readNumber(piece) == value) return true;
-        } else {
-            const Span span = readSpan(piece);
-            if (span.first <= value && value <= span.last) return true;
+    bool found = false;
+    forEachListedPiece(text, [&found, value](const std::string& piece) {
+        if (!isSpan(piece)) {
+            found = found || readNumber(piece) == value;
+            return;
         }
-    } while (next != 0);
-    return false;
+        const Span span = readSpan(piece);
+        found = found || (span.first <= value && value <= span.last);
+    });
+    return found;
 }
 
 void cUtilities::getVectorFromRange(const std::string& text, std::vector<int>& list, bool clear) {
