@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/Texture2D.h"
+#include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/PixelFolders.h"
 #include "kzs/testing/PngHeader.h"
 
@@ -33,6 +35,31 @@ Color4B quadrants(int x, int y, int width, int height) {
 bool near(const Color4B& a, const Color4B& b) {
     auto close = [](int u, int v) { return std::abs(u - v) <= 1; };
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
+}
+
+// A chunk as a PNG file holds it: length, name, data and the CRC of name and data.
+std::string pngChunk(const std::string& name, const std::string& data) {
+    std::string chunk;
+    for (int shift : {24, 16, 8, 0}) chunk += static_cast<char>((data.size() >> shift) & 0xff);
+    const std::string covered = name + data;
+    std::uint32_t crc = 0xffffffff;
+    for (unsigned char byte : covered) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    crc ^= 0xffffffff;
+    chunk += covered;
+    for (int shift : {24, 16, 8, 0}) chunk += static_cast<char>((crc >> shift) & 0xff);
+    return chunk;
+}
+
+// A well-formed start of an RGBA PNG of that size, up to its (empty) image data.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
+    std::string header;
+    for (std::uint32_t value : {width, height})
+        for (int shift : {24, 16, 8, 0}) header += static_cast<char>((value >> shift) & 0xff);
+    header += std::string("\x08\x06\0\0\0", 5);
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", "");
 }
 
 std::string text(const Color4B& c) {
@@ -117,6 +144,23 @@ TEST_F(RenderTextureTest, PngFilesOfTheAssetFolderReadAsRgbaRowsFromTheTop) {
     std::string header = KZS::testing::pngHeader(4, 4);
     EXPECT_FALSE(
         headerOnly.initWithImageData(reinterpret_cast<const unsigned char*>(header.data()), header.size()));
+}
+
+TEST_F(RenderTextureTest, AnImageNoTextureCouldHoldIsRefusedBeforeItsPixelsAreMade) {
+    struct Case {
+        std::uint32_t width, height;
+    };
+    const Case cases[] = {{65535, 16384}, {100000, 100000}, {8193, 1}, {1, 8193}};
+    for (const Case& c : cases) {
+        KZS::DiagnosticsRecord::instance().clear();
+        const std::string bytes = pngClaiming(c.width, c.height);
+        Image image;
+        EXPECT_FALSE(
+            image.initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+        const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+        EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("PNG image of " + size + " refused"))
+            << size;
+    }
 }
 
 TEST_F(RenderTextureTest, ASpriteOfAFileDrawsItsPixelsAndAHeaderOnlyFileDrawsNothing) {

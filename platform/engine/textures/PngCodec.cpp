@@ -2,9 +2,38 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
+#include <new>
+
+#include "kzs/diagnostics/Log.h"
 
 namespace engine {
+
+namespace {
+
+// No texture of the engine is wider or taller; at 4 bytes a pixel that is 256 MB at most.
+constexpr png_uint_32 kLargestSide = 8192;
+
+// The RGBA buffer for the image, empty with the reason logged when it cannot be had. The size
+// is taken in 64 bits: libpng's own size macro wraps in 32.
+std::vector<unsigned char> rgbaBuffer(const png_image& image) {
+    if (image.width > kLargestSide || image.height > kLargestSide) {
+        qxLog(kLogError, "engine", "PNG image of %u x %u refused: a texture is at most %u pixels on a side",
+              image.width, image.height, kLargestSide);
+        return {};
+    }
+    const std::uint64_t bytes = std::uint64_t{image.width} * image.height * 4;
+    try {
+        return std::vector<unsigned char>(static_cast<std::size_t>(bytes));
+    } catch (const std::bad_alloc&) {
+        qxLog(kLogError, "engine", "PNG image of %u x %u refused: no memory for its %llu bytes", image.width,
+              image.height, static_cast<unsigned long long>(bytes));
+        return {};
+    }
+}
+
+}  // namespace
 
 bool PngCodec::decode(const unsigned char* bytes, std::size_t length, Pixels& out) {
     if (!bytes || length == 0) return false;
@@ -13,7 +42,7 @@ bool PngCodec::decode(const unsigned char* bytes, std::size_t length, Pixels& ou
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes, length)) return false;
     image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> rgba(PNG_IMAGE_SIZE(image));
+    std::vector<unsigned char> rgba = rgbaBuffer(image);
     if (rgba.empty() || !png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
         png_image_free(&image);
         return false;

@@ -15,7 +15,8 @@ public:
         std::vector<unsigned char> rgba;
     };
 
-    // False for bytes that are not a complete PNG image.
+    // False for bytes that are not a complete PNG image, and for an image over 8192 pixels on
+    // a side (no texture holds it), refused with the reason logged before its pixels are made.
     static bool decode(const unsigned char* bytes, std::size_t length, Pixels& out);
     // Writes RGBA, or RGB with the alpha dropped; false when the file cannot be written.
     static bool encodeToFile(const std::string& path, const Pixels& pixels, bool withAlpha);
