@@ -26,6 +26,12 @@ ptime heldAt(const ptime& end, const std::string& reason) {
     return end;
 }
 
+// The clock moved past an end: said when it gets there, not on every frame it stays.
+ptime holdAt(const ptime& end, const time_duration& span) {
+    if (fixedTime() == end) return end;
+    return heldAt(end, "was moved by " + boost::posix_time::to_simple_string(span));
+}
+
 ptime heldWithin(const ptime& time, const char* what) {
     if (SystemTime::isUsable(time)) return time;
     const bool early = time.is_neg_infinity() || (!time.is_special() && time < SystemTime::earliest());
@@ -59,11 +65,10 @@ void SystemTime::advance(const time_duration& span) {
     if (!isSet() || span.is_not_a_date_time()) return;
     ptime& now = fixedTime();
     // Compared before added, so that no sum leaves what the date library holds.
-    const std::string reason = "was moved by " + boost::posix_time::to_simple_string(span);
     if (span.is_pos_infinity() || (!span.is_special() && span > latest() - now))
-        now = heldAt(latest(), reason);
+        now = holdAt(latest(), span);
     else if (span.is_neg_infinity() || (!span.is_special() && span < earliest() - now))
-        now = heldAt(earliest(), reason);
+        now = holdAt(earliest(), span);
     else
         now += span;
 }
