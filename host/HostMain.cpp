@@ -80,17 +80,16 @@ std::string checkOutput(const std::string& folder, const std::vector<HostStep>& 
     return error ? "cannot save pictures in " + folder + ": " + error.message() : std::string();
 }
 
-// "now" (0: the real clock) or whole seconds since 1970 before the year 10000.
-bool readClock(const std::string& text, long long& micros) {
-    if (text == "now") {
-        micros = 0;
-        return true;
-    }
+// "now" (the real clock, in the machine's zone) or whole seconds since 1970, 0 included,
+// before the year 10000.
+bool readClock(const std::string& text, HostRunner::Settings& settings) {
+    settings.realClock = settings.machineZone = text == "now";
+    if (settings.realClock) return true;
     char* end = nullptr;
     errno = 0;
     const long long seconds = std::strtoll(text.c_str(), &end, 10);
-    micros = seconds * 1000000;
-    return !text.empty() && *end == '\0' && errno == 0 && seconds > 0 && seconds < 253402300800LL;
+    settings.clockMicros = seconds * 1000000;
+    return !text.empty() && *end == '\0' && errno == 0 && seconds >= 0 && seconds < 253402300800LL;
 }
 
 // The asset folder: the one given, else the script's set; empty with the reason when neither is there.
@@ -139,9 +138,8 @@ int readArguments(int argc, char** argv, HostRunner::Settings& settings, std::st
         else if (argument == "--first-step")
             settings.firstStep = std::strtoul(argv[++index], nullptr, 10);
         else if (argument == "--clock") {
-            if (!readClock(argv[++index], settings.clockMicros))
+            if (!readClock(argv[++index], settings))
                 return usage("--clock takes seconds since 1970 before the year 10000, or now");
-            settings.machineZone = settings.clockMicros == 0;
         } else if (argument == "--clock-micros")
             settings.clockMicros = std::atoll(argv[++index]);
         else if (argument == "--process")

@@ -128,7 +128,7 @@ void HostRunner::startClock() {
         setenv("TZ", "UTC", 1);
         tzset();
     }
-    if (!m_settings.clockMicros) {
+    if (m_settings.realClock) {
         KZS::SystemTime::set(KZS::SystemTime::universalTime());
         return;
     }

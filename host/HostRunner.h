@@ -25,7 +25,8 @@ public:
         std::string scriptPath;
         std::string self;           // this program, for a restart
         std::size_t firstStep = 0;  // where a restarted process goes on
-        long long clockMicros = 0;  // the simulated clock's start since 1970 (0: the real time)
+        long long clockMicros = 0;  // the simulated clock's start since 1970
+        bool realClock = false;     // the simulated clock starts at the real time instead
         bool machineZone = false;   // local time in the machine's zone (a real-time start), else UTC
         int process = 1;
         bool ownDocuments = false;  // made fresh for this run: removed when the run ends

@@ -10,6 +10,8 @@
 #include <map>
 #include <sstream>
 
+#include "host/HostRunner.h"
+
 namespace {
 
 struct Shape {
@@ -32,12 +34,20 @@ const char* const kGameEvents[] = {"success", "fail", "failNoPlayon"};
 
 enum class Reading { Number, NotANumber, OutOfRange };
 
-// Only finite numbers a float holds: "nan", "inf" and "1e39" are refused.
+// strtof reads hexadecimal too ("0x10", "-0X1p3"); a script's numbers are decimal.
+bool isHex(const std::string& word) {
+    const std::size_t at = !word.empty() && (word[0] == '+' || word[0] == '-') ? 1 : 0;
+    return word.size() > at + 1 && word[at] == '0' && (word[at + 1] == 'x' || word[at + 1] == 'X');
+}
+
+// Only finite decimal numbers a float holds, the whole word read: "nan", "inf", "1e39" and
+// "0x10" are refused.
 Reading readNumber(const std::string& word, float& number) {
     char* end = nullptr;
     errno = 0;
     number = std::strtof(word.c_str(), &end);
-    if (word.empty() || !end || *end != '\0' || std::isnan(number)) return Reading::NotANumber;
+    if (word.empty() || end != word.c_str() + word.size() || std::isnan(number) || isHex(word))
+        return Reading::NotANumber;
     if (errno == ERANGE || !std::isfinite(number)) return Reading::OutOfRange;
     return Reading::Number;
 }
@@ -53,6 +63,20 @@ constexpr float kLongestAbsence = 1e12f;
 // The highest room index "start" takes.
 constexpr float kLastRoom = 100;
 
+// Touches and drags land on the screen, edges included.
+std::string checkPoints(const HostStep& step) {
+    const bool point = step.command == "touch" && step.words.size() == 2;
+    if (!point && step.command != "drag") return {};
+    for (std::size_t index = 0; index + 1 < step.words.size(); index += 2) {
+        const float x = step.numbers[index];
+        const float y = step.numbers[index + 1];
+        if (x < 0 || x > HostRunner::SCREEN_WIDTH || y < 0 || y > HostRunner::SCREEN_HEIGHT)
+            return "a point is within the " + std::to_string(HostRunner::SCREEN_WIDTH) + " x " +
+                   std::to_string(HostRunner::SCREEN_HEIGHT) + " screen";
+    }
+    return {};
+}
+
 std::string checkTime(const HostStep& step) {
     if (step.command != "wait" && step.command != "background" &&
         !(step.command == "drag" && step.words.size() == 5))
@@ -61,7 +85,8 @@ std::string checkTime(const HostStep& step) {
     if (seconds < 0) return "a time cannot be negative";
     if (step.command == "background" && seconds > kLongestAbsence)
         return "a time in the background is at most 1e12 seconds";
-    if (step.command != "background" && seconds > kLongestWait) return "a wait is at most 3600 seconds";
+    if (step.command != "background" && seconds > kLongestWait)
+        return "a " + step.command + " is at most 3600 seconds";
     return {};
 }
 
@@ -114,7 +139,14 @@ std::string checkStep(HostStep& step) {
         std::find(std::begin(kGameEvents), std::end(kGameEvents), step.words[0]) == std::end(kGameEvents)) {
         return "no game event \"" + step.words[0] + "\"";
     }
-    return checkTime(step);
+    const std::string offScreen = checkPoints(step);
+    return offScreen.empty() ? checkTime(step) : offScreen;
+}
+
+// A NUL would end the word wherever the game reads it as C text.
+bool hasNul(const HostStep& step) {
+    const auto nul = [](const std::string& word) { return word.find('\0') != std::string::npos; };
+    return nul(step.command) || std::any_of(step.words.begin(), step.words.end(), nul);
 }
 
 }  // namespace
@@ -130,7 +162,7 @@ bool HostScript::parse(const std::string& text, std::vector<HostStep>& steps, st
         step.line = number;
         if (!(words >> step.command)) continue;
         for (std::string word; words >> word;) step.words.push_back(word);
-        const std::string reason = checkStep(step);
+        const std::string reason = hasNul(step) ? "a word holds a NUL character" : checkStep(step);
         if (!reason.empty()) {
             error = "line " + std::to_string(number) + ": " + reason;
             return false;

@@ -8,7 +8,8 @@
 //
 //   wait SECONDS                     let the frames run (at most 3600 s)
 //   touch NAME | touch X Y           tap the node whose "name" or "toolId" is NAME, or a point
-//   drag X1 Y1 X2 Y2 [SECONDS]       a touch moved from one point to the other (0.5 s unless set)
+//   drag X1 Y1 X2 Y2 [SECONDS]       a touch moved from one point to the other (0.5 s unless set,
+//                                    at most 3600 s)
 //   type TEXT                        the box being edited takes the text and the editing ends
 //   background SECONDS               to the background, the clock moved on (at most 1e12 s), back to
 //                                    the foreground
@@ -36,8 +37,9 @@
 //                                    "failNoPlayon" (over); VALUE goes with the event
 //
 // "start" is the host's own way in: nothing in the game leads to these scenes.
-// Points are in design points, (0, 0) at the bottom left. Every number must be finite and
-// within what a float holds; a room index is a whole number from 0 to 100.
+// Points are in design points, (0, 0) at the bottom left, on the 768 x 1024 screen (edges
+// included). Every number must be decimal, finite and within what a float holds; a room index
+// is a whole number from 0 to 100. A word may not hold a NUL character.
 struct HostStep {
     int line = 0;
     std::string command;

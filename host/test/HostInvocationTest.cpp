@@ -147,6 +147,13 @@ TEST_F(HostInvocationTest, PicturesGoByDefaultIntoTheBuildFolderUnderTheScriptsN
     fs::remove_all(pictures);
 }
 
+TEST_F(HostInvocationTest, TheClockCanStartAtTheEpoch) {
+    script("epoch.txt", "wait 0.1\nexpect userdata sceneStartTime 0\n");
+    const HostRun run = host({"--clock", "0", "epoch.txt"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(host({"epoch.txt"}).status, 1) << "the default start is not the epoch";
+}
+
 TEST_F(HostInvocationTest, AFailedStepAndAnInterruptLeaveNoDocumentsBehind) {
     script("fails.txt", "wait 0.1\nexpect node nothingThere\n");
     const HostRun failed = host({"fails.txt"});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/HostScript.h"
@@ -86,6 +87,12 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"start froskScene 1e39\n", "line 1: \"1e39\" is out of range"},
         {"picture a/b\n", "line 1: a picture's name is a file name, not \"a/b\""},
         {"picture ..\n", "line 1: a picture's name is a file name, not \"..\""},
+        {"wait 0x10\n", "line 1: \"0x10\" is not a number"},
+        {"touch -0X1p3 5\n", "line 1: a point needs two numbers"},
+        {"touch 769 5\n", "line 1: a point is within the 768 x 1024 screen"},
+        {"touch 5 -0.5\n", "line 1: a point is within the 768 x 1024 screen"},
+        {"drag 0 0 10 1025\n", "line 1: a point is within the 768 x 1024 screen"},
+        {"drag 0 0 1 1 4000\n", "line 1: a drag is at most 3600 seconds"},
     };
     for (const Case& c : cases) {
         std::vector<HostStep> steps;
@@ -94,6 +101,26 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         EXPECT_FALSE(HostScript::parse(c.text, steps, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
+}
+
+TEST(HostScriptTest, AWordWithANulCharacterIsRefused) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"wait 0.5\0zzz\n"s, "line 1: a word holds a NUL character"},
+        {"wait 1\ntouch st\0art\n"s, "line 2: a word holds a NUL character"},
+    };
+    for (const auto& c : cases) {
+        std::vector<HostStep> steps;
+        std::string error;
+        EXPECT_FALSE(HostScript::parse(c.first, steps, error)) << c.second;
+        EXPECT_EQ(error, c.second);
+    }
+}
+
+TEST(HostScriptTest, APointOnTheScreensEdgeIsOnTheScreen) {
+    std::vector<HostStep> steps;
+    std::string error;
+    EXPECT_TRUE(HostScript::parse("touch 0 0\ntouch 768 1024\ndrag 768 0 0 1024 0\n", steps, error)) << error;
 }
 
 TEST(HostScriptTest, TheFirstLineNamesTheAssetSet) {
