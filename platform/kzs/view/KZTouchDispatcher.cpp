@@ -120,6 +120,10 @@ bool KZTouchDispatcher::isTouchableNodeRegistered(const engine::Node* node) cons
     return contains(m_touchables, node);
 }
 
+bool KZTouchDispatcher::isNodeTouchObserverRegistered(const KZNodeTouchObserverInterface* observer) const {
+    return contains(m_observers, observer);
+}
+
 void KZTouchDispatcher::touchBegan(engine::Touch* touch, engine::Event* event) {
     if (!touch) return;
     if (m_claims.count(touch->getID()))

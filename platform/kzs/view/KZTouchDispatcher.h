@@ -41,6 +41,7 @@ public:
     void registerNodeTouchObserver(KZNodeTouchObserverInterface* observer);
     void unregisterNodeTouchObserver(KZNodeTouchObserverInterface* observer);
     bool isTouchableNodeRegistered(const engine::Node* node) const;
+    bool isNodeTouchObserverRegistered(const KZNodeTouchObserverInterface* observer) const;
 
     void touchBegan(engine::Touch* touch, engine::Event* event);
     void touchMoved(engine::Touch* touch, engine::Event* event);

@@ -77,12 +77,14 @@ void InfluenceSprite::onEnter() {
     CollectibleSprite::onEnter();
     if (isInvisible()) {
         collect(0, false);
-    } else if (m_auto) {
+        return;
+    }
+    if (m_auto) {
         setVisible(true);
         collect(0, true);
-    } else {
-        runFlyIn();
+        return;
     }
+    runFlyIn();
     observe(gc::Notifications::RegisterObserverTouchableNode, &CollectibleSprite::registerTouchableNode);
     observe(gc::Notifications::UnregisterObserverTouchableNode, &CollectibleSprite::unregisterTouchableNode);
 }

@@ -8,6 +8,7 @@
 #include "engine/touch/Touch.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/NotificationRecorder.h"
+#include "kzs/view/KZTouchDispatcher.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/ConsumableSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/test/HelperScreen.h"
@@ -193,6 +194,26 @@ TEST_F(CollectibleSpriteTest, ASizeZeroInfluenceNeverShowsOrSoundsAndIsAppliedWh
     EXPECT_FALSE(sprite->isVisible());
     EXPECT_EQ(sprite->getLabel(), nullptr);
     EXPECT_EQ(effectsPlayed(), 0);
+}
+
+TEST_F(CollectibleSpriteTest, AnInfluenceCollectedOnEntryIsNotSwitchedBackToTaps) {
+    struct Case {
+        const char* name;
+        int size;
+        bool autoCollect;
+    };
+    for (const Case& test : {Case{"invisible", 0, false}, Case{"auto", 3, true}}) {
+        SCOPED_TRACE(test.name);
+        InfluenceSprite* sprite = influence(5, test.size, 0, test.autoCollect);
+        sprite->retain();
+        EXPECT_CALL(model, applyInfluence(7)).Times(1);
+        wait(0.5);
+        ::testing::Mock::VerifyAndClearExpectations(&model);
+        post("registerObserverTouchableNode");
+        EXPECT_FALSE(screen->getTouchDispatcher().isNodeTouchObserverRegistered(sprite));
+        sprite->destroy();
+        sprite->release();
+    }
 }
 
 TEST_F(CollectibleSpriteTest, AnInfluenceOfNothingFliesAndAppliesWithoutALabel) {
