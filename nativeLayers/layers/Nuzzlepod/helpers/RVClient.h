@@ -5,10 +5,9 @@
 class GameCharacterInterface;
 class NuzzlepodViewControllerInterface;
 
-// A reward client: decides the prize of its video and hands it to the scene. What the player is
-// owed during a video (a prize already taken from a dialog) is kept in user data
-// ("rewardAfterRV") so that a video interrupted by the end of the process still pays it on the
-// next scene entry; the grant or the close settles it.
+// A reward client: decides the prize of its video and hands it to the scene. A coin prize is
+// kept as pending in user data ("rewardAfterRV") from the client's creation until it is
+// granted; one still pending is paid on the next scene entry.
 class RVClient : public IRVClient {
 public:
     RVClient(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model);

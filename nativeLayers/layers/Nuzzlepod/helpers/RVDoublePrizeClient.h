@@ -2,15 +2,13 @@
 
 #include "nativeLayers/layers/Nuzzlepod/helpers/RVPrizeClient.h"
 
-// Twice the base prize, or the base prize itself when the video ends without its reward (the
-// base was taken from a dialog for the video).
+// Twice the base prize.
 class RVDoublePrizeClient : public RVPrizeClient {
 public:
     RVDoublePrizeClient(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model,
                         int basePrize);
 
     void calculatePrize() override;
-    void onRewardedAdDidClose() override;
 
 private:
     void grant() override;

@@ -2,7 +2,7 @@
 
 #include "nativeLayers/layers/Nuzzlepod/helpers/RVPrizeClient.h"
 
-// The base prize as it is; nothing is owed before the reward arrives.
+// The base prize as it is.
 class RVFixedPrizeClient : public RVPrizeClient {
 public:
     RVFixedPrizeClient(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model,

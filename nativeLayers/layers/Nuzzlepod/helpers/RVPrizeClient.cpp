@@ -5,12 +5,6 @@ RVPrizeClient::RVPrizeClient(NuzzlepodViewControllerInterface& viewController, G
     : RVClient(viewController, model), basePrize(basePrize), prize(0) {}
 
 void RVPrizeClient::grantPrize() {
-    granted = true;
     grant();
     resetRvPrize();
-}
-
-void RVPrizeClient::onRewardedAdDidClose() {
-    // A video that ended without its reward leaves no prize to pay later.
-    if (!granted) resetRvPrize();
 }

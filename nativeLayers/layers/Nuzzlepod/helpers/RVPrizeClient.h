@@ -2,14 +2,12 @@
 
 #include "nativeLayers/layers/Nuzzlepod/helpers/RVClient.h"
 
-// A coin prize kept as pending from the client's creation until it is granted, or until
-// the video closes without it.
+// A coin prize kept as pending from the client's creation until it is granted.
 class RVPrizeClient : public RVClient {
 public:
     RVPrizeClient(NuzzlepodViewControllerInterface& viewController, GameCharacterInterface& model,
                   int basePrize);
 
-    void onRewardedAdDidClose() override;
     void grantPrize() override;
 
 protected:
@@ -18,5 +16,4 @@ protected:
     int basePrize;
     int prize;
     bool calculated = false;
-    bool granted = false;
 };

@@ -12,6 +12,7 @@ void RVFixedPrizeClient::calculatePrize() {
     if (calculated) return;
     calculated = true;
     prize = basePrize + prize;
+    saveRvPrize(prize);
 }
 
 void RVFixedPrizeClient::grant() { viewController.grantRVPrize(prize, prize != 0, false); }
@@ -27,14 +28,7 @@ void RVDoublePrizeClient::calculatePrize() {
     if (calculated) return;
     calculated = true;
     prize = 2 * basePrize;
-    // The scene has already taken the base prize from its dialog: that much is owed whatever
-    // the video does, also after the process ends during it.
-    saveRvPrize(basePrize);
+    saveRvPrize(prize);
 }
 
 void RVDoublePrizeClient::grant() { viewController.grantRVPrize(prize, true, true); }
-
-void RVDoublePrizeClient::onRewardedAdDidClose() {
-    if (!granted && basePrize > 0) viewController.grantRVPrize(basePrize, false, true);
-    RVPrizeClient::onRewardedAdDidClose();
-}

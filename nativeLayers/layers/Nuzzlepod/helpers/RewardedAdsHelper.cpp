@@ -111,9 +111,7 @@ void RewardedAdsHelper::showRewardedAd(int prize, RVClientType type) {
 
 void RewardedAdsHelper::showRewardedAd(IRVNodeClient* node) {
     qxLog(kLogTrace, "QX", "RewardedAdsHelper::showRewardedAd(%i) -->", node ? 1 : 0);
-    if (m_rvClient) {
-        reportError("Creating more than one RV Client");
-    } else if (isRVDebugMode()) {
+    if (isRVDebugMode()) {
         m_activeRVNodeClient = node;
         showTesterDialog();
     } else if (isRewardedAdsReady()) {

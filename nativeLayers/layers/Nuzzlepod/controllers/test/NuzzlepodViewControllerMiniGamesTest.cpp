@@ -348,7 +348,8 @@ TEST_F(NuzzlepodViewControllerMiniGamesTest, ARetryPaysAtOnceAndTheNextPlayPaysO
     EXPECT_EQ(paid, (std::vector<int>{30, 30})) << "the retried play's score is not paid twice";
 }
 
-TEST_F(NuzzlepodViewControllerMiniGamesTest, TheGameOverVideoDoublesWhatTheDialogShowsAndAFailedOnePaysIt) {
+TEST_F(NuzzlepodViewControllerMiniGamesTest,
+       TheGameOverVideoDoublesWhatTheDialogShowsAndAFailedOnePaysNothingNow) {
     for (bool rewarded : {true, false}) {
         SCOPED_TRACE(rewarded);
         ads()->setReady(1);
@@ -371,7 +372,7 @@ TEST_F(NuzzlepodViewControllerMiniGamesTest, TheGameOverVideoDoublesWhatTheDialo
         post("rewardedAdDidShowNew");
         int total = 0;
         for (int chunk : chunks) total += chunk;
-        EXPECT_EQ(total, rewarded ? 60 : 30);
+        EXPECT_EQ(total, rewarded ? 60 : 0) << "a failed video's prize waits for the next scene entry";
         scene->onHeaderEnterTransitionDidFinish();
         EXPECT_TRUE(paid.empty()) << "the score is not paid a second time";
         EXPECT_EQ(funEffects.size(), 1u);

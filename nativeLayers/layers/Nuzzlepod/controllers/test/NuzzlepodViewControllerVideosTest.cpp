@@ -103,14 +103,17 @@ TEST_F(NuzzlepodViewControllerVideosTest, TheFreeCoinsVideoPaysTheAdRewardOnlyWh
     EXPECT_EQ(labels.posts()[0].value("reward"), "15$");
 }
 
-TEST_F(NuzzlepodViewControllerVideosTest, AFailedDoublePrizeVideoStillPaysTheBonusItsDialogGaveUp) {
+TEST_F(NuzzlepodViewControllerVideosTest, AFailedDoublePrizeVideoLeavesItsPrizeForTheNextEntry) {
     ON_CALL(model, getDailyTasksReward("Coins")).WillByDefault(Return(30));
     ON_CALL(model, getDailyTasksReward("Gems")).WillByDefault(Return(2));
     TestEdition* scene = videoScene();
     EXPECT_CALL(model, generateCurrency(_, _, _, _)).Times(::testing::AnyNumber());
     EXPECT_CALL(model, generateCurrency("dailyTasksGems", 2, _, "Gems")).Times(1);
     watch(scene, "showRewardedAdDailyTasks", false);
-    EXPECT_EQ(paid(), 30);
+    EXPECT_EQ(paid(), 0);
+    EXPECT_EQ(RVClient::getRvPrize(), 60);
+    showScene();
+    EXPECT_EQ(paid(), 60);
     EXPECT_EQ(RVClient::getRvPrize(), 0);
 }
 
@@ -125,9 +128,9 @@ TEST_F(NuzzlepodViewControllerVideosTest, AVideoCutShortByTheProcessEndPaysWhatW
     EXPECT_EQ(paid(), 0);
 
     showScene();
-    EXPECT_EQ(paid(), 30) << "the base prize, not the doubled one the video did not earn";
+    EXPECT_EQ(paid(), 60) << "the prize saved when the video started";
     showScene();
-    EXPECT_EQ(paid(), 30) << "paid once";
+    EXPECT_EQ(paid(), 60) << "paid once";
 
     engine::Director::getInstance()->reset();
     chunks.clear();
@@ -137,7 +140,7 @@ TEST_F(NuzzlepodViewControllerVideosTest, AVideoCutShortByTheProcessEndPaysWhatW
     engine::Director::getInstance()->reset();
     reloadUserData();
     showScene();
-    EXPECT_EQ(paid(), 0) << "a free video cut short earned nothing";
+    EXPECT_EQ(paid(), 15) << "the free video's prize as well";
 }
 
 TEST_F(NuzzlepodViewControllerVideosTest, CoinsPaidAsInfluencesArriveInChunksOfATenthAndAtLeastFive) {

@@ -81,37 +81,39 @@ TEST_F(RewardedAdsHelperTest, EachClientKindGetsItsOutcomeWhicheverOrderTheOutco
         RVClientType type;
         std::vector<const char*> events;
         std::vector<std::string> expected;
+        int pendingAfter;
     };
     const char* success = "rewardedAdShowSuccess";
     const char* fail = "rewardedAdShowFail";
     const char* close = "rewardedAdDidShowNew";
     const Case cases[] = {
-        {kRVFixedPrize, {success, close}, {"prize 30 given"}},
-        {kRVFixedPrize, {close, success}, {"prize 30 given"}},
-        {kRVFixedPrize, {fail, close}, {}},
-        {kRVFixedPrize, {close, fail}, {}},
-        {kRVDoublePrize, {success, close}, {"prize 60 given doubled"}},
-        {kRVDoublePrize, {close, success}, {"prize 60 given doubled"}},
-        {kRVDoublePrize, {close, fail}, {"prize 30 doubled"}},
-        {kRVDoublePrize, {fail, close}, {"prize 30 doubled"}},
-        {kRVPlayOn, {success, close}, {"playOn yes"}},
-        {kRVPlayOn, {close, success}, {"playOn yes"}},
-        {kRVPlayOn, {fail, close}, {"playOn no"}},
-        {kRVPlayOn, {close, fail}, {"playOn no"}},
-        {kRVMission, {success, close}, {"mission yes"}},
-        {kRVMission, {close, fail}, {}},
-        {kRVTool, {close, success}, {"tool yes"}},
-        {kRVTool, {fail, close}, {}},
+        {kRVFixedPrize, {success, close}, {"prize 30 given"}, 0},
+        {kRVFixedPrize, {close, success}, {"prize 30 given"}, 0},
+        {kRVFixedPrize, {fail, close}, {}, 30},
+        {kRVFixedPrize, {close, fail}, {}, 30},
+        {kRVDoublePrize, {success, close}, {"prize 60 given doubled"}, 0},
+        {kRVDoublePrize, {close, success}, {"prize 60 given doubled"}, 0},
+        {kRVDoublePrize, {close, fail}, {}, 60},
+        {kRVDoublePrize, {fail, close}, {}, 60},
+        {kRVPlayOn, {success, close}, {"playOn yes"}, 0},
+        {kRVPlayOn, {close, success}, {"playOn yes"}, 0},
+        {kRVPlayOn, {fail, close}, {"playOn no"}, 0},
+        {kRVPlayOn, {close, fail}, {"playOn no"}, 0},
+        {kRVMission, {success, close}, {"mission yes"}, 0},
+        {kRVMission, {close, fail}, {}, 0},
+        {kRVTool, {close, success}, {"tool yes"}, 0},
+        {kRVTool, {fail, close}, {}, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::to_string(test.type) + " " + test.events[0]);
         calls.clear();
+        RVClient::resetRvPrize();
         helper->showRewardedAd(30, test.type);
         EXPECT_TRUE(helper->hasRVClient());
         for (const char* event : test.events) post(event);
         EXPECT_EQ(calls, test.expected);
         EXPECT_FALSE(helper->hasRVClient());
-        EXPECT_EQ(RVClient::getRvPrize(), 0) << "no prize is left to pay later";
+        EXPECT_EQ(RVClient::getRvPrize(), test.pendingAfter) << "what waits for the next scene entry";
     }
     EXPECT_EQ(ads()->showCount(), 16);
 }
@@ -126,24 +128,24 @@ TEST_F(RewardedAdsHelperTest, AVideoStillOnScreenAtItsRewardIsClosedByItsCloseNo
     EXPECT_FALSE(helper->hasRVClient());
 }
 
-TEST_F(RewardedAdsHelperTest, OnlyTheBaseAlreadyTakenIsOwedDuringAVideoAndAFailedVideoPaysIt) {
+TEST_F(RewardedAdsHelperTest, APrizeIsSavedAsPendingWhenItsClientIsMadeAndOnlyItsGrantSettlesIt) {
     helper->showRewardedAd(30, kRVDoublePrize);
-    EXPECT_EQ(RVClient::getRvPrize(), 30);
     reloadUserData();
-    EXPECT_EQ(RVClient::getRvPrize(), 30) << "kept for the next scene entry should the process end now";
+    EXPECT_EQ(RVClient::getRvPrize(), 60) << "twice the base, kept should the process end now";
     post("rewardedAdShowFail");
-    EXPECT_EQ(RVClient::getRvPrize(), 30) << "not yet settled before the close";
     post("rewardedAdDidShowNew");
+    reloadUserData();
+    EXPECT_EQ(RVClient::getRvPrize(), 60) << "a close without reward leaves it for the next scene entry";
+    EXPECT_TRUE(calls.empty());
+
+    helper->showRewardedAd(25, kRVFixedPrize);
+    reloadUserData();
+    EXPECT_EQ(RVClient::getRvPrize(), 25);
+    post("rewardedAdShowSuccess");
     reloadUserData();
     EXPECT_EQ(RVClient::getRvPrize(), 0);
-    EXPECT_EQ(calls, std::vector<std::string>{"prize 30 doubled"});
-
-    calls.clear();
-    helper->showRewardedAd(30, kRVFixedPrize);
-    EXPECT_EQ(RVClient::getRvPrize(), 0) << "a free video owes nothing before its reward";
-    post("rewardedAdShowFail");
+    EXPECT_EQ(calls, std::vector<std::string>{"prize 25 given"});
     post("rewardedAdDidShowNew");
-    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(RewardedAdsHelperTest, NoVideoWhenNoneIsReadyAndNoSecondOneWhileOneIsUnderWay) {
@@ -192,6 +194,16 @@ TEST_F(RewardedAdsHelperTest, NodeClientsHearReadinessAndTheOutcomeOfTheirOwnVid
     postWithNode("rewardedAdUnregisterClient", node);
     post("rewardedAdNotReady");
     EXPECT_TRUE(node->heard.empty());
+}
+
+TEST_F(RewardedAdsHelperTest, ANodeGetsItsVideoAlsoWhileASceneVideoHasItsClient) {
+    auto* node = keep(new RecordingNode());
+    node->release();
+    helper->showRewardedAd(30, kRVFixedPrize);
+    postWithNode("rewardedAdShowExplicit", node);
+    EXPECT_EQ(ads()->showCount(), 2);
+    EXPECT_TRUE(helper->hasRVClient());
+    helper->closeRVClient();
 }
 
 TEST_F(RewardedAdsHelperTest, TesterAnswersCountOnlyInTesterMode) {
