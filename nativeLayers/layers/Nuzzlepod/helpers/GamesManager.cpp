@@ -125,7 +125,6 @@ void GamesManager::createSleepMiniGame(engine::Node* parent, const std::string& 
     setParent(parent);
     m_level = level;
     m_miniGameId = gameId;
-    m_creationPending = true;
     scheduleOnce(&GamesManager::deferredCreateSleepMiniGame, 0.01f);
 }
 
@@ -162,7 +161,6 @@ void GamesManager::deferredCreateMiniGame(float) {
 }
 
 void GamesManager::deferredCreateSleepMiniGame(float) {
-    m_creationPending = false;
     removeGameNode(m_level < 2 ? kSleepGameEnd : kNextLevel);
     if (m_level >= 2) playEffect("miniGames/level_changeEmpty.mp3");
     if (m_miniGameId != kSleepGameId) return;

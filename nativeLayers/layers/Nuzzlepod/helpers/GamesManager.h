@@ -83,7 +83,7 @@ public:
     void notifyWillStartMiniGame();
     bool willStartMiniGame() const;
     void blockLevelUpUntilNewGame();
-    // True from a level's creation request until its layer is built.
+    // True from a normal game level's creation request until its layer is built.
     bool isCreationPending() const;
 
 private:

@@ -9,8 +9,6 @@ SleepMiniGameCallback::SleepMiniGameCallback(GamesManager* manager, std::string 
 void SleepMiniGameCallback::notify(const Events& events, IExternalLayer*) {
     for (const Event& event : events) {
         if (event.first == "success") {
-            // One level at a time: a second success before the next level is built would skip one.
-            if (m_manager->isCreationPending()) continue;
             increaseScore(m_manager->getLevel(), event);
             m_manager->createSleepMiniGame(nullptr, m_gameId, m_manager->getLevel() + 1);
         } else if (event.first == "fail") {

@@ -279,6 +279,11 @@ TEST_F(GamesManagerTest, TheSleepGameCountsItsLevelsAndEndsOnAFail) {
     EXPECT_EQ(effects().back(), assets() + "/miniGames/level_changeEmpty.mp3");
     EXPECT_EQ(manager->getTotalScore(), 10);
 
+    layer()->fire({{"success", ""}, {"success", ""}});
+    steps(1);
+    EXPECT_EQ(layer()->parameters().at("level"), "4") << "each win of one report counts a level";
+    EXPECT_EQ(manager->getTotalScore(), 10 + 11 + 12);
+
     engine::Node* node = layer()->getNode();
     layer()->fire("fail");
     EXPECT_EQ(node->getParent(), nullptr);
