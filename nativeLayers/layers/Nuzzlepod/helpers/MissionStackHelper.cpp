@@ -235,7 +235,6 @@ void MissionStackHelper::skipMissionPressed(engine::Node* button) { skipMission(
 std::string MissionStackHelper::skipMission(engine::Node* button) {
     const std::string id = missionIdOf(button);
     if (id.empty() || !holdsMission(id) || isMissionCompleted(id)) return {};
-    if (m_model.getMissionSkipType(id) == "Unskippable") return {};
     if (m_model.getMissionSkipType(id) == "RV" && m_view.isRewardedAdReady()) {
         m_pendingVideoMission = id;
         m_view.playMissionRewardedAd();

@@ -167,6 +167,12 @@ TEST_F(MissionStackHelperTest, SkipsPayInTheirCurrencyOpenTheStoreWhenShortOrWai
     EXPECT_EQ(m.counter, 0) << "waits for the video";
     helper.onSkipMissionWithRV();
     EXPECT_EQ(m.counter, 5);
+
+    m.counter = 0;
+    m.skipType = "Unskippable";
+    EXPECT_CALL(*screen, increaseCurrency(-30, "Coins"));
+    helper.skipMissionPressed(button);
+    EXPECT_EQ(m.counter, 5) << "a mission without a skip button is still skipped for coins";
 }
 
 TEST_F(MissionStackHelperTest, ARewardIsPaidOncePerPressLockAndANewMissionIsDrawn) {
