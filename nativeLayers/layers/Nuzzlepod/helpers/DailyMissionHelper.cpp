@@ -167,6 +167,7 @@ void DailyMissionHelper::updateIconWithParam(int multiplier, bool awardJustColle
         postCompletedNotCollectedAnalytics();
     } else if (completed) {
         if (m_iconState == kIconAwardCollected) return;
+        // Paid by the collecting press only: a later refresh of the button pays no second award.
         if (awardJustCollected) m_model.consumeTool(kButton, ConsumeNeedImmediateXpDeferred, 1);
         m_view.postNotification(button + ".updateState", nullptr);
         m_view.postNotification("DailyMissionAwardCollected", nullptr);
@@ -387,9 +388,9 @@ void DailyMissionHelper::updateFinishState() {
         unlockAward();
         return;
     }
-    engine::Director::getInstance()->getScheduler()->schedule([this](float) { unlockAward(); },
-                                                              static_cast<engine::Ref*>(this),
-                                                              time + kBarDelay, 0, 0, false, "award");
+    if (m_missionIds.empty()) return;
+    engine::Node* card = m_view.getMissionNodeByProperty(m_missionIds.front());
+    if (card) runLater(card, time + kBarDelay, m_lifetime.guard([this] { unlockAward(); }));
 }
 
 void DailyMissionHelper::unlockAward() {

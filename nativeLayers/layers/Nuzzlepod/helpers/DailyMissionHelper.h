@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/LifetimeGuard.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/MissionStackHelper.h"
 
 class KZProgressBar;
@@ -99,4 +100,5 @@ private:
     int m_skipCount = 0;
     engine::Node* m_dialogNode = nullptr;
     bool m_dialogOpen = false;
+    LifetimeGuard m_lifetime;
 };

@@ -112,6 +112,7 @@ TEST_F(DailyMissionHelperTest, TheAwardIsPaidOnceByItsPressNotAgainWhenTheButton
 
 TEST_F(DailyMissionHelperTest, CompletingTheLastMissionAnnouncesTheAwardAfterTheBars) {
     DailyMissionHelper helper(*screen, model);
+    for (const char* id : {"mission1", "mission2", "mission3"}) addCard(id);
     threeMissions(helper, 2);
     for (const char* id : {"mission1", "mission2"}) missions[id].performed = true;
     recorder.listen("MissionTaskCompleted");
@@ -129,6 +130,28 @@ TEST_F(DailyMissionHelperTest, CompletingTheLastMissionAnnouncesTheAwardAfterThe
     EXPECT_EQ(recorder.count("DailyMissionWithoutAd"), 1u);
     EXPECT_EQ(recorder.count("DailyMissionAwardNotCollected"), 1u);
     EXPECT_EQ(recorder.count("DailyMission.dialog"), 1u);
+}
+
+TEST_F(DailyMissionHelperTest, TheAwardCheckWaitsOnTheFirstMissionsCard) {
+    recorder.listen("DailyMissionWithoutAd");
+    for (const char* id : {"mission1", "mission2", "mission3"}) addCard(id);
+    DailyMissionHelper helper(*screen, model);
+    threeMissions(helper, 3);
+    engine::Node* first = keep(cards["mission1"]);
+    helper.updateFinishState();
+    first->removeFromParent();
+    wait(1.6);
+    EXPECT_EQ(recorder.count("DailyMissionWithoutAd"), 0u) << "the card left with its dialog";
+
+    screen->getView()->addChild(first);
+    helper.updateFinishState();
+    {
+        DailyMissionHelper gone(*screen, model);
+        gone.init();
+        gone.updateFinishState();
+    }
+    wait(1.6);
+    EXPECT_EQ(recorder.count("DailyMissionWithoutAd"), 1u) << "one check, none for the helper that is gone";
 }
 
 TEST_F(DailyMissionHelperTest, AGlobalBarAnimatesFromTheShownToTheCurrentShareHalfASecondLater) {
