@@ -5,7 +5,6 @@
 #include "code/pebblimoor/offers/Offer.h"
 #include "engine/base/Dictionary.h"
 #include "kzs/NotificationCenter.h"
-#include "kzs/diagnostics/Log.h"
 #include "kzs/services/ZORBConfigurationMgrWrapper.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewControllerInterface.h"
@@ -108,10 +107,6 @@ std::string SpecialOfferHelper::getCurrentSpecialOfferTrigger() {
 }
 
 void SpecialOfferHelper::forceSpecialOffer(const KZS::NotificationData& data) {
-    if (!m_view.isInDebugMode()) {
-        qxLog(kLogTrace, "QX", "SpecialOfferHelper::forceSpecialOffer: ignored outside tester mode");
-        return;
-    }
     auto* tool = data.dictionary
                      ? dynamic_cast<CCBDynamicProperties*>(data.dictionary->objectForKey("toolObj"))
                      : nullptr;

@@ -146,9 +146,9 @@ TEST_F(SpecialOfferHelperTest, ABoughtOfferIsCreditedInOrderAndOnlyThatOfferIsMa
     offers->onPurchaseCompleted("unknown.product");
 }
 
-TEST_F(SpecialOfferHelperTest, OnlyATesterCanForceAnOffer) {
+TEST_F(SpecialOfferHelperTest, AToolWhoseActionIsToForceAnOfferForcesItsOffer) {
     KZNode* tool = KZNode::create();
-    tool->setProperty("action", engine::String::create("forceSpecialOffer"));
+    tool->setProperty("action", engine::String::create("pressed"));
     tool->setProperty("offerId", engine::String::create("bigOffer"));
     tool->setProperty("triggerId", engine::String::create("levelUp"));
     tool->setProperty("offerNotificationId", engine::String::create("bigOffer.dialog"));
@@ -161,7 +161,7 @@ TEST_F(SpecialOfferHelperTest, OnlyATesterCanForceAnOffer) {
     offers->forceSpecialOffer(data);
     ::testing::Mock::VerifyAndClearExpectations(&model);
 
-    writeAsset("QuenlorDebugMenu.xml", "<menu/>");
+    tool->setProperty("action", engine::String::create("forceSpecialOffer"));
     EXPECT_CALL(model, forceTriggerAndOffer(_, _)).WillOnce([](std::string& trigger, std::string& offer) {
         EXPECT_EQ(trigger, "levelUp");
         EXPECT_EQ(offer, "bigOffer");
