@@ -78,6 +78,7 @@ void LevelUpHelper::popuplateLevelUpDialog() {
         logFeatureUnlockedAnalytics(toolId);
     }
     tools->retain();
+    // A dialog of its own per level: one shared slot would be overwritten and its list leaked.
     m_pendingDialogs.push_back(PendingDialog{m_reachedLevel, tools});
     logLevelUpAnalytics();
 }
