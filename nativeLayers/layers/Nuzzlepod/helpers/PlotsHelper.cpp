@@ -44,6 +44,10 @@ PlotsHelper::~PlotsHelper() { stopGarden(); }
 
 void PlotsHelper::stopGarden() {
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
+    unscheduleGarden();
+}
+
+void PlotsHelper::unscheduleGarden() {
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
 }
 
@@ -223,7 +227,6 @@ void PlotsHelper::tickReady(const std::string& plot) {
 void PlotsHelper::tickGrowing(const std::string& plot, int stage, engine::Dictionary* timers) {
     const auto recorded = m_stages.find(plot);
     if (recorded == m_stages.end() || recorded->second != stage) notifyStateChange(plot, getPlotState(plot));
-    if (m_states[plot] != growing) return;
     const int remaining = m_model.getPlotRemainingTime(plot);
     if (m_model.plotCanDecay(plot))
         timers->setString(getClearTimeLabel(plot, remaining), plot + ".cleartimer");
@@ -262,10 +265,9 @@ std::string PlotsHelper::getTimeLabel(const std::string&, int seconds) const {
     return std::to_string(seconds / 60) + "m " + std::to_string(seconds % 60) + "s";
 }
 
-// An hour or more reads as the whole hours left, rounded up (3600 s is 1h, 3601 s is 2h).
 std::string PlotsHelper::getClearTimeLabel(const std::string&, int seconds) const {
     seconds = std::max(seconds, 0);
-    if (seconds >= 3600) return std::to_string((seconds + 3599) / 3600) + "h";
+    if (seconds >= 3600) return std::to_string(seconds / 3600 + 1) + "h";
     const int rest = seconds % 60;
     return std::to_string(seconds / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/geometry/Vec2.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/LifetimeGuard.h"
 
 class GameCharacterInterface;
 class NuzzlepodViewControllerInterface;
@@ -74,6 +76,7 @@ public:
     void coinsArrived();
     void coinCollectorPressed(engine::Node* node);
     // Pays what the collector holds straight to the model, once: the collector is emptied.
+    // Only the timers stop: the garden still hears its notifications.
     void collectPrizeOnDestroy();
     void resetAccumulator();
     void startStateDependentTooltip();
@@ -96,6 +99,9 @@ public:
 private:
     void observeGarden();
     void stopGarden();
+    void unscheduleGarden();
+    // Runs call after delay as an action on node; not once the helper is gone.
+    void runLater(engine::Node* node, float delay, std::function<void()> call);
     void post(const std::string& name, engine::Dictionary* payload = nullptr);
     std::string plotOf(engine::Node* node) const;
     engine::Node* nodeOf(const std::string& plot) const;
@@ -121,4 +127,5 @@ private:
     bool m_readyNoticeArmed = false;
     bool m_decayNoticeArmed = false;
     bool m_tooltipMode = false;
+    LifetimeGuard m_lifetime;
 };

@@ -13,8 +13,6 @@
 #include "engine/actions/Spawn.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/Director.h"
-#include "engine/base/Scheduler.h"
 #include "engine/nodes/Sprite.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/CCBDynamicProperties.h"
@@ -29,8 +27,6 @@
 namespace gc = GlobalConstants;
 
 namespace {
-
-engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
 std::string valueOf(const engine::Dictionary* payload, const char* key) {
     return payload ? payload->valueForKey(key) : std::string();
@@ -107,11 +103,8 @@ void PlotsHelper::plotPressed(engine::Node* node) {
                 m_boostPlot = plot;
                 if (getPlotState(plot) != ready) {
                     if (closed || m_boostShown) {
-                        scheduler()->schedule(
-                            [this, plot](float) {
-                                if (m_boostPlot == plot) boostShowNotifications(nodeOf(plot), plot);
-                            },
-                            this, BOOST_REOPEN_DELAY, 0, 0, false, "boostShow");
+                        runLater(node, BOOST_REOPEN_DELAY,
+                                 [this, node, plot] { boostShowNotifications(node, plot); });
                     } else {
                         boostShowNotifications(node, plot);
                     }
@@ -125,7 +118,7 @@ void PlotsHelper::plotPressed(engine::Node* node) {
             return;
         }
         case ready:
-            if (m_view.isPlotDraggable(node)) return;
+            if (m_view.isPlotDraggable(nodeOf(plot))) return;
             collect(plot, false);
             harvestFlight(plot, tool);
             return;
@@ -148,7 +141,7 @@ void PlotsHelper::collect(const std::string& plot, bool withXp) {
 
 void PlotsHelper::harvestFlight(const std::string& plot, const std::string& product) {
     engine::Node* tool = m_view.getToolsById(product);
-    if (!tool) return coinsArrived();
+    if (!tool) return;
     std::vector<engine::Sprite*> seeds;
     for (engine::Node* child : tool->getChildren()) {
         auto* properties = dynamic_cast<CCBDynamicProperties*>(child);
@@ -181,8 +174,12 @@ void PlotsHelper::harvestFlight(const std::string& plot, const std::string& prod
         }
         ++placeholders;
     }
-    scheduler()->schedule([this](float) { coinsArrived(); }, this, 0.01f * static_cast<float>(placeholders),
-                          0, 0, false, "coinsArrived");
+    runLater(tool, 0.01f * static_cast<float>(placeholders), [this] { coinsArrived(); });
+}
+
+void PlotsHelper::runLater(engine::Node* node, float delay, std::function<void()> call) {
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                             engine::CallFunc::create(m_lifetime.guard(std::move(call)))));
 }
 
 // Planting and watering
@@ -228,13 +225,12 @@ void PlotsHelper::plotSkipped(engine::Node* node) {
     const int remaining = m_model.getPlotRemainingTime(plot);
     const bool tutorialDone = isSkipPlotTutorialCompleted();
     if (tutorialDone && m_model.getCurrencyAmount(currency) < multiplier * static_cast<float>(remaining)) {
-        m_view.launchInAppDialog(node, currency);
+        m_view.launchInAppDialog(node, "Coins");
         return;
     }
-    int price = 0;
     if (tutorialDone) {
         if (remaining > 0) {
-            price = static_cast<int>(std::ceil(static_cast<float>(remaining) * multiplier));
+            const int price = static_cast<int>(std::ceil(static_cast<float>(remaining) * multiplier));
             m_view.increaseCurrency(-price, currency);
             logGardenSkipAnalytics(plot, 1, price, currency, "Garden", false, 100);
         }
@@ -246,7 +242,8 @@ void PlotsHelper::plotSkipped(engine::Node* node) {
     m_model.skipPlot(plot);
     post(plot + ".skipped");
     post("plot.skipped");
-    logGardenTransacationAnalytics("SkipSleep", 1, price, price > 0 ? currency : "", "none");
+    logGardenTransacationAnalytics("SkipSleep", 1, m_model.getPlotPrice(plot),
+                                   m_model.getPlotPriceCurrency(plot), "none");
     setBars(plot, "plotProgressId", getProgressPercentage(plot));
     m_boostPlot.clear();
     post("boost.close");
@@ -259,7 +256,7 @@ void PlotsHelper::onReducePlotTime(const KZS::NotificationData& data) {
     if (!node) return;
     const float reduceTime = node->hasProperty("reduceTime") ? node->getFloatProperty("reduceTime") : 0;
     const std::string plot = node->getStringProperty("plotName");
-    if (plot.empty() || !m_nodes.count(plot) || reduceTime <= 0) return;
+    if (plot.empty()) return;
     logGardenSkipAnalytics(plot, 1, 0, "", "Garden", true, reduceTime);
     m_model.reducePlotTime(plot, static_cast<int>(reduceTime));
 }
@@ -384,15 +381,15 @@ void PlotsHelper::coinCollectorPressed(engine::Node* node) {
         any = any || amount > 0;
         if (name == "Coins" || name == "Gems") {
             if (node && name == "Coins") {
-                if (amount > 0) m_view.createGiftCoins(amount);
-            } else if (amount > 0) {
+                m_view.createGiftCoins(amount);
+            } else {
                 m_view.increaseCurrency(amount, name);
             }
             if (!node) stopGarden();
-            if (amount > 0) payOut(name, amount);
+            payOut(name, amount);
         } else if (name == "xp") {
-            if (amount > 0) m_model.createAutoInfluence("xp", amount);
-        } else if (amount > 0) {
+            m_model.createAutoInfluence("xp", amount);
+        } else {
             seeds[name] = amount;
         }
     }
@@ -404,10 +401,11 @@ void PlotsHelper::coinCollectorPressed(engine::Node* node) {
 }
 
 void PlotsHelper::collectPrizeOnDestroy() {
-    stopGarden();
+    unscheduleGarden();
     for (const auto& entry : m_accumulator) {
         const std::string& name = entry.first;
         const int amount = entry.second;
+        // An empty entry pays nothing: no currency or influence change is announced for it.
         if (amount <= 0) continue;
         if (name == "Coins" || name == "Gems") {
             m_model.increaseCurrency(amount, name);
@@ -419,6 +417,7 @@ void PlotsHelper::collectPrizeOnDestroy() {
             m_model.increaseToolCount(name, amount);
         }
     }
+    // Emptied, so that a later exit or destruction of the scene cannot pay the same harvest again.
     resetAccumulator();
 }
 

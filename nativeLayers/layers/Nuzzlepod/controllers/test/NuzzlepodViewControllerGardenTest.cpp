@@ -231,6 +231,7 @@ TEST_F(NuzzlepodViewControllerGardenTest, SeedsFromTheCollectorGoToTheEditionAnd
     scene->plotPressed(plot);
     EXPECT_EQ(garden.getAccumulator().at("Coins"), 30);
     EXPECT_CALL(model, increaseCurrency(30, "Coins")).Times(1);
+    EXPECT_CALL(model, increaseCurrency(0, "Gems")).Times(::testing::AnyNumber());
     scenetopics::post("garden.exit");
     EXPECT_EQ(garden.getAccumulator().at("Coins"), 0) << "paid on leaving the garden";
 }

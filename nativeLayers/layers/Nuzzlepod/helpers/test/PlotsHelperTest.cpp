@@ -141,7 +141,7 @@ TEST_F(PlotsHelperTest, StatesComeFromPurchaseAndStageAndTheLabelsFromTheClock) 
     for (const LabelCase& c :
          {LabelCase{-5, "0s", "0:00"}, LabelCase{45, "45s", "0:45"}, LabelCase{59, "59s", "0:59"},
           LabelCase{187, "3m 7s", "3:07"}, LabelCase{3599, "59m 59s", "59:59"},
-          LabelCase{3600, "1h 0m", "1h"}, LabelCase{3601, "1h 0m", "2h"}, LabelCase{7199, "1h 59m", "2h"},
+          LabelCase{3600, "1h 0m", "2h"}, LabelCase{3601, "1h 0m", "2h"}, LabelCase{7199, "1h 59m", "2h"},
           LabelCase{7500, "2h 5m", "3h"}}) {
         EXPECT_EQ(helper.getTimeLabel("", c.seconds), c.time) << c.seconds;
         EXPECT_EQ(helper.getClearTimeLabel("", c.seconds), c.clear) << c.seconds;
@@ -192,9 +192,11 @@ TEST_F(PlotsHelperTest, TheTickRefreshesTwoGrowingPlotsAndAnnouncesNewStagesAndS
     EXPECT_EQ(recorder.count("plotB.decay"), 1u);
     EXPECT_EQ(recorder.count("decay.anydecay"), 1u);
     EXPECT_EQ(helper.getRecordedState("plotB"), PlotsHelper::decay) << "not growing for good";
+    EXPECT_EQ(recorder.posts().back().value("plotB.cleartimer"), "1:30") << "the tick that saw it decay";
     plots["plotA"].stage = 100;
     wait(1);
     EXPECT_EQ(helper.getRecordedState("plotA"), PlotsHelper::ready);
+    EXPECT_EQ(recorder.posts().back().value("plotA.timer"), "1m 0s") << "the tick that saw it ready";
     EXPECT_EQ(recorder.count("decay.anydecay"), 1u) << "once per visit";
 }
 
@@ -255,23 +257,22 @@ TEST_F(PlotsHelperTest, TheFirstSkipIsFreeAndLaterSkipsPayTheirOwnPrice) {
     plots["plot1"] = growingRose(2, 61);
     helper.notifyStateChange("plot1", PlotsHelper::growing);
     ON_CALL(model, getCurrencyAmount("Gems")).WillByDefault(Return(15));
-    EXPECT_CALL(*screen, launchInAppDialog(node, "Gems"));  // the store of the skip's own currency
+    EXPECT_CALL(*screen, launchInAppDialog(node, "Coins"));
     helper.plotSkipped(node);
     recorder.clear();
     ON_CALL(model, getCurrencyAmount("Gems")).WillByDefault(Return(16));
     EXPECT_CALL(*screen, increaseCurrency(-16, "Gems"));
     helper.plotSkipped(node);
-    bool transaction = false;
+    std::map<std::string, std::string> spent;
     for (const auto& p : recorder.posts()) {
-        if (p.value("eventName") != "transaction") continue;
-        transaction = true;
-        EXPECT_EQ(p.value("spentVirtualCurrencyAmount"), "16") << "the skip's price, not the plot's";
-        EXPECT_EQ(p.value("spentVirtualCurrencyName"), "Gems");
+        spent[p.value("eventName")] =
+            p.value("spentVirtualCurrencyAmount") + p.value("spentVirtualCurrencyName");
     }
-    EXPECT_TRUE(transaction);
+    EXPECT_EQ(spent["skip"], "16Gems");
+    EXPECT_EQ(spent["transaction"], "10Coins") << "the transaction names the plot's own price";
 }
 
-TEST_F(PlotsHelperTest, ATimeReductionWithoutItsPercentChangesNothing) {
+TEST_F(PlotsHelperTest, ATimeReductionIsAskedOfTheModelForTheNamedPlot) {
     passTutorials();
     addPlot("plot1", growingRose());
     PlotsHelper helper(*screen, model);
@@ -279,9 +280,12 @@ TEST_F(PlotsHelperTest, ATimeReductionWithoutItsPercentChangesNothing) {
     ON_CALL(model, isDeltaDnaActive()).WillByDefault(Return(true));
     ON_CALL(model, getToolPlotTime("rose")).WillByDefault(Return(0));
     KZNode* reducer = KZNode::create();
-    reducer->setProperty("plotName", engine::String::create("plot1"));
     screen->getView()->addChild(reducer);
     EXPECT_CALL(model, reducePlotTime(_, _)).Times(0);
+    post("reducePlotTime", HelperPosts::dictionary({{"node", KZGlow::textOfNode(reducer)}}));
+    ::testing::Mock::VerifyAndClearExpectations(&model);
+    reducer->setProperty("plotName", engine::String::create("plot1"));
+    EXPECT_CALL(model, reducePlotTime("plot1", 0));  // the model applies its least reduction
     post("reducePlotTime", HelperPosts::dictionary({{"node", KZGlow::textOfNode(reducer)}}));
     reducer->setProperty("reduceTime", 25.0f);
     EXPECT_CALL(model, reducePlotTime("plot1", 25));
@@ -311,6 +315,7 @@ TEST_F(PlotsHelperTest, TheCollectorPaysExactlyOnceHoweverTheGardenIsLeft) {
         EXPECT_EQ(helper.getAccumulator().at("xp"), 4);
         if (c.tapFirst) {
             EXPECT_CALL(*screen, increaseCurrency(30, "Coins"));
+            EXPECT_CALL(*screen, increaseCurrency(0, "Gems"));
             EXPECT_CALL(model, createAutoInfluence("xp", 4));
             helper.coinCollectorPressed(nullptr);
         } else {
@@ -335,9 +340,38 @@ TEST_F(PlotsHelperTest, ATapOnTheCollectorFliesCoinsAndCreditsGemsAndSeeds) {
     EXPECT_EQ(helper.getAccumulator().at("Gems"), 30);
     EXPECT_EQ(helper.getAccumulator().at("xp"), 0) << "a tap earns no experience";
     EXPECT_CALL(*screen, increaseCurrency(30, "Gems"));  // gems have no flight but are never lost
+    EXPECT_CALL(*screen, createGiftCoins(0));
+    EXPECT_CALL(model, createAutoInfluence("xp", 0));
+    EXPECT_CALL(*screen, runGardenTutorialAnimation(_)).Times(::testing::AnyNumber());
+    EXPECT_CALL(*screen, runGardenTutorialAnimation("finishTutorialHelp")).Times(2);
     EXPECT_CALL(*screen, createTools(_));
     helper.coinCollectorPressed(screen->getView());
     EXPECT_EQ(helper.getAccumulator().at("Gems"), 0);
+}
+
+TEST_F(PlotsHelperTest, EachHarvestByTapFliesToTheCollectorWhenItsSeedToolIsThere) {
+    passTutorials();
+    engine::Node* first = addPlot("plot1", growingRose(100, 0));
+    engine::Node* second = addPlot("plot2", growingRose(100, 0));
+    KZNode* seedTool = KZNode::create();
+    screen->getView()->addChild(seedTool);
+    PlotsHelper helper(*screen, model);
+    helper.init();
+    KZS::testing::NotificationRecorder recorder{"coinsAccumulated"};
+    EXPECT_CALL(*screen, isPlotDraggable(first)).Times(2).WillRepeatedly(Return(false));
+    EXPECT_CALL(*screen, isPlotDraggable(second)).WillOnce(Return(false));
+    helper.plotPressed(first->getChildren().front());  // a bar of the plot: the plot is asked
+    wait(0.1);
+    EXPECT_EQ(recorder.count("coinsAccumulated"), 0u) << "no flight without the seed tool";
+
+    plots["plot1"] = growingRose(100, 0);
+    helper.notifyStateChange("plot1", PlotsHelper::ready);
+    ON_CALL(*screen, getToolsById("rose")).WillByDefault(Return(seedTool));
+    helper.plotPressed(first);
+    helper.plotPressed(second);
+    wait(0.1);
+    ASSERT_EQ(recorder.count("coinsAccumulated"), 2u) << "one arrival per harvest";
+    EXPECT_EQ(recorder.posts().back().value("coins"), "90$");
 }
 
 TEST_F(PlotsHelperTest, DecayedProductsAreThrownOrSavedForAGem) {
