@@ -42,7 +42,9 @@ const int kDefaultTutorialEndStage = 6;
 
 NuzzlepodCoverViewController* NuzzlepodCoverViewController::create(GameCharacterInterface& model) {
     auto* cover = new NuzzlepodCoverViewController(model);
-    return engine::autoreleasedIfInitialised(cover, cover->init());
+    cover->init();  // without its layout the cover still comes back, with no view
+    cover->autorelease();
+    return cover;
 }
 
 NuzzlepodCoverViewController::NuzzlepodCoverViewController(GameCharacterInterface& model)
@@ -266,7 +268,7 @@ KZLayer* NuzzlepodCoverViewController::loadDialogLayer(const std::string& file,
     return dialog;
 }
 
-// A dialog that closed itself through its layout has left the view.
+// Answered here, not by the base's false, so the store opens one layer however often it is pressed.
 bool NuzzlepodCoverViewController::isDialogLoaded(const std::string& file) {
     return getView() && getView()->getChildByTag(DIALOG_LAYER_TAG) && m_dialogFile == file;
 }

@@ -332,9 +332,11 @@ TEST_F(NuzzlepodCoverViewControllerTest, GameLoadedIsReportedOncePerProcess) {
     EXPECT_TRUE(recorder.posts().empty()) << "without a start time nothing is sent, and it is not retried";
 }
 
-TEST_F(NuzzlepodCoverViewControllerTest, ACoverWithoutItsLayoutIsNotBuilt) {
+TEST_F(NuzzlepodCoverViewControllerTest, ACoverWithoutItsLayoutComesBackWithoutAView) {
     removeAsset("ccb/coverPage.ccbi");
-    EXPECT_EQ(NuzzlepodCoverViewController::create(model), nullptr);
+    NuzzlepodCoverViewController* cover = NuzzlepodCoverViewController::create(model);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->getView(), nullptr);
 }
 
 TEST_F(NuzzlepodCoverViewControllerTest, EnteringTheCoverTellsAnalyticsAndTheBackButtonWhereThePlayerIs) {
