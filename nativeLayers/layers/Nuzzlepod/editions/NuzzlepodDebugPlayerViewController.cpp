@@ -182,7 +182,7 @@ bool NuzzlepodDebugPlayerViewController::init() {
         if (localValue(key).empty()) putLocal(key, "true");
     }
     if (localValue("debugInterstitials").empty()) putLocal("debugInterstitials", "yes");
-    m_dailyBonusDay = std::max(m_model.getDailyBonusDay(), 1);
+    m_dailyBonusDay = m_model.getDailyBonusDay();
     readSettings();
     if (!initWithCcbNamed(kLayout)) return false;
     m_forwardSound = KZS::CMService::lookForFile("sounds/Generic/menuFwd.mp3");

@@ -279,6 +279,15 @@ TEST_F(NuzzlepodDebugPlayerViewControllerTest, StepsStopAtTheirFloorsAndCurrency
     EXPECT_EQ(pet.currencies["Coins"], 0);
 }
 
+TEST_F(NuzzlepodDebugPlayerViewControllerTest, TheDailyBonusDayStartsAsTheModelHasItAndStepsUpToOne) {
+    ON_CALL(model, getDailyBonusDay()).WillByDefault(::testing::Return(0));
+    Player* player = showPlayer();
+    wait(Player::REFRESH_INTERVAL);
+    EXPECT_EQ(label(player, 235), "0");
+    press(player, "dailyRewardDecrease");
+    EXPECT_EQ(player->getDailyBonusDay(), 1);
+}
+
 TEST_F(NuzzlepodDebugPlayerViewControllerTest, ExperienceReportsNameTheStepAndALevelChange) {
     Player* player = showPlayer();
     press(player, "increaseXP1000");
