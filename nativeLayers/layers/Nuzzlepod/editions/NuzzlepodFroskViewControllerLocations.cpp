@@ -146,9 +146,8 @@ void NuzzlepodFroskViewController::enterRoom(const std::string& room, const std:
         tryLoadLayer(_footer, kFooterFile, -1, false, false);
     }
     if (first ? helper.shouldShowCharacter() : helper.shouldTurnOnCharacter()) {
-        // Shown first: the look's change runs on the character's own timeline.
-        if (_character) _character->setVisible(true);
         changeVisualState(0);
+        if (_character) _character->setVisible(true);
     }
     updateGiftNode();
     if (childOfType(_footer, "footer")) updateNewRoomDecoration(0);
