@@ -71,7 +71,6 @@ void NuzzlepodOndiViewController::genericSidePanelLayerLoaded(engine::Node*) {
 
 void NuzzlepodOndiViewController::genericSidePanelTabPressed(engine::Node*) { openSidePanel(0); }
 
-// The tab's category becomes the open one, so closing it later finds it open.
 void NuzzlepodOndiViewController::openSidePanel(float) {
     unscheduleMember(&NuzzlepodOndiViewController::openSidePanel, this);
     const std::string room = getCurrentLocation();
@@ -79,7 +78,6 @@ void NuzzlepodOndiViewController::openSidePanel(float) {
     if (category.empty()) return;
     showCategory(category);
     runAnimation(gc::Timelines::LeftPanelEnter, nullptr, false);
-    m_currentCategory = category;
     if (!getPanelCategoryBoolProp(room + "AutoClose")) return;
     scheduleOnce(&NuzzlepodOndiViewController::closeSidePanel,
                  getPanelCategoryFloatProp(room + "AutoCloseDelay"));

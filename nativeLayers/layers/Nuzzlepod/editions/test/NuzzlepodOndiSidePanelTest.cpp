@@ -51,7 +51,7 @@ TEST_F(OndiSidePanelTest, TheTabOpensTheRoomsCategoryAndItClosesByItself) {
     EXPECT_FALSE(categoryNode("Hats")->isVisible());
     EXPECT_TRUE(categoryNode("Empty")->isVisible());  // a category node without items is left alone
     EXPECT_TRUE(scene->isAnimationRunning("leftPanelEnter"));
-    EXPECT_EQ(scene->getCurrentCategory(), "Food");
+    EXPECT_EQ(scene->getCurrentCategory(), "") << "the tab opens no category of its own";
     ASSERT_EQ(recorder.names(), (std::vector<std::string>{"categoryFood.press", "SidePanelShow"}));
     EXPECT_EQ(recorder.posts()[1].value("currentLevel"), "4");
     slide();
@@ -62,14 +62,14 @@ TEST_F(OndiSidePanelTest, TheTabOpensTheRoomsCategoryAndItClosesByItself) {
     EXPECT_FALSE(scene->isSidePanelOpen());
 }
 
-// The tab's panel is a category like any other: "closeSidePanel" closes it.
-TEST_F(OndiSidePanelTest, APanelOpenedByTheTabClosesOnRequest) {
+// No category is open behind the tab's panel, so closing the category leaves the panel alone.
+TEST_F(OndiSidePanelTest, APanelOpenedByTheTabIsNoCategoryToClose) {
     scene->genericSidePanelTabPressed(nullptr);
     slide();
-    Recorder recorder{"category.deselect"};
+    Recorder recorder{"category.deselect", "closeSidePanel"};
     scene->closeCategory();
-    EXPECT_EQ(recorder.count("category.deselect"), 1u);
-    EXPECT_EQ(scene->getCurrentCategory(), "");
+    EXPECT_TRUE(recorder.names().empty());
+    EXPECT_TRUE(scene->isSidePanelOpen());
 }
 
 TEST_F(OndiSidePanelTest, ARoomWithoutItsCategoryMakesTheTabDoNothing) {
@@ -156,11 +156,13 @@ TEST_F(OndiSidePanelTest, APanelForTheVisualStateIsPreferredAndReloadedOnAChange
 }
 
 TEST_F(OndiSidePanelTest, ALoadedPanelOpensAfterItsDelay) {
+    Recorder recorder{"categoryFood.press"};
     scene->genericSidePanelLayerLoaded(nullptr);
     wait(1.9);
-    EXPECT_EQ(scene->getCurrentCategory(), "");
+    EXPECT_TRUE(recorder.names().empty());
     wait(0.2);
-    EXPECT_EQ(scene->getCurrentCategory(), "Food");
+    EXPECT_EQ(recorder.count("categoryFood.press"), 1u);
+    EXPECT_TRUE(scene->isAnimationRunning("leftPanelEnter"));
 }
 
 }  // namespace
