@@ -334,8 +334,7 @@ void NuzzlepodOndiViewController::buyMarketItemPressed(engine::Node* node) {
         if (m_model.buyTool(toolId, 0)) {
             notifyMissionUpdate(toolId);
             notifyMarketItem(toolId, "marketItem.quantityPressed");
-            // The market's room is forgotten once its list is built; whether it was the global
-            // market is kept from that build.
+            // Refreshed as a room market after a buy, though marketId is cleared once its list is built.
             if (!m_openMarketGlobal) {
                 buildMarketItems(getCurrentLocation(), toolId);
             } else {
@@ -433,15 +432,14 @@ void NuzzlepodOndiViewController::onInAppPurchaseCompleted(const KZS::Notificati
     }
     updateOverlays();
     updateLocationOverlays();
-    if (m_cloudHelper) m_cloudHelper->showConnectDialog(CloudHelper::kHookPurchase);
+    showCloudConnectDialog(CloudHelper::kHookPurchase);
 }
 
 void NuzzlepodOndiViewController::onInAppPurchaseFailed(const KZS::NotificationData&) {
-    if (m_cloudHelper) m_cloudHelper->showConnectDialog(CloudHelper::kHookPurchase);
+    showCloudConnectDialog(CloudHelper::kHookPurchase);
 }
 
 void NuzzlepodOndiViewController::onInAppRestoreCompleted() {
-    if (!m_cloudHelper) return;
-    if (!m_cloudHelper->showUseDialog(CloudHelper::kHookLevel))
-        m_cloudHelper->showConnectDialog(CloudHelper::kHookPurchase);
+    if (!showCloudUseDialog(false, CloudHelper::kHookPurchase))
+        showCloudConnectDialog(CloudHelper::kHookPurchase);
 }
