@@ -148,22 +148,16 @@ void NuzzlepodOndiViewController::onRoomLeft(const std::string& room) {
 // its overlays refreshed and is registered when it shows one.
 void NuzzlepodOndiViewController::notifyNodeEnterTransitionDidFinish(engine::Node* node) {
     if (!node) return;
-    NuzzlepodViewController::notifyNodeEnterTransitionDidFinish(node);
     auto* tool = dynamic_cast<KZTouchableToolInterface*>(node);
-    if (!tool) return;
-    std::string key = tool->getToolId();
-    if (key == "dressupItem") {
-        node = node->getParent();
-        key = stringProperty(node, "toolId");
-        if (key.empty()) return;
+    if (!tool) {
+        NuzzlepodViewController::notifyNodeEnterTransitionDidFinish(node);  // need bars
+        return;
     }
     if (boolProperty(node, "skip")) return;
-    if (hasDynamicProperty(node, "miniGameId")) key = stringProperty(node, "miniGameId");
-    if (getRegisteredButton(key) != node) {
-        const OverlayMaskType type =
-            boolProperty(node, "isCategory") ? OVERLAY_TYPE_CATEGORY : OVERLAY_TYPE_TOOL;
-        if (updateOverlays(node, key, type) && !getRegisteredButton(key)) registerButton(key, node);
-    }
+    const std::string key =
+        hasDynamicProperty(node, "miniGameId") ? stringProperty(node, "miniGameId") : tool->getToolId();
+    const OverlayMaskType type = boolProperty(node, "isCategory") ? OVERLAY_TYPE_CATEGORY : OVERLAY_TYPE_TOOL;
+    if (updateOverlays(node, key, type) && !getRegisteredButton(key)) registerButton(key, node);
     if (hasDynamicProperty(node, "productId")) {
         KZSubLayer* layer = KZLayer::getParentOfType<KZSubLayer>(node);
         if (layer && stringProperty(layer, "name") == "market") m_inAppHelper.addPriceLabelToButton(node);

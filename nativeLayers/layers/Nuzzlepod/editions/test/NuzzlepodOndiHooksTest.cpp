@@ -95,6 +95,10 @@ TEST_F(OndiHooksTest, TimelineEndsByNameAndBoundNotification) {
 }
 
 TEST_F(OndiHooksTest, ToolsEnteringAreRegisteredUnlessSkippedAndStoreButtonsPricedInTheMarket) {
+    // Plain: a button marked for overlays that shows none stays out of the registry.
+    const std::string plain =
+        node("KZPressableNode", prop("toolId", "Plain") + "," + prop("initOverlays", "true") +
+                                    R"(, {"name": "tag", "type": "int", "value": 1})");
     const std::string overlay = node("KZNode", prop("overlayId", "currency"));
     const std::string amount = node("KZLabelTTF", R"({"name": "tag", "type": "int", "value": 2})");
     auto button = [&overlay, &amount](const std::string& id, const std::string& extra) {
@@ -103,7 +107,7 @@ TEST_F(OndiHooksTest, ToolsEnteringAreRegisteredUnlessSkippedAndStoreButtonsPric
     };
     writeAsset("ccb/test/hookTools.ccbi",
                subLayer("tools", button("Soap", "") + "," + button("Skipper", "," + flag("skip", true)) +
-                                     "," + button("Pack", "," + prop("productId", "coins1"))));
+                                     "," + button("Pack", "," + prop("productId", "coins1")) + "," + plain));
     writeAsset("ccb/test/market.ccbi",
                subLayer("market", button("MarketPack", "," + prop("productId", "coins2"))));
     ON_CALL(model, getToolPrice(::testing::_, ::testing::_)).WillByDefault(Return(10));
@@ -115,6 +119,8 @@ TEST_F(OndiHooksTest, ToolsEnteringAreRegisteredUnlessSkippedAndStoreButtonsPric
     steps(1);
     EXPECT_NE(scene->getRegisteredButton("Soap"), nullptr);
     EXPECT_EQ(scene->getRegisteredButton("Skipper"), nullptr);
+    ASSERT_NE(find(scene, "toolId", "Plain"), nullptr);
+    EXPECT_EQ(scene->getRegisteredButton("Plain"), nullptr);
     engine::Node* pack = find(scene, "toolId", "Pack");
     engine::Node* marketPack = find(scene, "toolId", "MarketPack");
     ASSERT_NE(pack, nullptr);
