@@ -199,6 +199,7 @@ public:
     engine::Node* getRegisteredButton(const std::string& key) const;
     const std::vector<KZProgressBar*>& getNeedBars() const;
     const std::map<std::string, int>& getMiniGameRequiredLevels() const;
+    void clearMiniGameRequiredLevels();
 
     // Tutorial flags, header and scene notifications (NuzzlepodViewControllerHeader.cpp).
     static bool isPlaygroundTutorialCompleted();

@@ -106,6 +106,8 @@ const std::map<std::string, int>& NuzzlepodViewController::getMiniGameRequiredLe
     return m_miniGameRequiredLevels;
 }
 
+void NuzzlepodViewController::clearMiniGameRequiredLevels() { m_miniGameRequiredLevels.clear(); }
+
 // The key and type a button's overlays answer to: a need bar stands for its room, a
 // dress-up or kitchen-market category for its category, anything else for the id itself.
 void NuzzlepodViewController::keyAndType(engine::Node* node, std::string& key, OverlayMaskType& type) {

@@ -211,18 +211,14 @@ void NuzzlepodOndiViewController::playgroundTutorialShadeOff() { activateTouchBl
 
 void NuzzlepodOndiViewController::playgroundOverlaysLoaded() { createPlaygroundSequence(); }
 
-// The hint counts the room's tools the pet is old enough for.
+// The hint counts the mini-game buttons the overlay refresh recorded that the pet is old enough for.
 void NuzzlepodOndiViewController::createPlaygroundSequence() {
     if (!isPlaygroundTutorialCompleted()) return;
     updateOverlays();
-    int count = 0;
-    engine::Array* tools = _tools ? KZLayer::getChildrenWithProperty(_tools, "toolId") : nullptr;
     const int level = m_model.getCurrentLevel();
-    for (std::size_t i = 0; tools && i < tools->count(); ++i) {
-        auto* tool = dynamic_cast<CCBDynamicProperties*>(tools->objectAtIndex(i));
-        if (tool && getRequiredLevel(tool->getStringProperty("toolId"), OVERLAY_TYPE_TOOL, true) <= level)
-            ++count;
-    }
+    int count = 0;
+    for (const auto& recorded : getMiniGameRequiredLevels()) count += recorded.second <= level;
+    clearMiniGameRequiredLevels();
     if (count == 0 || !getView()) return;
     engine::Node* view = getView();
     view->runAction(engine::Sequence::create(

@@ -4,8 +4,8 @@
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
 #include "kzs/view/KZLayer.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/test/OndiSceneTest.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/test/OndiTopicSceneTest.h"
-#include "nodes/KZNode.h"
 
 namespace {
 
@@ -165,24 +165,38 @@ TEST_F(OndiTutorialsTest, BackTwiceOnTheFirstStorkScreenLeadsToTheCoverPage) {
     EXPECT_NE(dynamic_cast<Ondi*>(runningScreen()), scene);
 }
 
-TEST_F(OndiTutorialsTest, TheHandHintCountsTheToolsWithinTheLevelAndWaitsASecond) {
+TEST_F(OndiTutorialsTest, TheHandHintCountsTheMiniGameButtonsTheRefreshRecordedAndWaitsASecond) {
+    ON_CALL(model, getCurrentLevel()).WillByDefault(Return(3));
+    ON_CALL(model, getToolPrice(::testing::_, ::testing::_)).WillByDefault(Return(10));
     Ondi* scene = showOndi();
-    Recorder recorder{"PlaygroundHint0", "PlaygroundHint2"};
+    Recorder recorder{"PlaygroundHint0", "PlaygroundHint1", "PlaygroundHint2", "PlaygroundHint3"};
     post("playgroundHandAnimation");
     wait(1.5);
-    EXPECT_TRUE(recorder.names().empty()) << "no tool, no hint";
-    engine::Node* tools = scene->getOutlet("_tools");
-    ASSERT_NE(tools, nullptr);
-    for (const char* id : {"Ball", "Kite"}) {
-        KZNode* tool = KZNode::create();
-        tool->setProperty("toolId", engine::String::create(id));
-        tools->addChild(tool);
-    }
+    EXPECT_TRUE(recorder.names().empty()) << "no mini-game button, no hint";
+    moveTo(scene, "playground");
+    // Two mini-game buttons and a plain tool, each showing its price.
+    const std::string overlay = onditest::node("KZNode", onditest::prop("overlayId", "currency"));
+    auto button = [&overlay](const std::string& id, const std::string& game) {
+        std::string properties = onditest::prop("toolId", id) + "," + onditest::prop("toolButtonId", id);
+        if (!game.empty()) properties += "," + onditest::prop("miniGameId", game);
+        return onditest::node("KZPressableNode", properties, overlay);
+    };
+    writeAsset("ccb/test/games.ccbi",
+               onditest::subLayer("games", button("Ball", "ballGame") + "," + button("Kite", "kiteGame") +
+                                               "," + button("Swing", "")));
+    ASSERT_NE(scene->tryLoadLayer(scene->getOutlet("_tools"), "ccb/test/games.ccbi", 0, false, false),
+              nullptr);
+    steps(1);
     post("playGroundOverlaysLoaded");
     wait(0.5);
     EXPECT_TRUE(recorder.names().empty());
     wait(0.7);
     EXPECT_EQ(recorder.names(), std::vector<std::string>{"PlaygroundHint2"});
+    // A button gone from the stage is not counted again: each hint starts from a fresh list.
+    KZLayer::getChildByProperty(scene->getView(), "toolId", "Kite")->removeFromParent();
+    post("playgroundHandAnimation");
+    wait(1.2);
+    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"PlaygroundHint2", "PlaygroundHint1"}));
 }
 
 }  // namespace
