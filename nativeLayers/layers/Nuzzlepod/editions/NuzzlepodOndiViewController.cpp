@@ -48,14 +48,10 @@ NuzzlepodOndiViewController::~NuzzlepodOndiViewController() {
 
 #define ONDI_MENU(name, member) \
     { name, &NuzzlepodOndiViewController::member }
-#define ONDI_LATER_MENU(name) \
-    { name, nullptr }
 #define ONDI_OBSERVE(name, member) \
     { name, &NuzzlepodOndiViewController::member, nullptr }
 #define ONDI_OBSERVE_PLAIN(name, member) \
     { name, nullptr, &NuzzlepodOndiViewController::member }
-#define ONDI_LATER(name) \
-    { name, nullptr, nullptr }
 
 const std::vector<NuzzlepodOndiViewController::OndiMenuBinding>&
 NuzzlepodOndiViewController::ondiMenuBindings() {
@@ -66,7 +62,7 @@ NuzzlepodOndiViewController::ondiMenuBindings() {
         ONDI_MENU(gc::Notifications::CategoryPressed, categoryButtonPressed),
         ONDI_MENU(gc::Notifications::CloseDialogPressed, CloseDialogPressed),
         ONDI_MENU("diaperPressed", diaperPressed),
-        ONDI_LATER_MENU("takePhotoPressed"),
+        ONDI_MENU("takePhotoPressed", takePhotoPressed),
         ONDI_MENU(gc::Notifications::DebugPlayerPressed, debugPlayerPressed),
         ONDI_MENU(gc::Notifications::InAppButtonPressed, InAppButtonPressed),
         ONDI_MENU("kitchenHelpPressed", kitchenHelpPressed),
@@ -88,7 +84,7 @@ NuzzlepodOndiViewController::ondiMenuBindings() {
         ONDI_MENU("showMilestonesPressed", showMilestonesPressed),
         ONDI_MENU("genericSidePanelTabPressed", genericSidePanelTabPressed),
         ONDI_MENU("useSpritesheetsPressed", useSpritesheetsPressed),
-        ONDI_LATER_MENU("coinThrower"),
+        ONDI_MENU("coinThrower", coinThrower),
         ONDI_MENU("salonToolBlocker", salonToolBlocker),
         ONDI_MENU(gc::Notifications::DressupItemPressed, dressupItemPressed),
         ONDI_MENU("homeLayerLoaded", homeLayerLoaded),
@@ -101,7 +97,7 @@ NuzzlepodOndiViewController::ondiMenuBindings() {
         ONDI_MENU("levelUpLayerUnloaded", levelUpLayerUnloaded),
         ONDI_MENU("InAppStoreLayerUnloaded", InAppStoreLayerUnloaded),
         ONDI_MENU("giftDialogLayerUnloaded", giftDialogLayerUnloaded),
-        ONDI_LATER_MENU("savedPhotoDialogLayerUnloaded"),
+        ONDI_MENU("savedPhotoDialogLayerUnloaded", savedPhotoDialogLayerUnloaded),
         ONDI_MENU("plimboGiftPressed", plimboGiftPressed),
         ONDI_MENU("celebrateHelpPressed", doNothingPressed),
         ONDI_MENU("petCareHelpPressed", doNothingPressed),
@@ -206,10 +202,8 @@ NuzzlepodOndiViewController::ondiObserverBindings() {
 }
 
 #undef ONDI_MENU
-#undef ONDI_LATER_MENU
 #undef ONDI_OBSERVE
 #undef ONDI_OBSERVE_PLAIN
-#undef ONDI_LATER
 
 const std::vector<std::string>& NuzzlepodOndiViewController::ondiOutletNames() {
     static const std::vector<std::string> names = {
@@ -247,7 +241,7 @@ const std::vector<std::string>& NuzzlepodOndiViewController::ondiOutletNames() {
 void NuzzlepodOndiViewController::bindOndiTables() {
     for (const OndiMenuBinding& binding : ondiMenuBindings()) {
         addMenuHandler(binding.name, [this, &binding](engine::Ref* sender) {
-            if (binding.member) (this->*binding.member)(dynamic_cast<engine::Node*>(sender));
+            (this->*binding.member)(dynamic_cast<engine::Node*>(sender));
         });
     }
     engine::Node** nodes[] = {&_help,         &_bottle,   &_wipe,        &_wipebg,

@@ -28,12 +28,12 @@ class NuzzlepodOndiViewController : public NuzzlepodViewController, public Nuzzl
 public:
     struct OndiMenuBinding {
         const char* name;
-        void (NuzzlepodOndiViewController::*member)(engine::Node*);  // null: not there yet
+        void (NuzzlepodOndiViewController::*member)(engine::Node*);
     };
     struct OndiObserverBinding {
         const char* name;
         void (NuzzlepodOndiViewController::*withData)(const KZS::NotificationData&);
-        void (NuzzlepodOndiViewController::*plain)();  // both null: not there yet
+        void (NuzzlepodOndiViewController::*plain)();  // used when withData is null
     };
 
     static constexpr const char* kLayout = "ccb/main.ccbi";
@@ -141,6 +141,7 @@ public:
     void onToolConsumed(const KZS::NotificationData& data);
     void onToolVisited(const KZS::NotificationData& data);
     void onToolRejected();
+    void coinThrower(engine::Node* node);
     void refreshToolSlider();
     void CloseDialogPressed(engine::Node* node);
     void nextToolsPressed(engine::Node* node);
@@ -148,12 +149,16 @@ public:
     void categoryButtonPressed(engine::Node* node);
     void loadTools(float dt) override;
     void toolsLoaded();
+    // Whether the layer is the current room's sub-layer of _tools.
+    bool isRoomToolsLayer(engine::Node* layer);
     bool isAnimatedToolAfterTouch(engine::Node* node) const;
     void sendAnimatedToolAnalytics(const std::string& toolId);
     void increaseToolPlaceHolderZOrder(engine::Node* node, const std::string& toolId);
     void decreaseToolPlaceHolderZOrder(const std::string& toolId);
     static engine::Node* findDynamicToolSliderPlaceholder(engine::Node* node);
     engine::Node* getToolActiveTarget(const std::string& toolId) const;
+    // The room's tool node of that id under _tools; null when there is none.
+    engine::Node* getRoomTool(const std::string& toolId) const;
     bool allClinicInjuriesHealed() const;
     bool areToolButtonsInPlace() const { return m_toolButtonsInPlace; }
     const std::string& getSelectedMarketItem() const { return m_selectedMarketItem; }

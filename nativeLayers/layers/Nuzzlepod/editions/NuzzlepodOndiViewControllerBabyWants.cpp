@@ -93,9 +93,9 @@ bool NuzzlepodOndiViewController::shouldPreventAlternativeBabyWants() {
 void NuzzlepodOndiViewController::checkBabyWantsOnToolsUsed(float) {
     m_usableRoomTools.clear();
     const std::string room = getCurrentLocation();
-    if (!isWashingRoom(room) || !_tools) return;
+    if (!isWashingRoom(room)) return;
     const std::string need = getNeedFromLocation(room);
-    engine::Array* tools = KZLayer::getChildrenWithProperty(_tools, "toolId");
+    engine::Array* tools = _tools ? KZLayer::getChildrenWithProperty(_tools, "toolId") : nullptr;
     for (std::size_t i = 0; tools && i < tools->count(); ++i) {
         auto* node = dynamic_cast<engine::Node*>(tools->objectAtIndex(i));
         auto* properties = dynamic_cast<CCBDynamicProperties*>(node);

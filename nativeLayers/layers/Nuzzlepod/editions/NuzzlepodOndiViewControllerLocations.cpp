@@ -235,6 +235,10 @@ void NuzzlepodOndiViewController::loadRoomLayers(const std::string& room, bool a
 }
 
 bool NuzzlepodOndiViewController::canAutoPlayLayer(KZLayer* layer) {
+    if (isRoomToolsLayer(layer)) {
+        toolsLoaded();
+        return true;
+    }
     bool wasRoomLayer = false;
     for (KZLayer*& pending : m_roomLayers) {
         if (pending && pending == layer) {

@@ -169,18 +169,28 @@ void NuzzlepodOndiViewController::onToolConsumed(const KZS::NotificationData& da
     if (usable != m_usableRoomTools.end()) {
         m_usableRoomTools.erase(std::remove(m_usableRoomTools.begin(), m_usableRoomTools.end(), id),
                                 m_usableRoomTools.end());
-        if (m_usableRoomTools.empty())
-            scheduleOnce(&NuzzlepodOndiViewController::launchBabyWantsOnToolsUsedDelayed, 2.0f);
+        if (m_usableRoomTools.empty()) m_babyWantsHelper.launchBabyWants(true, true, "");
     }
-    if (id == "Towel" && !getToolActiveTarget("Sponge")) {
+    const bool spongeDone = !getToolActiveTarget("Sponge");
+    if (id == "Towel" && spongeDone) {
         m_model.refillNeed("Hygiene", ConsumeNeedImmediateXpDeferred, true);
         m_model.incrementAwardScore("TidyBaby");
+        armRateUs();
+    }
+    if (id == "WaterTap" && spongeDone && boolProperty(getRoomTool(id), "refillNeedOnComplete")) {
+        updateDailyTask(id);
+        scheduleOnce(&NuzzlepodOndiViewController::launchBabyWantsOnToolsUsedDelayed, 2.0f);
     }
     static const char* const clinicTools[] = {"Tweezers", "Bandage", "Polidin", "Lice"};
     if (std::find(std::begin(clinicTools), std::end(clinicTools), id) != std::end(clinicTools) &&
         std::none_of(std::begin(clinicTools), std::end(clinicTools),
                      [this](const char* tool) { return getToolActiveTarget(tool) != nullptr; })) {
         m_model.refillNeed("Health", ConsumeNeedImmediateXpDeferred, true);
+        armRateUs();
+    }
+    if (isToolHelpLimiter(id)) {
+        stopCurrentHelpAnimation();
+        m_toolHelpFinished = true;
     }
     if (getCurrentLocation() == "bathroom" &&
         m_model.getNeedValueInPercents("Hygiene") >= kBathroomRefillPercent) {
@@ -194,11 +204,20 @@ void NuzzlepodOndiViewController::onToolConsumed(const KZS::NotificationData& da
 void NuzzlepodOndiViewController::onToolVisited(const KZS::NotificationData& data) {
     if (!requirePayload(data, 2457)) return;
     const std::string id = payloadText(data, "toolId");
-    if (m_model.getToolLocation(id) != "kitchen" || id == "Wipe") return;
-    m_model.increaseSpotLevel("MouthDirt");
+    const std::string room = m_model.getToolLocation(id);
+    if (room == "kitchen" && id != "Wipe") {
+        const int before = m_model.getSpotLevel("MouthDirt");
+        m_model.increaseSpotLevel("MouthDirt");
+        if (m_model.getSpotLevel("MouthDirt") > before) notifySpot("MouthDirt");
+        updateDailyTask(id);
+    } else if (room == "dressup") {
+        updateDailyTask(id);
+    }
 }
 
 void NuzzlepodOndiViewController::onToolRejected() { launchBabyWantsOnNeedFull(KZS::NotificationData()); }
+
+void NuzzlepodOndiViewController::coinThrower(engine::Node* node) { generateCoinsForTouchedNode(node); }
 
 void NuzzlepodOndiViewController::refreshToolSlider() { CloseDialogPressed(nullptr); }
 
@@ -248,16 +267,23 @@ void NuzzlepodOndiViewController::loadTools(float) {
         m_playgroundTutorialState <= PLAYGROUND_TUTORIAL_TOOLS)
         return;
     NuzzlepodViewController::loadTools(0);
-    toolsLoaded();
+    updateWipeAndBottle();
+}
+
+bool NuzzlepodOndiViewController::isRoomToolsLayer(engine::Node* layer) {
+    return _tools && layer && layer->getParent() == _tools &&
+           stringProperty(layer, "name") == getCurrentLocation();
 }
 
 void NuzzlepodOndiViewController::toolsLoaded() {
     updateSpecialNodes();
-    if (getCurrentLocation() != "playground") {
-        m_toolButtonsInPlace = true;
+    const std::string room = getCurrentLocation();
+    if (room == "playground" && _tools && getGamesManager().isMiniGameRunning() && !m_toolButtonsInPlace) {
+        runAnimation(gc::Timelines::ToolButtonsShift, KZLayer::getChildByProperty(_tools, "name", room),
+                     false);
         return;
     }
-    if (hasAnimation(gc::Timelines::PlaygroundButtonsEnter))
+    if (room == "playground" && hasAnimation(gc::Timelines::PlaygroundButtonsEnter))
         runAnimation(gc::Timelines::PlaygroundButtonsEnter, nullptr, false);
     m_toolButtonsInPlace = true;
 }
@@ -315,8 +341,12 @@ void NuzzlepodOndiViewController::clearToolPlaceholders() {
     m_toolPlaceholders.clear();
 }
 
+engine::Node* NuzzlepodOndiViewController::getRoomTool(const std::string& toolId) const {
+    return _tools ? KZLayer::getChildByProperty(_tools, "toolId", toolId) : nullptr;
+}
+
 engine::Node* NuzzlepodOndiViewController::getToolActiveTarget(const std::string& toolId) const {
-    engine::Node* tool = _tools ? KZLayer::getChildByProperty(_tools, "toolId", toolId) : nullptr;
+    engine::Node* tool = getRoomTool(toolId);
     const std::string targets = stringProperty(tool, "toolTargetIds");
     if (targets.empty()) return nullptr;
     std::istringstream list(targets);

@@ -103,9 +103,11 @@ TEST_F(OndiBabyWantsTest, AWashingRoomWithoutUsableToolsLaunchesTheBubbleTwoSeco
     scene->checkBabyWantsOnToolsUsed(0);
     EXPECT_EQ(scene->getUsableRoomTools(), std::vector<std::string>{"Soap"}) << "bubble making never counts";
     EXPECT_FALSE(scheduler->isScheduled(launch, scene));
+    EXPECT_CALL(model, selectBabyWants(_)).WillOnce(Return(""));
     post("ConsumeTool", {{"toolId", "Soap"}});
     EXPECT_TRUE(scene->getUsableRoomTools().empty());
-    EXPECT_TRUE(scheduler->isScheduled(launch, scene)) << "the last tool used";
+    EXPECT_FALSE(scheduler->isScheduled(launch, scene)) << "the last tool used launches the wants at once";
+    ::testing::Mock::VerifyAndClearExpectations(&model);
     scene->getOutlet("_tools")->removeAllChildren();
     scene->checkBabyWantsOnToolsUsed(0);
     EXPECT_TRUE(scheduler->isScheduled(launch, scene));
@@ -114,6 +116,27 @@ TEST_F(OndiBabyWantsTest, AWashingRoomWithoutUsableToolsLaunchesTheBubbleTwoSeco
     wait(3);
     scene->checkBabyWantsOnToolsUsed(0);
     EXPECT_FALSE(scheduler->isScheduled(launch, scene));
+}
+
+// An Ondi scene whose tools layer can go.
+struct ToollessOndi : Ondi {
+    using Ondi::Ondi;
+    void dropTools() { _tools = nullptr; }
+};
+
+TEST_F(OndiBabyWantsTest, AWashingRoomWithoutItsToolsLayerLaunchesTheBubbleTwoSecondsLater) {
+    auto* created = new ToollessOndi(model, 0);
+    ToollessOndi* scene = keep(engine::autoreleasedIfInitialised(created, created->init()));
+    engine::Director::getInstance()->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
+    steps(1);
+    moveTo(scene, "sink");
+    wait(2.5);
+    scene->dropTools();
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    const auto launch = static_cast<engine::SEL_SCHEDULE>(&Ondi::launchBabyWantsOnToolsUsedDelayed);
+    scheduler->unschedule(launch, scene);
+    scene->checkBabyWantsOnToolsUsed(0);
+    EXPECT_TRUE(scheduler->isScheduled(launch, scene));
 }
 
 TEST_F(OndiBabyWantsTest, TheAlternativeWantWaitsWhileTheRoomHasToolsToUse) {

@@ -7,6 +7,7 @@
 #include "code/pebblimoor/giftboxes/PlimboGift.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/String.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/SystemTime.h"
@@ -610,6 +611,81 @@ TEST_F(OndiToolsTest, ConsumingTheTowelRefillsHygieneOnlyOnceTheSpongeIsDone) {
     consume("Towel");
 }
 
+TEST_F(OndiToolsTest, ToolsThatFinishTheirCareArmTheRateUsAndTheTapCountsItsTask) {
+    // The tap of this room refills on completion unless a row says otherwise.
+    KZNode* tap = KZNode::create();
+    tap->setProperty("toolId", engine::String::create("WaterTap"));
+    tools->addChild(tap);
+    ON_CALL(model, gotDailyTasksRequiredLevel()).WillByDefault(Return(true));
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    const auto launch = static_cast<engine::SEL_SCHEDULE>(&Ondi::launchBabyWantsOnToolsUsedDelayed);
+    struct Case {
+        const char* toolId;
+        bool refillOnComplete, spongeActive;
+        int armed, tasks;
+        bool wantsLater;
+    };
+    const Case cases[] = {
+        {"Towel", true, false, 1, 0, false},     {"Towel", true, true, 0, 0, false},
+        {"Bandage", true, false, 1, 0, false},   {"WaterTap", true, false, 0, 1, true},
+        {"WaterTap", false, false, 0, 0, false}, {"WaterTap", true, true, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        const std::string row = std::string(c.toolId) + (c.refillOnComplete ? " refills" : "") +
+                                (c.spongeActive ? " sponge active" : "");
+        tap->setProperty("refillNeedOnComplete", c.refillOnComplete);
+        ON_CALL(model, spotExists("body")).WillByDefault(Return(true));
+        ON_CALL(model, isSpotActive("body")).WillByDefault(Return(c.spongeActive));
+        EXPECT_CALL(model, rateUsPlayTimeDelayExpired()).Times(c.armed);
+        EXPECT_CALL(model, updateDailyTasks("kitchen", "WaterTap")).Times(c.tasks);
+        consume(c.toolId);
+        EXPECT_EQ(scheduler->isScheduled(launch, scene), c.wantsLater) << row;
+        ::testing::Mock::VerifyAndClearExpectations(&model);
+        scheduler->unschedule(launch, scene);
+    }
+}
+
+TEST_F(OndiToolsTest, AVisitDirtiesTheMouthInTheKitchenAndCountsTheTaskOfItsRoom) {
+    ON_CALL(model, gotDailyTasksRequiredLevel()).WillByDefault(Return(true));
+    struct Case {
+        const char* toolId;
+        const char* room;
+        int levelBefore, levelAfter;
+        bool shown, counted;
+    };
+    const Case cases[] = {
+        {"Milk", "kitchen", 1, 2, true, true},   {"Milk", "kitchen", 3, 3, false, true},
+        {"Wipe", "kitchen", 1, 1, false, false}, {"Scarf", "dressup", 1, 1, false, true},
+        {"Soap", "bath", 1, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        ON_CALL(model, getToolLocation(c.toolId)).WillByDefault(Return(c.room));
+        EXPECT_CALL(model, getSpotLevel("MouthDirt"))
+            .Times(::testing::AnyNumber())
+            .WillOnce(Return(c.levelBefore))
+            .WillRepeatedly(Return(c.levelAfter));
+        EXPECT_CALL(model, updateDailyTasks(_, c.toolId)).Times(c.counted ? 1 : 0);
+        Recorder recorder{"showMouthDirt"};
+        post("tool.visit", {{"toolId", c.toolId}});
+        EXPECT_EQ(recorder.count("showMouthDirt"), c.shown ? 1u : 0u) << c.toolId << " in " << c.room;
+        ::testing::Mock::VerifyAndClearExpectations(&model);
+    }
+}
+
+TEST_F(OndiToolsTest, TheCameraAndTheCoinThrowerRowsReachThePetScene) {
+    Recorder recorder{"doTakePhoto", "screenshot.done.kitchen"};
+    EXPECT_TRUE(scene->callMenuHandlerNamed("takePhotoPressed", nullptr));
+    EXPECT_EQ(recorder.count("doTakePhoto"), 1u);
+    KZNode* lamp = KZNode::create();
+    lamp->setProperty("coins", 15);
+    scene->getView()->addChild(lamp);
+    EXPECT_CALL(model, generateCurrency("coinsGenerator", 15, ConsumeDeferred, "Coins"));
+    EXPECT_TRUE(scene->callMenuHandlerNamed("coinThrower", lamp));
+    const std::size_t done = recorder.count("screenshot.done.kitchen");
+    EXPECT_TRUE(scene->callMenuHandlerNamed("savedPhotoDialogLayerUnloaded", nullptr));
+    EXPECT_EQ(recorder.count("screenshot.done.kitchen"), done + 1);
+}
+
 TEST_F(OndiToolsTest, TheBathroomFillsHygieneWithExperienceFrom96Percent) {
     scene->moveToLocation("bathroom", false, true, true);
     settle();
@@ -642,6 +718,21 @@ TEST_F(OndiToolsTest, AHeldToolRaisesItsSlotOnceAndRestoresItOnce) {
     EXPECT_EQ(scene->heldPlaceholderCount(), 1u);
     scene->moveToLocation("bath", false, true, true);
     EXPECT_EQ(scene->heldPlaceholderCount(), 0u);
+}
+
+TEST_F(OndiToolsTest, TheButtonsComeBackInPlaceWhenTheRoomsToolsLayerAttaches) {
+    writeAsset(
+        "ccb/CCBs/UI/UI_kitchenTools.ccbi",
+        R"({"root": {"class": "KZSubLayer", "properties": [{"name": "$name", "type": "string", "value": "kitchen"}]}})");
+    scene->loadTools(0);
+    scene->callMenuHandlerNamed("nextToolsPressed", nullptr);
+    wait(0.5);
+    ASSERT_FALSE(scene->areToolButtonsInPlace());
+    scene->loadTools(0);
+    EXPECT_FALSE(scene->areToolButtonsInPlace()) << "the room's tools are there already: nothing loads";
+    ASSERT_TRUE(scene->tryUnloadLayer(scene->getOutlet("_tools"), "kitchen"));
+    scene->loadTools(0);
+    EXPECT_TRUE(scene->areToolButtonsInPlace());
 }
 
 TEST_F(OndiToolsTest, TheToolButtonsShiftAndCategoriesToggle) {
