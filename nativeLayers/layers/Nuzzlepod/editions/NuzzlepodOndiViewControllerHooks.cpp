@@ -143,9 +143,8 @@ void NuzzlepodOndiViewController::onRoomLeft(const std::string& room) {
                                                                   nullptr);
 }
 
-// Nodes entering the stage. The pet scene's rules come first (need bars, a dress-up item's
-// button standing for its parent, the buttons marked for overlays); every other tool gets
-// its overlays refreshed and is registered when it shows one.
+// Nodes entering the stage: need bars go to the pet scene; a tool gets its overlays refreshed
+// and is registered when it shows one.
 void NuzzlepodOndiViewController::notifyNodeEnterTransitionDidFinish(engine::Node* node) {
     if (!node) return;
     auto* tool = dynamic_cast<KZTouchableToolInterface*>(node);
