@@ -169,7 +169,8 @@ void NuzzlepodOndiViewController::onToolConsumed(const KZS::NotificationData& da
     if (usable != m_usableRoomTools.end()) {
         m_usableRoomTools.erase(std::remove(m_usableRoomTools.begin(), m_usableRoomTools.end(), id),
                                 m_usableRoomTools.end());
-        if (m_usableRoomTools.empty()) m_babyWantsHelper.launchBabyWants(true, true, "");
+        if (m_usableRoomTools.empty())
+            scheduleOnce(&NuzzlepodOndiViewController::launchBabyWantsOnToolsUsedDelayed, 2.0f);
     }
     const bool spongeDone = !getToolActiveTarget("Sponge");
     if (id == "Towel" && spongeDone) {
