@@ -71,11 +71,6 @@ void NuzzlepodBaseViewController::muteBackgroundMusic(bool mute) {
         audio()->setBackgroundMusicVolume(0);
         return;
     }
-    // A room music cut off by the mute (or its fade) comes back, as the scene music does.
-    if (m_locationMusicActive) {
-        playBackgroundMusicWithFadeIn(m_nextMusicFile, m_fadeTime, m_targetVolume);
-        return;
-    }
     playBackgroundMusic();
     audio()->setBackgroundMusicVolume(viewFloatProperty("backgroundMusicVolume"));
 }

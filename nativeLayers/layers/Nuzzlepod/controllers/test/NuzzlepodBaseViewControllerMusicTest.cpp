@@ -135,17 +135,20 @@ TEST_F(NuzzlepodBaseViewControllerMusicTest, RoomMusicFadesInAndBackToTheSceneMu
     EXPECT_EQ(plays(), before) << "no room music, no change";
 }
 
-TEST_F(NuzzlepodBaseViewControllerMusicTest, MutingDuringARoomFadeBringsTheRoomMusicBackOnUnmute) {
+TEST_F(NuzzlepodBaseViewControllerMusicTest, UnmutingDuringARoomFadeStartsNothing) {
     steps(1);
     screen->setBackgroundMusicWithFadeOut(path("sounds/room.mp3"), 1.0f, 0.5f);
     steps(5);
     screen->muteBackgroundMusic(true);
     steps(10);
     EXPECT_EQ(playing(), "") << "the fade-in step does nothing while muted";
+    const int before = plays();
     screen->muteBackgroundMusic(false);
-    EXPECT_EQ(playing(), path("sounds/room.mp3"));
-    steps(11);
-    EXPECT_NEAR(audio()->getBackgroundMusicVolume(), 0.5f, 0.01f);
+    steps(30);
+    EXPECT_EQ(plays(), before) << "neither the room music nor the scene music";
+    EXPECT_EQ(playing(), "");
+    EXPECT_FLOAT_EQ(audio()->getBackgroundMusicVolume(), 0.8f);
+    EXPECT_TRUE(screen->isLocationMusicActive());
 }
 
 }  // namespace
