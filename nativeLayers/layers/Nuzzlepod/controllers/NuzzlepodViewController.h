@@ -528,6 +528,8 @@ public:
     // on a timeline's end (...Animations.cpp).
     using AnimationCallback = void (engine::Ref::*)(engine::Ref*);
     void runAnimation(const std::string& name, engine::Node* node, bool tween) override;
+    // The animation tester's menu entries.
+    void runAnimationFromMenu(engine::Ref* sender, const std::string& name);
     void animationWillStart(const std::string& name) override;
     void completedAnimationSequenceNamed(KZCCBAnimationManager* manager,
                                          const std::string& sequence) override;

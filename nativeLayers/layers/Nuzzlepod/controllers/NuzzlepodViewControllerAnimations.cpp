@@ -70,6 +70,10 @@ void NuzzlepodViewController::runAnimation(const std::string& name, engine::Node
     NuzzlepodBaseViewController::runAnimation(name, node, tween);
 }
 
+void NuzzlepodViewController::runAnimationFromMenu(engine::Ref*, const std::string& name) {
+    runAnimation(name, nullptr, false);
+}
+
 void NuzzlepodViewController::animationWillStart(const std::string& name) {
     NuzzlepodBaseViewController::animationWillStart(name);
     // The hook comes before the timeline runs: the first non-interruptable one on the pet

@@ -62,6 +62,7 @@ void NuzzlepodViewController::onExit() {
     NuzzlepodBaseViewController::onExit();
     releaseSceneHolds();
     m_inAppHelper.removeObservers();
+    releasePreparedStateLayer();
 }
 
 void NuzzlepodViewController::onEnterForeground() {

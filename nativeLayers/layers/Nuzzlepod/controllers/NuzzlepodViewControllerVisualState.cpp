@@ -63,18 +63,18 @@ void NuzzlepodViewController::changeVisualState(float) {
     rescaleCharacter();
 }
 
-// The prepared layer is owned (retained) here until it is attached; a new preparation
-// lets the previous one go.
+// The prepared layer is owned (retained) here until it is attached. One already prepared
+// stays, unless the current state's layer is still on the character: that one is taken
+// off, and a fresh layer is built in its place.
 void NuzzlepodViewController::loadCharacterVisualState() {
-    releasePreparedStateLayer();
-    if (engine::Node* existing = characterStateLayer(m_currentVisualState)) {
-        existing->retain();
+    if (m_preparedStateLayer) {
+        engine::Node* existing = characterStateLayer(m_currentVisualState);
+        if (!existing || existing == m_preparedStateLayer) return;
         existing->removeFromParentAndCleanup(false);
-        m_preparedStateLayer = existing;
-    } else {
-        m_preparedStateLayer = newLayer(getVisualStateFileName(m_currentVisualState), true, false);
-        if (m_preparedStateLayer) m_preparedStateLayer->retain();
     }
+    releasePreparedStateLayer();
+    m_preparedStateLayer = newLayer(getVisualStateFileName(m_currentVisualState), true, false);
+    if (m_preparedStateLayer) m_preparedStateLayer->retain();
     if (undressingRoom(getCurrentLocation())) notify(gc::Notifications::UndressCharacter);
 }
 

@@ -49,6 +49,16 @@ TEST_F(NuzzlepodViewControllerTimelinesTest, ATimelineStartsOnlyPastTheGuards) {
     EXPECT_EQ(recorder.posts().size(), 1u) << "restarted three times without ending";
 }
 
+TEST_F(NuzzlepodViewControllerTimelinesTest, TheTestersMenuRunsATimelineThroughTheSameGuards) {
+    LifeEdition* scene = showLifeScene();
+    scene->runAnimation("lookDance", nullptr, false);
+    scene->runAnimationFromMenu(nullptr, "idleA");
+    EXPECT_FALSE(scene->isAnimationRunning("idleA"));
+    steps(12);
+    scene->runAnimationFromMenu(nullptr, "idleA");
+    EXPECT_TRUE(scene->isAnimationRunning("idleA"));
+}
+
 TEST_F(NuzzlepodViewControllerTimelinesTest,
        TheStartOfANonInterruptableTimelineBlocksRoomMovesAndTheSleepExitAnnouncesItsEnd) {
     LifeEdition* scene = showLifeScene();

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Director.h"
+#include "engine/nodes/Scene.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZGlow.h"
@@ -22,6 +24,7 @@ public:
     }
     using CareEdition::CareEdition;
     std::string getVisualStateFileName(int state) override {
+        ++layersBuilt;
         return "ccb/test/state" + std::to_string(state) + ".ccbi";
     }
 
@@ -33,6 +36,8 @@ public:
         }
         return names;
     }
+
+    int layersBuilt = 0;
 };
 
 class NuzzlepodViewControllerVisualStateTest : public scenetest::PetSceneTest {
@@ -88,6 +93,41 @@ TEST_F(NuzzlepodViewControllerVisualStateTest, AMissingStateFileLeavesTheSceneAb
     endEnterTimeline(scene);
     EXPECT_FALSE(scene->isVisualStateChanging());
     EXPECT_TRUE(scene->moveToLocation("garden", false, true, false));
+}
+
+TEST_F(NuzzlepodViewControllerVisualStateTest, APreparedLayerStaysUnlessTheStatesLayerIsStillOnThePet) {
+    writeState(1);
+    LookEdition* scene = LookEdition::create(model);
+    ON_CALL(model, getVisualState()).WillByDefault(Return(1));
+    scene->changeVisualState(0);
+    ASSERT_EQ(scene->stateLayers(), std::vector<std::string>{"characterState1"});
+    scene->loadCharacterVisualState();
+    EXPECT_EQ(scene->layersBuilt, 2);
+    EXPECT_EQ(scene->stateLayers(), std::vector<std::string>{"characterState1"});
+    scene->loadCharacterVisualState();
+    EXPECT_EQ(scene->layersBuilt, 3) << "the state's layer on the pet makes way for a fresh one";
+    EXPECT_TRUE(scene->stateLayers().empty());
+    scene->loadCharacterVisualState();
+    EXPECT_EQ(scene->layersBuilt, 3) << "nothing on the pet: the prepared layer stays";
+    scene->attachCharacterVisualState(false);
+    EXPECT_EQ(scene->stateLayers(), std::vector<std::string>{"characterState1"});
+    EXPECT_FALSE(scene->hasPreparedStateLayer());
+}
+
+TEST_F(NuzzlepodViewControllerVisualStateTest, LeavingTheStageLetsThePreparedLayerGo) {
+    writeState(1);
+    writeState(2);
+    LookEdition* scene = keep(LookEdition::create(model));
+    engine::Director::getInstance()->runWithScene(NuzzlepodSceneManager::sceneFor(scene));
+    steps(1);
+    ON_CALL(model, getVisualState()).WillByDefault(Return(1));
+    scene->changeVisualState(0);
+    ON_CALL(model, getVisualState()).WillByDefault(Return(2));
+    scene->changeVisualState(0);
+    ASSERT_TRUE(scene->hasPreparedStateLayer());
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    steps(1);
+    EXPECT_FALSE(scene->hasPreparedStateLayer());
 }
 
 TEST_F(NuzzlepodViewControllerVisualStateTest, TheCharacterIsResizedOnceItsSizeNodesExist) {
