@@ -562,7 +562,7 @@ public:
     // The wants bubble (...BabyWants.cpp).
     bool shouldPreventBabyWants(bool ignoreNeedLimit) override;
     void showBabyWants(const std::string& room, bool forced) override;
-    void unloadBabyWants(float dt);
+    virtual void unloadBabyWants(float dt);
     virtual void adjustBabyWantsPosition();
     // An edition keeps bubbles off with this (a layout flag, a tutorial).
     virtual bool isWantsBubbleBlocked() const;

@@ -168,7 +168,7 @@ public:
     float getBabyWantsPeriod(const std::string& kind) override;
     void launchBabyWantsOnLevelUp();
     void launchBabyWantsForcedDelayed(float dt);
-    void unloadBabyWants(float dt);
+    void unloadBabyWants(float dt) override;
     void onBabyWantsExit();
     void adjustBabyWantsPosition();
     void setMouthIdle(bool idle);

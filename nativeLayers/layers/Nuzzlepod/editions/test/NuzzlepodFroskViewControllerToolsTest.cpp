@@ -143,6 +143,29 @@ TEST_F(NuzzlepodFroskViewControllerToolsTest, ALevelUpForcesTheWantOfWhatItOpens
     }
 }
 
+TEST_F(NuzzlepodFroskViewControllerToolsTest, AForcedWantComesBackHalfASecondAfterTheBubblesExitTimeline) {
+    ON_CALL(model, getCurrentLevel()).WillByDefault(Return(3));
+    ON_CALL(model, getLocationRequiredLevel(_)).WillByDefault(Return(0));
+    ON_CALL(model, getLocationRequiredLevel("livingroom")).WillByDefault(Return(3));
+    Frosk* scene = showFrosk();
+    // The pet's look is about to change: the forced want waits for it.
+    ON_CALL(model, getVisualState()).WillByDefault(Return(scene->getCurrentVisualState() + 1));
+    scene->launchBabyWantsOnLevelUp();
+    ASSERT_EQ(scene->getForcedBabyWant(), "livingroom");
+    Recorder recorder{"logAnalyticsEvent"};
+    scene->setNotificationForAnimation("wantsOut", "babyWants.exit");
+    scene->animationDidComplete("wantsOut");
+    wait(0.4);
+    EXPECT_EQ(scene->getForcedBabyWant(), "livingroom");
+    wait(0.2);
+    EXPECT_TRUE(scene->getForcedBabyWant().empty());
+    bool appeared = false;
+    for (const auto& post : recorder.posts())
+        appeared = appeared || (post.value("eventName") == "Baby_Wants_Appeared" &&
+                                post.value("Location_Name") == "livingroom");
+    EXPECT_TRUE(appeared);
+}
+
 TEST_F(NuzzlepodFroskViewControllerToolsTest, TheWantsLeaveOutTheRoomHereAndThePlaygroundUntilItsTutorial) {
     ON_CALL(model, getCurrentLevel()).WillByDefault(Return(3));
     ON_CALL(model, getLocationRequiredLevel(_)).WillByDefault(Return(0));
