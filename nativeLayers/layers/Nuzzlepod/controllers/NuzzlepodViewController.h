@@ -666,7 +666,7 @@ public:
     void showGameOverDialog();
     bool isMiniGamePopupClosing() const;
     void onClosingGameOverPopup(bool toScene);
-    void raiseTutorialScore(int minimum);
+    void helpNewPlayerAfterMiniGame(int minimumScore);
     int payMiniGameScore();
     void consumeMiniGame(const std::string& id, int score);
     float getMiniGameScore() const;

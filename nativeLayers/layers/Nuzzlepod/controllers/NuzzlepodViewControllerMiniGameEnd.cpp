@@ -23,6 +23,7 @@ const char* const kPlayground = "playground";
 const int kDialogOrder = 100;
 const int kTutorialCloseScore = 11;
 const int kTutorialRetryScore = 10;
+const float kInfluenceTooltipDelay = 4.0f;
 
 int scoreOf(const KZS::NotificationData& data) {
     auto* score =
@@ -112,7 +113,7 @@ void NuzzlepodViewController::onClosingGameOverPopup(bool toScene) {
     setLocationChanging(false);
     reloadPlaygoundLayers();
     m_miniGameScore = static_cast<float>(m_gamesManager.getTotalScore());
-    raiseTutorialScore(kTutorialCloseScore);
+    helpNewPlayerAfterMiniGame(kTutorialCloseScore);
     m_gamesManager.blockLevelUpUntilNewGame();
     m_gamesManager.setTotalScore(0);
     m_gamesManager.setPlayAgain(false);
@@ -142,17 +143,18 @@ void NuzzlepodViewController::onClosingGameOverPopup_Step2(const KZS::Notificati
     qxLog(kLogTrace, "QX", "NuzzlepodViewController::onClosingGameOverPopup_Step2 <--");
 }
 
-// A new player always earns something.
-void NuzzlepodViewController::raiseTutorialScore(int minimum) {
+// A new player always earns something, and is shown the influences to collect.
+void NuzzlepodViewController::helpNewPlayerAfterMiniGame(int minimumScore) {
     if (isPlaygroundTutorialCompleted()) return;
-    m_miniGameScore = std::max(m_miniGameScore, static_cast<float>(minimum));
+    m_miniGameScore = std::max(m_miniGameScore, static_cast<float>(minimumScore));
+    scheduleOnce(&NuzzlepodViewController::updateInfuenceTutorial, kInfluenceTooltipDelay);
 }
 
 // Retry: the score is paid at once and the game starts again at level 1.
 void NuzzlepodViewController::retryLastMiniGamePressed(engine::Node*) {
     if (m_miniGamePopupClosing) return;
     m_miniGameScore = static_cast<float>(m_gamesManager.getTotalScore());
-    raiseTutorialScore(kTutorialRetryScore);
+    helpNewPlayerAfterMiniGame(kTutorialRetryScore);
     if (m_miniGameScore > 0) payMiniGameScore();
     // The paid score must not be paid again when the next play closes.
     m_gamesManager.setTotalScore(0);

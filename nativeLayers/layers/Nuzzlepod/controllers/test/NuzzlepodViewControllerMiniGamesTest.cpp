@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/bridges/LocationMgrHandler.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/String.h"
 #include "engine/nodes/Label.h"
 #include "kzs/NotificationCenter.h"
@@ -29,6 +31,11 @@ const char* const kGame = "balloons";
 
 void post(const std::string& name) {
     KZS::NotificationCenter::sharedNotificationCenter()->post(name, {}, nullptr);
+}
+
+bool influenceTooltipDue(TestEdition* scene) {
+    return engine::Director::getInstance()->getScheduler()->isScheduled(
+        static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::updateInfuenceTutorial), scene);
 }
 
 // The analytics posts among the recorded ones with that event name.
@@ -307,6 +314,7 @@ TEST_F(NuzzlepodViewControllerMiniGamesTest, AScoreOfNothingPaysNothingButANewPl
     scene->onHeaderEnterTransitionDidFinish();
     EXPECT_TRUE(paid.empty());
     EXPECT_TRUE(funEffects.empty());
+    EXPECT_FALSE(influenceTooltipDue(scene));
 
     engine::Director::getInstance()->reset();
     setPlaygroundTutorialDone(false);
@@ -315,11 +323,15 @@ TEST_F(NuzzlepodViewControllerMiniGamesTest, AScoreOfNothingPaysNothingButANewPl
     post("closeMiniGameOverDialog.pressed");
     scene->onHeaderEnterTransitionDidFinish();
     EXPECT_EQ(paid, std::vector<int>{33}) << "raised to 11 points on closing";
+    EXPECT_TRUE(influenceTooltipDue(scene)) << "the influences are pointed out to the new player";
+    wait(4.1);
+    EXPECT_FALSE(influenceTooltipDue(scene)) << "once, 4 s later";
     engine::Director::getInstance()->reset();
     scene = playing(0);
     layer()->fire("fail");
     scene->retryLastMiniGamePressed(nullptr);
     EXPECT_EQ(paid.back(), 30) << "raised to 10 points on a retry";
+    EXPECT_TRUE(influenceTooltipDue(scene));
 }
 
 TEST_F(NuzzlepodViewControllerMiniGamesTest, ARetryPaysAtOnceAndTheNextPlayPaysOnlyItsOwnScore) {
