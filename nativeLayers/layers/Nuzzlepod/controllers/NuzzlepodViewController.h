@@ -630,6 +630,7 @@ public:
     void specialOfferTick(float dt);
     void unscheduleSpecialOfferTick() override;
     void onSpecialOfferPurchased(const std::string& productId) override;
+    std::string getPurchasedSpecialOffer(const std::string& productId) override;
     bool canGrantSpecialOffers() override;
     void specialOfferTestHook(bool showSelector);
 

@@ -1,4 +1,5 @@
 #include "code/pebblimoor/GameCharacterInterface.h"
+#include "code/pebblimoor/offers/Offer.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "kzs/UserDataService.h"
@@ -59,6 +60,12 @@ void NuzzlepodViewController::specialOfferDialogLayerUnloaded(engine::Node*) {
 
 void NuzzlepodViewController::onSpecialOfferPurchased(const std::string& productId) {
     m_specialOfferHelper.onPurchaseCompleted(productId);
+}
+
+// The id of the offer sold under the product, empty when the product is no offer.
+std::string NuzzlepodViewController::getPurchasedSpecialOffer(const std::string& productId) {
+    const boost::shared_ptr<Offer> offer = m_specialOfferHelper.getPurchasedSpecialOffer(productId);
+    return offer ? offer->getId() : std::string();
 }
 
 bool NuzzlepodViewController::canGrantSpecialOffers() { return true; }

@@ -1,7 +1,9 @@
+#include <boost/make_shared.hpp>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "code/pebblimoor/offers/Offer.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/nodes/Label.h"
@@ -13,6 +15,7 @@
 #include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
 #include "nodes/GiftNode.h"
+#include "qxzorb/QXDictionary.h"
 
 namespace {
 
@@ -290,6 +293,18 @@ TEST_F(OffersTest, TheOfferButtonOpensTheCurrentOfferOnlyAndClosingItsDialogMark
     scene->specialOfferDialogLayerUnloaded(nullptr);
     reloadUserData();
     EXPECT_STREQ(KZS::UserDataService::instance()->get("weekendSale_FIRST_TIME"), "no");
+}
+
+TEST_F(OffersTest, APurchasedProductAnswersTheIdOfTheOfferSoldUnderIt) {
+    TestEdition* scene = showScene();
+    qxzorb::QXDictionary* config = qxzorb::QXDictionary::create();
+    config->setObject(qxzorb::QXDictionary::create(), "Currency");
+    config->setObject(qxzorb::QXDictionary::create(), "Gifts");
+    auto offer = boost::make_shared<Offer>();
+    offer->build(config, "weekendSale");
+    ON_CALL(model, getInAppSpecialOffer("sale.pack")).WillByDefault(Return(offer));
+    EXPECT_EQ(scene->getPurchasedSpecialOffer("sale.pack"), "weekendSale");
+    EXPECT_EQ(scene->getPurchasedSpecialOffer("coins.pack"), "");
 }
 
 }  // namespace
