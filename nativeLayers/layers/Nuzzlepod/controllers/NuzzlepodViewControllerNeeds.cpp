@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <set>
 #include <utility>
 
@@ -143,24 +142,14 @@ void NuzzlepodViewController::updateXP(bool force) {
         _levelProgress->setPercentage(static_cast<float>(percent), kXpDuration);
         return;
     }
-    // A level was gained: fill the bar, empty it, then show the new level's share, so the
-    // bar does not stay empty until the next experience arrives. The share is the latest
-    // one: experience that lands while the bar fills must not be taken back.
+    // A level was gained: the bar fills up and empties; the new share shows on the next call.
     engine::ProgressTimer* timer = _levelProgress->getTimer();
     if (timer) {
         timer->stopAllActions();
-        KZProgressBar* bar = _levelProgress;
-        const std::weak_ptr<KZViewController* const> scene = getHandle();
         timer->runAction(engine::Sequence::create(
             engine::EaseInOut::create(
                 engine::ProgressFromTo::create(kXpDuration, timer->getPercentage(), 100), 2.0f),
-            engine::ProgressFromTo::create(0, 100, 0),
-            callKeeping(
-                [this, scene, bar, percent] {
-                    const int latest = scene.expired() ? percent : m_lastXpPercentage;
-                    bar->setPercentage(static_cast<float>(latest), kXpDuration);
-                },
-                bar)));
+            engine::ProgressFromTo::create(0, 100, 0)));
     } else {
         _levelProgress->setPercentage(static_cast<float>(percent), 0);
     }

@@ -32,8 +32,8 @@ protected:
 };
 
 // Influences are collected one after another: the one that gains the level and the ones
-// landing while the bar fills up.
-TEST_F(NuzzlepodViewControllerHeaderViewsTest, ExperienceLandingWhileTheBarFillsIsShownAfterTheLevelUp) {
+// landing while the bar fills up, shown by the next refresh.
+TEST_F(NuzzlepodViewControllerHeaderViewsTest, ExperienceLandingWhileTheBarFillsIsShownByTheNextRefresh) {
     CareEdition* scene = showCareScene();
     KZProgressBar* bar = scenetest::needBar("", 0);
     scene->getView()->addChild(bar);
@@ -46,6 +46,8 @@ TEST_F(NuzzlepodViewControllerHeaderViewsTest, ExperienceLandingWhileTheBarFills
     ON_CALL(model, getXpInPercents()).WillByDefault(Return(40));
     scene->updateXP(false);
     wait(1.5);
+    scene->updateXP(false);
+    wait(0.6);
     EXPECT_EQ(bar->getPercentage(), 40);
     EXPECT_NEAR(bar->getDisplayedPercentage(), 40, 0.5);
 }

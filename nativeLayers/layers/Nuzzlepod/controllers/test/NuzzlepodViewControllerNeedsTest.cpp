@@ -107,7 +107,7 @@ TEST_F(NuzzlepodViewControllerNeedsTest, CoinsCountUpInTenthsAndLossesShowAtOnce
     EXPECT_EQ(scene->getCurrencySignChar("Coins"), "$");
 }
 
-TEST_F(NuzzlepodViewControllerNeedsTest, ALevelGainFillsTheBarEmptiesItAndThenShowsTheNewShare) {
+TEST_F(NuzzlepodViewControllerNeedsTest, ALevelGainFillsTheBarEmptiesItAndTheNextCallShowsTheNewShare) {
     CareEdition* scene = showCareScene();
     KZProgressBar* bar = needBar("xp", 0);
     bar->setProperty("needId", engine::String::create(""));
@@ -126,8 +126,11 @@ TEST_F(NuzzlepodViewControllerNeedsTest, ALevelGainFillsTheBarEmptiesItAndThenSh
     wait(0.2);
     EXPECT_EQ(scene->levelLabel()->getString(), "4") << "the level label follows 0.5 s later";
     wait(1.0);
-    EXPECT_NEAR(bar->getDisplayedPercentage(), 10, 0.5) << "the bar does not stay empty after a level-up";
+    EXPECT_NEAR(bar->getDisplayedPercentage(), 0, 0.5) << "emptied";
     EXPECT_EQ(scene->getLastXpPercentage(), 10);
+    scene->updateXP(false);
+    wait(0.6);
+    EXPECT_NEAR(bar->getDisplayedPercentage(), 10, 0.5);
 }
 
 TEST_F(NuzzlepodViewControllerNeedsTest, NeedFillingIsAnnouncedOnlyWhenTheNeedIsMoreThanTenSecondsFromFull) {

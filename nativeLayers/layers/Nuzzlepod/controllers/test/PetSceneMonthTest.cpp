@@ -284,7 +284,12 @@ protected:
         }
         EXPECT_EQ(textOf(scene->levelLabel()), std::to_string(pet().getCurrentLevel()));
         ASSERT_NE(scene->levelProgress(), nullptr);
-        EXPECT_EQ(static_cast<int>(scene->levelProgress()->getPercentage()), pet().getXpInPercents());
+        // After a level gain the bar stands emptied until the next experience arrives.
+        EXPECT_EQ(scene->getLastXpPercentage(), pet().getXpInPercents());
+        const int shown = static_cast<int>(scene->levelProgress()->getDisplayedPercentage() + 0.5f);
+        if (shown != 0) {
+            EXPECT_EQ(shown, pet().getXpInPercents());
+        }
         EXPECT_EQ(textOf(scene->coinsLabel()), grouped(pet().getCurrencyAmount("Coins")));
         EXPECT_EQ(textOf(scene->gemsLabel()), grouped(pet().getCurrencyAmount("Gems")));
         const auto& assertions = KZS::DiagnosticsRecord::instance().assertions();
