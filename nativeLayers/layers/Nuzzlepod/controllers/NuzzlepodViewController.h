@@ -287,6 +287,7 @@ public:
     void babyWantsPressed(engine::Node*);
     virtual void characterBodyPressed(engine::Node*);
     void generateGemsPressed(engine::Node*);
+    static void resetAnnouncementGem();
     virtual void helpPressed(engine::Node*);
     virtual void profilePressed(engine::Node*);
     void dailyMissionsLayerLoaded(engine::Node*);

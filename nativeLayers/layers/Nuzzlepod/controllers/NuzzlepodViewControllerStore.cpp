@@ -2,7 +2,6 @@
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
-#include "kzs/UserDataCloudAdapter.h"
 #include "kzs/services/ConfigurationService.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
@@ -17,8 +16,8 @@ const char* const kPlayground = "playground";
 const char* const kGoToPlayDialog = "ccb/CCBs/UI/dialogs/goToPlay.ccbi";
 const float kMarketDelay = 0.3f;
 const int kMarketMinimumLevel = 3;
-// Cloud key: the announcements' gem is the player's once, not once per launch.
-const char* const kAnnouncementGemGiven = "announcementsGemGiven";
+// The announcements' gem, once a run of the game.
+bool s_announcementGemGiven = false;
 
 std::string toolIdOf(engine::Node* node) {
     auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
@@ -86,12 +85,13 @@ void NuzzlepodViewController::generateGemsPressed(engine::Node* node) {
     if (id == "gemsCheat") {
         if (isDebugMode()) m_model.generateCurrency("gemsCheat", 1, ConsumeDeferred, "Gems");
     } else if (id == "announcmentsGems") {
-        KZS::UserDataCloudAdapter* cloud = KZS::UserDataCloudAdapter::instance();
-        if (cloud->get(kAnnouncementGemGiven) == "yes") return;
-        cloud->put(kAnnouncementGemGiven, "yes", true);
+        if (s_announcementGemGiven) return;
+        s_announcementGemGiven = true;
         m_model.generateCurrency("gemsCheat", 1, ConsumeDeferred, "Gems");
     }
 }
+
+void NuzzlepodViewController::resetAnnouncementGem() { s_announcementGemGiven = false; }
 
 void NuzzlepodViewController::notifyStoreIcons() {
     const std::string store = KZS::ConfigurationService::instance()->getString("store");

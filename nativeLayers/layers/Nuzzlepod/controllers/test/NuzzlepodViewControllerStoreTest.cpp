@@ -96,7 +96,8 @@ TEST_F(NuzzlepodViewControllerStoreTest, TheGoToPlayDialogLoadsOnceAndTheButtonM
     EXPECT_EQ(scene->getLocationChangeSource(), "goPlay");
 }
 
-TEST_F(NuzzlepodViewControllerStoreTest, TheTesterGemNeedsDebugModeAndTheAnnouncementGemComesOnceForGood) {
+TEST_F(NuzzlepodViewControllerStoreTest, TheTesterGemNeedsDebugModeAndTheAnnouncementGemComesOnceARun) {
+    NuzzlepodViewController::resetAnnouncementGem();
     TestEdition* scene = showScene();
     EXPECT_CALL(model, generateCurrency("gemsCheat", 1, _, "Gems")).Times(2);
     scene->generateGemsPressed(nodeWith("toolId", "gemsCheat"));
@@ -106,9 +107,6 @@ TEST_F(NuzzlepodViewControllerStoreTest, TheTesterGemNeedsDebugModeAndTheAnnounc
     debugMode(false);
     scene->generateGemsPressed(nodeWith("toolId", "announcmentsGems"));
     scene->generateGemsPressed(nodeWith("toolId", "announcmentsGems"));
-    // A new launch of the game: the gem was given already.
-    engine::Director::getInstance()->reset();
-    reloadUserData();
     scene = showScene();
     scene->generateGemsPressed(nodeWith("toolId", "announcmentsGems"));
 }
