@@ -172,6 +172,8 @@ void NuzzlepodViewController::onToolRVResult(bool rewarded) {
 void NuzzlepodViewController::obtainWithRV(float) {
     notify(m_rvToolId + ".rewarded");
     m_model.obtainTool(m_rvToolId, 0);
+    notifyMissionUpdate(m_rvToolId);
+    logItemClickedAnalytics("Market_Item_Clicked - Buy", m_rvToolId, true);
     notify(gc::Notifications::BuildMarketItemsUpdateOnly);
     updateCurrency();
     updateOverlay(m_rvToolId);

@@ -205,8 +205,19 @@ TEST_F(NuzzlepodViewControllerVideosTest, AToolVideoGrantsTheToolHalfASecondAfte
     post("rewardedAdShowSuccess");
     post("rewardedAdDidShowNew");
     EXPECT_TRUE(rewarded.posts().empty());
+    Recorder reports{"missionUpdate", "logAnalyticsEvent"};
     wait(0.5);
     EXPECT_EQ(rewarded.posts().size(), 1u);
+    // The tool counts as bought, for the missions and the analytics.
+    bool bought = false, clicked = false;
+    for (const auto& report : reports.posts()) {
+        bought = bought || (report.name == "missionUpdate" && report.value("type") == "Purchase" &&
+                            report.value("toolId") == "ball");
+        clicked = clicked || (report.value("eventName") == "Market_Item_Clicked - Buy" &&
+                              report.value("Tool_ID") == "ball");
+    }
+    EXPECT_TRUE(bought);
+    EXPECT_TRUE(clicked);
 }
 
 }  // namespace
