@@ -622,8 +622,8 @@ public:
     void grantGift(engine::Node* node) override;
     void createGiftCoins(int coins) override;
     void launchDailyBonusForDay(const int& day);
-    // The bonus day of the dialog on screen, else the model's.
-    int dailyBonusDay();
+    // The currency's sign and a space, or nothing for an edition without signs.
+    std::string spacedCurrencySign(const std::string& currency);
 
     // Special offers (NuzzlepodViewControllerOffers.cpp).
     void scheduleSpecialOfferTick() override;
@@ -844,7 +844,6 @@ private:
     // Gift and daily bonus.
     bool m_giftVisible = false;
     int m_pendingGemPrize = 0;
-    int m_shownBonusDay = 0;
 
     // Level-up dialog.
     void applyTesterExperience(int experience);

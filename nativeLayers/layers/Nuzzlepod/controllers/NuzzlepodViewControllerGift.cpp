@@ -49,13 +49,12 @@ bool holdsNodeWith(engine::Node* root, const std::string& name, const std::strin
     return found;
 }
 
-std::string signOf(const std::string& currency) { return currency == "Gems" ? "#" : "$"; }
-
 }  // namespace
 
 // The timed gift
 
 void NuzzlepodViewController::giftPressed(engine::Node* node) {
+    stopCurrentHelpAnimation();
     if (!_giftNode || !_giftNode->isReady()) return;
     giftPressedAddition(node);
     _giftNode->pressed();
@@ -68,7 +67,7 @@ void NuzzlepodViewController::giftPressed(engine::Node* node) {
     loadDialogLayer(kGiftDialog, "Gift");
     std::string currency;
     const std::string prize = getGiftPrize(currency);
-    const std::string sign = signOf(currency) + " ";
+    const std::string sign = spacedCurrencySign(currency);
     m_pendingGemPrize = currency == "Gems" ? std::atoi(prize.c_str()) : 0;
     forEachNode(_dialogs, [&](engine::Node* node) {
         auto* label = dynamic_cast<engine::Label*>(node);
@@ -146,12 +145,18 @@ void NuzzlepodViewController::grantGift(engine::Node* node) { giftPressed(node);
 
 void NuzzlepodViewController::createGiftCoins(int coins) { m_prizeHelper.createGiftCoins(coins); }
 
+// A sign the edition draws with is set off from the amount by one space.
+std::string NuzzlepodViewController::spacedCurrencySign(const std::string& currency) {
+    const std::string sign = getCurrencySignChar(currency);
+    return sign.empty() ? sign : sign + " ";
+}
+
 // The daily bonus
 
 void NuzzlepodViewController::launchDailyBonus() {
     KZS::UserDataService* local = KZS::UserDataService::instance();
     const char* override = local->get("debugDailyRewards");
-    if (isDebugMode() && override && *override) {
+    if (override && *override) {
         const int day = std::atoi(override);
         local->remove("debugDailyRewards");
         local->save();
@@ -168,7 +173,6 @@ void NuzzlepodViewController::launchDailyBonus() {
 void NuzzlepodViewController::launchDailyBonusForDay(const int& day) {
     KZLayer* dialog = loadDialogLayer(kDailyBonusDialog, "DailyBonus");
     if (!dialog) return;
-    m_shownBonusDay = day;
     if (m_model.getBonusForDay(day, "Coins") > 0)
         updateDialogRewardedAdsButton("dailyBonus", isRewardedAdReady(), false);
     forEachNode(dialog, [&](engine::Node* node) {
@@ -178,7 +182,7 @@ void NuzzlepodViewController::launchDailyBonusForDay(const int& day) {
         const std::string currency = type.empty() ? "Coins" : type;
         const int amount =
             m_model.getBonusForDay(propertiesOf(node)->getIntProperty("dailyBonusDay"), currency);
-        label->setString(amount < 1 ? std::string() : signOf(currency) + " " + std::to_string(amount));
+        label->setString(amount < 1 ? std::string() : spacedCurrencySign(currency) + std::to_string(amount));
     });
     notify("dailyBonus.show" + std::to_string(day));
     notify(gc::Notifications::LogAnalyticsEvent,
@@ -186,12 +190,8 @@ void NuzzlepodViewController::launchDailyBonusForDay(const int& day) {
                {{"eventName", "Daily_Bonus_Received"}, {"Day_Number", std::to_string(day)}}));
 }
 
-int NuzzlepodViewController::dailyBonusDay() {
-    return m_shownBonusDay > 0 ? m_shownBonusDay : m_model.getDailyBonusDay();
-}
-
 void NuzzlepodViewController::dailyBonusLayerUnloaded(engine::Node* layer) {
-    const int day = dailyBonusDay();
+    const int day = m_model.getDailyBonusDay();
     if (holdsNodeWith(layer, "rewardType", "plimboGift") && day != 1) return;
     const int coins = m_model.getBonusForDay(day, "Coins");
     const int gems = m_model.getBonusForDay(day, "Gems");
@@ -203,12 +203,11 @@ void NuzzlepodViewController::dailyBonusLayerUnloaded(engine::Node* layer) {
     }
     const bool ready = isRewardedAdReady();
     if (!m_bonusCoinsPaid) {
-        m_prizeHelper.createGiftCoins(coins);
+        m_prizeHelper.createDailyBonusGiftCoins();
         logBonusCollectedAnalytics(coins, "Coins", false, ready, "DailyBonus");
         showRewardLabel({{coins, "Coins"}, {gems, "Gems"}}, gc::Notifications::AwardRewardClaimed, "reward");
     }
     m_model.generateCurrency("dailyBonusGems", gems, ConsumeDeferred, "Gems");
     logBonusCollectedAnalytics(gems, "Gems", false, ready, "DailyBonus");
     m_bonusCoinsPaid = false;
-    m_shownBonusDay = 0;
 }

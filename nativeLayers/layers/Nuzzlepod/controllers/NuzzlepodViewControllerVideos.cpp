@@ -24,8 +24,6 @@ std::string propertyOf(engine::Node* node, const std::string& name) {
     return properties && properties->hasProperty(name) ? properties->getStringProperty(name) : std::string();
 }
 
-std::string signOf(const std::string& currency) { return currency == "Gems" ? "#" : "$"; }
-
 engine::Node* childWithProperty(engine::Node* parent, const std::string& name, const std::string& value) {
     if (!parent) return nullptr;
     for (engine::Node* child : parent->getChildren()) {
@@ -72,7 +70,7 @@ int NuzzlepodViewController::rewardedAdsLocationActions() {
             m_bonusCoinsPaid = true;
             runAnimation("bonusDialogClose", nullptr, false);
         }
-        return m_model.getBonusForDay(dailyBonusDay(), "Coins");
+        return m_model.getBonusForDay(m_model.getDailyBonusDay(), "Coins");
     }
     if (m_rvClickSource == "showRewardedAdGift") {
         if (_giftNode && childWithProperty(_dialogs, "name", "giftDialog")) _giftNode->prizeGiftPressed();
@@ -128,7 +126,7 @@ void NuzzlepodViewController::addRewardToShowAfterRV(RewardList& rewards, const 
     if (location.find("DailyTasks") != std::string::npos) {
         rewards.emplace_back(m_model.getDailyTasksReward("Gems"), "Gems");
     } else if (location.find("DailyBonus") != std::string::npos) {
-        rewards.emplace_back(m_model.getBonusForDay(dailyBonusDay(), "Gems"), "Gems");
+        rewards.emplace_back(m_model.getBonusForDay(m_model.getDailyBonusDay(), "Gems"), "Gems");
     }
 }
 
@@ -138,7 +136,7 @@ void NuzzlepodViewController::showRewardLabel(const RewardList& rewards, const s
     for (const auto& [amount, currency] : rewards) {
         if (amount <= 0) continue;
         if (!text.empty()) text += "\n";
-        text += HelperUtils::intToStr(amount, "0") + signOf(currency);
+        text += HelperUtils::intToStr(amount, "0") + getCurrencySignChar(currency);
     }
     notify(notification, HelperPosts::dictionary({{key.c_str(), text}}));
 }

@@ -87,6 +87,10 @@ public:
     void fixMiniGameInfluence(int influence) override { miniGameInfluenceFixes.push_back(influence); }
     void setEnteringMiniGame() override { ++miniGameEntries; }
 
+    std::string getCurrencySignChar(const std::string& currency) override {
+        return signless ? std::string() : NuzzlepodViewController::getCurrencySignChar(currency);
+    }
+
     void setGiftNode(GiftNode* node) { _giftNode = node; }
 
     // Missions, awards, announcements and garden: the awards the edition builds, the
@@ -104,6 +108,7 @@ public:
     bool holdMoves = false;
     bool videoReady = false;
     bool currencyAvailable = false;
+    bool signless = false;
     bool keepSceneOnBack = false;
     int backHooks = 0;
     int dressupResets = 0;

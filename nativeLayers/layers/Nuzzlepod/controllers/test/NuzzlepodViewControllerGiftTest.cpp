@@ -136,13 +136,15 @@ TEST_F(NuzzlepodViewControllerGiftTest, AGiftWithoutGemsAlwaysPaysCoinsAndCounts
     EXPECT_EQ(giftCount(), "");
 }
 
-TEST_F(NuzzlepodViewControllerGiftTest, AGiftNotReadyOpensNothing) {
+TEST_F(NuzzlepodViewControllerGiftTest, AGiftNotReadyOpensNothingButStopsTheRunningHelp) {
     TestEdition* scene = showScene();
     GiftNode* gift = readyGift(scene, true);
     scene->giftPressed(nullptr);
     scene->tryUnloadLayer(scene->getOutlet("_dialogs"), "giftDialog");
     EXPECT_FALSE(gift->isReady());
+    scene->runGardenTutorialAnimation("danceMove");
     scene->giftPressed(nullptr);
+    EXPECT_FALSE(scene->isAnimationRunning("danceMove"));
     EXPECT_EQ(findLabel(scene->getOutlet("_dialogs"), "giftPrize", "giftPrize"), nullptr);
     EXPECT_EQ(giftCount(), "1");
 }
@@ -188,23 +190,40 @@ TEST_F(NuzzlepodViewControllerGiftTest, TheDailyBonusWaitsForALaterSessionAndSho
     EXPECT_EQ(coins->getString(), "$ 1200");
 }
 
-TEST_F(NuzzlepodViewControllerGiftTest, TheTestersBonusDayIsReadOnlyInDebugModeAndPaysTheDayItShows) {
+// The tester's day is shown once; closing the dialog pays the model's day.
+TEST_F(NuzzlepodViewControllerGiftTest, TheTestersBonusDayIsShownOnceAndTheCloseStillPaysTheModelsDay) {
     ON_CALL(model, getDailyBonusDay()).WillByDefault(Return(1));
     ON_CALL(model, getBonusForDay(5, "Gems")).WillByDefault(Return(3));
     ON_CALL(model, getBonusForDay(1, "Gems")).WillByDefault(Return(1));
-    KZS::UserDataService::instance()->put("debugDailyRewards", "5");
+    ON_CALL(model, getBonusForDay(1, "Coins")).WillByDefault(Return(20));
     TestEdition* scene = laterScene();
+    KZS::UserDataService::instance()->put("debugDailyRewards", "5");
     Recorder shows{"dailyBonus.show5"};
-    scene->launchDailyBonus();
-    EXPECT_TRUE(shows.posts().empty()) << "no tester override outside debug mode";
-
-    debugMode(true);
     scene->launchDailyBonus();
     scene->launchDailyBonus();
     EXPECT_EQ(shows.posts().size(), 1u) << "shown once, then the override is gone";
     EXPECT_STREQ(KZS::UserDataService::instance()->get("debugDailyRewards"), "");
-    EXPECT_CALL(model, generateCurrency("dailyBonusGems", 3, _, "Gems")).Times(1);
+    EXPECT_CALL(model, generateCurrency("dailyBonusGems", 1, _, "Gems")).Times(1);
+    EXPECT_CALL(model, createInfluence("Coins", 5)).Times(4);
     scene->tryUnloadLayer(scene->getOutlet("_dialogs"), "dailyBonus");
+    wait(1);
+}
+
+TEST_F(NuzzlepodViewControllerGiftTest, AnEditionWithoutSignsShowsBareAmounts) {
+    ON_CALL(model, getDailyBonusDay()).WillByDefault(Return(2));
+    ON_CALL(model, getBonusForDay(2, "Coins")).WillByDefault(Return(1200));
+    ON_CALL(model, getBonusForDay(2, "Gems")).WillByDefault(Return(2));
+    TestEdition* scene = laterScene();
+    ON_CALL(model, calculateDailyBonusDay()).WillByDefault(Return(2));
+    scene->signless = true;
+    GiftNode* gift = readyGift(scene, false);
+    EXPECT_EQ(openGift(scene, gift), "25|25");
+    Recorder labels{"Award.rewardClaimed"};
+    scene->launchDailyBonus();
+    EXPECT_EQ(findLabel(scene->getOutlet("_dialogs"), "currencyType", "Gems")->getString(), "2");
+    scene->tryUnloadLayer(scene->getOutlet("_dialogs"), "dailyBonus");
+    ASSERT_EQ(labels.posts().size(), 1u);
+    EXPECT_EQ(labels.posts()[0].value("reward"), "1,200\n2");
 }
 
 TEST_F(NuzzlepodViewControllerGiftTest, TheDailyBonusPaysAndShowsItsCoinsAndGemsOnClose) {
