@@ -60,14 +60,13 @@ void NuzzlepodViewController::grantLevelUpReward() {
     m_model.generateCurrency("levelUpRewardGems", m_model.getLevelReward("Gems"), ConsumeDeferred, "Gems");
 }
 
-// Tester buttons: a level up or down in one press, only while the tester menu is present.
+// Tester buttons: a level up or down in one press.
 
 void NuzzlepodViewController::levelUpPressed(engine::Node*) { applyTesterExperience(kTesterExperience); }
 
 void NuzzlepodViewController::levelDownPressed(engine::Node*) { applyTesterExperience(-kTesterExperience); }
 
 void NuzzlepodViewController::applyTesterExperience(int experience) {
-    if (!isDebugMode()) return;
     m_model.applyInfluence("xp", experience);
     updateXP(false);
     updateLevel();

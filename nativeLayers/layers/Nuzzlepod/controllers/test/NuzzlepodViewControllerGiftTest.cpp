@@ -283,16 +283,18 @@ TEST_F(NuzzlepodViewControllerGiftTest, APostponedLevelUpOpensOnceASecondAfterTh
     EXPECT_EQ(dialogs.posts().size(), 1u);
 }
 
-TEST_F(NuzzlepodViewControllerGiftTest, TheTestersLevelButtonsWorkOnlyInDebugMode) {
+TEST_F(NuzzlepodViewControllerGiftTest, TheTestersLevelButtonsMoveALevelAndRefreshTheHeader) {
     TestEdition* scene = showScene();
-    EXPECT_CALL(model, applyInfluence("xp", _)).Times(0);
-    scene->levelUpPressed(nullptr);
-    ::testing::Mock::VerifyAndClearExpectations(&model);
-    debugMode(true);
     EXPECT_CALL(model, applyInfluence("xp", 100000)).Times(1);
     EXPECT_CALL(model, applyInfluence("xp", -100000)).Times(1);
+    auto* level = dynamic_cast<engine::Label*>(scene->getOutlet("_levelLabel"));
+    ASSERT_NE(level, nullptr);
+    ON_CALL(model, getCurrentLevel()).WillByDefault(Return(6));
     scene->levelUpPressed(nullptr);
+    EXPECT_EQ(level->getString(), "6");
+    ON_CALL(model, getCurrentLevel()).WillByDefault(Return(5));
     scene->levelDownPressed(nullptr);
+    EXPECT_EQ(level->getString(), "5");
 }
 
 }  // namespace
