@@ -166,6 +166,7 @@ void NuzzlepodViewController::showMarketingPopup(int sceneIndex, int location) {
 void NuzzlepodViewController::onLocalNotification(const KZS::NotificationData& data) {
     const std::string room = data.dictionary ? data.dictionary->valueForKey("extraParams") : std::string();
     if (!m_gamesManager.isMiniGameRunning()) {
+        // The room comes from outside the game: one the edition does not have moves nowhere.
         if (isKnownRoom(room, "onLocalNotification")) {
             setLocationChangeSource("LocalNotificationMessage");
             moveToLocation(room, false, true, false);
