@@ -137,8 +137,8 @@ const char* BackButtonHelper::logNameOf(BackButtonState state) {
 }
 
 void BackButtonHelper::onBackPressed(const KZS::NotificationData&) {
-    engine::Director::getInstance()->getScheduler()->schedule(
-        static_cast<engine::SEL_SCHEDULE>(&BackButtonHelper::performBackPressed), this, 0, 0, 0.1f, false);
+    engine::Director::getInstance()->getScheduler()->schedule(&BackButtonHelper::performBackPressed, this, 0,
+                                                              0, 0.1f, false);
 }
 
 void BackButtonHelper::performBackPressed(float) {

@@ -15,9 +15,8 @@ void LocalNotificationBeforeExitTimer::scheduleFromAnyThread() {
 void LocalNotificationBeforeExitTimer::scheduleOnEngineThread() {
     // Held by its pending timer until it fires.
     auto* timer = new LocalNotificationBeforeExitTimer();
-    scheduler()->schedule(
-        static_cast<engine::SEL_SCHEDULE>(&LocalNotificationBeforeExitTimer::scheduleWakeUpNotifications),
-        timer, 0, 0, 0.001f, false);
+    scheduler()->schedule(&LocalNotificationBeforeExitTimer::scheduleWakeUpNotifications, timer, 0, 0, 0.001f,
+                          false);
 }
 
 void LocalNotificationBeforeExitTimer::scheduleWakeUpNotifications(float) {

@@ -23,8 +23,7 @@ void MuteAlertWrapper::resetSession() { m_alertAllowed = false; }
 void MuteAlertWrapper::displayMuteAlert() {
     if (!m_alertAllowed) return;
     m_alertAllowed = false;
-    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&MuteAlertWrapper::displayMuteAlertSelector),
-                          this, 0.0f, 0, kAlertDelay, false);
+    scheduler()->schedule(&MuteAlertWrapper::displayMuteAlertSelector, this, 0.0f, 0, kAlertDelay, false);
 }
 
 void MuteAlertWrapper::displayMuteAlertSelector(float) {

@@ -71,8 +71,7 @@ void UpdateMgr::fileInProgress(unsigned long) {}
 void UpdateMgr::muteTestResponse(bool) {}
 
 void UpdateMgr::configurationUpdateDone() {
-    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&UpdateMgrTimer::updateAppRaterStatus), &m_timer,
-                          0.0f, 0, kUpdateDelay, false);
+    scheduler()->schedule(&UpdateMgrTimer::updateAppRaterStatus, &m_timer, 0.0f, 0, kUpdateDelay, false);
 }
 
 void UpdateMgr::updateAppRaterStatus() {

@@ -62,7 +62,8 @@ AppDelegate::AppDelegate() {
 
 AppDelegate::~AppDelegate() {
     KZS::HeldSaves::letGo();
-    scheduler()->unscheduleAllForTarget(this);
+    // Its timers are members, known by its Ref part, which is not where it starts.
+    scheduler()->unscheduleAllForTarget(static_cast<engine::Ref*>(this));
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -130,7 +131,7 @@ void AppDelegate::start(float) {
         StartupServices::startSplashFocusGrab();
     }
     m_restart = false;
-    scheduler()->unschedule(static_cast<engine::SEL_SCHEDULE>(&AppDelegate::start), this);
+    scheduler()->unschedule(&AppDelegate::start, this);
     // This step draws the first scene; the next one begins with the saves held since launch.
     scheduler()->performFunctionInEngineThread(&KZS::HeldSaves::letGo);
 }

@@ -10,7 +10,7 @@ namespace engine {
 
 struct Scheduler::Timer {
     const void* target = nullptr;
-    SEL_SCHEDULE selector = nullptr;
+    MemberId member = nullptr;
     std::string key;
     bool isUpdate = false;
     int priority = 0;
@@ -37,28 +37,17 @@ Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() = default;
 
-void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
-                         bool paused) {
-    scheduleSelector(
-        selector, target, [target, selector](float dt) { (target->*selector)(dt); }, interval, repeat, delay,
-        paused);
-}
-
-void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
-    schedule(selector, target, interval, kRepeatForever, 0, paused);
-}
-
-void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, const SchedulerCallback& call,
-                                 float interval, unsigned int repeat, float delay, bool paused) {
-    QX_ASSERT(selector && target);
-    if (!selector || !target) return;
-    if (Timer* existing = find(target, selector, std::string(), false)) {
+void Scheduler::scheduleMember(MemberId member, const Ref* target, const SchedulerCallback& call,
+                               float interval, unsigned int repeat, float delay, bool paused) {
+    QX_ASSERT(member && target);
+    if (!member || !target) return;
+    if (Timer* existing = find(target, member, std::string(), false)) {
         restart(*existing, interval, repeat, delay);
         return;
     }
     auto timer = std::make_unique<Timer>();
     timer->target = target;
-    timer->selector = selector;
+    timer->member = member;
     timer->callback = call;
     restart(*timer, interval, repeat, delay);
     add(std::move(timer), paused);
@@ -86,8 +75,8 @@ void Scheduler::schedule(const SchedulerCallback& callback, void* target, float 
     schedule(callback, target, interval, kRepeatForever, 0, paused, key);
 }
 
-void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
-    if (Timer* timer = find(target, selector, std::string(), false)) remove(*timer);
+void Scheduler::unscheduleMember(MemberId member, const Ref* target) {
+    if (Timer* timer = find(target, member, std::string(), false)) remove(*timer);
     purge();
 }
 
@@ -96,8 +85,8 @@ void Scheduler::unschedule(const std::string& key, void* target) {
     purge();
 }
 
-bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
-    return find(target, selector, std::string(), false) != nullptr;
+bool Scheduler::isMemberScheduled(MemberId member, const Ref* target) const {
+    return find(target, member, std::string(), false) != nullptr;
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
@@ -186,11 +175,11 @@ std::size_t Scheduler::queuedFunctionCount() const {
     return m_queuedFunctions.size();
 }
 
-Scheduler::Timer* Scheduler::find(const void* target, SEL_SCHEDULE selector, const std::string& key,
+Scheduler::Timer* Scheduler::find(const void* target, MemberId member, const std::string& key,
                                   bool isUpdate) const {
     const auto& timers = isUpdate ? m_updates : m_timers;
     for (const auto& timer : timers)
-        if (!timer->removed && timer->target == target && timer->selector == selector && timer->key == key)
+        if (!timer->removed && timer->target == target && timer->member == member && timer->key == key)
             return timer.get();
     return nullptr;
 }

@@ -13,8 +13,6 @@
 
 namespace engine {
 
-// A member of a Ref-derived class called with the seconds since its previous call.
-using SEL_SCHEDULE = void (Ref::*)(float);
 using SchedulerCallback = std::function<void(float)>;
 
 // Fires forever; otherwise `repeat` counts the firings after the first.
@@ -35,29 +33,35 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
-                  bool paused);
-    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused);
-    // The selector is called on the target as its own type T, not through a Ref pointer,
-    // which is undefined where T's Ref part does not start where T does.
-    template <typename T>
-    void schedule(void (T::*selector)(float), T* target, float interval, unsigned int repeat, float delay,
+    // A member timer is known by the member and the target's Ref part, so any typed pointer to
+    // the same object finds it. The member is called on the target as its own type T.
+    template <typename T, typename U>
+    void schedule(void (T::*selector)(float), U* target, float interval, unsigned int repeat, float delay,
                   bool paused) {
-        scheduleSelector(
-            static_cast<SEL_SCHEDULE>(selector), target,
-            [target, selector](float dt) { (target->*selector)(dt); }, interval, repeat, delay, paused);
+        T* typed = target;
+        scheduleMember(
+            memberId(selector), typed, [typed, selector](float dt) { (typed->*selector)(dt); }, interval,
+            repeat, delay, paused);
     }
-    template <typename T>
-    void schedule(void (T::*selector)(float), T* target, float interval, bool paused) {
+    template <typename T, typename U>
+    void schedule(void (T::*selector)(float), U* target, float interval, bool paused) {
         schedule(selector, target, interval, kRepeatForever, 0, paused);
+    }
+    template <typename T, typename U>
+    void unschedule(void (T::*selector)(float), U* target) {
+        const T* typed = target;
+        unscheduleMember(memberId(selector), typed);
+    }
+    template <typename T, typename U>
+    bool isScheduled(void (T::*selector)(float), const U* target) const {
+        const T* typed = target;
+        return isMemberScheduled(memberId(selector), typed);
     }
     void schedule(const SchedulerCallback& callback, void* target, float interval, unsigned int repeat,
                   float delay, bool paused, const std::string& key);
     void schedule(const SchedulerCallback& callback, void* target, float interval, bool paused,
                   const std::string& key);
-    void unschedule(SEL_SCHEDULE selector, Ref* target);
     void unschedule(const std::string& key, void* target);
-    bool isScheduled(SEL_SCHEDULE selector, const Ref* target) const;
     bool isScheduled(const std::string& key, const void* target) const;
 
     // Per-frame updates: lower priorities run first.
@@ -92,9 +96,17 @@ private:
         bool paused = false;
     };
 
-    void scheduleSelector(SEL_SCHEDULE selector, Ref* target, const SchedulerCallback& call, float interval,
-                          unsigned int repeat, float delay, bool paused);
-    Timer* find(const void* target, SEL_SCHEDULE selector, const std::string& key, bool isUpdate) const;
+    // Only compared, never called: the call goes through the typed member.
+    using MemberId = void (Ref::*)(float);
+    template <typename T>
+    static MemberId memberId(void (T::*selector)(float)) {
+        return static_cast<MemberId>(selector);
+    }
+    void scheduleMember(MemberId member, const Ref* target, const SchedulerCallback& call, float interval,
+                        unsigned int repeat, float delay, bool paused);
+    void unscheduleMember(MemberId member, const Ref* target);
+    bool isMemberScheduled(MemberId member, const Ref* target) const;
+    Timer* find(const void* target, MemberId member, const std::string& key, bool isUpdate) const;
     void add(std::unique_ptr<Timer> timer, bool paused);
     void restart(Timer& timer, float interval, unsigned int repeat, float delay);
     void remove(Timer& timer);

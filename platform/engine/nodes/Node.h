@@ -166,11 +166,11 @@ public:
     }
     template <typename T>
     void unschedule(void (T::*selector)(float)) {
-        getScheduler()->unschedule(static_cast<SEL_SCHEDULE>(selector), this);
+        getScheduler()->unschedule(selector, static_cast<T*>(this));
     }
     template <typename T>
     bool isScheduled(void (T::*selector)(float)) const {
-        return getScheduler()->isScheduled(static_cast<SEL_SCHEDULE>(selector), this);
+        return getScheduler()->isScheduled(selector, static_cast<const T*>(this));
     }
     void schedule(const SchedulerCallback& callback, const std::string& key);
     void schedule(const SchedulerCallback& callback, float interval, const std::string& key);

@@ -44,6 +44,16 @@ public:
     int onces = 0;
 };
 
+// Ref behind another base: its Ref part does not start where the object does.
+class Behind : public Interface, public Ref {
+public:
+    void tick(float) { ticks += answer(); }
+    void other(float) {}
+    int ticks = 0;
+};
+
+class FurtherBehind : public Behind {};
+
 class SchedulerTest : public engine::testing::EngineTest {
 protected:
     Scheduler* scheduler() { return director()->getScheduler(); }
@@ -153,7 +163,7 @@ TEST_F(SchedulerTest, ReschedulingUpdatesTheTimerAndRestartsItsPeriod) {
     scheduler()->schedule(&Recorder::tick, &recorder, 0.5f, false);
     stepRecorded(13);
     EXPECT_EQ(stepsOf("tick"), (std::vector<int>{12, 17}));
-    EXPECT_TRUE(scheduler()->isScheduled(static_cast<SEL_SCHEDULE>(&Recorder::tick), &recorder));
+    EXPECT_TRUE(scheduler()->isScheduled(&Recorder::tick, &recorder));
 }
 
 TEST_F(SchedulerTest, ACallbackCanRescheduleOrUnscheduleItself) {
@@ -180,6 +190,30 @@ TEST_F(SchedulerTest, ACallbackCanRescheduleOrUnscheduleItself) {
     steps(20);
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(scheduler()->isScheduled("self", &recorder));
+}
+
+TEST_F(SchedulerTest, AMemberTimerIsKnownByItsMemberAndObjectWhereverRefSits) {
+    Behind behind;
+    FurtherBehind further;
+    scheduler()->schedule(&Behind::tick, &behind, 0, false);
+    // The same member through a pointer to a member of the derived class.
+    void (FurtherBehind::*derived)(float) = &FurtherBehind::tick;
+    scheduler()->schedule(derived, &further, 0, false);
+    director()->step(0.1f);
+    EXPECT_EQ(behind.ticks, 42) << "called on the object itself";
+    EXPECT_EQ(further.ticks, 42);
+
+    EXPECT_TRUE(scheduler()->isScheduled(&Behind::tick, &behind));
+    EXPECT_FALSE(scheduler()->isScheduled(&Behind::other, &behind));
+    EXPECT_TRUE(scheduler()->isScheduled(&Behind::tick, static_cast<Behind*>(&further)));
+    scheduler()->unschedule(&Behind::other, &behind);
+    scheduler()->unschedule(&Behind::tick, &further);
+    EXPECT_TRUE(scheduler()->isScheduled(&Behind::tick, &behind));
+    EXPECT_FALSE(scheduler()->isScheduled(derived, &further));
+    scheduler()->unschedule(&Behind::tick, &behind);
+    EXPECT_FALSE(scheduler()->isScheduled(&Behind::tick, &behind));
+    director()->step(0.1f);
+    EXPECT_EQ(behind.ticks + further.ticks, 84);
 }
 
 TEST_F(SchedulerTest, ATimerScheduledDuringAStepStartsWithTheNextStep) {

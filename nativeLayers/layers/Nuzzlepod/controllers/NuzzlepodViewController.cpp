@@ -120,9 +120,9 @@ bool NuzzlepodViewController::init() {
     m_plotsHelper.init();
     m_dailyMissionHelper.init();
     if (m_model.getAutoHelpPeriodicDelay(getCurrentLocation()) > 0) {
-        engine::Director::getInstance()->getScheduler()->schedule(
-            static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::launchAutoHelp), this,
-            kAutoHelpPeriod, engine::kRepeatForever, 0, false);
+        engine::Director::getInstance()->getScheduler()->schedule(&NuzzlepodViewController::launchAutoHelp,
+                                                                  this, kAutoHelpPeriod,
+                                                                  engine::kRepeatForever, 0, false);
     }
     if (auto* view = dynamic_cast<CCBDynamicProperties*>(getView())) {
         if (view->hasProperty("nonInterruptableAnimations")) {
@@ -430,8 +430,7 @@ void NuzzlepodViewController::observeNotifications() {
         observe(binding);
         if (binding.name == std::string(gc::Notifications::ActivateSpot)) {
             engine::Director::getInstance()->getScheduler()->schedule(
-                static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::activateSpotsPeriodic), this,
-                kSpotsPeriod, false);
+                &NuzzlepodViewController::activateSpotsPeriodic, this, kSpotsPeriod, false);
         }
     }
     m_observing = true;

@@ -124,7 +124,7 @@ void NuzzlepodViewController::profilePressed(engine::Node*) {
     stopCurrentHelpAnimation();
     notify(gc::Notifications::HideAllSpots);
     engine::Director::getInstance()->getScheduler()->unschedule(
-        static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::activateSpotsPeriodic), this);
+        &NuzzlepodViewController::activateSpotsPeriodic, this);
     notify(gc::Notifications::ProfileDialog);
     initMuteButton();
     notifyStoreIcons();
@@ -139,9 +139,8 @@ void NuzzlepodViewController::onCloseProfileDialogPressed(const KZS::Notificatio
 }
 
 void NuzzlepodViewController::profileLayerUnloaded(engine::Node*) {
-    engine::Director::getInstance()->getScheduler()->schedule(
-        static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::activateSpotsPeriodic), this,
-        kSpotsPeriod, false);
+    engine::Director::getInstance()->getScheduler()->schedule(&NuzzlepodViewController::activateSpotsPeriodic,
+                                                              this, kSpotsPeriod, false);
 }
 
 void NuzzlepodViewController::closeProfileDialogIfOpen() {

@@ -71,8 +71,7 @@ void NuzzlepodViewController::showBabyWants(const std::string& room, bool forced
     }
     if (!forced) {
         engine::Director::getInstance()->getScheduler()->schedule(
-            static_cast<engine::SEL_SCHEDULE>(&BabyWantsHelper::closeBabyWants), &m_babyWantsHelper, 0, 0,
-            getBabyWantsPeriod("Show"), false);
+            &BabyWantsHelper::closeBabyWants, &m_babyWantsHelper, 0, 0, getBabyWantsPeriod("Show"), false);
     }
     notify(gc::Notifications::CharacterState + state + "." + location + ".changed");
 }

@@ -40,10 +40,6 @@ bool completedWhenEmptyOrPassed(const char* key) {
     return value.empty() || value == kPassed;
 }
 
-engine::SEL_SCHEDULE periodicViewUpdate() {
-    return static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::updateViewPeriodic);
-}
-
 }  // namespace
 
 // Tutorial status words
@@ -143,8 +139,8 @@ void NuzzlepodViewController::headerLayerLoaded(engine::Node*) {
     continueGiftCounting();
     m_needsInitialised = false;
     updateView();
-    engine::Director::getInstance()->getScheduler()->schedule(periodicViewUpdate(), this, kViewUpdatePeriod,
-                                                              false);
+    engine::Director::getInstance()->getScheduler()->schedule(&NuzzlepodViewController::updateViewPeriodic,
+                                                              this, kViewUpdatePeriod, false);
     m_lastShownCoins = -1;
     m_lastShownGems = -1;
     updateCurrencyLabel(m_model.getCurrencyAmount("Coins"), "Coins");
@@ -152,7 +148,8 @@ void NuzzlepodViewController::headerLayerLoaded(engine::Node*) {
 }
 
 void NuzzlepodViewController::headerLayerUnloaded(engine::Node*) {
-    engine::Director::getInstance()->getScheduler()->unschedule(periodicViewUpdate(), this);
+    engine::Director::getInstance()->getScheduler()->unschedule(&NuzzlepodViewController::updateViewPeriodic,
+                                                                this);
     _levelLabel = nullptr;
     _levelProgress = nullptr;
     _currencyParent = nullptr;

@@ -42,7 +42,7 @@ int NuzzlepodViewController::nonInterruptableAnimationsRunningCount(engine::Node
 
 bool NuzzlepodViewController::runIdleAnimation() {
     qxLog(kLogTrace, "QX", "runIdleAnimation");
-    auto delayed = static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::runIdleAnimationAfterDelay);
+    auto delayed = &NuzzlepodViewController::runIdleAnimationAfterDelay;
     engine::Director::getInstance()->getScheduler()->unschedule(delayed, this);
     scheduleOnce(&NuzzlepodViewController::runIdleAnimationAfterDelay,
                  getPendingIdleAnimation().empty() ? kIdleDelay : kPendingIdleDelay);

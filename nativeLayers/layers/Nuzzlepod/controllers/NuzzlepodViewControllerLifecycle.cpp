@@ -112,7 +112,7 @@ bool NuzzlepodViewController::ccTouchBegan(engine::Touch* touch, engine::Event* 
     // Only an accepted touch holds off the next ones.
     if (!m_gamesManager.isMiniGameRunning()) touchBlocker(false);
     engine::Director::getInstance()->getScheduler()->unschedule(
-        static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::onIdleAfterMovingToLcoation), this);
+        &NuzzlepodViewController::onIdleAfterMovingToLcoation, this);
     m_touchBeganTime = KZS::SystemTime::universalTime();
     notify("any.touchBegan");
     const bool taken = NuzzlepodBaseViewController::ccTouchBegan(touch, event);

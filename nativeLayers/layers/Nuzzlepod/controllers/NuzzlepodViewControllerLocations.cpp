@@ -125,8 +125,8 @@ bool NuzzlepodViewController::initNewLocation(const std::string& location, bool 
     // The coin source belongs to the room being left.
     m_coinSourceNode = nullptr;
     m_babyWantsHelper.closeBabyWants(0);
-    engine::Director::getInstance()->getScheduler()->unschedule(
-        static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::enterSleepingMode), this);
+    engine::Director::getInstance()->getScheduler()->unschedule(&NuzzlepodViewController::enterSleepingMode,
+                                                                this);
     exitSleepingMode();
     unschedulePetCounters();
     m_locationsHelper.changeLocation(location);

@@ -11,10 +11,6 @@ const float kOfferTickDelay = 1.0f;
 const float kOfferTickPeriod = 1.0f;
 const int kOfferSelectorLevel = 4;
 
-engine::SEL_SCHEDULE offerTick() {
-    return static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::specialOfferTick);
-}
-
 }  // namespace
 
 // Special offers
@@ -25,14 +21,15 @@ void NuzzlepodViewController::scheduleSpecialOfferTick() {
 
 void NuzzlepodViewController::delayedScheduleSpecialOfferTick(float) {
     m_specialOfferHelper.postOfferNotification(0);
-    engine::Director::getInstance()->getScheduler()->schedule(offerTick(), this, kOfferTickPeriod,
-                                                              engine::kRepeatForever, 0, false);
+    engine::Director::getInstance()->getScheduler()->schedule(
+        &NuzzlepodViewController::specialOfferTick, this, kOfferTickPeriod, engine::kRepeatForever, 0, false);
 }
 
 void NuzzlepodViewController::specialOfferTick(float) { m_specialOfferHelper.update(0); }
 
 void NuzzlepodViewController::unscheduleSpecialOfferTick() {
-    engine::Director::getInstance()->getScheduler()->unschedule(offerTick(), this);
+    engine::Director::getInstance()->getScheduler()->unschedule(&NuzzlepodViewController::specialOfferTick,
+                                                                this);
 }
 
 void NuzzlepodViewController::specialOfferPressed(engine::Node*) {

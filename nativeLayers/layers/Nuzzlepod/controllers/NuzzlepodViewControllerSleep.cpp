@@ -70,7 +70,7 @@ void NuzzlepodViewController::handleSleepingMode(const KZS::NotificationData& da
         exitSleepingMode();
     } else if (id == gc::Notifications::AlarmClockPressed) {
         engine::Director::getInstance()->getScheduler()->unschedule(
-            static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::enterSleepingMode), this);
+            &NuzzlepodViewController::enterSleepingMode, this);
         if (m_model.isInSleepingMode()) exitSleepingMode();
     }
     if ((id == gc::Notifications::NotifMobileOn || id == gc::Notifications::NotifMobileOff) &&

@@ -189,8 +189,8 @@ bool NuzzlepodDebugPlayerViewController::init() {
     m_switchSound = KZS::CMService::lookForFile("sounds/Generic/button.mp3");
     m_closeSound = KZS::CMService::lookForFile("sounds/Generic/xButton.mp3");
     addProgressViews();
-    engine::Director::getInstance()->getScheduler()->schedule(
-        static_cast<engine::SEL_SCHEDULE>(&Controller::refreshView), this, REFRESH_INTERVAL, false);
+    engine::Director::getInstance()->getScheduler()->schedule(&Controller::refreshView, this,
+                                                              REFRESH_INTERVAL, false);
     return true;
 }
 
@@ -280,8 +280,7 @@ bool NuzzlepodDebugPlayerViewController::doesNeedExists(const std::string& name)
 // Leaving
 
 void NuzzlepodDebugPlayerViewController::leave() {
-    engine::Director::getInstance()->getScheduler()->unschedule(
-        static_cast<engine::SEL_SCHEDULE>(&Controller::refreshView), this);
+    engine::Director::getInstance()->getScheduler()->unschedule(&Controller::refreshView, this);
 }
 
 void NuzzlepodDebugPlayerViewController::backToApp(engine::Ref* sender) {
@@ -471,16 +470,15 @@ void NuzzlepodDebugPlayerViewController::onResetApproved() {
 
 void NuzzlepodDebugPlayerViewController::onResetDisapproved() {
     playSoundForButton(FORWARD_SOUND);
-    engine::Director::getInstance()->getScheduler()->schedule(
-        static_cast<engine::SEL_SCHEDULE>(&Controller::switchGameReset), this, RESET_COOL_DOWN, false);
+    engine::Director::getInstance()->getScheduler()->schedule(&Controller::switchGameReset, this,
+                                                              RESET_COOL_DOWN, false);
     setMessage("Game is not reseted!");
 }
 
 void NuzzlepodDebugPlayerViewController::switchGameReset(float) {
     playSoundForButton(SWITCH_SOUND);
     m_resetPending = false;
-    engine::Director::getInstance()->getScheduler()->unschedule(
-        static_cast<engine::SEL_SCHEDULE>(&Controller::switchGameReset), this);
+    engine::Director::getInstance()->getScheduler()->unschedule(&Controller::switchGameReset, this);
 }
 
 // Switches

@@ -48,14 +48,6 @@ bool isHouseRoom(const std::string& room) {
     return room != "dressup" && room != kKitchenMarket && room != "playground";
 }
 
-engine::SEL_SCHEDULE changeVisualStateSelector() {
-    return static_cast<engine::SEL_SCHEDULE>(&Frosk::changeVisualState);
-}
-
-engine::SEL_SCHEDULE loadOnDemandSelector() {
-    return static_cast<engine::SEL_SCHEDULE>(&Frosk::loadOnDemandSprites);
-}
-
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
 }  // namespace
@@ -305,7 +297,7 @@ void NuzzlepodFroskViewController::changeVisualState(float) {
     updateLevel(0.0f);
     const bool shown = stateLayer(state) != nullptr;
     if (shown || state == getCurrentVisualState()) {
-        scheduler()->unschedule(changeVisualStateSelector(), this);
+        scheduler()->unschedule(&Frosk::changeVisualState, this);
         return;
     }
     if (!canChangeVisualStateNow()) {
@@ -315,7 +307,7 @@ void NuzzlepodFroskViewController::changeVisualState(float) {
     cancelAllTouches();
     NuzzlepodViewController::changeVisualState(0);
     setBlorit("");
-    scheduler()->unschedule(changeVisualStateSelector(), this);
+    scheduler()->unschedule(&Frosk::changeVisualState, this);
 }
 
 bool NuzzlepodFroskViewController::canChangeVisualStateNow() {
@@ -325,12 +317,12 @@ bool NuzzlepodFroskViewController::canChangeVisualStateNow() {
 }
 
 void NuzzlepodFroskViewController::startVisualStateRetry(float interval) {
-    scheduler()->schedule(changeVisualStateSelector(), this, interval, engine::kRepeatForever, 0, false);
+    scheduler()->schedule(&Frosk::changeVisualState, this, interval, engine::kRepeatForever, 0, false);
 }
 
 void NuzzlepodFroskViewController::attachCharacterVisualState(bool reloadSpots) {
     NuzzlepodViewController::attachCharacterVisualState(reloadSpots);
-    if (isSceneReady()) scheduler()->schedule(loadOnDemandSelector(), this, kOnDemandPeriod, false);
+    if (isSceneReady()) scheduler()->schedule(&Frosk::loadOnDemandSprites, this, kOnDemandPeriod, false);
 }
 
 int NuzzlepodFroskViewController::preloadOnDemandSprites(engine::Node* node, int limit) {
@@ -352,12 +344,12 @@ int NuzzlepodFroskViewController::preloadOnDemandSprites(engine::Node* node, int
 
 void NuzzlepodFroskViewController::loadOnDemandSprites(float) {
     if (preloadOnDemandSprites(_character, kOnDemandPerTick) == 0)
-        scheduler()->unschedule(loadOnDemandSelector(), this);
+        scheduler()->unschedule(&Frosk::loadOnDemandSprites, this);
 }
 
 void NuzzlepodFroskViewController::onEnterTransitionDidFinish() {
     NuzzlepodViewController::onEnterTransitionDidFinish();
-    scheduler()->schedule(loadOnDemandSelector(), this, kOnDemandPeriod, false);
+    scheduler()->schedule(&Frosk::loadOnDemandSprites, this, kOnDemandPeriod, false);
     if (_currencyParent) _currencyParent->setVisible(isPlaygroundTutorialCompleted());
     scheduleOnce(&NuzzlepodFroskViewController::loadLevelUpInventory, kInventoryPreloadDelay);
 }

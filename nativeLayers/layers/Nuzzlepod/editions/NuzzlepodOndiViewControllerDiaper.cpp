@@ -40,7 +40,7 @@ void NuzzlepodOndiViewController::scheduleDiaper() {
         local->save();
         period = 0;
     }
-    auto dirt = static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiViewController::dirtDiaper);
+    auto dirt = &NuzzlepodOndiViewController::dirtDiaper;
     scheduler()->unschedule(dirt, this);
     scheduleOnce(&NuzzlepodOndiViewController::dirtDiaper, period);
 }
@@ -111,8 +111,7 @@ void NuzzlepodOndiViewController::diaperDone(float) {
     setLocationChangeSource("DiaperSceneClosed");
     m_model.onLocationRefusalRVSuccess();
     if (moveToLocation(m_returnLocation, false, true, false)) {
-        scheduler()->unschedule(static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiViewController::diaperDone),
-                                this);
+        scheduler()->unschedule(&NuzzlepodOndiViewController::diaperDone, this);
     }
 }
 

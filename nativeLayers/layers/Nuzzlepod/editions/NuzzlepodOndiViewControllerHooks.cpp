@@ -105,7 +105,7 @@ void NuzzlepodOndiViewController::animationDidComplete(const std::string& name) 
     }
     if (name == "diaperDone") {
         // A second end of the timeline keeps the one retry timer running.
-        auto done = static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiViewController::diaperDone);
+        auto done = &NuzzlepodOndiViewController::diaperDone;
         engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
         if (!scheduler->isScheduled(done, this)) scheduler->schedule(done, this, kDiaperDoneInterval, false);
     } else if (name == "trayEnter") {

@@ -138,7 +138,7 @@ void NuzzlepodOndiViewController::enterRoom(const std::string& room, const std::
     if (room == "garden" && _dirtyDiaperParticles) _dirtyDiaperParticles->setScale(0);
     if (room == "sink" || room == "bathroom" || room == "restroom") {
         engine::Director::getInstance()->getScheduler()->unschedule(
-            static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiViewController::runBathHelpAnimation), this);
+            &NuzzlepodOndiViewController::runBathHelpAnimation, this);
     }
     notify(gc::Notifications::CharacterState + std::to_string(m_model.getVisualState()) + "." +
            getCurrentLocation() + ".changed");

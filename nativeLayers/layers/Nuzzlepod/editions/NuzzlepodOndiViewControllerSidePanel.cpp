@@ -20,8 +20,7 @@ const char* const kExit = "leftPanelExit";
 
 void unscheduleMember(void (NuzzlepodOndiViewController::*member)(float),
                       NuzzlepodOndiViewController* target) {
-    engine::Director::getInstance()->getScheduler()->unschedule(static_cast<engine::SEL_SCHEDULE>(member),
-                                                                target);
+    engine::Director::getInstance()->getScheduler()->unschedule(member, target);
 }
 
 CCBDynamicProperties* panelConfig(engine::Node* categories) {

@@ -110,17 +110,15 @@ void NuzzlepodOndiViewController::onPlayPetTutorialFinished(const KZS::Notificat
 
 void NuzzlepodOndiViewController::scheduleRepeating(void (NuzzlepodOndiViewController::*timer)(float),
                                                     const std::string& helpId) {
-    auto selector = static_cast<engine::SEL_SCHEDULE>(timer);
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    scheduler->unschedule(selector, this);
-    scheduler->schedule(selector, this, static_cast<float>(m_model.getAutoHelpToolPeriodicDelay(helpId)),
+    scheduler->unschedule(timer, this);
+    scheduler->schedule(timer, this, static_cast<float>(m_model.getAutoHelpToolPeriodicDelay(helpId)),
                         engine::kRepeatForever,
                         static_cast<float>(m_model.getAutoHelpToolInitialDelay(helpId)), false);
 }
 
 void NuzzlepodOndiViewController::unscheduleTimer(void (NuzzlepodOndiViewController::*timer)(float)) {
-    engine::Director::getInstance()->getScheduler()->unschedule(static_cast<engine::SEL_SCHEDULE>(timer),
-                                                                this);
+    engine::Director::getInstance()->getScheduler()->unschedule(timer, this);
 }
 
 void NuzzlepodOndiViewController::onShowBedroomLampPointer() {

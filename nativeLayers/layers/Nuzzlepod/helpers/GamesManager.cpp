@@ -135,7 +135,7 @@ void GamesManager::setParent(engine::Node* parent) {
 }
 
 void GamesManager::scheduleOnce(void (GamesManager::*selector)(float), float delay) {
-    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(selector), this, 0, 0, delay, false);
+    scheduler()->schedule(selector, this, 0, 0, delay, false);
 }
 
 void GamesManager::deferredCreateMiniGame(float) {

@@ -45,8 +45,7 @@ NuzzlepodInfoPageHelper::~NuzzlepodInfoPageHelper() {
 void NuzzlepodInfoPageHelper::openInfo() {
     m_viewController.activateTouchBlocker();
     qxServices::AdGeneratorService::instance()->viewWithoutAds(true);
-    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&NuzzlepodInfoPageHelper::openAfterDelay), this,
-                          0, 0, 0, false);
+    scheduler()->schedule(&NuzzlepodInfoPageHelper::openAfterDelay, this, 0, 0, 0, false);
 }
 
 void NuzzlepodInfoPageHelper::openAfterDelay(float) { WebViewHelper::openWebView(kInfoPage); }

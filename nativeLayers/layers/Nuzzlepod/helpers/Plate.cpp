@@ -25,8 +25,7 @@ void Plate::increaseNumberOfElementsInPortion() {
     if (m_collectedCount == 0) notify("FirstConsumableCollected");
     ++m_collectedCount;
     if (isAllCollected()) {
-        scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&Plate::collectElements), this, 0, 0,
-                              static_cast<float>(m_collectDelay), false);
+        scheduler()->schedule(&Plate::collectElements, this, 0, 0, static_cast<float>(m_collectDelay), false);
     }
 }
 

@@ -97,7 +97,7 @@ void PlimboGiftHelper::initScheduler() { setHandScheduler(); }
 
 void PlimboGiftHelper::scheduleEvery(void (PlimboGiftHelper::*selector)(float), float interval) {
     unschedule();
-    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(selector), this, interval, false);
+    scheduler()->schedule(selector, this, interval, false);
 }
 
 void PlimboGiftHelper::setHandScheduler() { scheduleEvery(&PlimboGiftHelper::handHint, kHintDelay); }

@@ -38,8 +38,8 @@ void PrizeHelper::createGiftCoins(int coins) {
     if (coins < 1) return;
     m_coinChunk = coins < 45 ? 5 : coins / 9;
     m_coinsPending += coins;
-    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(&PrizeHelper::createNextGiftCoin), this, 0.05f,
-                          engine::kRepeatForever, 0.25f, false);
+    scheduler()->schedule(&PrizeHelper::createNextGiftCoin, this, 0.05f, engine::kRepeatForever, 0.25f,
+                          false);
 }
 
 void PrizeHelper::createDailyBonusGiftCoins() {
@@ -48,7 +48,7 @@ void PrizeHelper::createDailyBonusGiftCoins() {
 
 void PrizeHelper::createNextGiftCoin(float) {
     if (m_coinsPending < 1) {
-        scheduler()->unschedule(static_cast<engine::SEL_SCHEDULE>(&PrizeHelper::createNextGiftCoin), this);
+        scheduler()->unschedule(&PrizeHelper::createNextGiftCoin, this);
         return;
     }
     const int coins = std::min(m_coinsPending, m_coinChunk);

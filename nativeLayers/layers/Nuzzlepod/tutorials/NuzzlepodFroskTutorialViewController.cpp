@@ -65,8 +65,8 @@ bool Tutorial::init() {
     m_guide.loadGuide(kGuide, this);
     m_currentTutorialStage = m_guide.getFirstStage();
     if (m_currentTutorialStage) m_currentTutorialStage->onEnter();
-    engine::Director::getInstance()->getScheduler()->schedule(
-        static_cast<engine::SEL_SCHEDULE>(&Tutorial::tutorialTick), this, kTickInterval, false);
+    engine::Director::getInstance()->getScheduler()->schedule(&Tutorial::tutorialTick, this, kTickInterval,
+                                                              false);
     changeVisualState(1);
     const bool playedBefore = isTutorialPlayed();
     if (!playedBefore) setIsTutorialPlayed();

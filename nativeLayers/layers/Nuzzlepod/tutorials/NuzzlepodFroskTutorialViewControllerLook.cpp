@@ -20,10 +20,6 @@ namespace {
 const char* const kLooks = "ccb/CCBs/Frosks/frosk";
 constexpr int kInfluenceZOrder = 3000;
 
-engine::SEL_SCHEDULE idleSelector() {
-    return static_cast<engine::SEL_SCHEDULE>(&Tutorial::runIdleAnimationAfterDelay);
-}
-
 std::string textOf(engine::Dictionary* dictionary, const char* key) {
     return dictionary ? dictionary->valueForKey(key) : std::string();
 }
@@ -67,8 +63,9 @@ void Tutorial::runAnimation(const std::string& name, engine::Node* node, bool fl
 bool Tutorial::runIdleAnimation() {
     qxLog(kLogTrace, "QX", "runIdleAnimation");
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    scheduler->unschedule(idleSelector(), this);
-    scheduler->schedule(idleSelector(), this, 0, 0, getPendingIdleAnimation().empty() ? 1.0f : 0.1f, false);
+    scheduler->unschedule(&Tutorial::runIdleAnimationAfterDelay, this);
+    scheduler->schedule(&Tutorial::runIdleAnimationAfterDelay, this, 0, 0,
+                        getPendingIdleAnimation().empty() ? 1.0f : 0.1f, false);
     return true;
 }
 

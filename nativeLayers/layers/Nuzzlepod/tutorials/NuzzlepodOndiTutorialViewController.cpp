@@ -77,8 +77,7 @@ bool NuzzlepodOndiTutorialViewController::init() {
     hideStartNodes();
     enterFirstStep();
     engine::Director::getInstance()->getScheduler()->schedule(
-        static_cast<engine::SEL_SCHEDULE>(&NuzzlepodOndiTutorialViewController::tutorialTick), this,
-        kTickInterval, false);
+        &NuzzlepodOndiTutorialViewController::tutorialTick, this, kTickInterval, false);
     changeVisualState(1);
     if (!isTutorialPlayed()) {
         setIsTutorialPlayed();

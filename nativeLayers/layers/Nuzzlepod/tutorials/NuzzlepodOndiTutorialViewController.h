@@ -215,7 +215,7 @@ public:
     engine::Node* getToolActiveTarget(const std::string& toolId);
     // retry runs 1 s after the tool bar scrolled right to bring the tool in.
     void runHelpAnimationOnTool(const std::string& helpTimeline, engine::Node* tool, engine::Node* target,
-                                engine::SEL_SCHEDULE retry);
+                                void (NuzzlepodOndiTutorialViewController::*retry)(float));
     void runHelpAnimationByToolPriority(const std::string& helpTimeline,
                                         const std::vector<std::string>& toolIds,
                                         const std::string& fallbackToolId) override;

@@ -158,8 +158,8 @@ void Tutorial::onCharacterNameEditingDidEnd(const KZS::NotificationData& data) {
 
 void Tutorial::onCharacterNameEditingDidBegan(const KZS::NotificationData&) {
     _nameEditingBegan = true;
-    engine::Director::getInstance()->getScheduler()->schedule(
-        static_cast<engine::SEL_SCHEDULE>(&Tutorial::characterNamingStarted), this, 5.0f, false);
+    engine::Director::getInstance()->getScheduler()->schedule(&Tutorial::characterNamingStarted, this, 5.0f,
+                                                              false);
 }
 
 void Tutorial::characterNamingStarted(float) { _nameEntered = true; }

@@ -131,7 +131,7 @@ void Tutorial::runAnimation(const std::string& name, engine::Node* node, bool tw
 bool Tutorial::runIdleAnimation() {
     qxLog(kLogTrace, "QX", "runIdleAnimation");
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    const auto idle = static_cast<engine::SEL_SCHEDULE>(&Tutorial::runIdleAnimationAfterDelay);
+    const auto idle = &Tutorial::runIdleAnimationAfterDelay;
     scheduler->unschedule(idle, this);
     scheduler->schedule(idle, this, 0, 0, getPendingIdleAnimation().empty() ? 1.0f : 0.1f, false);
     return true;

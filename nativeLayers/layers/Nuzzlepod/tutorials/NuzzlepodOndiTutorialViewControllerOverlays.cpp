@@ -156,15 +156,15 @@ engine::Node* Tutorial::getToolActiveTarget(const std::string& toolId) {
 
 // A tool off the screen scrolls the tool bar first; the help comes again 1 s later.
 void Tutorial::runHelpAnimationOnTool(const std::string& helpTimeline, engine::Node* tool,
-                                      engine::Node* target, engine::SEL_SCHEDULE retry) {
+                                      engine::Node* target,
+                                      void (NuzzlepodOndiTutorialViewController::*retry)(float)) {
     if (!tool || !target || !getView()) return;
     const engine::Vec2 from = TutorialCommon::getAnchorPointWorldPosition1(tool);
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     if (_toolButtonsShiftedBack && from.x > getView()->getContentSize().width) {
         runAnimation(gc::Timelines::ToolButtonsShift, nullptr, false);
         _toolButtonsShiftedBack = false;
-        scheduler->schedule(static_cast<engine::SEL_SCHEDULE>(&Tutorial::runBathRoomHelpAnimation), this, 0,
-                            0, 1.0f, false);
+        scheduler->schedule(&Tutorial::runBathRoomHelpAnimation, this, 0, 0, 1.0f, false);
         return;
     }
     if (!_toolButtonsShiftedBack && from.x < 0) {
@@ -183,7 +183,7 @@ void Tutorial::runHelpAnimationByToolPriority(const std::string& helpTimeline,
                                               const std::vector<std::string>& toolIds,
                                               const std::string& fallbackToolId) {
     if (helpTimeline.empty() || toolIds.empty()) return;
-    const auto retry = static_cast<engine::SEL_SCHEDULE>(&Tutorial::runBathRoomHelpAnimation);
+    const auto retry = &Tutorial::runBathRoomHelpAnimation;
     for (const std::string& id : toolIds) {
         if (_myCharacter.getToolCount(id) == 0) continue;
         if (engine::Node* target = getToolActiveTarget(id)) {

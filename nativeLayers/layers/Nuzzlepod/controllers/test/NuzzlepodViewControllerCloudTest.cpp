@@ -121,7 +121,7 @@ TEST_F(NuzzlepodViewControllerCloudTest, CoinsArrivingOfferTheFirstChance) {
 TEST_F(NuzzlepodViewControllerCloudTest, ASyncFromTheCloudStopsTheScenesTimersFirst) {
     LifeEdition* scene = showLifeScene();
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    const auto spots = static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::activateSpotsPeriodic);
+    const auto spots = &NuzzlepodViewController::activateSpotsPeriodic;
     ASSERT_TRUE(scheduler->isScheduled(spots, scene));
     scene->cloudSyncPressed(buttonWithAction("localToRemote"));
     EXPECT_TRUE(scheduler->isScheduled(spots, scene));

@@ -24,8 +24,7 @@ void playgroundStatus(const std::string& value) {
 }
 std::string cloud(const std::string& key) { return KZS::UserDataCloudAdapter::instance()->get(key); }
 bool scheduled(void (Scene::*member)(float), TestEdition* scene) {
-    return engine::Director::getInstance()->getScheduler()->isScheduled(
-        static_cast<engine::SEL_SCHEDULE>(member), scene);
+    return engine::Director::getInstance()->getScheduler()->isScheduled(member, scene);
 }
 
 class NuzzlepodViewControllerHeaderTest : public PetSceneTest {

@@ -30,8 +30,7 @@ protected:
     }
     static void armIdleHook(TestEdition* scene) {
         engine::Director::getInstance()->getScheduler()->schedule(
-            static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::onIdleAfterMovingToLcoation), scene,
-            0, 0, 1.0f, false);
+            &NuzzlepodViewController::onIdleAfterMovingToLcoation, scene, 0, 0, 1.0f, false);
     }
     static bool loggedLine(const std::string& text) {
         for (const auto& line : KZS::DiagnosticsRecord::instance().logs()) {
@@ -94,7 +93,7 @@ TEST_F(NuzzlepodViewControllerLifecycleTest,
     BackButtonHelper::getInstance()->setBackButtonState(BackButtonHelper::MINI_GAME_RUNNING);
     auto pauseArmed = [scene] {
         return engine::Director::getInstance()->getScheduler()->isScheduled(
-            static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::onPauseMiniGamePressed), scene);
+            &NuzzlepodViewController::onPauseMiniGamePressed, scene);
     };
     scene->setIsWatchingRVInMinigame(true);
     post("applicationWillEnterForeground");

@@ -35,7 +35,7 @@ void post(const std::string& name) {
 
 bool influenceTooltipDue(TestEdition* scene) {
     return engine::Director::getInstance()->getScheduler()->isScheduled(
-        static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::updateInfuenceTutorial), scene);
+        &NuzzlepodViewController::updateInfuenceTutorial, scene);
 }
 
 // The analytics posts among the recorded ones with that event name.

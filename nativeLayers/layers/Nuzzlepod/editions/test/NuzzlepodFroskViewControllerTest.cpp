@@ -182,7 +182,7 @@ TEST_F(NuzzlepodFroskViewControllerTest, AnEndedMoveKeepsTheAutoHelpsDueTime) {
     settle();
     EXPECT_GE(scene->getAutoHelpDueTime(), before + boost::posix_time::seconds(5));
     EXPECT_TRUE(engine::Director::getInstance()->getScheduler()->isScheduled(
-        static_cast<engine::SEL_SCHEDULE>(&Frosk::onIdleAfterMovingToLcoation), scene));
+        &Frosk::onIdleAfterMovingToLcoation, scene));
 }
 
 TEST_F(NuzzlepodFroskViewControllerTest, TheKitchenMarketHidesHeaderFooterAndPetAndKeepsTheLook) {

@@ -21,8 +21,7 @@ class NuzzlepodFroskViewControllerToolsTest : public FroskSceneTest {
 protected:
     static bool wantsOnNeedFullDue(Frosk* scene) {
         return engine::Director::getInstance()->getScheduler()->isScheduled(
-            static_cast<engine::SEL_SCHEDULE>(&NuzzlepodViewController::launchBabyWantsOnNeedFullDelayed),
-            scene);
+            &NuzzlepodViewController::launchBabyWantsOnNeedFullDelayed, scene);
     }
 
     static void consume(const std::string& toolId) { post("ConsumeTool", {{"toolId", toolId}}); }

@@ -141,7 +141,7 @@ TEST_F(OndiDiaperTest, ATapTakesADirtyPetToTheChangeAndItsEndBringsItBackOnce) {
     wait(1.2);
     settle();
     EXPECT_EQ(scene->getCurrentLocation(), "kitchen");
-    auto done = static_cast<engine::SEL_SCHEDULE>(&Ondi::diaperDone);
+    auto done = &Ondi::diaperDone;
     EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled(done, scene));
 }
 

@@ -80,7 +80,7 @@ TEST_F(OndiHooksTest, TimelineEndsByNameAndBoundNotification) {
         {"trayExitWithTarget", "", false, false, false},  // an exit without an enter
         {"kitchenLeave", "kitchen.exit", true, false, false},
     };
-    auto done = static_cast<engine::SEL_SCHEDULE>(&Ondi::diaperDone);
+    auto done = &Ondi::diaperDone;
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     for (const Case& c : cases) {
         Recorder recorder{"location.changeEnded"};

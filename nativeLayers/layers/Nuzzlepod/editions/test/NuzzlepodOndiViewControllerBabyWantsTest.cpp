@@ -94,7 +94,7 @@ TEST_F(OndiBabyWantsTest, AWashingRoomWithoutUsableToolsLaunchesTheBubbleTwoSeco
     moveTo(scene, "bathroom");
     wait(2.5);  // the check after the move has run with the room's own tools
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    auto launch = static_cast<engine::SEL_SCHEDULE>(&Ondi::launchBabyWantsOnToolsUsedDelayed);
+    auto launch = &Ondi::launchBabyWantsOnToolsUsedDelayed;
     for (const char* id : {"BubbleMaking", "Soap"}) {
         KZNode* tool = KZNode::create();
         tool->setProperty("toolId", engine::String::create(id));
@@ -131,7 +131,7 @@ TEST_F(OndiBabyWantsTest, AWashingRoomWithoutItsToolsLayerLaunchesTheBubbleTwoSe
     wait(2.5);
     scene->dropTools();
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    const auto launch = static_cast<engine::SEL_SCHEDULE>(&Ondi::launchBabyWantsOnToolsUsedDelayed);
+    const auto launch = &Ondi::launchBabyWantsOnToolsUsedDelayed;
     scheduler->unschedule(launch, scene);
     scene->checkBabyWantsOnToolsUsed(0);
     EXPECT_TRUE(scheduler->isScheduled(launch, scene));

@@ -84,8 +84,8 @@ TEST_F(NuzzlepodOndiViewControllerTest, TheStartSchedulesTheRestroomAndReportsTh
     KZS::UserDataCloudAdapter::instance()->put("BathroomTutorialStatus", "active", true);
     Recorder recorder{"logComplexAnalyticsEvent"};
     Ondi* scene = keep(Ondi::create(model, 0));
-    EXPECT_TRUE(engine::Director::getInstance()->getScheduler()->isScheduled(
-        static_cast<engine::SEL_SCHEDULE>(&Ondi::setRestroomNeeded), scene));
+    EXPECT_TRUE(
+        engine::Director::getInstance()->getScheduler()->isScheduled(&Ondi::setRestroomNeeded, scene));
     std::vector<std::string> reported;
     for (const auto& posted : recorder.posts()) {
         if (posted.value("eventName") == "tutorial") reported.push_back(posted.value("tutorialStepName"));
@@ -198,7 +198,7 @@ TEST_F(NuzzlepodOndiViewControllerTest, BackFromAMiniGameTheRoomLoadsAtOnceWitho
     EXPECT_FALSE(scene->isTouchBlocked());
     EXPECT_FALSE(scene->isMarketingPopupPending());
     auto* scheduler = engine::Director::getInstance()->getScheduler();
-    const auto loadTools = static_cast<engine::SEL_SCHEDULE>(&Ondi::loadTools);
+    const auto loadTools = &Ondi::loadTools;
     EXPECT_TRUE(scheduler->isScheduled(loadTools, scene)) << "tools follow a second later";
     wait(1.1);
     EXPECT_FALSE(scheduler->isScheduled(loadTools, scene));
@@ -211,7 +211,7 @@ TEST_F(NuzzlepodOndiViewControllerTest, AnEndedMoveSchedulesTheRoomsAutoHelp) {
     ON_CALL(model, getAutoHelpInitialDelay("bath")).WillByDefault(Return(3));
     ON_CALL(model, getAutoHelpInitialDelay("bathroom")).WillByDefault(Return(3));
     auto* scheduler = engine::Director::getInstance()->getScheduler();
-    const auto help = static_cast<engine::SEL_SCHEDULE>(&Ondi::onIdleAfterMovingToLcoation);
+    const auto help = &Ondi::onIdleAfterMovingToLcoation;
     struct Case {
         const char* room;
         bool helped;
@@ -618,7 +618,7 @@ TEST_F(OndiToolsTest, ToolsThatFinishTheirCareArmTheRateUsAndTheTapCountsItsTask
     tools->addChild(tap);
     ON_CALL(model, gotDailyTasksRequiredLevel()).WillByDefault(Return(true));
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    const auto launch = static_cast<engine::SEL_SCHEDULE>(&Ondi::launchBabyWantsOnToolsUsedDelayed);
+    const auto launch = &Ondi::launchBabyWantsOnToolsUsedDelayed;
     struct Case {
         const char* toolId;
         bool refillOnComplete, spongeActive;
