@@ -169,8 +169,7 @@ void NuzzlepodOndiViewController::onToolConsumed(const KZS::NotificationData& da
     if (usable != m_usableRoomTools.end()) {
         m_usableRoomTools.erase(std::remove(m_usableRoomTools.begin(), m_usableRoomTools.end(), id),
                                 m_usableRoomTools.end());
-        if (m_usableRoomTools.empty())
-            scheduleOnce(&NuzzlepodOndiViewController::launchBabyWantsOnToolsUsedDelayed, 2.0f);
+        if (m_usableRoomTools.empty()) m_babyWantsHelper.launchBabyWants(true, true, "");
     }
     const bool spongeDone = !getToolActiveTarget("Sponge");
     if (id == "Towel" && spongeDone) {

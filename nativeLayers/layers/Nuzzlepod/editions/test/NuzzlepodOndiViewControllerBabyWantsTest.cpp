@@ -103,9 +103,11 @@ TEST_F(OndiBabyWantsTest, AWashingRoomWithoutUsableToolsLaunchesTheBubbleTwoSeco
     scene->checkBabyWantsOnToolsUsed(0);
     EXPECT_EQ(scene->getUsableRoomTools(), std::vector<std::string>{"Soap"}) << "bubble making never counts";
     EXPECT_FALSE(scheduler->isScheduled(launch, scene));
+    EXPECT_CALL(model, selectBabyWants(_)).WillOnce(Return(""));
     post("ConsumeTool", {{"toolId", "Soap"}});
     EXPECT_TRUE(scene->getUsableRoomTools().empty());
-    EXPECT_TRUE(scheduler->isScheduled(launch, scene)) << "the last tool used";
+    EXPECT_FALSE(scheduler->isScheduled(launch, scene)) << "the last tool used launches the wants at once";
+    ::testing::Mock::VerifyAndClearExpectations(&model);
     scene->getOutlet("_tools")->removeAllChildren();
     scene->checkBabyWantsOnToolsUsed(0);
     EXPECT_TRUE(scheduler->isScheduled(launch, scene));
