@@ -18,12 +18,14 @@ namespace gc = GlobalConstants;
 namespace {
 
 const float kTutorialStartDelay = 0.3f;
+// The name the game's diagnostics know the pet scene's assertions by.
+const char* const kAssertSource = "nativeLayers/layers/Nuzzlepod/NuzzlepodViewController";
 
 }  // namespace
 
 // The payload of a notification that must carry one; the framework assertion otherwise.
 engine::Dictionary* NuzzlepodViewController::requiredPayload(const KZS::NotificationData& data) {
-    if (!data.dictionary) KZS::qx_assert(__FILE__, __LINE__, "payload.dictionary");
+    if (!data.dictionary) KZS::qx_assert(kAssertSource, __LINE__, "payload.dictionary");
     return data.dictionary;
 }
 

@@ -30,10 +30,13 @@ std::string payloadText(const KZS::NotificationData& data, const char* key) {
     return data.dictionary ? data.dictionary->valueForKey(key) : std::string();
 }
 
+// The name the game's diagnostics know the tutorial's assertions by.
+const char* const kAssertSource = "nativeLayers/layers/Nuzzlepod/NuzzlepodOndiTutorialViewController";
+
 // The handlers that read a payload report one that is missing and do nothing more.
 bool hasPayload(const KZS::NotificationData& data, int line) {
     if (data.dictionary) return true;
-    KZS::qx_assert(__FILE__, line, "payload.dictionary");
+    KZS::qx_assert(kAssertSource, line, "payload.dictionary");
     return false;
 }
 

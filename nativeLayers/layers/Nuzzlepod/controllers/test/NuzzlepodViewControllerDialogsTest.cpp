@@ -114,7 +114,10 @@ TEST_F(NuzzlepodViewControllerDialogsTest,
     EXPECT_EQ(scene->backHooks, 0);
     const auto& assertions = KZS::DiagnosticsRecord::instance().assertions();
     ASSERT_EQ(assertions.size(), 3u);
-    for (const auto& assertion : assertions) EXPECT_EQ(assertion.expression, "payload.dictionary");
+    for (const auto& assertion : assertions) {
+        EXPECT_EQ(assertion.expression, "payload.dictionary");
+        EXPECT_EQ(assertion.file, "nativeLayers/layers/Nuzzlepod/NuzzlepodViewController");
+    }
 }
 
 TEST_F(NuzzlepodViewControllerDialogsTest, TheBackOperationsBecomeSceneActions) {

@@ -464,6 +464,7 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, HandlersWithoutTheirPayloadRepor
     const auto& assertions = KZS::DiagnosticsRecord::instance().assertions();
     ASSERT_EQ(assertions.size(), 2u);
     EXPECT_EQ(assertions[0].expression, "payload.dictionary");
+    EXPECT_EQ(assertions[0].file, "nativeLayers/layers/Nuzzlepod/NuzzlepodOndiTutorialViewController");
     EXPECT_TRUE(posts.posts().empty());
     EXPECT_EQ(tutorial->_stageIndex, 0);
 }
