@@ -222,7 +222,7 @@ ITutorialState* Tutorial::getState(const std::string& name) const {
 
 // Stages
 
-// The file is read once; every question still refreshes the values the steps read.
+// Every question reads the file again and refreshes the values the steps read.
 Tutorial::StageConfig Tutorial::getStageConfig(int index) {
     StageConfig stage = m_stageFile.getStageConfig(index);
     refreshStageValues();

@@ -39,19 +39,22 @@ std::vector<TutorialAnimation> readAnimations(const KZDictionary& stage, const c
 
 OndiTutorialStageFile::OndiTutorialStageFile(std::string fileName) : m_fileName(std::move(fileName)) {}
 
+// No cache: a stage change asks two or three times, and each read stores the exclusive
+// statuses again.
 void OndiTutorialStageFile::read() {
-    if (m_read) return;
-    m_read = true;
-    const KZDictionary root = KZDictionary::createWithContentsOfFile(KZS::CMService::lookForFile(m_fileName));
-    if (root.isEmpty()) return;
+    const std::string path = KZS::CMService::lookForFile(m_fileName);
+    const KZDictionary root = KZDictionary::createWithContentsOfFile(path);
+    m_read = !path.empty() && !root.isEmpty();
+    if (!m_read) return;
     m_tutorialEndStageNumber = root.getInt("tutorialEndStageNumber", 6);
     m_tutorialFinishLocation = root.getInt("tutorialFinishLocation", 1);
     m_exitStepNumber = root.getInt("exitStepNumber", 0);
-    // The pet scene reads these statuses from the cloud-backed store.
+    // The pet scene reads these statuses from the cloud-backed store; the next save keeps them.
     if (root.getBool("exlusiveTutorial", false))
         for (const char* key : kExclusiveStatusKeys)
-            KZS::UserDataCloudAdapter::instance()->put(key, "passed", true);
+            KZS::UserDataCloudAdapter::instance()->put(key, "passed", false);
     readRoomExperience(root);
+    m_stages.clear();
     if (engine::Array* stages = root.getArray("stages"))
         for (engine::Ref* stage : stages->objects())
             m_stages.push_back(readStage(KZDictionary::createWithDictionary(stage)));
@@ -79,37 +82,21 @@ OndiTutorialStageFile::StageConfig OndiTutorialStageFile::readStage(const KZDict
 
 OndiTutorialStageFile::StageConfig OndiTutorialStageFile::getStageConfig(int index) {
     read();
-    if (index < 0 || index >= getStageCount()) return StageConfig();
+    if (!m_read || index < 0 || index >= getStageCount()) return StageConfig();
     return m_stages[static_cast<std::size_t>(index)];
 }
 
-int OndiTutorialStageFile::getStageCount() {
-    read();
-    return static_cast<int>(m_stages.size());
-}
+int OndiTutorialStageFile::getStageCount() { return static_cast<int>(m_stages.size()); }
 
-int OndiTutorialStageFile::getTutorialEndStageNumber() {
-    read();
-    return m_tutorialEndStageNumber;
-}
+int OndiTutorialStageFile::getTutorialEndStageNumber() { return m_tutorialEndStageNumber; }
 
-int OndiTutorialStageFile::getTutorialFinishLocation() {
-    read();
-    return m_tutorialFinishLocation;
-}
+int OndiTutorialStageFile::getTutorialFinishLocation() { return m_tutorialFinishLocation; }
 
-int OndiTutorialStageFile::getExitStepNumber() {
-    read();
-    return m_exitStepNumber;
-}
+int OndiTutorialStageFile::getExitStepNumber() { return m_exitStepNumber; }
 
 int OndiTutorialStageFile::getRoomExperience(const std::string& room) {
-    const auto& rooms = getRoomExperiences();
-    const auto found = rooms.find(room);
-    return found == rooms.end() ? 0 : found->second;
+    const auto found = m_roomExperience.find(room);
+    return found == m_roomExperience.end() ? 0 : found->second;
 }
 
-const std::map<std::string, int>& OndiTutorialStageFile::getRoomExperiences() {
-    read();
-    return m_roomExperience;
-}
+const std::map<std::string, int>& OndiTutorialStageFile::getRoomExperiences() { return m_roomExperience; }

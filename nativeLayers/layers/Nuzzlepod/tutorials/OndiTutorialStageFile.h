@@ -8,8 +8,8 @@ class KZDictionary;
 
 // The intro tutorial's stage file ("tutorial.plist" in the package): its stages in order,
 // each with the timelines its step plays on a timer, on leaving and on events, and the
-// tutorial-wide values. The file is read once, at the first question; every later question
-// answers from what was read.
+// tutorial-wide values. Every stage question parses the file again; the other questions
+// answer from the last read.
 class OndiTutorialStageFile {
 public:
     // A timeline a step plays: once at startAt, or every repeateEvery seconds from then.
@@ -33,7 +33,7 @@ public:
     // out of range or the stage has no name.
     StageConfig getStageConfig(int index);
 
-    // 0 while the file is missing, like everything read from it.
+    // What the last read found; 0 before one. A missing file changes none of them.
     int getStageCount();
     int getTutorialEndStageNumber();
     int getTutorialFinishLocation();
@@ -48,7 +48,7 @@ private:
     static StageConfig readStage(const KZDictionary& stage);
 
     std::string m_fileName;
-    bool m_read = false;
+    bool m_read = false;  // the last read found the file
     int m_tutorialEndStageNumber = 0;
     int m_tutorialFinishLocation = 0;
     int m_exitStepNumber = 0;

@@ -322,16 +322,19 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheFirstRunHidesTheSkipButtonAnd
     EXPECT_EQ(later->_tutorialSkip->getScaleX(), 1.0f);
 }
 
-TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheStageFileIsReadOnce) {
+// Every stage change reads the stage file again; the stage count is taken once.
+TEST_F(NuzzlepodOndiTutorialViewControllerTest, EveryStageChangeReadsTheStageFileAgain) {
     writeStages({"wellcom", "food"}, "<key>exitStepNumber</key><integer>3</integer>");
     TestTutorial* tutorial = createTutorial();
+    EXPECT_EQ(tutorial->_exitStepNumber, 3);
     writeStages({"wellcom", "foodDone", "end"});
     tutorial->moveToNextStage();
-    EXPECT_EQ(tutorial->_currentState, tutorial->getState("food"));
-    removeAsset("tutorial.plist");
-    EXPECT_EQ(tutorial->getStageConfig(1).stageName, "food");
+    ASSERT_NE(tutorial->getState("foodDone"), nullptr);
+    EXPECT_EQ(tutorial->_currentState, tutorial->getState("foodDone"));
     EXPECT_EQ(tutorial->_stageCount, 2);
-    EXPECT_EQ(tutorial->_exitStepNumber, 3);
+    EXPECT_EQ(tutorial->_exitStepNumber, 0);
+    removeAsset("tutorial.plist");
+    EXPECT_EQ(tutorial->getStageConfig(1).stageName, "");
     EXPECT_EQ(tutorial->_tutorialEndStageNumber, 6);
     EXPECT_EQ(tutorial->_tutorialFinishLocation, 1);
     EXPECT_EQ(tutorial->getXpForCurrentLocation(), 40);

@@ -114,23 +114,46 @@ TEST_F(StageFileTest, AnimationTimesAndTheirDefaults) {
     EXPECT_EQ(0, file.getRoomExperience("playground"));
 }
 
-TEST_F(StageFileTest, TheFileIsReadOnceAndItsStatusesStoredOnceWhereThePetSceneReadsThem) {
+// Every question parses the file again: a changed file shows at the next stage, the exclusive
+// statuses are stored again, rooms the new file leaves out keep their experience, and a file
+// gone changes nothing.
+TEST_F(StageFileTest, EveryQuestionReadsTheFileAgain) {
     writeAsset("tutorial.plist", plist(std::string("<key>exlusiveTutorial</key><true/>") + kTwoStages));
     OndiTutorialStageFile file;
     EXPECT_EQ("wellcom", file.getStageConfig(0).stageName);
-    for (const char* key : {"BathroomTutorialStatus", "PlaygroundTutorialStatus", "TapFirstTutorialStatus"}) {
+    const char* const statuses[] = {"BathroomTutorialStatus", "PlaygroundTutorialStatus",
+                                    "TapFirstTutorialStatus"};
+    for (const char* key : statuses) {
         EXPECT_EQ("passed", KZS::UserDataCloudAdapter::instance()->get(key)) << key;
         KZS::UserDataCloudAdapter::instance()->put(key, "active", true);
     }
-    // A changed or vanished file changes nothing once read: no parse at every stage change.
+
+    writeAsset(
+        "tutorial.plist",
+        plist("<key>exlusiveTutorial</key><true/><key>exitStepNumber</key><integer>4</integer>"
+              "<key>roomExperience</key><dict><key>bedroom</key><integer>7</integer></dict>"
+              "<key>stages</key><array><dict><key>stageName</key><string>end</string></dict></array>"));
+    EXPECT_EQ("end", file.getStageConfig(0).stageName);
+    EXPECT_EQ(1, file.getStageCount());
+    EXPECT_EQ(4, file.getExitStepNumber());
+    EXPECT_EQ(7, file.getRoomExperience("bedroom"));
+    EXPECT_EQ(40, file.getRoomExperience("kitchen"));
+    for (const char* key : statuses)
+        EXPECT_EQ("passed", KZS::UserDataCloudAdapter::instance()->get(key)) << key;
+
+    writeAsset("tutorial.plist", plist("<key>stages</key><array/>"));
+    EXPECT_EQ("", file.getStageConfig(0).stageName);
+    EXPECT_EQ(0, file.getStageCount());
+    EXPECT_EQ(0, file.getExitStepNumber());
+
     writeAsset("tutorial.plist",
-               plist("<key>stages</key><array><dict><key>stageName</key><string>end</string>"
-                     "</dict></array>"));
-    EXPECT_EQ("wellcom", file.getStageConfig(0).stageName);
-    removeAsset("tutorial.plist");
+               plist("<key>tutorialEndStageNumber</key><integer>9</integer>" + std::string(kTwoStages)));
     EXPECT_EQ("food", file.getStageConfig(1).stageName);
+    removeAsset("tutorial.plist");
+    EXPECT_EQ("", file.getStageConfig(1).stageName);
     EXPECT_EQ(2, file.getStageCount());
-    EXPECT_EQ("active", KZS::UserDataCloudAdapter::instance()->get("PlaygroundTutorialStatus"));
+    EXPECT_EQ(9, file.getTutorialEndStageNumber());
+    EXPECT_EQ(120, file.getRoomExperience("bedroom")) << "a file without roomExperience stores the defaults";
 }
 
 TEST_F(StageFileTest, AStatusIsLeftAloneWithoutTheExclusiveSwitch) {
