@@ -159,7 +159,6 @@ void Tutorial::moveToCelebrateLocation() {
 
 void Tutorial::createAutoConsumableSprite(KZSprite* look, engine::Node* first, engine::Node* second,
                                           const std::string& itemId, int amount) {
-    if (!_platePlaceholder) return;
     ConsumableSprite* sprite =
         ConsumableSprite::create(look, _influenceDepartureNode, _influenceLendingNode, first, second, 0,
                                  itemId, amount, 3, _header, 0.25f, true);
@@ -200,16 +199,15 @@ void Tutorial::onAutoInfluence(const KZS::NotificationData& data) {
     }
     const std::string influencee = text(data, "influenceeId");
     KZSprite* look = getInfluenceSprite(influencee);
-    if (look && _influenceLendingNode && _influenceDepartureNode) {
-        const bool celebrate = _currentLocation == "celebrate";
-        InfluenceSprite* sprite = InfluenceSprite::create(
-            true, look, _influenceDepartureNode, _influenceLendingNode, number(data, "influenceId"),
-            influencee, number(data, "influenceValue"), number(data, "influenceSize"), _header,
-            celebrate ? 0.25f : 1.0f, celebrate);
-        if (sprite && _header) {
-            _header->addChild(sprite, 3000);
-            if (!celebrate) registerNodeTouchObserver(sprite);
-        }
+    if (!look || !_influenceLendingNode || !_influenceDepartureNode) return;
+    const bool celebrate = _currentLocation == "celebrate";
+    InfluenceSprite* sprite =
+        InfluenceSprite::create(true, look, _influenceDepartureNode, _influenceLendingNode,
+                                number(data, "influenceId"), influencee, number(data, "influenceValue"),
+                                number(data, "influenceSize"), _header, celebrate ? 0.25f : 1.0f, celebrate);
+    if (sprite && _header) {
+        _header->addChild(sprite, 3000);
+        if (!celebrate) registerNodeTouchObserver(sprite);
     }
     engine::Dictionary* event = engine::Dictionary::create();
     event->setString("Influence_Created", "eventName");

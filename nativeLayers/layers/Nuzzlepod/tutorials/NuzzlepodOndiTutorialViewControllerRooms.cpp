@@ -86,10 +86,10 @@ bool Tutorial::moveToLocation(const std::string& room, bool miniGame) {
     closeBabyWants();
     if (miniGame) {
         startTutorialMiniGame(room);
-        return true;
+    } else {
+        loadRoomLayers(room);
+        placeRoomToolButtons(room);
     }
-    loadRoomLayers(room);
-    placeRoomToolButtons(room);
     notify(room + ".enter");
     notify(gc::Notifications::LocationChangeStarted);
     KZS::NotificationCenter::sharedNotificationCenter()->post(gc::Notifications::LocationChanged, nullptr);
@@ -193,6 +193,8 @@ void Tutorial::dailyMissionsLayerUnloaded(engine::Node* node) {
 void Tutorial::animationDidComplete(const std::string& name) {
     qxLog(kLogTrace, "QX", "%s %s", "animationDidComplete", name.c_str());
     const std::string notification = notificationForAnimation(name);
+    // A dialog's closing timeline leads nowhere, whatever notification it carries.
+    if (name == "dialogClose") return;
     if (notification == gc::Notifications::BabyWantsExit) tryUnloadLayer(_babyWants, "BabyWants");
     if (notification == gc::Notifications::CharacterAnystateEnter ||
         notification == gc::Notifications::CharacterSizeChange) {

@@ -524,6 +524,19 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, RoomMovesFollowTheStageRules) {
     EXPECT_EQ(tutorial->_stageIndex, 5);
 }
 
+TEST_F(NuzzlepodOndiTutorialViewControllerTest, ADialogsClosingTimelineEndsWithoutAReaction) {
+    writeStages({"food"});
+    TestTutorial* tutorial = createTutorial();
+    Recorder posts{"character.anystate.changed"};
+    tutorial->_anyStateChangePending = true;
+    tutorial->setNotificationForAnimation("dialogClose", "character.anystate.enter");
+    tutorial->animationDidComplete("dialogClose");
+    EXPECT_TRUE(tutorial->_anyStateChangePending);
+    tutorial->setNotificationForAnimation("babyGrows", "character.anystate.enter");
+    tutorial->animationDidComplete("babyGrows");
+    EXPECT_EQ(posts.names(), std::vector<std::string>{"character.anystate.changed"});
+}
+
 TEST_F(NuzzlepodOndiTutorialViewControllerTest, APressedRoomMustBeOneOfTheTutorialsRooms) {
     writeStages({"food"});
     writeLayout("ccb/tutorial.ccbi", R"({"name": "contentSize", "type": "size", "value": [768, 1024]})",
@@ -718,20 +731,41 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, EachWayOfClosingTheGameOverPopup
     }
 }
 
-TEST_F(NuzzlepodOndiTutorialViewControllerTest, AnInfluenceWithoutALookIsStillReported) {
+// An influence flies only with a look of its own (experience or coins), and only one that
+// flies is reported; in the celebrate room it is not touchable.
+TEST_F(NuzzlepodOndiTutorialViewControllerTest, AnAutoInfluenceFliesAndIsReportedOnlyWithALook) {
+    writePng("icons/xp.png", 8, 8);
     writeStages({"food"});
-    createTutorial();
-    Recorder analytics{"logAnalyticsEvent"};
-    engine::Dictionary* payload = engine::Dictionary::create();
-    payload->setString("hearts", "influenceeId");
-    payload->setString("12", "influenceValue");
-    KZS::NotificationData data;
-    data.dictionary = payload;
-    KZS::NotificationCenter::sharedNotificationCenter()->post("AutoInfluence", data, nullptr);
-    ASSERT_EQ(analytics.posts().size(), 1u);
-    EXPECT_EQ(analytics.posts()[0].value("eventName"), "Influence_Created");
-    EXPECT_EQ(analytics.posts()[0].value("Influencee_ID"), "hearts");
-    EXPECT_EQ(analytics.posts()[0].value("Influence_Value"), "12");
+    TestTutorial* tutorial = showTutorial();
+    engine::Texture2D* picture = engine::Sprite::create("icons/xp.png")->getTexture();
+    tutorial->_xpInfluence->setTexture(picture);
+    tutorial->_currencyInfluence->setTexture(picture);
+    struct Case {
+        const char* influencee;
+        const char* room;
+        bool flies;
+    };
+    for (const Case& c :
+         {Case{"hearts", "kitchen", false}, Case{"xp", "celebrate", true}, Case{"Coins", "kitchen", true}}) {
+        SCOPED_TRACE(c.influencee);
+        tutorial->_currentLocation = c.room;
+        Recorder analytics{"logAnalyticsEvent"};
+        engine::Dictionary* payload = engine::Dictionary::create();
+        payload->setString(c.influencee, "influenceeId");
+        payload->setString("12", "influenceValue");
+        KZS::NotificationData data;
+        data.dictionary = payload;
+        const std::size_t before = tutorial->_header->getChildrenCount();
+        KZS::NotificationCenter::sharedNotificationCenter()->post("AutoInfluence", data, nullptr);
+        EXPECT_EQ(tutorial->_header->getChildrenCount(), before + (c.flies ? 1 : 0));
+        // A sprite collected at once reports its collection too.
+        std::vector<std::string> created;
+        for (const auto& event : analytics.posts())
+            if (event.value("eventName") == "Influence_Created")
+                created.push_back(event.value("Influencee_ID") + " " + event.value("Influence_Value"));
+        EXPECT_EQ(created, c.flies ? std::vector<std::string>{std::string(c.influencee) + " 12"}
+                                   : std::vector<std::string>{});
+    }
 }
 
 // The steps' experience only shows; the coins of the mini game fly as the pet scene's do.
@@ -767,9 +801,11 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, AnOpenedConsumableShowsInItsSlot
     struct Case {
         bool picture;
         bool slot;
+        bool plate;
     };
-    for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}}) {
-        SCOPED_TRACE(std::to_string(c.picture) + std::to_string(c.slot));
+    for (const Case c : {Case{true, true, true}, Case{false, true, true}, Case{true, false, true},
+                         Case{true, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.picture) + std::to_string(c.slot) + std::to_string(c.plate));
         writeStages({"food"});
         TestTutorial* tutorial = showTutorial();
         KZNode* inventory = KZNode::create();
@@ -813,6 +849,8 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, AnOpenedConsumableShowsInItsSlot
                 EXPECT_EQ(shown->getPosition(), engine::Vec2(20, 10));
             }
         }
+        // Without the plate the item still flies; it only has nowhere to land.
+        if (!c.plate) tutorial->_platePlaceholder = nullptr;
         const std::size_t flying = tutorial->_header->getChildrenCount();
         tutorial->onShowPlimboGiftReward();
         EXPECT_EQ(tutorial->_header->getChildrenCount(), flying + (given ? 1 : 0));

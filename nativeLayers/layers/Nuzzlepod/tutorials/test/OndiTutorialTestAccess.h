@@ -46,6 +46,7 @@ public:
     using NuzzlepodOndiTutorialViewController::_loveParent;
     using NuzzlepodOndiTutorialViewController::_midButtonsParent;
     using NuzzlepodOndiTutorialViewController::_pacifierNode;
+    using NuzzlepodOndiTutorialViewController::_platePlaceholder;
     using NuzzlepodOndiTutorialViewController::_sheetsBtn;
     using NuzzlepodOndiTutorialViewController::_sheetsPressable;
     using NuzzlepodOndiTutorialViewController::_stageLabel;
@@ -59,6 +60,7 @@ public:
     using NuzzlepodOndiTutorialViewController::_xpInfluence;
 
     // State the tests set up or read back.
+    using NuzzlepodOndiTutorialViewController::_anyStateChangePending;
     using NuzzlepodOndiTutorialViewController::_celebrateInventory;
     using NuzzlepodOndiTutorialViewController::_currentLocation;
     using NuzzlepodOndiTutorialViewController::_currentState;

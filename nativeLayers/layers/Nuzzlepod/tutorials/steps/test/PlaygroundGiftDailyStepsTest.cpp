@@ -106,13 +106,16 @@ TEST_F(PlaygroundGiftDailyStepsTest, TheEndStageHandsOverToThePetSceneAtTheFinis
 TEST_F(PlaygroundGiftDailyStepsTest, ThePlaygroundStartsTheMiniGameThePlayerPicked) {
     startAt("playgroundEnter");
     offerMiniGame("eatingContest");
-    Recorder posts{"miniGame.enter", "kitchen.exit"};
+    Recorder posts{"miniGame.enter", "kitchen.exit", "eatingContest.enter", "location.changeStarted",
+                   "locationChanged"};
     tutorial->consumeTool("veg1", 1);
     EXPECT_FALSE(tutorial->_miniGameActive);
     EXPECT_EQ(posts.count("kitchen.exit"), 0u);
     tutorial->consumeTool("eatingContest", 1);
     EXPECT_TRUE(tutorial->_miniGameActive);
-    EXPECT_EQ(posts.names(), (std::vector<std::string>{"kitchen.exit", "miniGame.enter"}));
+    EXPECT_EQ(posts.names(),
+              (std::vector<std::string>{"kitchen.exit", "miniGame.enter", "eatingContest.enter",
+                                        "location.changeStarted", "locationChanged"}));
 }
 
 TEST_F(PlaygroundGiftDailyStepsTest, EnteringThePlaygroundDressesThePet) {
