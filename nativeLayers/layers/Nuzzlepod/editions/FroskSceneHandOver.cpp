@@ -2,6 +2,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/TransitionCrossFade.h"
 #include "kzs/view/CVarsContainer.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodFroskViewController.h"
@@ -34,7 +35,7 @@ bool FroskSceneHandOver::moveTo() {
     if (!m_scene) return false;
     engine::Director* director = engine::Director::getInstance();
     if (director->getRunningScene())
-        director->replaceScene(m_scene);
+        director->replaceScene(engine::TransitionCrossFade::create(0, m_scene));
     else
         director->runWithScene(m_scene);
     m_scene->release();
