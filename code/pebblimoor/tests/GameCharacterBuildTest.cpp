@@ -49,8 +49,8 @@ TEST_F(GameCharacterBuild, SampleDataBuildsWithoutAlert) {
     EXPECT_EQ(character.getCurrencyAmount("Gems"), 10);
     EXPECT_EQ(character.getCurrencyScores(), (std::list<std::string>{"Currency", "Gems"}));
     EXPECT_TRUE(character.isInAppCurrencyProductExist("gemspack1"));
-    EXPECT_EQ(character.getNeedsList(),
-              (std::list<std::string>{"Energy", "Fun", "Health", "Hunger", "Hygiene", "Love"}));
+    EXPECT_EQ(character.getNeedsList(), (std::list<std::string>{"Dance", "Energy", "Fun", "Health", "Hunger",
+                                                                "Hygiene", "Love", "Pet"}));
     EXPECT_TRUE(character.isNeedBoostConfigurable());
     EXPECT_EQ(character.getCharacterName(), "Ondi");
 }

@@ -268,7 +268,8 @@ TEST_F(CareActions, SkipsLeftAndTheLevelAPlaceOpensAt) {
     character().setData("CarrotnumberOfSkips", "3");
     EXPECT_EQ(character().getRemainingSkipTool("Carrot"), 3);
 
-    EXPECT_EQ(character().getLocationRequiredLevel("garden"), 2);
+    EXPECT_EQ(character().getLocationRequiredLevel("garden"), 1)
+        << "the strawberry before the seed of level 2";
     EXPECT_EQ(character().getLocationRequiredLevel("bedroom"), 0) << "the skip tool needs no level";
     EXPECT_EQ(character().getLocationRequiredLevel("attic"), 1) << "no tools there";
 }

@@ -29,7 +29,7 @@ protected:
 
     // Every need (the health parts each half of the health) at the same percent.
     void setNeedsTo(int percent) {
-        for (const char* needId : {"Hunger", "Hygiene", "Love", "Fun", "Energy"})
+        for (const char* needId : {"Hunger", "Hygiene", "Love", "Fun", "Energy", "Pet", "Dance"})
             character().setScoreValue(needId, percent);
         character().setScoreValue("HealthGeneral", percent / 2);
         character().setScoreValue("HealthDoctor", percent / 2);

@@ -57,7 +57,7 @@ private:
 // removes them.
 TEST_F(RemindersAndRewards, GoingAwaySchedulesTheFirstReminderAndComingBackRemovesIt) {
     std::vector<std::string> needReminders;
-    for (const char* need : {"Hunger", "Hygiene", "Love", "Fun", "Energy", "Health"})
+    for (const char* need : {"Hunger", "Hygiene", "Love", "Fun", "Energy", "Health", "Pet", "Dance"})
         for (const char* when : {"Needed", "Full"}) needReminders.push_back(std::string(need) + when);
     std::vector<std::string> needAndGiftReminders = needReminders;
     needAndGiftReminders.push_back("GiftReady");

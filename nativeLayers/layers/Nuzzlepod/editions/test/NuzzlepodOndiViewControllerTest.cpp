@@ -352,7 +352,7 @@ TEST_F(NuzzlepodOndiViewControllerTest, TheMapZoomsOutOntoTheRoomsPlace) {
         float finalX;
     };
     for (const Case& c : {Case{"kitchen", 184}, Case{"bathroom", -(216 + 40)}, Case{"bath", -(216 + 40)},
-                          Case{"playground", 84}, Case{"garden", 0}}) {
+                          Case{"playground", 84}, Case{"garden", -316}, Case{"celebrate", 0}}) {
         Ondi* scene = showOndi();
         if (std::string(c.room) != "kitchen") scene->moveToLocation(c.room, false, true, true);
         settle();
@@ -360,7 +360,7 @@ TEST_F(NuzzlepodOndiViewControllerTest, TheMapZoomsOutOntoTheRoomsPlace) {
         openMap(scene);
         engine::Node* map = homeScroll(scene);
         ASSERT_NE(map, nullptr);
-        const bool hasOverlay = std::string(c.room) != "garden";
+        const bool hasOverlay = std::string(c.room) != "celebrate";  // no button on the map
         EXPECT_EQ(map->getScale(), hasOverlay ? Ondi::kMapZoomScale : 1.0f) << c.room;
         EXPECT_EQ(recorder.count("deactivateTouchBlocker"), hasOverlay ? 0u : 1u) << c.room;
         steps(8);
