@@ -178,16 +178,9 @@ bool KZToolSliderNode::loadTools() {
         HelperUtils::convertStringToList(text, m_order, ',');
         m_orderLoaded = true;
     }
-    if (m_toolsContainer->getChildren().empty())
-        SliderNames::assertion(__LINE__, "ToolSlider contains no tools.");
     bool changed = false;
-    for (engine::Node* tool : m_toolsContainer->getChildren()) {
-        if (!hasText(tool, SliderNames::ToolId)) {
-            SliderNames::assertion(__LINE__, "Tool node without toolId property found in ToolSlider");
-            continue;
-        }
+    for (engine::Node* tool : walkTools()) {
         const std::string id = textOf(tool, SliderNames::ToolId);
-        m_toolNodes[id] = tool;
         m_toolsInLayoutOrder.push_back(tool);
         const bool listed = std::find(m_order.begin(), m_order.end(), id) != m_order.end();
         if (isShown(id) && !listed) {
@@ -207,16 +200,24 @@ bool KZToolSliderNode::loadTools() {
     return (m_orderLoaded && changed) || (!m_orderLoaded && (!m_order.empty() || changed));
 }
 
-void KZToolSliderNode::populateLevelOverlayItems(const std::string& kind) {
+std::vector<engine::Node*> KZToolSliderNode::walkTools() {
     if (m_toolsContainer->getChildren().empty())
         SliderNames::assertion(__LINE__, "ToolSlider contains no tools.");
+    std::vector<engine::Node*> tools;
     for (engine::Node* tool : m_toolsContainer->getChildren()) {
         if (!hasText(tool, SliderNames::ToolId)) {
             SliderNames::assertion(__LINE__, "Tool node without toolId property found in ToolSlider");
             continue;
         }
+        m_toolNodes[textOf(tool, SliderNames::ToolId)] = tool;
+        tools.push_back(tool);
+    }
+    return tools;
+}
+
+void KZToolSliderNode::populateLevelOverlayItems(const std::string& kind) {
+    for (engine::Node* tool : walkTools()) {
         const std::string id = textOf(tool, SliderNames::ToolId);
-        m_toolNodes[id] = tool;
         if (std::find(m_order.begin(), m_order.end(), id) != m_order.end() || m_overlayAdditions.count(id))
             continue;
         if (!hasToolOverlay(tool, id, kind)) continue;

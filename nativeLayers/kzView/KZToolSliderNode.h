@@ -67,6 +67,9 @@ private:
     bool readLayout();
     // Whether the order is to be saved once the tools are placed.
     bool loadTools();
+    // The tool nodes that carry an id, each entered in the tool-node map; asserts a shelf
+    // without tools and every tool without an id.
+    std::vector<engine::Node*> walkTools();
     void populateLevelOverlayItems(const std::string& kind);
     bool hasToolOverlay(engine::Node* node, const std::string& toolId, const std::string& kind);
     void placeInitially();
