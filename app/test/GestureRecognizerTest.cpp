@@ -235,7 +235,8 @@ TEST_F(GestureRecognizerTest, ANameIsTakenOnceAndOwnedListenersGoWithTheManager)
         EXPECT_EQ(local.getListener("editor"), owned);
 
         local.publishOnTapEvent(kTapTag);
-        EXPECT_EQ(owned->events.size() + other.events.size() + unnamed.events.size(), 3u) << "each once";
+        for (const RecordingListener* listener : {owned, &other, &unnamed})
+            EXPECT_EQ(listener->events, (std::vector<std::string>{"tap 2"})) << "each once";
         local.removeListener(&other);
         local.removeListener(&unnamed);
     }  // deletes `owned`; LeakSanitizer would report it otherwise
