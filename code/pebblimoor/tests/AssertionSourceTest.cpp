@@ -10,6 +10,7 @@
 #include "code/pebblimoor/currencies/InAppCurrency.h"
 #include "code/pebblimoor/currencies/PromotionManager.h"
 #include "code/pebblimoor/levels/InfluenceManager.h"
+#include "code/pebblimoor/needs/NeedManager.h"
 #include "code/pebblimoor/needs/RefusalManager.h"
 #include "code/pebblimoor/services/ServiceSettingsManager.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
@@ -37,10 +38,14 @@ TEST(AssertionSource, ModelAssertionsCarryTheirSourceName) {
          "itr != m_currencyValues.end()"},
         {[&character, &clock] { InfluenceManager(character, clock).applyInfluence(7); },
          "code/pebblimoor/influence", "itr != m_influences.end()"},
+        {[&character, &clock] { NeedManager(character, clock).getNeedValue("Hunger"); },
+         "code/pebblimoor/needManager", "itr != m_needs.end()"},
     };
     KZS::testing::ExpectedAssertions expected;
     for (const auto& c : cases) {
+        const std::size_t before = KZS::DiagnosticsRecord::instance().assertions().size();
         c.fail();
+        ASSERT_GT(KZS::DiagnosticsRecord::instance().assertions().size(), before) << c.source;
         const KZS::DiagnosticsRecord::Assertion& assertion =
             KZS::DiagnosticsRecord::instance().assertions().back();
         EXPECT_EQ(assertion.file, c.source) << c.expression;
