@@ -6,12 +6,12 @@
 
 // Counts taps on the game's local notifications in analytics and, for a tap that launches
 // the application, remembers the scene it asks for; for a tap while the application runs
-// it posts "localNotification" on the framework's centre. Taps arrive on the Java side's
-// thread: everything they do runs on the engine thread, at the start of the next step.
+// it posts "localNotification" on the framework's centre a moment later. Taps arrive on the
+// Java side's thread: what they do runs on the engine thread, from the start of the next step.
 class LocalNotificationHandler : public ILocalNotificationHandler {
 public:
-    // Made on first use, which also installs it as the receiver of the Java callbacks (the
-    // taps and the exit); the launch asks for it before the first scene.
+    // Made on first use, from any thread: by the launch before the first scene, or by a Java
+    // callback that comes first.
     static LocalNotificationHandler* sharedHandler();
 
     // Safe from any thread.
