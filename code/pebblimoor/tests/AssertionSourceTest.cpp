@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "code/pebblimoor/GameCharacter.h"
 #include "code/pebblimoor/Test/GameCharacterMock.h"
 #include "code/pebblimoor/Test/Moclock.h"
 #include "code/pebblimoor/currencies/CurrencyCombo.h"
@@ -40,6 +41,7 @@ TEST(AssertionSource, ModelAssertionsCarryTheirSourceName) {
          "code/pebblimoor/influence", "itr != m_influences.end()"},
         {[&character, &clock] { NeedManager(character, clock).getNeedValue("Hunger"); },
          "code/pebblimoor/needManager", "itr != m_needs.end()"},
+        {[] { GameCharacter().notify(""); }, "code/pebblimoor/gameCharacter", "notificationId.size() > 0"},
     };
     KZS::testing::ExpectedAssertions expected;
     for (const auto& c : cases) {
