@@ -103,8 +103,10 @@ void PlotsHelper::plotPressed(engine::Node* node) {
                 m_boostPlot = plot;
                 if (getPlotState(plot) != ready) {
                     if (closed || m_boostShown) {
-                        runLater(node, BOOST_REOPEN_DELAY,
-                                 [this, node, plot] { boostShowNotifications(node, plot); });
+                        // A tap in the meantime may have closed it or chosen another plot.
+                        runLater(node, BOOST_REOPEN_DELAY, [this, node, plot] {
+                            if (m_boostPlot == plot) boostShowNotifications(node, plot);
+                        });
                     } else {
                         boostShowNotifications(node, plot);
                     }

@@ -237,6 +237,11 @@ TEST_F(PlotsHelperTest, TapsBuyHintAndInspectByState) {
     EXPECT_EQ(recorder.names(), (std::vector<std::string>{
                                     "plot1.purchased", "plot1.vacant", "showPlotProgress", "plot3.boost.open",
                                     "boost.close.UI", "plot3.boost.open", "plot4.boost.open"}));
+    helper.plotPressed(grow);  // plot3's dialog would open 0.25 s later...
+    helper.plotPressed(grow);  // ...but a second tap closes it first
+    wait(0.3);
+    EXPECT_EQ(recorder.count("plot3.boost.open"), 2u) << "no dialog for a plot no longer inspected";
+    EXPECT_EQ(helper.getBoostPlot(), "");
 }
 
 TEST_F(PlotsHelperTest, TheFirstSkipIsFreeAndLaterSkipsPayTheirOwnPrice) {
