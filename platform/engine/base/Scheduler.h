@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -73,6 +74,17 @@ public:
     void unscheduleUpdate(void* target);
 
     void unscheduleAllForTarget(void* target);
+    // Member timers are under the object's Ref part, the others under the pointer given: where
+    // the Ref part is not where the object starts, both are ended.
+    template <typename T>
+    void unscheduleAllForTarget(T* target) {
+        unscheduleAllForTarget(static_cast<void*>(target));
+        if constexpr (std::is_base_of_v<Ref, T>) {
+            Ref* ref = target;
+            if (static_cast<void*>(ref) != static_cast<void*>(target))
+                unscheduleAllForTarget(static_cast<void*>(ref));
+        }
+    }
     void unscheduleAll();
 
     // A target's timers and update hold still while it is paused. The state belongs to

@@ -216,6 +216,17 @@ TEST_F(SchedulerTest, AMemberTimerIsKnownByItsMemberAndObjectWhereverRefSits) {
     EXPECT_EQ(behind.ticks + further.ticks, 84);
 }
 
+TEST_F(SchedulerTest, AllOfAnObjectsTimersEndWhereverItsRefSits) {
+    Behind behind;
+    scheduler()->schedule(&Behind::tick, &behind, 0, false);
+    scheduler()->schedule([&](float) { ++behind.ticks; }, &behind, 0, false, "plain");
+    scheduler()->unscheduleAllForTarget(&behind);
+    EXPECT_FALSE(scheduler()->isScheduled(&Behind::tick, &behind));
+    EXPECT_FALSE(scheduler()->isScheduled("plain", &behind));
+    director()->step(0.1f);
+    EXPECT_EQ(behind.ticks, 0);
+}
+
 TEST_F(SchedulerTest, ATimerScheduledDuringAStepStartsWithTheNextStep) {
     scheduler()->schedule(
         [&](float) { scheduler()->schedule(&Recorder::other, &recorder, 0, 0, 0.1f, false); }, &recorder, 0,
