@@ -88,8 +88,10 @@ bool readClock(const std::string& text, HostRunner::Settings& settings) {
     char* end = nullptr;
     errno = 0;
     const long long seconds = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || seconds < 0 || seconds >= 253402300800LL) return false;
+    // Checked first: a larger number would overflow in microseconds.
     settings.clockMicros = seconds * 1000000;
-    return !text.empty() && *end == '\0' && errno == 0 && seconds >= 0 && seconds < 253402300800LL;
+    return true;
 }
 
 // The asset folder: the one given, else the script's set; empty with the reason when neither is there.

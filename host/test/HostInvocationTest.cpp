@@ -110,6 +110,7 @@ TEST_F(HostInvocationTest, ABadInvocationStopsAtOnceWithItsReason) {
          2,
          "host: no asset folder /nonexistent (no GameModelConfiguration.plist in it)"},
         {{"--clock", "soon", "wait.txt"}, 2, "--clock takes seconds since 1970"},
+        {{"--clock", "99999999999999999", "wait.txt"}, 2, "--clock takes seconds since 1970"},
         {{"--frames", "wait.txt"}, 2, "unknown option --frames"},
         {{"wait.txt", "--documents"}, 2, "--documents needs a value"},
         {{"wait.txt", "wait.txt"}, 2, "one script only"},
