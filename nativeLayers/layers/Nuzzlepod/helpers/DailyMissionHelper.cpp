@@ -390,7 +390,7 @@ void DailyMissionHelper::updateFinishState() {
     }
     if (m_missionIds.empty()) return;
     engine::Node* card = m_view.getMissionNodeByProperty(m_missionIds.front());
-    if (card) runLater(card, time + kBarDelay, m_lifetime.guard([this] { unlockAward(); }));
+    if (card) m_lifetime.runLater(card, time + kBarDelay, [this] { unlockAward(); });
 }
 
 void DailyMissionHelper::unlockAward() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -100,8 +99,6 @@ private:
     void observeGarden();
     void stopGarden();
     void unscheduleGarden();
-    // Runs call after delay as an action on node; not once the helper is gone.
-    void runLater(engine::Node* node, float delay, std::function<void()> call);
     void post(const std::string& name, engine::Dictionary* payload = nullptr);
     std::string plotOf(engine::Node* node) const;
     engine::Node* nodeOf(const std::string& plot) const;

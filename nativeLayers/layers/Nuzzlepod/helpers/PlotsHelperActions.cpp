@@ -4,7 +4,6 @@
 
 #include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
-#include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseIn.h"
 #include "engine/actions/MoveTo.h"
@@ -104,7 +103,7 @@ void PlotsHelper::plotPressed(engine::Node* node) {
                 if (getPlotState(plot) != ready) {
                     if (closed || m_boostShown) {
                         // A tap in the meantime may have closed it or chosen another plot.
-                        runLater(node, BOOST_REOPEN_DELAY, [this, node, plot] {
+                        m_lifetime.runLater(node, BOOST_REOPEN_DELAY, [this, node, plot] {
                             if (m_boostPlot == plot) boostShowNotifications(node, plot);
                         });
                     } else {
@@ -176,12 +175,7 @@ void PlotsHelper::harvestFlight(const std::string& plot, const std::string& prod
         }
         ++placeholders;
     }
-    runLater(tool, 0.01f * static_cast<float>(placeholders), [this] { coinsArrived(); });
-}
-
-void PlotsHelper::runLater(engine::Node* node, float delay, std::function<void()> call) {
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                             engine::CallFunc::create(m_lifetime.guard(std::move(call)))));
+    m_lifetime.runLater(tool, 0.01f * static_cast<float>(placeholders), [this] { coinsArrived(); });
 }
 
 // Planting and watering
