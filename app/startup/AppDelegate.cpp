@@ -62,8 +62,7 @@ AppDelegate::AppDelegate() {
 
 AppDelegate::~AppDelegate() {
     KZS::HeldSaves::letGo();
-    // Its timers are members, known by its Ref part, which is not where it starts.
-    scheduler()->unscheduleAllForTarget(static_cast<engine::Ref*>(this));
+    scheduler()->unscheduleAllForTarget(this);
     if (s_instance == this) s_instance = nullptr;
 }
 

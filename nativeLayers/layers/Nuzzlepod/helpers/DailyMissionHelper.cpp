@@ -55,7 +55,7 @@ DailyMissionHelper::DailyMissionHelper(NuzzlepodViewControllerInterface& view, G
 
 DailyMissionHelper::~DailyMissionHelper() {
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(static_cast<engine::Ref*>(this));
-    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(static_cast<engine::Ref*>(this));
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
 }
 
 void DailyMissionHelper::observe(const char* name, void (DailyMissionHelper::*handler)()) {
