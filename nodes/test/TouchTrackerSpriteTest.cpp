@@ -30,6 +30,15 @@ protected:
         return sprite;
     }
 
+    // A node tagged 77 above the tracker, which looks at it when idle.
+    KZNode* trackableTarget() {
+        KZNode* target = KZNode::create();
+        target->setTag(77);
+        target->setPosition(300, 700);
+        view->addChild(target);
+        return target;
+    }
+
     KZLayer* view = nullptr;
 };
 
@@ -60,10 +69,7 @@ TEST_F(TouchTrackerTest, HearsScreenTouchesThroughTheControllerWithoutTakingThem
 }
 
 TEST_F(TouchTrackerTest, IdleLooksAtTheTaggedNodeEveryTwoSeconds) {
-    KZNode* target = KZNode::create();
-    target->setTag(77);
-    target->setPosition(300, 700);
-    view->addChild(target);
+    trackableTarget();
     TouchTrackerSprite* sprite = tracker(77);
     steps(19);
     EXPECT_EQ(sprite->getPosition(), engine::Vec2(300, 300));
@@ -73,10 +79,7 @@ TEST_F(TouchTrackerTest, IdleLooksAtTheTaggedNodeEveryTwoSeconds) {
 }
 
 TEST_F(TouchTrackerTest, IdleStillLooksAtATaggedNodeTakenOutOfTheScene) {
-    KZNode* target = KZNode::create();
-    target->setTag(77);
-    target->setPosition(300, 700);
-    view->addChild(target);
+    KZNode* target = trackableTarget();
     TouchTrackerSprite* sprite = tracker(77);
     target->removeFromParent();  // the tracker holds it; without a parent its position is in world space
     steps(20);
