@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <mutex>
+#include <optional>
 
 #include "kzs/FileSystem.h"
 #include "kzs/diagnostics/Alert.h"
@@ -70,10 +71,20 @@ bool readQXStringFromDictionary(qxzorb::QXDictionary* dict, const std::string& d
     return true;
 }
 
+// A number beyond int's range is refused rather than wrapped or clamped: a price or count
+// that silently became another number would be worse than a missing one.
 bool readIntFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName, const std::string& key,
                            bool optional, int& out) {
-    return readScalar(dict, dictName, key, optional, out,
-                      [](const qxzorb::QXString& s) { return s.intValue(); });
+    qxzorb::QXString* text = nullptr;
+    if (!readQXStringFromDictionary(dict, dictName, key, optional, &text)) return false;
+    if (!text) return true;
+    const std::optional<int> value = text->checkedIntValue();
+    if (!value) {
+        KZS::qx_alert_user(kAlertTitle, key + " inside " + dictName + " is out of range.\n");
+        return false;
+    }
+    out = *value;
+    return true;
 }
 
 bool readBoolFromDictionary(qxzorb::QXDictionary* dict, const std::string& dictName, const std::string& key,

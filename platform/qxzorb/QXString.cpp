@@ -1,5 +1,7 @@
 #include "qxzorb/QXString.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <utility>
 
@@ -21,8 +23,18 @@ const std::string& QXString::getString() const { return m_text; }
 
 std::size_t QXString::length() const { return m_text.size(); }
 
-// A real written "11.0" still reads as 11, as atoi would.
-int QXString::intValue() const { return std::atoi(m_text.c_str()); }
+// strtol itself saturates at long's ends.
+int QXString::intValue() const {
+    const long value = std::strtol(m_text.c_str(), nullptr, 10);
+    return value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+std::optional<int> QXString::checkedIntValue() const {
+    errno = 0;
+    const long value = std::strtol(m_text.c_str(), nullptr, 10);
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
 
 float QXString::floatValue() const { return std::strtof(m_text.c_str(), nullptr); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "qxzorb/QXObject.h"
@@ -21,7 +22,11 @@ public:
     const char* getCString() const;
     const std::string& getString() const;
     std::size_t length() const;
+    // The leading decimal integer under strtol's rules ("11.0" reads as 11, text without
+    // digits as 0); beyond int's range, the nearest end of it.
     int intValue() const;
+    // The same, or nothing when the number lies beyond int's range.
+    std::optional<int> checkedIntValue() const;
     float floatValue() const;
     double doubleValue() const;
     bool boolValue() const;

@@ -110,6 +110,18 @@ TEST_F(QXDictionaryUtilsTest, ScalarReadersAcceptPresentValuesAndReportMissingOr
     }
 }
 
+TEST_F(QXDictionaryUtilsTest, IntReaderRefusesNumbersBeyondIntsRange) {
+    for (const char* text : {"2147483648", "9223372036854775807", "-2147483649"}) {
+        SCOPED_TRACE(text);
+        config->setObject(QXString::create(text), "Price");
+        int price = 7;
+        EXPECT_FALSE(QXDictUtils::readIntFromDictionary(config, "Tools", "Price", false, price));
+        EXPECT_EQ(price, 7);
+        EXPECT_EQ(takeAlerts(),
+                  std::vector<std::string>{"Configuration Error|Price inside Tools is out of range.\n"});
+    }
+}
+
 TEST_F(QXDictionaryUtilsTest, StringObjectReaderHandsOutTheStoredObject) {
     QXString* out = nullptr;
     EXPECT_TRUE(QXDictUtils::readQXStringFromDictionary(config, "cfg", "name", false, &out));

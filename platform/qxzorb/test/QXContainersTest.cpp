@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
 #include <thread>
 
 #include "qxzorb/QXArray.h"
@@ -37,6 +39,28 @@ TEST(QXString, ConvertsScalarText) {
         EXPECT_EQ(text.intValue(), c.asInt) << c.text;
         EXPECT_EQ(text.floatValue(), c.asFloat) << c.text;
         EXPECT_EQ(text.boolValue(), c.asBool) << c.text;
+    }
+}
+
+TEST(QXString, IntegersBeyondIntsRangeStopAtItsEndsAndAreNotChecked) {
+    struct Case {
+        const char* text;
+        int asInt;
+        bool inRange;
+    };
+    const Case cases[] = {{"2147483647", INT_MAX, true},
+                          {"-2147483648", INT_MIN, true},
+                          {"2147483648", INT_MAX, false},
+                          {"-2147483649", INT_MIN, false},
+                          {"9223372036854775807", INT_MAX, false},
+                          {"99999999999999999999999", INT_MAX, false},
+                          {"-99999999999999999999999", INT_MIN, false},
+                          {" 42abc", 42, true},
+                          {"abc", 0, true}};
+    for (const Case& c : cases) {
+        QXString text(c.text);
+        EXPECT_EQ(text.intValue(), c.asInt) << c.text;
+        EXPECT_EQ(text.checkedIntValue(), c.inRange ? std::optional<int>(c.asInt) : std::nullopt) << c.text;
     }
 }
 
