@@ -3,8 +3,9 @@
 #include <string>
 
 namespace qxzorb {
+class QXArray;
 class QXDictionary;
-}
+}  // namespace qxzorb
 
 // The shape shared by the model's configuration sections: a dictionary of named entries,
 // each a dictionary of keys read through QXDictUtils.
@@ -22,5 +23,16 @@ bool hasEntries(qxzorb::QXDictionary* section);
 // nodes must be dictionaries, but <key> isn't" and answers null.
 qxzorb::QXDictionary* entry(qxzorb::QXDictionary* section, const std::string& key, const std::string& title,
                             const std::string& nodes);
+
+// For the refusals that raise no alert of their own: logs that `section` was refused at `key`
+// and why, so a refused configuration always names what stopped it. Answers false.
+bool refuse(const std::string& section, const std::string& key, const std::string& problem);
+
+// The value under `key` when it is a dictionary (an array); otherwise refuses `section` at it
+// and answers null.
+qxzorb::QXDictionary* dictionaryOrRefuse(qxzorb::QXDictionary* parent, const std::string& section,
+                                         const std::string& key);
+qxzorb::QXArray* arrayOrRefuse(qxzorb::QXDictionary* parent, const std::string& section,
+                               const std::string& key);
 
 }  // namespace ConfigurationSection

@@ -1,6 +1,11 @@
 #include "code/pebblimoor/bonus/Holiday.h"
 
+#include "code/pebblimoor/ConfigurationSection.h"
 #include "qxzorb/QXDictionary.h"
+
+namespace {
+const char* const kSection = "Holiday";
+}
 
 Holiday::Holiday(KZS::Clock& clock) : m_startDate(clock), m_endDate(clock) {}
 
@@ -10,8 +15,8 @@ void Holiday::init() {
 }
 
 bool Holiday::build(qxzorb::QXDictionary* holiday) {
-    auto* start = dynamic_cast<qxzorb::QXDictionary*>(holiday->objectForKey("StartDate"));
-    auto* end = dynamic_cast<qxzorb::QXDictionary*>(holiday->objectForKey("EndDate"));
+    auto* start = ConfigurationSection::dictionaryOrRefuse(holiday, kSection, "StartDate");
+    auto* end = ConfigurationSection::dictionaryOrRefuse(holiday, kSection, "EndDate");
     if (!start || !end) return false;
     const bool startBuilt = m_startDate.build(start);
     return m_endDate.build(end) && startBuilt;

@@ -1,11 +1,12 @@
 #include "code/pebblimoor/currencies/CurrencyExchange.h"
 
+#include "code/pebblimoor/ConfigurationSection.h"
 #include "qxzorb/QXDictionary.h"
 
 namespace {
 
 bool buildUnit(qxzorb::QXDictionary* exchange, const char* key, CurrencyUnit& unit) {
-    auto* unitDict = dynamic_cast<qxzorb::QXDictionary*>(exchange->objectForKey(key));
+    auto* unitDict = ConfigurationSection::dictionaryOrRefuse(exchange, "CurrencyExchange", key);
     return unitDict && unit.build(unitDict);
 }
 

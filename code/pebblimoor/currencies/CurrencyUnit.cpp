@@ -1,6 +1,7 @@
 #include "code/pebblimoor/currencies/CurrencyUnit.h"
 
 #include "app/GlobalConstants.h"
+#include "code/pebblimoor/ConfigurationSection.h"
 #include "common/services/QXDictionaryUtils.h"
 
 namespace gc = GlobalConstants;
@@ -22,7 +23,10 @@ bool CurrencyUnit::build(qxzorb::QXDictionary* dictionary) {
     bool valueRead = QXDictUtils::readIntFromDictionary(dictionary, kSectionName, "Value", false, m_value);
     bool currencyRead = QXDictUtils::readStringFromDictionary(dictionary, kSectionName,
                                                               gc::ConfigKeys::Currency, true, m_currencyType);
-    return valueRead && currencyRead && validatePriceCurrency(m_currencyType);
+    if (currencyRead && !validatePriceCurrency(m_currencyType))
+        return ConfigurationSection::refuse(kSectionName, gc::ConfigKeys::Currency,
+                                            "\"" + m_currencyType + "\" is neither Coins nor Gems");
+    return valueRead && currencyRead;
 }
 
 int CurrencyUnit::getValue() const { return m_value; }

@@ -1,6 +1,7 @@
 #include "code/pebblimoor/currencies/InAppCurrency.h"
 
 #include "code/pebblimoor/AssertSource.h"
+#include "code/pebblimoor/ConfigurationSection.h"
 #include "common/services/QXDictionaryUtils.h"
 #include "kzs/diagnostics/Alert.h"
 #include "kzs/diagnostics/Log.h"
@@ -60,7 +61,7 @@ bool InAppCurrency::build(qxzorb::QXDictionary* section) {
 }
 
 bool InAppCurrency::buildCurrencyValues(qxzorb::QXDictionary* section) {
-    auto* values = dynamic_cast<qxzorb::QXDictionary*>(section->objectForKey("CurrencyValues"));
+    auto* values = ConfigurationSection::dictionaryOrRefuse(section, kSectionName, "CurrencyValues");
     if (!values) return false;
     return forEachDictionaryEntry(values, "InApp Currency",
                                   [this](const std::string& productId, qxzorb::QXDictionary* productDict) {
@@ -74,7 +75,7 @@ bool InAppCurrency::buildCurrencyValues(qxzorb::QXDictionary* section) {
 bool InAppCurrency::buildCurrencyExchanges(qxzorb::QXDictionary* section) {
     qxzorb::QXObject* exchangesObj = section->objectForKey("CurrencyExchange");
     if (!exchangesObj) return true;
-    auto* exchanges = dynamic_cast<qxzorb::QXDictionary*>(exchangesObj);
+    auto* exchanges = ConfigurationSection::dictionaryOrRefuse(section, kSectionName, "CurrencyExchange");
     if (!exchanges) return false;
     return forEachDictionaryEntry(exchanges, "Currency Exchange",
                                   [this](const std::string& exchangeId, qxzorb::QXDictionary* exchangeDict) {

@@ -1,12 +1,14 @@
 #include "code/pebblimoor/levels/InfluenceManager.h"
 
 #include "code/pebblimoor/AssertSource.h"
+#include "code/pebblimoor/ConfigurationSection.h"
 #include "qxzorb/QXArray.h"
 #include "qxzorb/QXDictionary.h"
 #include "qxzorb/QXString.h"
 
 namespace {
 const char* const kAssertSource = "code/pebblimoor/influence";
+const char* const kSection = "Influence";
 }  // namespace
 
 InfluenceManager::InfluenceManager(GameCharacterCallbacks& callbacks, KZS::Clock& clock)
@@ -18,14 +20,16 @@ void InfluenceManager::init() {
 }
 
 bool InfluenceManager::build(qxzorb::QXDictionary* section) {
-    if (!buildSizes(section) || !validateSizes()) return false;
-    auto* coins = dynamic_cast<qxzorb::QXDictionary*>(section->objectForKey("Coins"));
+    if (!buildSizes(section)) return false;
+    if (!validateSizes())
+        return ConfigurationSection::refuse(kSection, "Sizes", "must rise strictly from at least 0");
+    auto* coins = ConfigurationSection::dictionaryOrRefuse(section, kSection, "Coins");
     return coins && m_clickForCoins.build(coins);
 }
 
 bool InfluenceManager::buildSizes(qxzorb::QXDictionary* section) {
     m_sizes.clear();
-    auto* sizes = dynamic_cast<qxzorb::QXArray*>(section->objectForKey("Sizes"));
+    auto* sizes = ConfigurationSection::arrayOrRefuse(section, kSection, "Sizes");
     if (!sizes) return false;
     for (std::size_t i = 0; i < sizes->count(); ++i) {
         auto* key = dynamic_cast<qxzorb::QXString*>(sizes->objectAtIndex(i));

@@ -17,6 +17,7 @@ const int kDefaultPoorThreshold = 100;
 const char* const kCommonKey = "Common";
 const char* const kPlayOnKey = "PlayOn";
 const char* const kReaderSection = "MiniGameManager";
+const char* const kSection = "MiniGames";
 const char* const kAlertTitle = "Mini Games Configuration Error";
 const char* const kNodes = "Mini Game";
 }  // namespace
@@ -61,14 +62,15 @@ bool MiniGameManager::buildPlayOn(qxzorb::QXDictionary* common) {
 }
 
 bool MiniGameManager::buildPlayOnPrices(qxzorb::QXDictionary* playOn) {
-    auto* prices = dynamic_cast<qxzorb::QXArray*>(playOn->objectForKey("PlayOnPrice"));
+    auto* prices = ConfigurationSection::arrayOrRefuse(playOn, kSection, "PlayOnPrice");
     if (!prices) return false;
     for (std::size_t i = 0; i < prices->count(); ++i) {
         auto* key = dynamic_cast<qxzorb::QXDictionary*>(prices->objectAtIndex(i));
         QX_ASSERT(key);
         if (!key) continue;
         auto price = std::make_shared<CurrencyUnit>();
-        if (!price->build(key)) return false;
+        if (!price->build(key))
+            return ConfigurationSection::refuse(kSection, "PlayOnPrice", "holds a price that does not build");
         m_playOnPrices.push_back(price);
     }
     return true;
@@ -87,7 +89,8 @@ bool MiniGameManager::buildThresholds(qxzorb::QXDictionary* common) {
 bool MiniGameManager::buildGame(qxzorb::QXDictionary* gameDict, const std::string& gameId,
                                 KZS::ScoresInterface& scores) {
     KZS::ScoreInterface* highScore = scores.getScore(gameId + "HighScore");
-    if (!highScore) return false;
+    if (!highScore)
+        return ConfigurationSection::refuse(kSection, gameId, "has no score " + gameId + "HighScore");
     auto game = std::make_shared<MiniGame>(gameId, *highScore);
     if (!game->build(gameDict)) {
         KZS::qx_alert_user("Mini Game Configuration Error", "Missing attributes\n");

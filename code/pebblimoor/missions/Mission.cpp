@@ -17,7 +17,7 @@ const char* const kLabel = "Mission";
 Mission::Mission() : m_priorityFlag(false) {}
 
 // A missing Description, Parameters or Phases fails the mission without an alert of its
-// own; a missing key is alerted once every phase has built.
+// own (only a log line naming it); a missing key is alerted once every phase has built.
 bool Mission::build(qxzorb::QXDictionary* mission) {
     bool keysRead = QXDictUtils::readStringFromDictionary(mission, kLabel, "Type", kRequiredKey, m_type);
     keysRead &= QXDictUtils::readStringFromDictionary(mission, kLabel, "ID", kRequiredKey, m_id);
@@ -27,11 +27,11 @@ bool Mission::build(qxzorb::QXDictionary* mission) {
     keysRead &=
         QXDictUtils::readBoolFromDictionary(mission, kLabel, "PriorityFlag", kOptionalKey, m_priorityFlag);
 
-    auto* description = dynamic_cast<qxzorb::QXDictionary*>(mission->objectForKey("Description"));
+    auto* description = ConfigurationSection::dictionaryOrRefuse(mission, section(), "Description");
     if (!description) return false;
     keysRead &=
         QXDictUtils::readStringFromDictionary(description, "Description", "Text", kRequiredKey, m_text);
-    auto* parameters = dynamic_cast<qxzorb::QXDictionary*>(description->objectForKey("Parameters"));
+    auto* parameters = ConfigurationSection::dictionaryOrRefuse(description, section(), "Parameters");
     if (!parameters) return false;
     keysRead &= QXDictUtils::readStringFromDictionary(parameters, "Parameters", "Tool", kOptionalKey, m_tool);
     keysRead &=
@@ -45,7 +45,7 @@ bool Mission::build(qxzorb::QXDictionary* mission) {
 }
 
 bool Mission::buildPhases(qxzorb::QXDictionary* mission) {
-    auto* phases = dynamic_cast<qxzorb::QXArray*>(mission->objectForKey("Phases"));
+    auto* phases = ConfigurationSection::arrayOrRefuse(mission, section(), "Phases");
     if (!phases) return false;
     for (std::size_t i = 0; i < phases->count(); ++i) {
         auto* phaseDict = dynamic_cast<qxzorb::QXDictionary*>(phases->objectAtIndex(i));
@@ -59,6 +59,8 @@ bool Mission::buildPhases(qxzorb::QXDictionary* mission) {
     }
     return true;
 }
+
+std::string Mission::section() const { return std::string(kLabel) + " " + m_id; }
 
 std::string Mission::getType() const { return m_type; }
 

@@ -49,6 +49,8 @@ public:
 
 private:
     bool buildPhases(qxzorb::QXDictionary* mission);
+    // "Mission <ID>", the name a refusal gives.
+    std::string section() const;
     template <typename Keep>
     PhaseList phasesWhere(Keep keep, bool shuffle) const;
 
