@@ -10,7 +10,8 @@ using ConfigurationSection::kRequiredKey;
 
 namespace {
 const int kDefaultHour = 12;
-}
+const int kFirstYear = 1970;
+}  // namespace
 
 DateAndHourNotification::DateAndHourNotification(const std::string& id)
     : Notification(id), m_dayOfMonth(0), m_month(0), m_year(0), m_hourOfDay(kDefaultHour) {}
@@ -28,7 +29,8 @@ bool DateAndHourNotification::build(qxzorb::QXDictionary* entry) {
     bool ok = Notification::build(entry);
     ok &= readDate(entry, hasYear);
     if (!hasYear) m_year = nextYearOfDate();
-    if (!reportMissing(ok)) return false;
+    if (!reportMissing(ok) || !checkRange("Year", m_year, kFirstYear, currentYear() + kMaxDaysAhead / 366))
+        return false;
     if (!isValidDate()) {
         KZS::qx_alert_user("Notifications Configuration Error",
                            "Wrong attribute values for  " + getId() + "\n");
@@ -49,11 +51,12 @@ bool DateAndHourNotification::readDate(qxzorb::QXDictionary* entry, bool& hasYea
 // This year, or the next when the date has passed already this year.
 int DateAndHourNotification::nextYearOfDate() const {
     const std::tm today = localTimeOf(now());
-    const int year = today.tm_year + 1900;
     const int month = today.tm_mon + 1;
     const bool passed = m_month < month || (m_month == month && m_dayOfMonth < today.tm_mday);
-    return passed ? year + 1 : year;
+    return passed ? currentYear() + 1 : currentYear();
 }
+
+int DateAndHourNotification::currentYear() { return localTimeOf(now()).tm_year + 1900; }
 
 bool DateAndHourNotification::isValidDate() const {
     return m_month >= 1 && m_month <= 12 && m_hourOfDay >= 0 && m_hourOfDay <= 23 && m_dayOfMonth >= 1 &&

@@ -20,6 +20,7 @@ public:
 private:
     bool readDate(qxzorb::QXDictionary* entry, bool& hasYear);
     int nextYearOfDate() const;
+    static int currentYear();
     bool isValidDate() const;
 
     int m_dayOfMonth;

@@ -24,7 +24,9 @@ bool DayAndHourNotification::build(qxzorb::QXDictionary* entry) {
     ok &= QXDictUtils::readIntFromDictionary(entry, getId(), "HourOfDay", kRequiredKey, m_hourOfDay);
     ok &= QXDictUtils::readIntFromDictionary(entry, getId(), "HasntPlayedDays", kOptionalKey,
                                              m_hasntPlayedDays);
-    return reportMissing(ok && m_dayOfWeek >= 1 && m_dayOfWeek <= 7 && m_hourOfDay >= 0 && m_hourOfDay <= 24);
+    return reportMissing(ok && m_dayOfWeek >= 1 && m_dayOfWeek <= 7 && m_hourOfDay >= 0 &&
+                         m_hourOfDay <= 24) &&
+           checkRange("HasntPlayedDays", m_hasntPlayedDays, 0, kMaxDaysAhead);
 }
 
 std::string DayAndHourNotification::getType() const { return "DayAndHour"; }

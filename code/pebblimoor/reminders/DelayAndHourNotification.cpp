@@ -18,7 +18,8 @@ bool DelayAndHourNotification::build(qxzorb::QXDictionary* entry) {
     bool ok = Notification::build(entry);
     ok &= QXDictUtils::readIntFromDictionary(entry, getId(), "DelayInDays", kRequiredKey, m_delayInDays);
     ok &= QXDictUtils::readIntFromDictionary(entry, getId(), "HourOfDay", kRequiredKey, m_hourOfDay);
-    return reportMissing(ok && m_hourOfDay >= 0 && m_hourOfDay <= 24);
+    return reportMissing(ok && m_hourOfDay >= 0 && m_hourOfDay <= 24) &&
+           checkRange("DelayInDays", m_delayInDays, 0, kMaxDaysAhead);
 }
 
 std::string DelayAndHourNotification::getType() const { return "DelayAndHour"; }

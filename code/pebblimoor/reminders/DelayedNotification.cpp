@@ -14,7 +14,7 @@ bool DelayedNotification::build(qxzorb::QXDictionary* entry) {
     bool ok = Notification::build(entry);
     ok &= QXDictUtils::readIntFromDictionary(entry, getId(), "DelayInDays",
                                              ConfigurationSection::kRequiredKey, m_delayInDays);
-    return reportMissing(ok);
+    return reportMissing(ok) && checkRange("DelayInDays", m_delayInDays, 0, kMaxDaysAhead);
 }
 
 std::string DelayedNotification::getType() const { return "Delayed"; }

@@ -14,9 +14,11 @@ namespace {
 const int kFirstHour = 9;
 const int kLastHour = 20;
 const std::time_t kSecondsPerDay = 86400;
+// The framework holds a few hundred reminders an application at most.
+const int kMaxRepeats = 400;
 }  // namespace
 
-int Notification::m_count = 0;
+std::map<std::string, std::time_t> Notification::m_pending;
 
 Notification::Notification(const std::string& id) : m_id(id), m_repeats(0), m_daysBetweenRepeats(0) {}
 
@@ -31,17 +33,19 @@ bool Notification::build(qxzorb::QXDictionary* entry) {
     ok &= QXDictUtils::readIntFromDictionary(entry, m_id, "Repeats", kOptionalKey, m_repeats);
     ok &= QXDictUtils::readIntFromDictionary(entry, m_id, "DaysBetweenRepeats", kOptionalKey,
                                              m_daysBetweenRepeats);
-    return ok;
+    return ok && checkRange("Repeats", m_repeats, 0, kMaxRepeats) &&
+           checkRange("DaysBetweenRepeats", m_daysBetweenRepeats, 0, kMaxDaysAhead) &&
+           checkRange("Repeats", static_cast<long long>(m_repeats) * m_daysBetweenRepeats, 0, kMaxDaysAhead);
 }
 
 bool Notification::schedule(std::time_t time, const Parameters& params) {
     const int hour = localTimeOf(time).tm_hour;
-    if (hour < kFirstHour || hour > kLastHour || time < now() || m_count > 0) return false;
+    if (hour < kFirstHour || hour > kLastHour || time < now() || getPendingCount() > 0) return false;
     const LocalNotificationManager::Extras extras = {{"scene", m_location}};
     const std::string text = textFor(params);
     LocalNotificationManager* manager = LocalNotificationManager::sharedManager();
     manager->scheduleNotification(m_id, time, text, "", extras);
-    ++m_count;
+    m_pending[m_id] = time;
     if (repeats()) {
         for (int n = 1; n <= m_repeats; ++n)
             manager->scheduleNotification(repeatId(n), time + n * kSecondsPerDay * m_daysBetweenRepeats, text,
@@ -53,8 +57,9 @@ bool Notification::schedule(std::time_t time, const Parameters& params) {
 void Notification::unschedule() {
     LocalNotificationManager* manager = LocalNotificationManager::sharedManager();
     manager->removeNotification(m_id);
-    // Also removing a reminder that was never scheduled lowers the count, never below none.
-    if (m_count > 0) --m_count;
+    // Only a reminder really pending stops counting: lowering the count for one never
+    // scheduled would let two reminders be pending at once.
+    m_pending.erase(m_id);
     if (repeats()) {
         for (int n = 1; n <= m_repeats; ++n) manager->removeNotification(repeatId(n));
     }
@@ -62,11 +67,25 @@ void Notification::unschedule() {
 
 std::string Notification::getId() const { return m_id; }
 
-int Notification::getPendingCount() { return m_count; }
+// A reminder whose moment has passed has been shown and is no longer pending.
+int Notification::getPendingCount() {
+    const std::time_t current = now();
+    for (auto it = m_pending.begin(); it != m_pending.end();)
+        it = it->second < current ? m_pending.erase(it) : ++it;
+    return static_cast<int>(m_pending.size());
+}
 
 bool Notification::reportMissing(bool ok) const {
     if (!ok) KZS::qx_alert_user("Notifications Configuration Error", "Missing attributes for " + m_id + "\n");
     return ok;
+}
+
+bool Notification::checkRange(const char* key, long long value, long long min, long long max) const {
+    const bool inRange = value >= min && value <= max;
+    if (!inRange)
+        KZS::qx_alert_user("Notifications Configuration Error",
+                           std::string(key) + " of " + m_id + " is out of range\n");
+    return inRange;
 }
 
 std::time_t Notification::now() { return KZS::SystemTime::secondsSinceEpoch(); }

@@ -30,17 +30,22 @@ public:
 
     // At a time in seconds since the epoch, with the configured repeats; true when scheduled.
     bool schedule(std::time_t time, const Parameters& params);
-    // Removes the reminder and its repeats, also ones scheduled before the game last started,
-    // and counts one pending reminder fewer.
+    // Removes the reminder and its repeats, also ones scheduled before the game last started;
+    // it no longer counts as pending.
     void unschedule();
 
     std::string getId() const;
-    // How many reminders were scheduled and not unscheduled since the process started.
+    // How many reminders this process scheduled that are neither unscheduled nor shown yet.
     static int getPendingCount();
 
 protected:
+    // The furthest ahead, in days, that a reminder or its last repeat may go out: a few years.
+    static constexpr int kMaxDaysAhead = 5 * 366;
+
     // Raises "Missing attributes for <id>" when ok is false; answers ok.
     bool reportMissing(bool ok) const;
+    // Raises "<key> of <id> is out of range" unless min <= value <= max; answers whether it is.
+    bool checkRange(const char* key, long long value, long long min, long long max) const;
     static std::time_t now();
     static std::tm localTimeOf(std::time_t time);
     // Now, the given number of calendar days later at the given hour (minutes and seconds
@@ -58,5 +63,6 @@ private:
     int m_repeats;
     int m_daysBetweenRepeats;
 
-    static int m_count;
+    // The time each pending reminder goes out at, by id.
+    static std::map<std::string, std::time_t> m_pending;
 };

@@ -76,7 +76,7 @@ protected:
 
     void TearDown() override {
         m_character.reset();
-        LocalNotificationManager::sharedManager()->reset();
+        forgetPendingReminders();
         ModelTestEnvironment::TearDown();
         if (m_previousTemporary.empty())
             unsetenv("TMPDIR");

@@ -125,15 +125,16 @@ TEST_F(NotificationManagerTest, OneReminderAtATime) {
     EXPECT_EQ(pending().size(), 1u);
 
     manager.unscheduleNotification("GiftReady");
-    EXPECT_TRUE(manager.scheduleNotification("GiftReady", 1200, kName))
-        << "removing a reminder never scheduled counts too";
-    EXPECT_EQ(pending().size(), 2u);
+    manager.unscheduleAutoNotifications();
+    EXPECT_FALSE(manager.scheduleNotification("GiftReady", 1200, kName))
+        << "removing reminders never scheduled leaves the pending one counted";
+    EXPECT_EQ(pending().size(), 1u);
 
-    for (int removal = 0; removal < 3; ++removal) manager.unscheduleAutoNotifications();
+    manager.unscheduleNotification("HungerNeeded");
+    EXPECT_TRUE(manager.scheduleNotification("GiftReady", 1200, kName));
+    setNow("2014-04-13 10:20:01");
     manager.scheduleAutoNotifications(kName);
-    EXPECT_EQ(pendingTime("MissYou"), epoch("2014-04-16 10:00:00"));
-    EXPECT_FALSE(manager.scheduleNotification("HungerNeeded", 600, kName))
-        << "surplus removals do not count below none";
+    EXPECT_EQ(pendingTime("MissYou"), epoch("2014-04-16 10:20:01")) << "a reminder shown is pending no more";
 }
 
 TEST_F(NotificationManagerTest, RepeatsGoOutUnderNumberedIds) {
@@ -271,6 +272,45 @@ TEST_F(NotificationManagerTest, BadEntriesFailTheBuild) {
         EXPECT_FALSE(build(c.section)) << c.text;
         EXPECT_TRUE(ManagerTestSupport::alerted(kAlertTitle, c.text)) << c.text;
     }
+}
+
+// Values that would overflow the time arithmetic, or ask for more than the framework holds.
+TEST_F(NotificationManagerTest, TimingsBeyondAFewYearsAheadFailTheBuild) {
+    const struct {
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        {"<key>MinDelayInMinutes</key> <integer>35791395</integer>",
+         "MinDelayInMinutes of Odd is out of range\n"},
+        {"<key>Repeats</key> <integer>5000000</integer> <key>DaysBetweenRepeats</key> <integer>1</integer>",
+         "Repeats of Odd is out of range\n"},
+        {"<key>Repeats</key> <integer>400</integer> <key>DaysBetweenRepeats</key> <integer>30</integer>",
+         "Repeats of Odd is out of range\n"},
+        {"<key>Type</key> <string>DayAndHour</string> <key>DayOfWeek</key> <integer>1</integer>"
+         " <key>HourOfDay</key> <integer>10</integer> <key>HasntPlayedDays</key> "
+         "<integer>2147483647</integer>",
+         "HasntPlayedDays of Odd is out of range\n"},
+        {"<key>Type</key> <string>Delayed</string> <key>DelayInDays</key> <integer>-2147483648</integer>",
+         "DelayInDays of Odd is out of range\n"},
+        {"<key>Type</key> <string>DelayAndHour</string> <key>DelayInDays</key> <integer>2147483647</integer>"
+         " <key>HourOfDay</key> <integer>10</integer>",
+         "DelayInDays of Odd is out of range\n"},
+        {"<key>Type</key> <string>DateAndHour</string> <key>DayOfMonth</key> <integer>1</integer>"
+         " <key>Month</key> <integer>1</integer> <key>Year</key> <integer>2147483647</integer>",
+         "Year of Odd is out of range\n"},
+        {"<key>Type</key> <string>DateAndHour</string> <key>DayOfMonth</key> <integer>1</integer>"
+         " <key>Month</key> <integer>1</integer> <key>Year</key> <integer>-2147483648</integer>",
+         "Year of Odd is out of range\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(build(entry("Odd", c.keys))) << c.keys;
+        EXPECT_TRUE(ManagerTestSupport::alerted(kAlertTitle, c.text)) << c.keys;
+    }
+    EXPECT_TRUE(build(entry("Odd",
+                            "<key>Type</key> <string>DateAndHour</string> <key>DayOfMonth</key>"
+                            " <integer>1</integer> <key>Month</key> <integer>1</integer>"
+                            " <key>Year</key> <integer>2019</integer>")))
+        << "five years ahead is still fine";
 }
 
 TEST_F(NotificationManagerTest, UnknownIdsDoNothing) {
