@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 #include "app/GlobalConstants.h"
 #include "app/utils/cUtilities.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr char kTickKey[] = "KZTimerNode.tick";
 constexpr char kTimeStamp[] = "timeStamp";
+// 2^31: the first float that no int holds.
+constexpr float kIntRange = 2147483648.0f;
 
 // A stored start as seconds, 0 for none: text that is no number, or a time before 1970 or
 // after the clock's last date (a corrupt or hand-edited store), is none and starts afresh.
@@ -53,11 +56,12 @@ void KZTimerNode::onEnter() {
     KZPressableNodeT<engine::Node>::onEnter();
 }
 
-// The controller's gate first; a touch the press lock refuses is not taken either.
+// The controller's gate decides; the press lock only keeps the press from beginning.
 bool KZTimerNode::touchBegan(engine::Touch* touch, engine::Event* event) {
     KZViewController* controller = getController();
     if (!controller || !controller->notifyToolTouched(this, getToolId(), false)) return false;
-    return KZPressableNodeT<engine::Node>::touchBegan(touch, event);
+    KZPressableNodeT<engine::Node>::touchBegan(touch, event);
+    return true;
 }
 
 void KZTimerNode::touchEnded(engine::Touch* touch, engine::Event* event) {
@@ -87,18 +91,25 @@ long KZTimerNode::getSavedTime() const {
     return character ? startFrom(character->getData(key), key) : 0;
 }
 
-// Never more than the whole span: a start after now (the clock was set back) is a fresh one.
+// Not capped at the span: with the clock set back before the start, the time up to the start
+// is left too.
 long KZTimerNode::getRemainingTimeInSeconds() const {
+    // A "ProgressTime" of 0 or less counts as no time at all, never as time taken off the start.
     const long progress = std::max(0, getProgressTime());
-    return std::clamp(getSavedTime() + progress - qxUtils::cUtilities::getLocalTime(), 0L, progress);
+    return std::max(0L, getSavedTime() + progress - qxUtils::cUtilities::getLocalTime());
 }
 
-// Held within 0 and 100: a timer first ticking long after its end shows a full bar.
+// Not capped at 100: a timer first ticking long after its end reports more.
 int KZTimerNode::getRemainingTimeInPercents() const {
     const int progress = getProgressTime();
+    // A "ProgressTime" of 0 or less would divide by nothing: such a countdown is over at once.
     if (progress <= 0) return 100;
-    const double elapsed = static_cast<double>(qxUtils::cUtilities::getLocalTime() - getSavedTime());
-    return static_cast<int>(std::clamp(elapsed / progress * 100.0, 0.0, 100.0));
+    const float elapsed = static_cast<float>(qxUtils::cUtilities::getLocalTime() - getSavedTime());
+    const float share = elapsed / static_cast<float>(progress) * 100.0f;
+    if (!(share > 0.0f)) return 0;
+    // A timer without a start reads decades as elapsed: held at the largest int, not wrapped.
+    if (share >= kIntRange) return std::numeric_limits<int>::max();
+    return static_cast<int>(share);
 }
 
 void KZTimerNode::schedule() {

@@ -31,7 +31,7 @@ public:
     int getProgressTime() const;
     long getSavedTime() const;
     long getRemainingTimeInSeconds() const;
-    // The elapsed share of the countdown, 0 to 100.
+    // The elapsed share of the countdown in percent, from 0; past 100 once the end is behind.
     int getRemainingTimeInPercents() const;
     void schedule();
     void setStartCounting(bool start);

@@ -38,20 +38,24 @@ void SkipTimerNode::onEnterTransitionDidFinish() {
 }
 
 void SkipTimerNode::setTimerLabel(long seconds) {
-    if (getCharacter() && m_model) {
-        const bool toolBack = m_model->getToolCount(getToolId()) >= 1;
-        if (seconds <= 0 || toolBack) {
-            if (seconds != 0 && toolBack) {
-                decreaseRemainingSkipMission();
-            } else {
-                m_model->increaseToolCount(getToolId(), 1);
-            }
-            postNotification(key(".finishCounting"), nullptr, nullptr);
-            postNotification(gc::Notifications::UpdateAllOverlays, nullptr, nullptr);
-            forceFinish();
-        }
+    if (getCharacter() && m_model && endsCountdown(seconds)) {
+        postNotification(key(".finishCounting"), nullptr, nullptr);
+        postNotification(gc::Notifications::UpdateAllOverlays, nullptr, nullptr);
+        forceFinish();
     }
     KZTimerNode::setTimerLabel(seconds);
+}
+
+bool SkipTimerNode::endsCountdown(long seconds) {
+    if (seconds != 0) {
+        if (m_model->getToolCount(getToolId()) < 1) return false;
+        if (seconds >= 1) {
+            decreaseRemainingSkipMission();
+            return true;
+        }
+    }
+    m_model->increaseToolCount(getToolId(), 1);
+    return true;
 }
 
 void SkipTimerNode::onTimerConsumed() { updateState(); }
@@ -103,6 +107,7 @@ int SkipTimerNode::decreaseRemainingSkipMission() {
 
 long SkipTimerNode::currentPeriod() const {
     const int period = getSkipTime();
+    // A "ResetSkipTime" of 0 or less would divide by nothing: it makes one endless period.
     return period > 0 ? qxUtils::cUtilities::getLocalTime() / period : 0;
 }
 

@@ -31,6 +31,9 @@ public:
     int decreaseRemainingSkipMission();
 
 private:
+    // Whether this tick ends the countdown: at zero it refills one unit; with the tool back
+    // while time is left it counts a skip; with no tool and time left it goes on.
+    bool endsCountdown(long seconds);
     long currentPeriod() const;
     void observe(const std::string& name, void (SkipTimerNode::*handler)());
 };

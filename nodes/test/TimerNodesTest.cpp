@@ -2,6 +2,7 @@
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,7 +157,8 @@ TEST_F(TimerNodesTest, ATimerCountsFromItsStoredStartAndTurnsReady) {
     timer->countinueCounting();
     advance(75);
     steps(10);
-    EXPECT_EQ(timer->getRemainingTimeInPercents(), 100) << "the elapsed share stops at 100";
+    EXPECT_EQ(timer->getRemainingTimeInPercents(), 150) << "90 s of 60: the elapsed share goes past 100";
+    EXPECT_EQ(timer->getRemainingTimeInSeconds(), 0);
     EXPECT_FLOAT_EQ(barOf(timer), 100);
     EXPECT_TRUE(timer->isReady());
     EXPECT_FALSE(holderShown(timer));
@@ -173,14 +175,15 @@ TEST_F(TimerNodesTest, ATimerCountsFromItsStoredStartAndTurnsReady) {
 }
 
 // A stored start that is no time (negative, past any date, no number) starts the timer
-// afresh; one after now (the clock set back) never shows more than the whole span.
+// afresh; with the clock set back before the start, the time up to the start is left too.
 TEST_F(TimerNodesTest, AStoredStartThatIsNoTimeStartsTheTimerAfresh) {
     const char* stored[] = {"-5", "-99999999999999999999", "99999999999999999999", "999999999999", "soon",
                             "12x"};
     for (const char* text : stored) {
         pet().saveData("bonusTimertimeStamp", text, true);
         EXPECT_EQ(timer->getRemainingTimeInSeconds(), 0) << text << ": as with no start";
-        EXPECT_EQ(timer->getRemainingTimeInPercents(), 100) << text;
+        EXPECT_EQ(timer->getRemainingTimeInPercents(), std::numeric_limits<int>::max())
+            << text << ": decades since no start, held in an int";
         timer->countinueCounting();
         advance(15);
         EXPECT_EQ(timer->getRemainingTimeInSeconds(), 45) << text;
@@ -189,8 +192,26 @@ TEST_F(TimerNodesTest, AStoredStartThatIsNoTimeStartsTheTimerAfresh) {
     }
     timer->setStartCounting(true);
     advance(-3600);
-    EXPECT_EQ(timer->getRemainingTimeInSeconds(), 60);
+    EXPECT_EQ(timer->getRemainingTimeInSeconds(), 3660) << "no cap at the countdown";
     EXPECT_EQ(timer->getRemainingTimeInPercents(), 0);
+}
+
+// The controller's gate answers for the timer; the press lock only keeps the press back.
+TEST_F(TimerNodesTest, TheTimerTakesATouchWhenTheControllerLetsIt) {
+    dynamic_cast<CCBDynamicProperties*>(controller->getView())->setProperty("minimalPressInterval", 1.0f);
+    timer->retain();
+    timer->removeFromParent();
+    controller->getView()->addChild(timer);
+    timer->release();
+    for (bool allowed : {true, false}) {
+        for (bool locked : {false, true}) {
+            controller->touchAllowed = allowed;
+            timer->setRecentlyPressed(locked);
+            ASSERT_EQ(timer->isRecentlyPressed(), locked) << "the view holds the press lock";
+            EXPECT_EQ(timer->touchBegan(touchAt(0, 0), nullptr), allowed)
+                << "controller " << allowed << ", press lock " << locked;
+        }
+    }
 }
 
 TEST_F(TimerNodesTest, TheGiftShowsTheModelsClockAndCanBeForcedToFinish) {
