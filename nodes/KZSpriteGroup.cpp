@@ -84,10 +84,13 @@ void KZSpriteGroup::onEnterTransitionDidFinish() {
 }
 
 void KZSpriteGroup::onExit() {
-    if (KZViewController* controller = getController()) controller->unregisterNodeTouchObserver(this);
     KZObserverNodeT<engine::Node>::onExit();
     unscheduleAllCallbacks();
     removeAllClones();
+    if (KZViewController* controller = getController()) {
+        controller->unregisterNodeTouchObserver(this);
+        controller->unregisterAnimationManager(this);
+    }
     // The scroll view must not call a group that has gone.
     if (m_delegatedView && m_delegatedView->getDelegate() == this) m_delegatedView->setDelegate(nullptr);
     m_delegatedView = nullptr;
@@ -185,10 +188,19 @@ void KZSpriteGroup::unregisterLoadedAnimations() {
     m_animationManagers.clear();
 }
 
+// The inventory root runs while the group holds it; a root that already runs (one on stage)
+// is neither entered twice nor left by the group.
 void KZSpriteGroup::setInventory(engine::Node* inventory) {
-    if (inventory) inventory->retain();
-    if (m_inventory) m_inventory->release();
+    if (inventory == m_inventory) return;
+    if (m_inventory) {
+        if (m_inventoryEntered && m_inventory->isRunning()) m_inventory->onExit();
+        m_inventory->release();
+    }
     m_inventory = inventory;
+    m_inventoryEntered = m_inventory && !m_inventory->isRunning();
+    if (!m_inventory) return;
+    m_inventory->retain();
+    if (m_inventoryEntered) m_inventory->onEnter();
 }
 
 void KZSpriteGroup::removeAllClones() {

@@ -99,6 +99,7 @@ private:
 
     std::vector<engine::Node*> m_slots;
     engine::Node* m_inventory = nullptr;  // retained
+    bool m_inventoryEntered = false;      // the group ran the root's enter
     std::string m_inventoryNotification;
     std::string m_underlayLayout;
     std::string m_overlayLayout;

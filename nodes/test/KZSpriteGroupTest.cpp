@@ -72,6 +72,27 @@ protected:
         return nullptr;
     }
 
+    // The root of the loaded layout whose document name ends with name; null when unknown.
+    engine::Node* layoutRoot(const std::string& name) {
+        for (const std::string& key : controller->getAnimationManagerKeys()) {
+            KZCCBAnimationManager* manager = controller->getAnimationManager(key);
+            const std::string document = manager->getDocumentName();
+            if (document.size() >= name.size() &&
+                document.compare(document.size() - name.size(), name.size(), name) == 0)
+                return manager->getRootNode();
+        }
+        return nullptr;
+    }
+
+    // Posts to the shelf a payload that hands over inventory, clearing the shelf first.
+    static void handOver(engine::Node* inventory) {
+        KZS::NotificationData data;
+        data.dictionary = engine::Dictionary::create();
+        data.dictionary->setString("1", "clear");
+        if (inventory) data.dictionary->setObject(inventory, "inventory");
+        KZS::NotificationCenter::sharedNotificationCenter()->post("showShelf", data, nullptr);
+    }
+
     KZLayer* view = nullptr;
     KZSpriteGroup* closet = nullptr;
     KZSpriteGroup* shelf = nullptr;
@@ -114,16 +135,32 @@ TEST_F(SpriteGroupTest, ChainedFillersReuseTheSlotAFillerLeftEmpty) {
 
 TEST_F(SpriteGroupTest, TheTimelinesOfTheLayoutsAGroupLoadedGoWithIt) {
     steps(1);
-    auto inventoryKnown = [this] {
-        for (const std::string& key : controller->getAnimationManagerKeys())
-            if (controller->getAnimationManager(key)->getDocumentName().find("Inventory.ccbi") !=
-                std::string::npos)
-                return true;
-        return false;
-    };
-    ASSERT_TRUE(inventoryKnown());
+    ASSERT_NE(layoutRoot("/Inventory.ccbi"), nullptr);
     closet->removeFromParent();
-    EXPECT_FALSE(inventoryKnown());
+    EXPECT_EQ(layoutRoot("/Inventory.ccbi"), nullptr);
+}
+
+TEST_F(SpriteGroupTest, TheInventoryLayoutRunsWhileTheGroupHoldsIt) {
+    steps(1);
+    engine::Node* inventory = layoutRoot("/Inventory.ccbi");
+    ASSERT_NE(inventory, nullptr);
+    inventory->retain();
+    EXPECT_TRUE(inventory->isRunning()) << "entered with the group, off stage";
+    closet->removeFromParent();
+    EXPECT_FALSE(inventory->isRunning()) << "left with the group";
+    inventory->release();
+}
+
+TEST_F(SpriteGroupTest, AnInventoryHandedOverRunsUntilTheNextClear) {
+    engine::Node* handed = engine::Node::create();
+    engine::Node* onStage = engine::Node::create();
+    view->addChild(onStage);
+    handOver(handed);
+    EXPECT_TRUE(handed->isRunning());
+    handOver(onStage);
+    EXPECT_FALSE(handed->isRunning()) << "the clear left it";
+    handOver(nullptr);
+    EXPECT_TRUE(onStage->isRunning()) << "a node on stage is not the group's to leave";
 }
 
 TEST_F(SpriteGroupTest, RunningOutOfSlotsAlertsInsteadOfPlacingIntoNothing) {
@@ -238,6 +275,32 @@ TEST_F(SpriteGroupImageTest, EachImageGoesOnASpriteAndEmptyHidesOne) {
     KZS::NotificationCenter::sharedNotificationCenter()->post("go", nullptr);
     ASSERT_EQ(alerts().size(), 1u) << "a list longer than the sprites left";
     EXPECT_EQ(alerts()[0].title, "KZSpriteGroup without inventoryCcbi needs sprite children");
+}
+
+}  // namespace
+
+namespace {
+
+// A group that is the root of a layout of its own.
+class SpriteGroupLayoutTest : public nodetest::NodeKitTest {};
+
+TEST_F(SpriteGroupLayoutTest, TheGroupsOwnTimelinesLeaveTheControllerWithIt) {
+    ASSERT_TRUE(controller->initWithCcbNamed("ccb/NodeKitSample.ccbi"));
+    KZLayer* view = show(controller->getView());
+    engine::Node* group = controller->loadNode("ccb/SpriteGroupRoot.ccbi", true, false);
+    ASSERT_NE(dynamic_cast<KZSpriteGroup*>(group), nullptr);
+    auto known = [this, group] {
+        for (const std::string& key : controller->getAnimationManagerKeys())
+            if (controller->getAnimationManager(key)->getRootNode() == group) return true;
+        return false;
+    };
+    view->addChild(group);
+    steps(1);
+    ASSERT_TRUE(known());
+    group->retain();
+    group->removeFromParent();
+    EXPECT_FALSE(known()) << "unregistered as the group left, though it lives on";
+    group->release();
 }
 
 }  // namespace
