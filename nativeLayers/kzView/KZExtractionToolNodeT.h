@@ -29,16 +29,18 @@ public:
     void start() override {
         if (KZViewController* controller = this->getController()) controller->registerTouchableNode(this);
         m_trayController = TrayController::instance();
+        if (!m_trayController) assertion("m_trayController");
         searchForTray(KZLayer::getRootView(this));
         if (!m_tray) assertion("m_tray");
         KZGenericToolNodeT<B>::start();
         m_machine.start();
     }
 
-    // A tool that leaves the scene lets go of the tray.
+    // Touches go first, then the generic leave; a tool that leaves the scene also lets go of
+    // the tray, which would otherwise call it after it is freed.
     void onExit() override {
-        KZGenericToolNodeT<B>::onExit();
         if (KZViewController* controller = this->getController()) controller->unregisterTouchableNode(this);
+        KZGenericToolNodeT<B>::onExit();
         if (m_trayController) m_trayController->forgetObserver(this);
     }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kzs/testing/NotificationRecorder.h"
+#include "kzs/view/KZTouchDispatcher.h"
 #include "nativeLayers/kzView/KZExtractionToolSprite.h"
 #include "nativeLayers/kzView/TrayController.h"
 #include "nativeLayers/kzView/test/ToolTest.h"
@@ -103,6 +104,20 @@ TEST_F(ExtractionTool, AToolThatLeavesTheSceneLetsGoOfTheTray) {
     trayTimelineEnded("exited");
     EXPECT_FALSE(Nuzzlepod::TrayController::instance()->isShown());
     EXPECT_TRUE(character().isSpotActive("MouthCrumbs"));
+}
+
+TEST_F(ExtractionTool, LeavingTheSceneGivesUpTouchesBeforeTheTouchableLeave) {
+    bool registeredAtLeave = true;
+    controller->nodeExiting = [&](engine::Node* node) {
+        if (node == soap)
+            registeredAtLeave = controller->getTouchDispatcher().isTouchableNodeRegistered(soap);
+    };
+    ASSERT_TRUE(controller->getTouchDispatcher().isTouchableNodeRegistered(soap));
+    soap->retain();
+    soap->removeFromParent();
+    EXPECT_FALSE(registeredAtLeave) << "the controller hears of the leave once the tool takes no touches";
+    controller->nodeExiting = nullptr;
+    soap->release();
 }
 
 TEST_F(ExtractionTool, TakesTouchesWhileOnStageEvenWithTouchesSwitchedOff) {

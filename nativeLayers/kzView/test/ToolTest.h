@@ -37,6 +37,10 @@ public:
         if (replaceLoaders) replaceLoaders(getLibrary());
     }
     bool notifyToolTouched(engine::Node*, const std::string&, bool) override { return touchAllowed; }
+    void notifyNodeExit(engine::Node* node) override {
+        if (nodeExiting) nodeExiting(node);
+        KZViewController::notifyNodeExit(node);
+    }
 
     GameCharacterInterface* getGameCharacter(bool) override { return model; }
     bool consumeTool(const std::string& toolId, int count) override {
@@ -54,6 +58,8 @@ public:
 
     // Test classes registered over the scene's own.
     std::function<void(engine::NodeLoaderLibrary*)> replaceLoaders;
+    // Told of every node that reports leaving the scene.
+    std::function<void(engine::Node*)> nodeExiting;
     GameCharacterInterface* model = nullptr;
     bool touchAllowed = true;
     bool tutorial = false;
