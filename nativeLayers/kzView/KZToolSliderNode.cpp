@@ -37,8 +37,7 @@ std::string textOf(engine::Node* node, const char* name) {
 KZToolSliderNode* KZToolSliderNode::create() { return createInitialised(); }
 
 KZToolSliderNode::~KZToolSliderNode() {
-    // A tutorial never loaded the player's order, so it must not write one.
-    if (!m_isTutorial && m_placeholderCount > 0) save();
+    if (m_placeholderCount > 0) save();
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(&m_order);
     unscheduleAllCallbacks();
 }
@@ -71,10 +70,7 @@ void KZToolSliderNode::onEnterTransitionDidFinish() {
     updateVisibility();
 }
 
-// The order is kept as the shelf leaves the scene too: a shelf that is never destroyed
-// (the app is killed in the background) would otherwise lose the player's paging.
 void KZToolSliderNode::onExit() {
-    if (!m_isTutorial && m_placeholderCount > 0) save();
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(&m_order);
     unscheduleAllCallbacks();
     KZObserverNodeT<engine::Node>::onExit();
@@ -116,6 +112,7 @@ bool KZToolSliderNode::readLayout() {
 
     m_leftButton = KZLayer::getChildByProperty(this, "name", "SliderLeftButton");
     m_rightButton = KZLayer::getChildByProperty(this, "name", "SliderRightButton");
+    // A missing button is asserted once; no toolId is then looked up on it.
     if (!m_leftButton)
         SliderNames::assertion(__LINE__, "Left button node not found in ToolSlider");
     else if (!hasText(m_leftButton.get(), SliderNames::ToolId))
@@ -143,6 +140,7 @@ bool KZToolSliderNode::readLayout() {
         return false;
     }
     m_toolsContainer = KZLayer::getChildByProperty(this, SliderNames::ToolId, "Tools");
+    // Without the container there are no tools to walk or park: the shelf is not built.
     if (!m_toolsContainer) {
         SliderNames::assertion(__LINE__, "Tools node not found in ToolSlider");
         m_placeholders.clear();
@@ -191,11 +189,6 @@ bool KZToolSliderNode::loadTools() {
             changed = true;
         }
     }
-    // A stored order may name tools this shelf has no node for: they cannot be placed.
-    const auto unknown = std::remove_if(m_order.begin(), m_order.end(),
-                                        [this](const std::string& id) { return !m_toolNodes.count(id); });
-    changed = changed || unknown != m_order.end();
-    m_order.erase(unknown, m_order.end());
     if (m_isTutorial) return false;
     return (m_orderLoaded && changed) || (!m_orderLoaded && (!m_order.empty() || changed));
 }

@@ -87,6 +87,9 @@ private:
     void swapNodeParent(engine::Node* tool, engine::Node* from, engine::Node* to);
     void RequestUpdateOverlay(const std::string& toolId);
     engine::Node* toolNode(const std::string& toolId) const;
+    // The placeholder whose "Attacher" (or, without one, the placeholder itself) holds the
+    // tool; null for a tool parked in the container.
+    engine::Node* placeholderHolding(engine::Node* tool) const;
     void setButtonsEnabled(bool enabled);
     void post(const std::string& name, engine::Dictionary* payload);
 

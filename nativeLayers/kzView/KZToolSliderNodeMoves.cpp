@@ -129,18 +129,18 @@ void KZToolSliderNode::onToolConsumed(const KZS::NotificationData& data) {
     if (!tool || (m_model && m_model->getToolCount(id) > 0) || m_movement != None) return;
     // A tool off the shelf's order has no place to give up: moving it would duplicate another.
     if (std::find(m_order.begin(), m_order.end(), id) == m_order.end()) return;
-    engine::Node* attacher = tool->getParent();
-    engine::Node* placeholder =
-        attacher == m_toolsContainer.get() || !attacher ? nullptr : attacher->getParent();
+    // Only a placeholder of the shelf can be emptied: a tool on one without an "Attacher" hangs
+    // on the placeholder itself, whose parent is no placeholder to close the gap after.
+    engine::Node* placeholder = placeholderHolding(tool);
     m_movement = ConsumeCollapse;
     m_consumedTool = id;
     m_emptiedPlaceholder = placeholder;
     swapNodeParent(tool, placeholder, m_toolsContainer.get());
     // A parked tool has no placeholder to collapse: waiting for its moves would hang the shelf.
     if (placeholder && m_order.size() > m_lastIndex) {
-        m_pendingMoves += m_location == "kitchen" ? 2 : 1;
-        if (m_order.size() == m_placeholderCount - 1) moveFirstToolToTheRightSpare();
         notify(SNT_CollapsePlaceHolder, placeholder);
+        if (m_order.size() == m_placeholderCount - 1) moveFirstToolToTheRightSpare();
+        m_pendingMoves += m_location == "kitchen" ? 2 : 1;
         return;
     }
     m_order.erase(std::remove(m_order.begin(), m_order.end(), id), m_order.end());

@@ -77,6 +77,7 @@ bool KZToolSliderNode::areAllPlaceHoldersEmpty() const {
 // Moves a tool between the "Tools" container and a placeholder's attacher; a tool keeps its
 // timers and actions on the way (a consumption may be pending).
 void KZToolSliderNode::swapNodeParent(engine::Node* tool, engine::Node* from, engine::Node* to) {
+    // An id of the stored order that no tool node bears has nothing to move.
     if (!tool || !to) return;
     engine::Node* container = m_toolsContainer.get();
     if (from == container) {
@@ -86,7 +87,7 @@ void KZToolSliderNode::swapNodeParent(engine::Node* tool, engine::Node* from, en
     engine::Node* parent = to;
     if (to == container) {
         tool->setTag(-1);
-    } else if (engine::Node* attacher = attacherOf(to)) {
+    } else if (engine::Node* attacher = attacherOf(to)) {  // else the placeholder holds the tool itself
         parent = attacher;
     }
     tool->retain();
@@ -104,6 +105,15 @@ void KZToolSliderNode::RequestUpdateOverlay(const std::string& toolId) {
     payload->setString(toolId, SliderNames::ToolId);
     payload->setString(gc::Notifications::RequestUpdateOverlay, "notificationId");
     post(gc::Notifications::RequestUpdateOverlay, payload);
+}
+
+engine::Node* KZToolSliderNode::placeholderHolding(engine::Node* tool) const {
+    engine::Node* parent = tool->getParent();
+    for (const NodeRef& placeholder : m_placeholders) {
+        if (parent && (parent == placeholder.get() || parent == attacherOf(placeholder.get())))
+            return placeholder.get();
+    }
+    return nullptr;
 }
 
 engine::Node* KZToolSliderNode::toolNode(const std::string& toolId) const {

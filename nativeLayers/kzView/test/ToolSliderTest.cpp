@@ -148,10 +148,14 @@ TEST_F(ToolSlider, TheStoredOrderStartsWithTheFirstSlotAndSurvivesARestart) {
     press("kitchenSliderLeft");
     endMoves(5);
     ASSERT_EQ(placement(), "a b c d -");
+    shelf->retain();
+    shelf->removeFromParent();
+    EXPECT_EQ(stored(), "a,b,c,d") << "leaving the scene saves nothing";
+    shelf->release();
     leave();
     KZS::UserDataCloudAdapter::instance()->save();
     KZS::UserDataCloudAdapter::instance()->reload();
-    EXPECT_EQ(stored(), "b,c,d,a") << "saved as it stood when the shelf left the scene";
+    EXPECT_EQ(stored(), "b,c,d,a") << "saved as it stood when the shelf was destroyed";
     enter();
     EXPECT_EQ(placement(), "a b c d -");
 }
@@ -165,12 +169,18 @@ TEST_F(ToolSlider, TheOldSingleKeyMovesToTheShelfsOwnKey) {
     EXPECT_EQ(stored("ToolSliderOrder"), "");
 }
 
-TEST_F(ToolSlider, AStoredIdWithoutAToolNodeIsLeftOut) {
+TEST_F(ToolSlider, AStoredIdWithoutAToolNodeKeepsItsPlaceInTheOrder) {
     show("abcd");
     store("a,x,b,c,d");
     enter();
-    EXPECT_EQ(placement(), "d a b c -");
-    EXPECT_EQ(stored(), "a,b,c,d");
+    EXPECT_EQ(placement(), "d a - b c") << "x takes a place but has nothing to show";
+    EXPECT_EQ(order(), "daxbc");
+    press("kitchenSliderLeft");
+    endMoves(5);
+    EXPECT_EQ(placement(), "a - b c d");
+    EXPECT_EQ(order(), "axbcd");
+    leave();
+    EXPECT_EQ(stored(), "a,x,b,c,d");
 }
 
 TEST_F(ToolSlider, PagingLeftWithFourToolsBringsTheSpareInFromTheRight) {
@@ -222,7 +232,14 @@ TEST_F(ToolSlider, AConsumedToolCollapsesItsPlaceholderAndTheGapCloses) {
     enter();
     KZLayer* otherShelf = KZLayer::create();
     controller->getView()->addChild(otherShelf);
+    std::string atCollapse;
+    KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
+        "CollapsePlaceHolder", &atCollapse, [&](const std::string&, const KZS::NotificationData&) {
+            atCollapse = placement() + " / " + order();
+        });
     consume("b");
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(&atCollapse);
+    EXPECT_EQ(atCollapse, "d a - c - / dabc") << "the collapse goes out before d moves to the right spare";
     endMoves(1);
     endMoves(3, otherShelf);
     EXPECT_EQ(placement(), "- a - c d") << "one of the two collapse ends is still awaited";
@@ -235,6 +252,29 @@ TEST_F(ToolSlider, AConsumedToolCollapsesItsPlaceholderAndTheGapCloses) {
     EXPECT_EQ(placement(), "- a c d -");
     EXPECT_EQ(order(), "acd");
     EXPECT_EQ(recorder.count("DisableSlider"), 2u) << "three tools fill the slots: no paging";
+}
+
+// A placeholder without an "Attacher" holds its tool itself; it, not its parent, is emptied.
+TEST_F(ToolSlider, AToolOnAPlaceholderWithoutAttacherCollapsesThatPlaceholder) {
+    show("abcd");
+    enter();
+    engine::Node* third = shelf->getPlaceholders()[2].get();
+    engine::Node* parent = shelf->getParent();
+    shelf->retain();
+    shelf->removeFromParent();
+    KZLayer::getChildByProperty(third, "name", "Attacher")->removeFromParent();
+    parent->addChild(shelf);
+    shelf->release();
+    steps(1);
+    ASSERT_EQ(find("toolId", "b")->getParent(), third);
+    NotificationRecorder recorder{"CollapsePlaceHolder", "UnCollapsePlaceHolder"};
+    consume("b");
+    endMoves(2);
+    endMoves(3);
+    EXPECT_EQ(recorder.names(), (Names{"CollapsePlaceHolder", "UnCollapsePlaceHolder"}));
+    EXPECT_EQ(order(), "acd");
+    EXPECT_EQ(shelf->getPlaceholders().back().get(), third) << "the emptied placeholder went to location 5";
+    EXPECT_EQ(find("toolId", "b")->getTag(), -1) << "parked in the container";
 }
 
 TEST_F(ToolSlider, AToolThatRunsOutWithoutPagingJustLeavesItsSlot) {
@@ -310,7 +350,7 @@ TEST_F(ToolSlider, EachWalkOverTheToolsAssertsTheirIds) {
     EXPECT_EQ(raised, 3) << "the order's walk and the level and currency overlay walks";
 }
 
-TEST_F(ToolSlider, ATutorialNeverStoresAnOrder) {
+TEST_F(ToolSlider, ATutorialIgnoresTheStoredOrderAndSavesItsOwnWhenDestroyed) {
     show("ab");
     load("ccb/tools/shelf.ccbi");
     dynamic_cast<CCBDynamicProperties*>(controller->getView())->setProperty("isTutorial", true);
@@ -319,8 +359,11 @@ TEST_F(ToolSlider, ATutorialNeverStoresAnOrder) {
     run(controller->getView());
     shelf = find<Nuzzlepod::KZToolSliderNode>("toolId", "kitchenToolSlider");
     EXPECT_EQ(placement(), "- a b - -") << "a tutorial does not read the player's order";
-    leave();
-    EXPECT_EQ(stored(), "b,a");
+    shelf->retain();
+    shelf->removeFromParent();
+    EXPECT_EQ(stored(), "b,a") << "nor writes one on entry or exit";
+    shelf->release();
+    EXPECT_EQ(stored(), "a,b") << "the shelf's destruction saves its order in a tutorial too";
 }
 
 }  // namespace
