@@ -313,8 +313,10 @@ void KZSpriteGroup::updateScrollButtons(float) {
     engine::ScrollView* scroll = getScrollView();
     if (!hasProperty("name") || !controller || !scroll) return;
     const std::string name = getStringProperty("name");
-    const float view = alongAxis(engine::Vec2(scroll->getViewSize().width, scroll->getViewSize().height));
-    const float content = alongAxis(engine::Vec2(getContentSize().width, getContentSize().height));
+    const int view =
+        static_cast<int>(alongAxis(engine::Vec2(scroll->getViewSize().width, scroll->getViewSize().height)));
+    const int content =
+        static_cast<int>(alongAxis(engine::Vec2(getContentSize().width, getContentSize().height)));
     const int offset = static_cast<int>(alongAxis(scroll->getContentOffset()));
     controller->notify(name + (view - content < offset ? ".canScrollUp" : ".cannotScrollUp"));
     controller->notify(name + (offset < 0 ? ".canScrollDown" : ".cannotScrollDown"));

@@ -216,6 +216,13 @@ TEST_F(SpriteGroupTest, TemplateLinesGrowTheScrollContent) {
     KZS::NotificationCenter::sharedNotificationCenter()->post("shelfUp", nullptr);
     steps(2);
     EXPECT_EQ(scroll->getContentOffset().y, -60);
+    buttons.clear();
+    shelf->setContentSize(engine::Size(shelf->getContentSize().width, 310.6f));
+    scroll->setContentOffset(engine::Vec2(0, -60));
+    steps(1);
+    ASSERT_GE(buttons.names().size(), 2u);
+    EXPECT_EQ(buttons.names()[buttons.names().size() - 2], "shelf.cannotScrollUp")
+        << "sizes are compared as whole points: 250 - 310 is not below -60";
 }
 
 TEST_F(SpriteGroupTest, ADragThatScrollsAQuarterCellWithdrawsThePress) {
