@@ -1,9 +1,11 @@
 #include "host/HostCleanup.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <vector>
 
 namespace {
@@ -42,4 +44,11 @@ void HostCleanup::removeNow() {
     std::error_code ignored;
     for (const std::string& folder : folders()) std::filesystem::remove_all(folder, ignored);
     folders().clear();
+}
+
+void HostCleanup::endProcess(int status) {
+    removeNow();
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -13,4 +13,9 @@ public:
     // The signal that interrupted the run, 0 when none did.
     static int interruption();
     static void removeNow();
+    // Ends the process after the run: the folders removed and the output flushed, but no
+    // static destructors run. The JVM is never destroyed and its threads outlive main, so
+    // exit() would free the VM's own tables under them (its JNI check then reports its
+    // signal handlers as modified).
+    [[noreturn]] static void endProcess(int status);
 };

@@ -10,6 +10,9 @@ bool HostJvm::start(const std::string& assets, std::string& error) {
         {const_cast<char*>("-Xcheck:jni"), nullptr},
         // The host handles the interrupts itself, to remove its temporary folders.
         {const_cast<char*>("-Xrs"), nullptr},
+        // No performance-data file in the system's temporary folder: the VM is never
+        // destroyed, so the file would stay behind after every run.
+        {const_cast<char*>("-XX:-UsePerfData"), nullptr},
         {const_cast<char*>(classPath.c_str()), nullptr},
         {const_cast<char*>(library.c_str()), nullptr},
         {const_cast<char*>(assetFolder.c_str()), nullptr},

@@ -1,5 +1,6 @@
 // The desktop host: boots the game library as the device does and plays a script of steps.
-// Its usage is below; the log and the dumps go to standard output; the exit status is 0 when
+// Its usage is below; the log and the dumps go to standard output, the reasons a run is refused
+// or stops to standard error (see HostOutput); the exit status is 0 when
 // every step went through, 1 when one failed, 2 for a bad command line or script, 128 and
 // the signal's number when a signal interrupted the run.
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "host/HostCleanup.h"
+#include "host/HostOutput.h"
 #include "host/HostRunner.h"
 #include "kzs/services/ConfigurationService.h"
 
@@ -58,14 +60,14 @@ std::string freshDocuments() {
 
 // A bad script or asset folder: the reason, exit status 2.
 int refuse(const std::string& reason) {
-    std::cout << "host: " << reason << std::endl;
+    HostOutput::reason("host: " + reason + "\n");
     return 2;
 }
 
 // A bad command line: the reason and the usage.
 int usage(const std::string& reason) {
     refuse(reason);
-    std::cout << usageText() << std::flush;
+    HostOutput::reason(usageText());
     return 2;
 }
 
@@ -159,7 +161,7 @@ int readArguments(int argc, char** argv, HostRunner::Settings& settings, std::st
 }  // namespace
 
 int main(int argc, char** argv) {
-    dup2(STDOUT_FILENO, STDERR_FILENO);
+    HostOutput::split();
     HostCleanup::installHandlers();
     HostRunner::Settings settings;
     settings.self = self();
@@ -191,5 +193,5 @@ int main(int argc, char** argv) {
     }
     settings.documents = std::filesystem::absolute(settings.documents, error).string();
     KZS::ConfigurationService::instance()->setString("logEnable", settings.quiet ? "no" : "yes");
-    return HostRunner(settings, steps).run();
+    HostCleanup::endProcess(HostRunner(settings, steps).run());
 }

@@ -19,6 +19,7 @@
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Scene.h"
 #include "host/HostCleanup.h"
+#include "host/HostOutput.h"
 #include "host/SceneDump.h"
 #include "kzs/CMService.h"
 #include "kzs/FileSystem.h"
@@ -93,7 +94,7 @@ int HostRunner::run() {
         documents = m_settings.process == 1 ? "fresh documents" : "the documents of the process before";
     std::cout << "host: process " << m_settings.process << ", " << documents << std::endl;
     if (!m_jvm.start(m_settings.assets, error) || !m_jvm.createSurface(SCREEN_WIDTH, SCREEN_HEIGHT, error)) {
-        std::cout << "host: " << error << std::endl;
+        HostOutput::reason("host: " + error + "\n");
         return finish(1);
     }
     frames(FRAME);
@@ -116,7 +117,7 @@ int HostRunner::finish(int status) {
 }
 
 int HostRunner::interrupted() {
-    std::cout << "host: interrupted by signal " << HostCleanup::interruption() << std::endl;
+    HostOutput::reason("host: interrupted by signal " + std::to_string(HostCleanup::interruption()) + "\n");
     return finish(128 + HostCleanup::interruption());
 }
 
@@ -370,6 +371,7 @@ void HostRunner::showScene(engine::Scene* scene) {
 void HostRunner::restart(std::size_t nextStep) {
     std::cout << "host: the process ends" << std::endl;
     std::fflush(nullptr);
+    HostOutput::rejoin();
     const std::string first = std::to_string(nextStep);
     const std::string clock = std::to_string(
         (KZS::SystemTime::universalTime() - boost::posix_time::from_time_t(0)).total_microseconds());
@@ -400,6 +402,6 @@ void HostRunner::restart(std::size_t nextStep) {
 }
 
 bool HostRunner::fail(const HostStep& step, const std::string& reason) {
-    std::cout << "host: line " << step.line << ": " << reason << std::endl;
+    HostOutput::reason("host: line " + std::to_string(step.line) + ": " + reason + "\n");
     return false;
 }

@@ -15,7 +15,8 @@ class Scene;
 
 // Plays the device for the game library: a 768 x 1024 screen, frames at 30 per second of
 // simulated time, and the script's touches, waits, trips to the background, back presses
-// and restarts; prints the log and the dumps on standard output.
+// and restarts; prints the log and the dumps on standard output and the reason a step failed
+// on standard error.
 class HostRunner {
 public:
     struct Settings {

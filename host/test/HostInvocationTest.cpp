@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,11 +20,13 @@ namespace fs = std::filesystem;
 struct HostRun {
     int status = -1;  // the exit status, or 128 and the signal
     std::string output;
+    std::string errors;
+    pid_t pid = 0;
 };
 
 // The host as a player starts it, from a folder of the test's own whose temporary folder
 // (TMPDIR) is the test's too, so what a run leaves behind shows. With `stopAt`, the run is
-// sent SIGTERM once its output holds that text.
+// sent SIGTERM once its standard output holds that text.
 class HostInvocationTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -41,12 +46,16 @@ protected:
     }
 
     HostRun host(const std::vector<std::string>& arguments, const std::string& stopAt = "") const {
-        int pipe[2];
-        if (::pipe(pipe) != 0) return {};
-        const pid_t child = fork();
-        if (child == 0) {
-            dup2(pipe[1], STDOUT_FILENO);
-            close(pipe[0]);
+        int out[2];
+        int err[2];
+        if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
+        HostRun run;
+        run.pid = fork();
+        if (run.pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            dup2(err[1], STDERR_FILENO);
+            close(out[0]);
+            close(err[0]);
             if (chdir(m_folder.c_str()) != 0) std::_Exit(127);
             setenv("TMPDIR", (m_folder / "tmp").c_str(), 1);
             std::vector<std::string> words = {ONDI_HOST};
@@ -57,25 +66,44 @@ protected:
             execv(ONDI_HOST, argv.data());
             std::_Exit(127);
         }
-        close(pipe[1]);
-        HostRun run;
-        char buffer[4096];
+        close(out[1]);
+        close(err[1]);
         bool stopped = false;
-        for (ssize_t read; (read = ::read(pipe[0], buffer, sizeof buffer)) > 0;) {
-            run.output.append(buffer, static_cast<std::size_t>(read));
+        pollfd streams[] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+        std::string* texts[] = {&run.output, &run.errors};
+        while (streams[0].fd >= 0 || streams[1].fd >= 0) {
+            if (poll(streams, 2, -1) < 0) break;
+            for (int index = 0; index < 2; ++index) {
+                if (streams[index].fd < 0 || streams[index].revents == 0) continue;
+                char buffer[4096];
+                const ssize_t read = ::read(streams[index].fd, buffer, sizeof buffer);
+                if (read <= 0) {
+                    close(streams[index].fd);
+                    streams[index].fd = -1;
+                    continue;
+                }
+                texts[index]->append(buffer, static_cast<std::size_t>(read));
+            }
             if (!stopAt.empty() && !stopped && run.output.find(stopAt) != std::string::npos) {
-                kill(child, SIGTERM);
+                kill(run.pid, SIGTERM);
                 stopped = true;
             }
         }
-        close(pipe[0]);
         int status = 0;
-        waitpid(child, &status, 0);
+        waitpid(run.pid, &status, 0);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         return run;
     }
 
     bool leftNothingBehind() const { return fs::is_empty(m_folder / "tmp"); }
+
+    // The JVM keeps its performance data in a file of the system's temporary folder, named
+    // by the process, unless told not to.
+    static bool leftAJvmFile(const HostRun& run) {
+        const passwd* user = getpwuid(geteuid());
+        return user && fs::exists(fs::path("/tmp") / ("hsperfdata_" + std::string(user->pw_name)) /
+                                  std::to_string(run.pid));
+    }
 
     fs::path m_folder;
 };
@@ -121,9 +149,13 @@ TEST_F(HostInvocationTest, ABadInvocationStopsAtOnceWithItsReason) {
     for (const Case& c : cases) {
         const HostRun run = host(c.arguments);
         const std::string called = c.arguments.empty() ? "(nothing)" : c.arguments[0];
-        EXPECT_EQ(run.status, c.status) << called << "\n" << run.output;
-        EXPECT_NE(run.output.find(c.message), std::string::npos) << called << "\n" << run.output;
-        EXPECT_EQ(run.output.find("host: process"), std::string::npos) << called << ": the run started";
+        EXPECT_EQ(run.status, c.status) << called << "\n" << run.errors;
+        // The usage asked for is the output; a reason, and the usage after it, go to standard error.
+        const std::string& shown = c.status == 0 ? run.output : run.errors;
+        EXPECT_NE(shown.find(c.message), std::string::npos) << called << "\n" << shown;
+        if (c.status != 0) {
+            EXPECT_EQ(run.output, "") << called;
+        }
     }
     EXPECT_TRUE(leftNothingBehind());
 }
@@ -131,9 +163,10 @@ TEST_F(HostInvocationTest, ABadInvocationStopsAtOnceWithItsReason) {
 TEST_F(HostInvocationTest, ARelativeScriptIsTakenFromTheCallersFolderAndItsDocumentsGoAway) {
     script("wait.txt", "wait 0.1\n");
     const HostRun run = host({"wait.txt"});
-    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(run.output.find("host: done"), std::string::npos) << run.output;
     EXPECT_TRUE(leftNothingBehind());
+    EXPECT_FALSE(leftAJvmFile(run));
 }
 
 TEST_F(HostInvocationTest, PicturesGoByDefaultIntoTheBuildFolderUnderTheScriptsName) {
@@ -155,30 +188,51 @@ TEST_F(HostInvocationTest, TheClockCanStartAtTheEpoch) {
     EXPECT_EQ(host({"epoch.txt"}).status, 1) << "the default start is not the epoch";
 }
 
-TEST_F(HostInvocationTest, AFailedStepAndAnInterruptLeaveNoDocumentsBehind) {
+TEST_F(HostInvocationTest, AFailedStepAndAnInterruptSayWhyOnStandardErrorAndLeaveNothingBehind) {
     script("fails.txt", "wait 0.1\nexpect node nothingThere\n");
     const HostRun failed = host({"fails.txt"});
     EXPECT_EQ(failed.status, 1) << failed.output;
+    EXPECT_EQ(failed.errors, "host: line 2: no node named nothingThere\n");
+    EXPECT_NE(failed.output.find("host: line 2: expect node nothingThere"), std::string::npos)
+        << failed.output;
+    EXPECT_NE(failed.output.find("] QX: "), std::string::npos) << "the game's log is on standard output";
     EXPECT_TRUE(leftNothingBehind());
+    EXPECT_FALSE(leftAJvmFile(failed));
 
     script("long.txt", "wait 0.1\nwait 3600\n");
     const HostRun interrupted = host({"long.txt"}, "host: line 2: wait 3600");
     EXPECT_EQ(interrupted.status, 128 + SIGTERM) << interrupted.output;
-    EXPECT_NE(interrupted.output.find("host: interrupted by signal 15"), std::string::npos)
-        << interrupted.output;
+    EXPECT_EQ(interrupted.errors, "host: interrupted by signal 15\n");
     EXPECT_TRUE(leftNothingBehind());
+    EXPECT_FALSE(leftAJvmFile(interrupted));
+}
+
+// The process ends with the JVM still running: its own checks of its signal handlers must
+// find them as it set them, however the end and the VM's threads meet.
+TEST_F(HostInvocationTest, InterruptsLeaveTheJvmsSignalHandlersAsTheyWere) {
+    script("long.txt", "wait 0.1\nwait 3600\n");
+    for (int count = 1; count <= 50; ++count) {
+        const HostRun run = host({"--quiet", "long.txt"}, "host: line 2: wait 3600");
+        ASSERT_EQ(run.status, 128 + SIGTERM) << run.errors;
+        ASSERT_EQ(run.output.find("handler modified"), std::string::npos) << "signal " << count << "\n"
+                                                                          << run.output;
+    }
 }
 
 TEST_F(HostInvocationTest, QuietStaysQuietAfterARestart) {
     script("restart.txt", "wait 0.5\nrestart\nwait 0.5\n");
     const HostRun loud = host({"restart.txt"});
     const HostRun quiet = host({"--quiet", "restart.txt"});
-    ASSERT_EQ(quiet.status, 0) << quiet.output;
+    ASSERT_EQ(loud.status, 0) << loud.errors;
+    ASSERT_EQ(quiet.status, 0) << quiet.errors;
+    const std::size_t restarted = loud.output.find("host: process 2");
+    ASSERT_NE(restarted, std::string::npos) << loud.output;
+    EXPECT_NE(loud.output.find("] QX: ", restarted), std::string::npos) << "the game logs after a restart";
+    // Every line of the quiet run, before the restart and after it, is the host's own.
+    std::istringstream lines(quiet.output);
+    for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.rfind("host: ", 0), 0u) << line;
     EXPECT_NE(quiet.output.find("host: process 2, the documents of the process before"), std::string::npos)
         << quiet.output;
-    const std::string secondProcess = quiet.output.substr(quiet.output.find("host: process 2"));
-    const std::string loudSecond = loud.output.substr(loud.output.find("host: process 2"));
-    EXPECT_LT(secondProcess.size() * 2, loudSecond.size()) << secondProcess;
     EXPECT_TRUE(leftNothingBehind());
 }
 
