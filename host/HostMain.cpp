@@ -16,6 +16,7 @@
 #include "host/HostCleanup.h"
 #include "host/HostOutput.h"
 #include "host/HostRunner.h"
+#include "host/HostScript.h"
 #include "kzs/services/ConfigurationService.h"
 
 namespace {
@@ -35,7 +36,8 @@ std::string usageText() {
            "  --output DIR      where pictures go (default: " +
            picturesFolder().string() +
            "/SCRIPT,\n"
-           "                    SCRIPT the script's file name without .txt)\n"
+           "                    SCRIPT the script's file name without .txt, its old pictures\n"
+           "                    removed when the run starts)\n"
            "  --clock SECONDS   the simulated clock's start, in seconds since 1970 (default: 2026-12-01\n"
            "                    10:00 UTC, so a script runs the same every time); \"now\": the real time\n"
            "  --quiet           no game log, only the host's lines\n"
@@ -80,6 +82,17 @@ std::string checkOutput(const std::string& folder, const std::vector<HostStep>& 
     std::filesystem::create_directories(folder, error);
     if (!error && access(folder.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
     return error ? "cannot save pictures in " + folder + ": " + error.message() : std::string();
+}
+
+// The pictures of an earlier run of the script, so that no run leaves old and new ones side
+// by side. Only the folder the host names after the script: one given with --output is the
+// caller's.
+void removePictures(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".png" && entry.is_regular_file(error))
+            std::filesystem::remove(entry.path(), error);
+    }
 }
 
 // "now" (the real clock, in the machine's zone) or whole seconds since 1970, 0 included,
@@ -177,11 +190,18 @@ int main(int argc, char** argv) {
     if (!HostScript::load(settings.scriptPath, steps, set, reason)) return refuse(reason);
     settings.assets = assetFolder(assets, set, reason);
     if (settings.assets.empty()) return refuse(reason);
-    if (settings.output.empty())
-        settings.output = (picturesFolder() / std::filesystem::path(settings.scriptPath).stem()).string();
+    const bool ownOutput = settings.output.empty();
+    if (ownOutput) {
+        const std::filesystem::path script(settings.scriptPath);
+        if (!HostScript::isPlainName(script.stem().string()))
+            return refuse("the script's name " + script.filename().string() +
+                          " makes no folder name for its pictures (give --output)");
+        settings.output = (picturesFolder() / script.stem()).string();
+    }
     settings.output = std::filesystem::absolute(settings.output, error).string();
     reason = checkOutput(settings.output, steps);
     if (!reason.empty()) return refuse(reason);
+    if (ownOutput) removePictures(settings.output);
     if (settings.documents.empty()) {
         settings.documents = freshDocuments();
         settings.ownDocuments = true;

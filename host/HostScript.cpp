@@ -90,11 +90,6 @@ std::string checkTime(const HostStep& step) {
     return {};
 }
 
-// A name that stays in its folder: no separator, not "." or "..".
-bool isFileName(const std::string& name) {
-    return name.find('/') == std::string::npos && name != "." && name != "..";
-}
-
 std::string checkStep(HostStep& step) {
     const auto shape = kShapes.find(step.command);
     if (shape == kShapes.end()) return "unknown step \"" + step.command + "\"";
@@ -133,7 +128,7 @@ std::string checkStep(HostStep& step) {
                 return "a room is a whole number from 0 to 100";
         }
     }
-    if (step.command == "picture" && !isFileName(step.words[0]))
+    if (step.command == "picture" && !HostScript::isPlainName(step.words[0]))
         return "a picture's name is a file name, not \"" + step.words[0] + "\"";
     if (step.command == "game" &&
         std::find(std::begin(kGameEvents), std::end(kGameEvents), step.words[0]) == std::end(kGameEvents)) {
@@ -197,4 +192,8 @@ std::string HostScript::assetSet(const std::string& text) {
     std::string name;
     line >> name;
     return name;
+}
+
+bool HostScript::isPlainName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }

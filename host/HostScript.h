@@ -57,4 +57,7 @@ public:
                      std::string& error);
     // The asset set a script names on its first line ("# assets: NAME"), "sample" when none.
     static std::string assetSet(const std::string& text);
+    // A name that stays in its folder as a file or folder name: not empty, no separator, not
+    // "." or "..".
+    static bool isPlainName(const std::string& name);
 };

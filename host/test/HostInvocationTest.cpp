@@ -58,12 +58,12 @@ protected:
             close(err[0]);
             if (chdir(m_folder.c_str()) != 0) std::_Exit(127);
             setenv("TMPDIR", (m_folder / "tmp").c_str(), 1);
-            std::vector<std::string> words = {ONDI_HOST};
+            std::vector<std::string> words = {m_program};
             words.insert(words.end(), arguments.begin(), arguments.end());
             std::vector<char*> argv;
             for (std::string& word : words) argv.push_back(word.data());
             argv.push_back(nullptr);
-            execv(ONDI_HOST, argv.data());
+            execv(m_program.c_str(), argv.data());
             std::_Exit(127);
         }
         close(out[1]);
@@ -106,6 +106,7 @@ protected:
     }
 
     fs::path m_folder;
+    std::string m_program = ONDI_HOST;
 };
 
 TEST_F(HostInvocationTest, ABadInvocationStopsAtOnceWithItsReason) {
@@ -122,6 +123,8 @@ TEST_F(HostInvocationTest, ABadInvocationStopsAtOnceWithItsReason) {
     script("moon.txt", "# assets: moon\nwait 1\n");
     script("wait.txt", "wait 1\n");
     script("picture.txt", "picture screen\n");
+    script("...txt", "picture screen\n");
+    script("..txt", "picture screen\n");
     fs::create_directories(m_folder / "folder.txt");
     const Case cases[] = {
         {{"--help"}, 0, "usage: ondi_host"},
@@ -142,6 +145,10 @@ TEST_F(HostInvocationTest, ABadInvocationStopsAtOnceWithItsReason) {
         {{"--frames", "wait.txt"}, 2, "unknown option --frames"},
         {{"wait.txt", "--documents"}, 2, "--documents needs a value"},
         {{"wait.txt", "wait.txt"}, 2, "one script only"},
+        {{"...txt"},
+         2,
+         "host: the script's name ...txt makes no folder name for its pictures (give --output)"},
+        {{"..txt"}, 2, "host: the script's name ..txt makes no folder name for its pictures (give --output)"},
         {{"--output", "wait.txt/pictures", "picture.txt"},
          2,
          "host: cannot save pictures in " + (m_folder / "wait.txt/pictures").string() + ": Not a directory"},
@@ -169,16 +176,29 @@ TEST_F(HostInvocationTest, ARelativeScriptIsTakenFromTheCallersFolderAndItsDocum
     EXPECT_FALSE(leftAJvmFile(run));
 }
 
-TEST_F(HostInvocationTest, PicturesGoByDefaultIntoTheBuildFolderUnderTheScriptsName) {
-    const fs::path pictures = fs::path(ONDI_HOST).parent_path() / "output" / "invocationPictures";
-    fs::remove_all(pictures);
+// A copy of the host, so that its default folder is the test's and not the one a player's
+// runs of the build's host fill.
+TEST_F(HostInvocationTest, PicturesGoByDefaultBesideTheHostUnderTheScriptsNameAndReplaceTheOldOnes) {
+    fs::create_directories(m_folder / "bin");
+    fs::copy_file(ONDI_HOST, m_folder / "bin/ondi_host");
+    m_program = (m_folder / "bin/ondi_host").string();
+    const fs::path pictures = m_folder / "bin/output/invocationPictures";
+    fs::create_directories(pictures);
+    std::ofstream(pictures / "old.png") << "a picture of an earlier run";
+    std::ofstream(pictures / "notes.txt") << "not a picture";
     script("invocationPictures.txt", "wait 0.1\npicture screen\n");
     const HostRun run = host({"invocationPictures.txt"});
-    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(fs::is_regular_file(pictures / "screen.png")) << run.output;
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 2)
-        << "the caller's folder holds only the script and the temporary folder";
-    fs::remove_all(pictures);
+    EXPECT_FALSE(fs::exists(pictures / "old.png"));
+    EXPECT_TRUE(fs::exists(pictures / "notes.txt"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 3)
+        << "the caller's folder holds only the script, the host's copy and the temporary folder";
+
+    // A folder given is the caller's: nothing in it is removed.
+    std::ofstream(m_folder / "old.png") << "the caller's";
+    EXPECT_EQ(host({"--output", ".", "invocationPictures.txt"}).status, 0);
+    EXPECT_TRUE(fs::exists(m_folder / "old.png"));
 }
 
 TEST_F(HostInvocationTest, TheClockCanStartAtTheEpoch) {
