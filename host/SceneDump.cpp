@@ -34,6 +34,31 @@ void writeOutlets(std::ostream& out, const NuzzlepodViewController& scene, int d
     }
 }
 
+// A label's text on its one line: a line break, a quote and a backslash are escaped.
+std::string quoted(const std::string& text) {
+    std::string escaped = "\"";
+    for (const char c : text) {
+        if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '\r') {
+            escaped += "\\r";
+        } else {
+            if (c == '"' || c == '\\') escaped += '\\';
+            escaped += c;
+        }
+    }
+    return escaped + "\"";
+}
+
+// Visible, hidden, or visible but drawing nothing: scaled to nothing (with all below it) or
+// at a displayed opacity of 0 (itself), as the picture shows it.
+std::string visibility(const engine::Node& node) {
+    if (!node.isVisible()) return "hidden";
+    if (node.getScaleX() == 0 || node.getScaleY() == 0) return "visible, not drawn (scale 0)";
+    if (node.getDisplayedOpacity() == 0) return "visible, not drawn (opacity 0)";
+    return "visible";
+}
+
 void writeNode(std::ostream& out, engine::Node* node, int depth) {
     out << indent(depth) << className(node);
     if (node->getTag() != engine::Node::INVALID_TAG) out << " tag=" << node->getTag();
@@ -44,9 +69,9 @@ void writeNode(std::ostream& out, engine::Node* node, int depth) {
     if (auto* bar = dynamic_cast<KZProgressBar*>(node)) {
         out << " percent=" << bar->getDisplayedPercentage() << " (to " << bar->getPercentage() << ")";
     }
-    if (auto* label = dynamic_cast<engine::Label*>(node)) out << " text=\"" << label->getString() << "\"";
-    out << " at (" << node->getPositionX() << ", " << node->getPositionY() << ")"
-        << (node->isVisible() ? " visible" : " hidden") << "\n";
+    if (auto* label = dynamic_cast<engine::Label*>(node)) out << " text=" << quoted(label->getString());
+    out << " at (" << node->getPositionX() << ", " << node->getPositionY() << ") " << visibility(*node)
+        << "\n";
     if (auto* scene = dynamic_cast<const NuzzlepodViewController*>(node->getUserObject())) {
         writeOutlets(out, *scene, depth + 1);
     }
