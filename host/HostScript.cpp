@@ -176,10 +176,14 @@ bool HostScript::load(const std::string& path, std::vector<HostStep>& steps, std
                 (std::filesystem::is_directory(path, ignored) ? " (a folder)" : "");
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    assets = assetSet(text.str());
-    if (!parse(text.str(), steps, error)) return false;
+    std::ostringstream read;
+    read << file.rdbuf();
+    std::string text = read.str();
+    // Some editors start a UTF-8 file with a byte-order mark; it is no part of the first line.
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) text.erase(0, kByteOrderMark.size());
+    assets = assetSet(text);
+    if (!parse(text, steps, error)) return false;
     if (!steps.empty()) return true;
     error = "the script " + path + " has no steps";
     return false;

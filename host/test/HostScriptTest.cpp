@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,6 +129,19 @@ TEST(HostScriptTest, TheFirstLineNamesTheAssetSet) {
     EXPECT_EQ(HostScript::assetSet("# assets: frosk-tester\nwait 1\n"), "frosk-tester");
     EXPECT_EQ(HostScript::assetSet("# assets:tester"), "tester");
     EXPECT_EQ(HostScript::assetSet("wait 1\n# assets: tester\n"), "sample");
+}
+
+TEST(HostScriptTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const std::string path = ::testing::TempDir() + "host-script-bom.txt";
+    std::ofstream(path) << "\xEF\xBB\xBF# assets: tester\nwait 1\n";
+    std::vector<HostStep> steps;
+    std::string assets;
+    std::string error;
+    ASSERT_TRUE(HostScript::load(path, steps, assets, error)) << error;
+    EXPECT_EQ(assets, "tester");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].command, "wait");
+    std::remove(path.c_str());
 }
 
 }  // namespace
