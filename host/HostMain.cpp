@@ -142,6 +142,8 @@ int readArguments(int argc, char** argv, HostRunner::Settings& settings, std::st
             settings.quiet = true;
         else if (argument == "--own-documents")
             settings.ownDocuments = true;
+        else if (argument == "--kept-documents")
+            settings.keptDocuments = true;
         else if (argument == "--machine-zone")
             settings.machineZone = true;
         else if (argument.rfind("--", 0) == 0 && !hasValue)
@@ -207,6 +209,10 @@ int main(int argc, char** argv) {
         settings.ownDocuments = true;
     }
     if (settings.ownDocuments) HostCleanup::removeAtExit(settings.documents);
+    // A folder a run played in before: a step that then fails says so (see HostRunner::fail).
+    if (settings.process == 1 && !settings.ownDocuments &&
+        std::filesystem::is_directory(settings.documents, error))
+        settings.keptDocuments = !std::filesystem::is_empty(settings.documents, error);
     if (settings.documents.empty() ||
         (!std::filesystem::create_directories(settings.documents, error) && error)) {
         return refuse("no documents folder " + settings.documents);

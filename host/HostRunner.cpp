@@ -391,6 +391,7 @@ void HostRunner::restart(std::size_t nextStep) {
                                           process,
                                           m_settings.scriptPath};
     if (m_settings.ownDocuments) arguments.insert(arguments.end() - 1, "--own-documents");
+    if (m_settings.keptDocuments) arguments.insert(arguments.end() - 1, "--kept-documents");
     if (m_settings.quiet) arguments.insert(arguments.end() - 1, "--quiet");
     if (m_settings.machineZone) arguments.insert(arguments.end() - 1, "--machine-zone");
     std::vector<char*> argv;
@@ -403,5 +404,11 @@ void HostRunner::restart(std::size_t nextStep) {
 
 bool HostRunner::fail(const HostStep& step, const std::string& reason) {
     HostOutput::reason("host: line " + std::to_string(step.line) + ": " + reason + "\n");
+    // What an earlier run left in the folder (a finished tutorial, counted sessions) changes
+    // what the steps find.
+    if (m_settings.keptDocuments)
+        HostOutput::reason("host: the documents folder " + m_settings.documents +
+                           " was not empty when the run started; the scripts expect a fresh one (leave out "
+                           "--documents, or give an empty folder)\n");
     return false;
 }

@@ -30,8 +30,9 @@ public:
         bool realClock = false;     // the simulated clock starts at the real time instead
         bool machineZone = false;   // local time in the machine's zone (a real-time start), else UTC
         int process = 1;
-        bool ownDocuments = false;  // made fresh for this run: removed when the run ends
-        bool quiet = false;         // no game log
+        bool ownDocuments = false;   // made fresh for this run: removed when the run ends
+        bool keptDocuments = false;  // given, and not empty when the run started
+        bool quiet = false;          // no game log
     };
 
     static constexpr int SCREEN_WIDTH = 768;

@@ -227,6 +227,26 @@ TEST_F(HostInvocationTest, AFailedStepAndAnInterruptSayWhyOnStandardErrorAndLeav
     EXPECT_FALSE(leftAJvmFile(interrupted));
 }
 
+TEST_F(HostInvocationTest, AFailureInADocumentsFolderAnEarlierRunLeftSaysTheScriptsExpectAFreshOne) {
+    script("session.txt", "wait 0.5\nexpect userdata numOfSessions 1\n");
+    const HostRun first = host({"--documents", "documents", "session.txt"});
+    EXPECT_EQ(first.status, 0) << first.errors;
+    const HostRun second = host({"--documents", "documents", "session.txt"});
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.errors.find("host: line 2: userdata numOfSessions is \"2\", not \"1\"\n"
+                                 "host: the documents folder " +
+                                 (m_folder / "documents").string() +
+                                 " was not empty when the run started; the scripts expect a fresh one"),
+              std::string::npos)
+        << second.errors;
+
+    // The process after a restart finds the documents of the one before: no reason to say so.
+    script("restart.txt", "wait 0.5\nrestart\nexpect node nothingThere\n");
+    const HostRun restarted = host({"--documents", "fresh", "restart.txt"});
+    EXPECT_EQ(restarted.status, 1);
+    EXPECT_EQ(restarted.errors, "host: line 3: no node named nothingThere\n");
+}
+
 // The process ends with the JVM still running: its own checks of its signal handlers must
 // find them as it set them, however the end and the VM's threads meet.
 TEST_F(HostInvocationTest, InterruptsLeaveTheJvmsSignalHandlersAsTheyWere) {
