@@ -76,11 +76,16 @@ endfunction()
 # and the tests that need TARGET (FIXTURES_REQUIRED TARGET.built) do not run; once it is
 # built, CODE runs in its place when ctest starts.
 function(ondi_not_built_test target label)
+  # How to build it into the folder these tests are in; the test command builds build/.
+  set(build "cmake --build ${CMAKE_BINARY_DIR}")
+  if(CMAKE_BINARY_DIR STREQUAL "${PROJECT_SOURCE_DIR}/build")
+    set(build "bash scripts/test or ${build}")
+  endif()
   set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_built.cmake)
   file(GENERATE OUTPUT ${file} CONTENT "if(EXISTS \"$<TARGET_FILE:${target}>\")
   ${ARGN}
 else()
-  add_test(${target}.notBuilt \"${CMAKE_COMMAND}\" -E echo \"not built: run bash scripts/test or cmake --build build\")
+  add_test(${target}.notBuilt \"${CMAKE_COMMAND}\" -E echo \"not built: run ${build}\")
   set_tests_properties(${target}.notBuilt PROPERTIES LABELS ${label} WILL_FAIL TRUE FIXTURES_SETUP ${target}.built)
 endif()
 ")
