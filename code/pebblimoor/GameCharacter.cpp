@@ -166,12 +166,19 @@ GameCharacter::GameCharacter()
 
 // ---- Building -------------------------------------------------------------------------------
 
-bool GameCharacter::build() { return build(GameLevelData::getData(kConfigurationName)); }
+bool GameCharacter::build() {
+    return buildFetching([] { return GameLevelData::getData(kConfigurationName); });
+}
 
 bool GameCharacter::build(qxzorb::QXDictionary* configuration) {
+    return buildFetching([configuration] { return configuration; });
+}
+
+// The managers start afresh before the configuration is fetched.
+bool GameCharacter::buildFetching(const std::function<qxzorb::QXDictionary*()>& fetchConfiguration) {
     trace("GameCharacter::build() -->");
     init();
-    m_built = buildConfiguration(configuration);
+    m_built = buildConfiguration(fetchConfiguration());
     trace("GameCharacter::build() <--");
     return m_built;
 }
@@ -252,6 +259,8 @@ bool GameCharacter::buildSections(qxzorb::QXDictionary* configuration) {
 }
 
 // Every score the root binds must be defined by the game data; only the gems may be missing.
+// A missing one fails the build, where it would leave the gift or a currency null for its
+// first use to dereference.
 bool GameCharacter::bindScores() {
     KZS::ScoreInterface* gift = bindScore(kGiftScore);
     m_gift = gift ? std::make_shared<Gift>(*this, m_clock, *gift) : nullptr;
@@ -281,6 +290,7 @@ bool GameCharacter::buildServiceSettings(qxzorb::QXDictionary* section) {
 }
 
 bool GameCharacter::buildDressUpRooms(qxzorb::QXDictionary* section) {
+    if (!section) return true;
     for (const std::string& room : section->keys()) {
         bool preview = false;
         QXDictUtils::readBoolFromDictionary(section, "DressupPreviewRooms", room, false, preview);
@@ -370,6 +380,8 @@ void GameCharacter::setIgnoreEnteringBackground() { m_ignoreEnteringBackground =
 
 // ---- Play time ------------------------------------------------------------------------------
 
+// Play time is clamped, at 0 here and at the largest int in getTotalPlayTime: a clock set
+// back would otherwise take play time away, a huge total wrap.
 boost::posix_time::time_duration GameCharacter::calcElapsedPlayTime() const {
     if (m_playStart.is_not_a_date_time()) return boost::posix_time::seconds(0);
     return std::max(m_clock.getLocalTime() - m_playStart, boost::posix_time::time_duration(0, 0, 0));

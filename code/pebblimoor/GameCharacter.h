@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -420,6 +421,7 @@ private:
         bool lowAverage = false;
     };
 
+    bool buildFetching(const std::function<qxzorb::QXDictionary*()>& fetchConfiguration);
     void init();
     bool buildConfiguration(qxzorb::QXDictionary* configuration);
     bool reportMissingSections(qxzorb::QXDictionary* configuration) const;

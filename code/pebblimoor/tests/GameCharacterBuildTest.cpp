@@ -97,6 +97,20 @@ TEST_F(GameCharacterBuild, SectionOfTheWrongKindCountsAsAbsent) {
     levels->release();
 }
 
+TEST_F(GameCharacterBuild, TheManagersStartAfreshBeforeTheConfigurationIsFetched) {
+    KZS::DiagnosticsRecord::instance().clear();
+    GameCharacter character;
+    EXPECT_FALSE(character.build()) << "no game-level-data service in the tests";
+    const char* const order[] = {"GameCharacter::build() -->", "GameCharacter::init -->",
+                                 "GameCharacter::init <--",    "getData: GameModelConfiguration",
+                                 "GameCharacter::build -->",   "GameCharacter::build() <--"};
+    std::vector<std::string> seen;
+    for (const auto& line : KZS::DiagnosticsRecord::instance().logs())
+        for (const char* step : order)
+            if (line.text.find(step) == 0) seen.push_back(step);
+    EXPECT_EQ(seen, std::vector<std::string>(std::begin(order), std::end(order)));
+}
+
 TEST_F(GameCharacterBuild, MissingOrEmptyConfiguration) {
     for (qxzorb::QXDictionary* configuration :
          {static_cast<qxzorb::QXDictionary*>(nullptr), qxzorb::QXDictionary::create()}) {
@@ -192,6 +206,8 @@ TEST_F(GameCharacterBuild, CharacterNameAndDressUpTables) {
     EXPECT_TRUE(character.getDressupPreviewRoom("bedroom"));
     EXPECT_FALSE(character.getDressupPreviewRoom("kitchen"));
     EXPECT_FALSE(character.getDressupPreviewRoom("garden"));
+    EXPECT_TRUE(character.buildDressUpRooms(nullptr)) << "no section is no failure";
+    EXPECT_TRUE(character.getDressupPreviewRoom("bedroom"));
     EXPECT_TRUE(character.hasDressupSwitchCategory("Hats"));
     EXPECT_FALSE(character.hasDressupSwitchCategory("Gloves"));
     engine::Array* switched = character.getDressupSwitchCategories("Shoes");
