@@ -13,6 +13,11 @@ using ConfigurationSection::kOptionalKey;
 Spot::Spot(const std::string& id, KZS::ScoreInterface& levelScore, GameCharacterCallbacks& callbacks)
     : m_levelScore(levelScore), m_id(id), m_callbacks(callbacks) {}
 
+void Spot::init() {
+    m_sensitivity = 1;
+    m_numberOfLevels = 1;
+}
+
 bool Spot::build(qxzorb::QXDictionary* spotDict) {
     bool built =
         QXDictUtils::readIntFromDictionary(spotDict, m_id, "NumberOfLevels", kOptionalKey, m_numberOfLevels);

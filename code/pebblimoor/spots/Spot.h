@@ -17,19 +17,21 @@ public:
     Spot(const std::string& id, KZS::ScoreInterface& levelScore, GameCharacterCallbacks& callbacks);
     virtual ~Spot() = default;
 
-    bool build(qxzorb::QXDictionary* spotDict);
+    // Sensitivity and number of levels back to 1.
+    virtual void init();
+    virtual bool build(qxzorb::QXDictionary* spotDict);
     virtual bool activate();
-    void increaseLevel();
-    void decreaseLevel();
-    int getLevel() const;
-    bool isActive() const;
+    virtual void increaseLevel();
+    virtual void decreaseLevel();
+    virtual int getLevel() const;
+    virtual bool isActive() const;
     virtual bool isActivated() const;  // fully on
     virtual int getActivationCount() const;
-    const std::string& getId() const;
-    int getSensitivity() const;
+    virtual const std::string& getId() const;
+    virtual int getSensitivity() const;
     int getNumberOfLevels() const;
     // Posts "ActivateSpot" with the spot's id and current level.
-    void notifyActivate() const;
+    virtual void notifyActivate() const;
 
 protected:
     KZS::ScoreInterface& m_levelScore;

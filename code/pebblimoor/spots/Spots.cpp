@@ -58,6 +58,7 @@ bool Spots::buildSpot(qxzorb::QXDictionary* spotDict, KZS::ScoresInterface& scor
     bool gradual = false;
     readBoolFromDictionary(spotDict, m_name, "IsGradual", kOptionalKey, gradual);
     KZS::ScoreInterface* levelScore = scores.getScore(spotId);
+    // A spot without its level score would have nothing to keep its level in.
     if (!levelScore) return false;
     std::shared_ptr<Spot> spot = gradual ? std::make_shared<GradualSpot>(spotId, *levelScore, m_callbacks)
                                          : std::make_shared<Spot>(spotId, *levelScore, m_callbacks);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "code/pebblimoor/spots/GradualSpot.h"
 #include "code/pebblimoor/spots/SpotMap.h"
 #include "code/pebblimoor/tests/CatalogueFixtures.h"
 #include "engine/base/Dictionary.h"
@@ -160,6 +161,22 @@ TEST_F(SpotMapTest, UnknownIdsAssertAndAnswerNothing) {
     EXPECT_FALSE(spots.activateSpot("Soot"));
     EXPECT_EQ(spots.getSpotLevel("Soot"), 0);
     EXPECT_FALSE(spots.isSpotGroupActive("Mud"));
+}
+
+TEST_F(SpotMapTest, InitPutsSensitivityAndLevelsBackToOne) {
+    registerSpot("Mud");
+    KZS::ScoreInterface& level = *scores.getScore("Mud");
+    Spot plain("Mud", level, character);
+    GradualSpot gradual("Mud", level, character);
+    for (Spot* spot : {&plain, static_cast<Spot*>(&gradual)}) {
+        ASSERT_TRUE(spot->build(CatalogueFixtures::plistDictionary(
+            "<key>NumberOfLevels</key><integer>3</integer><key>Sensitivity</key><integer>4</integer>")));
+        spot->init();
+        EXPECT_EQ(spot->getSensitivity(), 1);
+        EXPECT_EQ(spot->getNumberOfLevels(), 1);
+    }
+    plain.activate();
+    EXPECT_EQ(plain.getLevel(), 1) << "one level to switch on";
 }
 
 }  // namespace
