@@ -38,22 +38,23 @@ bool DailyMission::build(qxzorb::QXDictionary* section) {
     const bool result = MissionStack::build(section);
     QXDictUtils::readIntFromDictionary(section, "DailyMission", "MissionQuantity", kOptionalKey,
                                        m_numberOfMissionSkips);
+    // Emptied first: a rebuild, as on a restart, would otherwise append a second list.
     m_missionsPerLevel.clear();
     auto* perLevel = dynamic_cast<qxzorb::QXArray*>(section->objectForKey("NumberOfMissionsPerLevel"));
     if (!perLevel) return result;
     QXDictUtils::readFloatFromDictionary(section, "Periods", "tabSwitchDelay", kOptionalKey,
                                          m_tabSwitchDelay);
     QXDictUtils::readFloatFromDictionary(section, "Periods", "tabEndDelay", kOptionalKey, m_tabEndDelay);
-    // An entry without a quantity repeats the one before it (0 for the first).
+    // An entry without a quantity, or one that is no dictionary, repeats the one before it
+    // (0 for the first), so the later levels keep their places.
     int quantity = 0;
     for (std::size_t i = 0; i < perLevel->count(); ++i) {
         auto* entry = dynamic_cast<qxzorb::QXDictionary*>(perLevel->objectAtIndex(i));
-        if (!entry) {
+        if (entry)
+            QXDictUtils::readIntFromDictionary(entry, "NumberOfMissionsPerLevel", "MissionQuantity",
+                                               kOptionalKey, quantity);
+        else
             KZS::qx_assert(__FILE__, __LINE__, "key");
-            continue;
-        }
-        QXDictUtils::readIntFromDictionary(entry, "NumberOfMissionsPerLevel", "MissionQuantity", kOptionalKey,
-                                           quantity);
         m_missionsPerLevel.push_back(quantity);
     }
     shuffleMissions();

@@ -10,6 +10,8 @@
 #include "code/pebblimoor/missions/DailyMission.h"
 #include "code/pebblimoor/tests/ManagerTestSupport.h"
 #include "code/pebblimoor/tests/MissionFixtures.h"
+#include "kzs/diagnostics/DiagnosticsRecord.h"
+#include "kzs/testing/ExpectedAssertions.h"
 
 using ManagerTestSupport::parse;
 using MissionFixtures::MissionText;
@@ -92,14 +94,20 @@ TEST_F(DailyMissionTest, ProgressCounterStartsAtZeroAndKeepsLargeValues) {
 }
 
 TEST_F(DailyMissionTest, MissionsPerLevelTakeTheLastEntryForHigherLevels) {
+    KZS::DiagnosticsRecord::instance().clear();
+    KZS::testing::ExpectedAssertions expected;
     ASSERT_TRUE(build({{"Feed"}},
                       "<key>MissionQuantity</key> <integer>3</integer>"
                       "<key>tabSwitchDelay</key> <real>0.5</real> <key>tabEndDelay</key> <real>4.5</real>"
                       "<key>NumberOfMissionsPerLevel</key> <array>"
                       " <dict> <key>MissionQuantity</key> <integer>2</integer> </dict> <dict/>"
+                      " <string>x</string>"
                       " <dict> <key>MissionQuantity</key> <integer>3</integer> </dict>"
                       " <dict> <key>MissionQuantity</key> <integer>4</integer> </dict> </array>"));
-    const std::pair<int, int> levels[] = {{0, 2}, {1, 2}, {2, 3}, {3, 4}, {9, 4}};
+    // An element that is no dictionary asserts and still takes its level's place.
+    ASSERT_EQ(KZS::DiagnosticsRecord::instance().assertions().size(), 1u);
+    EXPECT_EQ(KZS::DiagnosticsRecord::instance().assertions()[0].expression, "key");
+    const std::pair<int, int> levels[] = {{0, 2}, {1, 2}, {2, 2}, {3, 3}, {4, 4}, {9, 4}};
     for (const auto& [level, count] : levels) {
         ON_CALL(character, getCurrentLevel()).WillByDefault(Return(level));
         EXPECT_EQ(missions.getNumberOfMissionPerLevel(), count) << level;
