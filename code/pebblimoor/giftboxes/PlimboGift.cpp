@@ -33,7 +33,6 @@ void PlimboGift::initBox(GameCharacterInterface& model, int level) {
     consumableVector = model.getAllUnlockedTools(model.getCurrentLevel());
     initExpectedBoxValue(getExpectedBoxValueByLevel(level));
     m_decorations = filterDecorations(filterPresents(m_presents, level));
-    m_openedCount = 0;
     relabelEBV(model, level);
     std::stable_sort(m_decorations.begin(), m_decorations.end(), GiftDecorator::compareFunc);
 }
@@ -43,6 +42,10 @@ GiftDecorator* PlimboGift::nextGiftDecoration() {
     m_openedCount = std::min(m_openedCount + 1, static_cast<int>(m_decorations.size()));
     return m_decorations[m_openedCount - 1];
 }
+
+int PlimboGift::getOpenedCount() const { return m_openedCount; }
+
+void PlimboGift::setOpenedCount(int count) { m_openedCount = count; }
 
 bool PlimboGift::isCollected() const { return m_openedCount == static_cast<int>(m_decorations.size()); }
 

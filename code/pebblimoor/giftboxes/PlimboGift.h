@@ -24,8 +24,11 @@ public:
     // The items not yet opened.
     int getNumberOfDecorations() override;
 
-    // Draws the box's content afresh for the level; nothing of it is opened yet.
+    // Draws the box's content afresh for the level; the opened count stays as it was, for
+    // the caller to reset.
     void initBox(GameCharacterInterface& model, int level);
+    int getOpenedCount() const;
+    void setOpenedCount(int count);
     // The next item to open; null for a box without items.
     GiftDecorator* nextGiftDecoration();
     bool isCollected() const;

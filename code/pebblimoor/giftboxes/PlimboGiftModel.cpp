@@ -64,6 +64,7 @@ std::shared_ptr<GiftDecorator> createItem(const std::string& kind, qxzorb::QXDic
 PlimboGiftModel::PlimboGiftModel() : m_autoCollect(false), m_showRewardInstant(true) {}
 
 bool PlimboGiftModel::build(qxzorb::QXDictionary* section) {
+    // Emptied first: a rebuild, as on a restart, would otherwise keep boxes of the last one.
     m_boxes.clear();
     if (section->count() == 0) return false;
     if (auto* settings = dynamic_cast<qxzorb::QXDictionary*>(section->objectForKey("Settings"))) {

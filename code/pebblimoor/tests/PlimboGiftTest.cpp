@@ -87,6 +87,12 @@ protected:
         return model.getPlimboGift("Box");
     }
     // Opens every item of the box; the payloads posted, in order.
+    // As the gift-box helper prepares a box: its content drawn, nothing of it opened.
+    void prepare(PlimboGift& box, int level) {
+        box.initBox(character, level);
+        box.setOpenedCount(0);
+    }
+
     std::vector<KZS::testing::NotificationRecorder::Post> openAll(PlimboGift& box) {
         KZS::testing::NotificationRecorder recorder{"PlimboExperienceOpen", "PlimboConsumableOpen",
                                                     "PlimboCurrencyOpen"};
@@ -133,7 +139,7 @@ TEST_F(PlimboGiftTest, CoinsTakeTheBudgetLeftAndAtLeastTheirMinimum) {
     second.orderId = 1;
     PlimboGift* box = build(boxSection({first, second}, {60}));
     ASSERT_NE(box, nullptr);
-    box->initBox(character, 1);
+    prepare(*box, 1);
     EXPECT_EQ(box->getExpectedBoxValue(), -10);
     const auto posts = openAll(*box);
     ASSERT_EQ(posts.size(), 2u);
@@ -162,7 +168,7 @@ TEST_F(PlimboGiftTest, ConsumableQuantityIsItsShareAtTheToolPriceCappedByTheRang
         present.items = {item};
         character.toolPrice = c.price;
         PlimboGift* box = build(boxSection({present}, {60}));
-        box->initBox(character, 1);
+        prepare(*box, 1);
         EXPECT_EQ(box->getExpectedBoxValue(), c.budgetLeft) << c.price << " " << c.max;
         const auto posts = openAll(*box);
         ASSERT_EQ(posts.size(), 1u);
@@ -195,7 +201,7 @@ TEST_F(PlimboGiftTest, AHugeShareUsesUpTheBudgetWithoutWrappingAround) {
     } cases[] = {{{big}, {60}, 2147483647, 60 - 2147483647}, {{many}, {2147483647}, 2147483647, 0}};
     for (const auto& c : cases) {
         PlimboGift* box = build(boxSection(c.presents, c.values));
-        box->initBox(character, 1);
+        prepare(*box, 1);
         EXPECT_EQ(box->nextGiftDecoration()->getBudgetShare(), c.firstShare);
         EXPECT_EQ(box->getExpectedBoxValue(), c.budgetLeft);
     }
@@ -209,7 +215,7 @@ TEST_F(PlimboGiftTest, OneBoxNeverGivesTheSameToolTwiceUntilTheToolsRunOut) {
     PlimboGift* box = build(boxSection({present}));
     for (long seed = 1; seed <= 10; ++seed) {
         srand48(seed);
-        box->initBox(character, 1);
+        prepare(*box, 1);
         std::vector<std::string> tools;
         for (const auto& post : openAll(*box)) tools.push_back(post.value("plimboConsumableItem"));
         ASSERT_EQ(tools.size(), 3u);
@@ -233,7 +239,7 @@ TEST_F(PlimboGiftTest, ChanceOfThePresentsDecidesWhichOneIsTaken) {
         srand48(seed);
         const long draw = lrand48() % 100;
         srand48(seed);
-        box->initBox(character, 1);
+        prepare(*box, 1);
         const auto posts = openAll(*box);
         ASSERT_EQ(posts.size(), 2u) << seed;
         EXPECT_EQ(posts[0].value("plimboCurrencyQuantity"), draw <= 30 ? "1" : "2") << "draw " << draw;
@@ -254,7 +260,7 @@ TEST_F(PlimboGiftTest, PresentsAndItemsWithoutChanceTakeTheFirst) {
     second.min = second.max = 9;
     none1.items = {first, second};
     PlimboGift* box = build(boxSection({none1, none2}));
-    box->initBox(character, 1);
+    prepare(*box, 1);
     const auto posts = openAll(*box);
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].value("plimboCurrencyQuantity"), "5");
@@ -281,7 +287,7 @@ TEST_F(PlimboGiftTest, LevelsBeyondTheListsTakeTheLastEntryAndEmptyListsTheDefau
     EXPECT_EQ(bare->getExpectedBoxValueByLevel(3), 60);
     for (long seed = 1; seed <= 10; ++seed) {
         srand48(seed);
-        bare->initBox(character, 3);
+        prepare(*bare, 3);
         const auto posts = openAll(*bare);
         ASSERT_EQ(posts.size(), 1u) << "one of the two presents";
         if (posts[0].name == "PlimboCurrencyOpen")
@@ -300,7 +306,7 @@ TEST_F(PlimboGiftTest, ItemsOpenInOrderAndTheBoxReportsItsEnd) {
     early.orderId = 2;
     early.items[0].min = early.items[0].max = 0;
     PlimboGift* box = build(boxSection({late, early}));
-    box->initBox(character, 1);
+    prepare(*box, 1);
     EXPECT_EQ(box->getNumberOfDecorations(), 2);
     EXPECT_TRUE(box->isFirstItemOnPress());
     EXPECT_FALSE(box->isLastItemOnPress());
@@ -318,7 +324,10 @@ TEST_F(PlimboGiftTest, ItemsOpenInOrderAndTheBoxReportsItsEnd) {
     EXPECT_EQ(finish.count("PlimboGiftFinish"), 1u);
 
     box->initBox(character, 1);
-    EXPECT_TRUE(box->isFirstItemOnPress()) << "a box prepared again starts unopened";
+    EXPECT_EQ(box->getOpenedCount(), 2) << "preparing leaves the opened count to the caller";
+    EXPECT_TRUE(box->isCollected());
+    box->setOpenedCount(0);
+    EXPECT_TRUE(box->isFirstItemOnPress()) << "reset by the caller, the box starts unopened";
     EXPECT_FALSE(box->isCollected());
 }
 

@@ -41,8 +41,10 @@ PlimboGift* PlimboGiftHelper::getCurrentPlimboGift() { return m_model.getPlimboG
 
 void PlimboGiftHelper::setCurrentBoxValue(const std::string& boxId, int level) {
     m_currentBoxId = m_boxValue = boxId;
-    if (PlimboGift* box = getCurrentPlimboGift())
+    if (PlimboGift* box = getCurrentPlimboGift()) {
         box->initBox(m_model, level < 0 ? m_model.getCurrentLevel() : level);
+        box->setOpenedCount(0);
+    }
 }
 
 const std::string& PlimboGiftHelper::getCurrentBoxValue() const { return m_currentBoxId; }
