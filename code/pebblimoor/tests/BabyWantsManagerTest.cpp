@@ -195,8 +195,7 @@ TEST_F(BabyWantsManagerTest, BuildFailsOnABadPeriodOrWant) {
         {timings("<dict> <key>Show</key> <integer>3</integer> </dict>") + wants(""),
          "BabyWants Configuration Error", "All period nodes must be dictionaries, but Show isn't\n"},
         // the periods are read also after a bad "MinLevel"
-        {timings(
-             "<dict> <key>MinLevel</key> <string>x</string> <key>Diaper</key> <integer>3</integer> </dict>") +
+        {timings("<dict> <key>MinLevel</key> <array/> <key>Diaper</key> <integer>3</integer> </dict>") +
              wants(""),
          "BabyWants Configuration Error", "All period nodes must be dictionaries, but Diaper isn't\n"},
         {timings("<dict/>") + wants("<key>kitchen</key> <string>x</string>"),
