@@ -190,20 +190,16 @@ std::string AnalyticsObserver::getFormattedCommonParams() const {
         keys, values);
 }
 
-// Read once per process; while "engineVersion" is empty, the part of "versionInfo"
-// between its first '=' and its first '('.
+// "engineVersion" is read once per process and kept; while it is empty, the part of
+// "versionInfo" between its first '=' and its first '('.
 std::string AnalyticsObserver::sdkVersion() {
-    static std::string version;
-    if (!version.empty()) return version;
     KZS::ConfigurationService* configuration = KZS::ConfigurationService::instance();
-    version = configuration->getString("engineVersion");
-    if (version.empty()) {
-        std::string info = configuration->getString("versionInfo");
-        std::size_t equals = info.find('='), bracket = info.find('(');
-        if (equals != std::string::npos && bracket != std::string::npos && bracket > equals)
-            version = info.substr(equals + 1, bracket - equals - 1);
-    }
-    return version;
+    static const std::string engineVersion = configuration->getString("engineVersion");
+    if (!engineVersion.empty()) return engineVersion;
+    const std::string info = configuration->getString("versionInfo");
+    const std::size_t equals = info.find('='), bracket = info.find('(');
+    if (equals == std::string::npos || bracket == std::string::npos || bracket < equals) return "";
+    return info.substr(equals + 1, bracket - equals - 1);
 }
 
 bool AnalyticsObserver::nodeTouchBegan(engine::Node* node, engine::Touch*, engine::Event*) {

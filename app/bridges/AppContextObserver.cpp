@@ -6,6 +6,7 @@
 #include "kzs/SystemTime.h"
 #include "kzs/UserDataService.h"
 #include "kzs/diagnostics/Log.h"
+#include "kzs/services/CrashAnalyticsToolHandler.h"
 
 namespace gc = GlobalConstants;
 
@@ -27,7 +28,11 @@ void AppContextObserver::registerObserver() {
     registered = this;
 }
 
+// Leaves the crash reporter its breadcrumb, then removes the observers all the same: a
+// handler left registered would outlive the object it calls.
 void AppContextObserver::unregisterObserver() {
+    KZS::CrashAnalyticsToolHandler::leaveBreadcrumb("AppContext removal from notification center prevented",
+                                                    "CrashSearch");
     KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this);
     if (registered == this) registered = nullptr;
 }

@@ -16,6 +16,7 @@
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/services/AppLauncher.h"
 #include "kzs/services/ConfigurationService.h"
+#include "kzs/services/CrashAnalyticsToolHandler.h"
 #include "kzs/services/QxAnalytics.h"
 #include "kzs/testing/ExpectedAssertions.h"
 #include "kzs/view/CCBDynamicProperties.h"
@@ -292,6 +293,14 @@ TEST_F(AnalyticsObserverTest, LevelUpReportsItsOwnLevelOnlyForItself) {
     EXPECT_EQ(lastJson()["userLevel"], 1);
 }
 
+TEST_F(AnalyticsObserverTest, TheEngineVersionIsReadOncePerProcess) {
+    post("logComplexAnalyticsEvent", {{"eventName", "gameLoaded"}});
+    EXPECT_EQ(lastJson()["sdkVersion"], "2.5");
+    KZS::ConfigurationService::instance()->setString("engineVersion", "9.9");
+    post("logComplexAnalyticsEvent", {{"eventName", "gameLoaded"}});
+    EXPECT_EQ(lastJson()["sdkVersion"], "2.5") << "kept from the first read";
+}
+
 TEST_F(AnalyticsObserverTest, SpecialOffersBuildTheirArraysIntoThePostersPayload) {
     engine::Array* items = engine::Array::create();
     items->addObject(dictionaryOf({{"itemName", "hat"}, {"itemType", "garment"}, {"itemAmount", "1"}}));
@@ -435,7 +444,12 @@ TEST_F(AppContextObserverTest, LocationsAreStoredInUserDataAndEachPostIsHandledO
     EXPECT_EQ(context.getLocationContext(), "garden");
     EXPECT_EQ(context.getPopupContext(), "store");
 
+    KZS::CrashAnalyticsToolHandler::clearBreadcrumbs();
     context.unregisterObserver();
+    ASSERT_EQ(KZS::CrashAnalyticsToolHandler::breadcrumbs().size(), 1u);
+    EXPECT_EQ(KZS::CrashAnalyticsToolHandler::breadcrumbs()[0].text,
+              "AppContext removal from notification center prevented");
+    EXPECT_EQ(KZS::CrashAnalyticsToolHandler::breadcrumbs()[0].key, "CrashSearch");
     EXPECT_EQ(AppContextObserver::current(), nullptr);
     post("setAppLocationContext", {{"context", "kitchen"}});
     EXPECT_EQ(context.getLocationContext(), "garden");
