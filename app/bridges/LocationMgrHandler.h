@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/bridges/ILocationMgrHandlerDelegate.h"
+#include "app/bridges/LocationMgrHandlerTimer.h"
 #include "kzs/services/IZORBLocationMgrWrapperDelegate.h"
 #include "kzs/services/ZORBLocationMgrWrapper.h"
 #include "kzs/view/FocusGrabber.h"
@@ -55,6 +56,7 @@ private:
     template <typename Event>
     void tellDelegates(Event event);
 
+    LocationMgrHandlerTimer m_timer;
     KZS::ZORBLocationMgrWrapper m_locationManager;
     std::vector<ILocationMgrHandlerDelegate*> m_delegates;
     std::string m_pendingLocation;

@@ -26,9 +26,11 @@ const char* const kTag = "QX";
 const long kSecondsPerDay = 24 * 60 * 60;
 const long kDefaultDebugAdDelay = 90;
 
+// Whether the value is there is asked of the cloud adapter, the value itself of the local
+// user data.
 long storedSeconds(const char* key, long fallback) {
-    std::string text = KZS::UserDataService::instance()->get(key);
-    return text.empty() ? fallback : std::atol(text.c_str());
+    if (KZS::UserDataCloudAdapter::instance()->get(key).empty()) return fallback;
+    return std::atol(KZS::UserDataService::instance()->get(key));
 }
 
 long secondsSinceLocalMidnight() {
@@ -41,7 +43,7 @@ PopupsMgr* PopupsMgr::instance() {
     return manager;
 }
 
-PopupsMgr::PopupsMgr() : m_locationHandler(LocationMgrHandler::instance()) {
+PopupsMgr::PopupsMgr() : m_locationHandler(LocationMgrHandler::instance()), m_timer(*this) {
     m_locationHandler->addDelegate(this);
 }
 

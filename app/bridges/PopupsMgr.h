@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/bridges/CPopupsMgrTimer.h"
 #include "app/bridges/ILocationMgrHandlerDelegate.h"
 #include "app/bridges/MuteAlertWrapper.h"
 
@@ -56,6 +57,8 @@ public:
     void setReportDebugPopups(bool report) { m_reportDebugPopups = report; }
     void setSkipNextTransition(bool skip) { m_skipNextTransition = skip; }
     MuteAlertWrapper& muteAlert() { return m_muteAlert; }
+    // The target for popup calls scheduled for later.
+    CPopupsMgrTimer& timer() { return m_timer; }
     // Back to the state after construction.
     void reset();
 
@@ -72,6 +75,7 @@ private:
     bool m_sessionStartPending = false;
     std::string m_location;
     LocationMgrHandler* m_locationHandler;
+    CPopupsMgrTimer m_timer;
     MuteAlertWrapper m_muteAlert;
     std::function<void(int)> m_notifyBackButton;
     std::function<std::string()> m_backButtonState;

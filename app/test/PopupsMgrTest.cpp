@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "PopupsTestFixture.h"
+#include "app/bridges/CPopupsMgrTimer.h"
+#include "engine/base/Scheduler.h"
 #include "kzs/services/Logger.h"
 #include "kzs/testing/NotificationRecorder.h"
 
@@ -123,6 +125,7 @@ TEST_F(PopupsMgrTest, TheTesterDebugAdIsDueOnceItsDelayHasPassedAlsoAcrossMidnig
         const char* last;
         const char* delay;
         bool due;
+        bool inCloud = true;  // the cloud adapter holds the keys too
     };
     const Case cases[] = {
         {"00:01:40", "50", "", false},     // 50 s of the default 90
@@ -132,11 +135,16 @@ TEST_F(PopupsMgrTest, TheTesterDebugAdIsDueOnceItsDelayHasPassedAlsoAcrossMidnig
         {"00:01:40", "95", "10", false},   // 5 s of 10
         {"00:01:40", "", "", true},        // never shown: since midnight
         {"12:00:00", "43200", "0", true},  // no delay
+        // Presence is asked of the cloud adapter: without it the defaults hold.
+        {"00:01:00", "30", "10", false, false},  // 60 s since midnight, of the default 90
+        {"00:01:40", "95", "10", true, false},   // 100 s since midnight
     };
     for (const Case& c : cases) {
         setLocalTime(c.now);
         localPut("debugLastAdTime", c.last);
         localPut("dataDebugInterstitialDelayTime", c.delay);
+        cloudPut("debugLastAdTime", c.inCloud ? c.last : "");
+        cloudPut("dataDebugInterstitialDelayTime", c.inCloud ? c.delay : "");
         std::string before = KZS::UserDataService::instance()->get("debugLastAdTime");
 
         EXPECT_EQ(popups()->isDebugAdReady(), c.due) << c.now << " after " << c.last;
@@ -150,6 +158,8 @@ TEST_F(PopupsMgrTest, TheTesterDebugAdIsDueOnceItsDelayHasPassedAlsoAcrossMidnig
 TEST_F(PopupsMgrTest, TheTesterModeShowsTheFakePopupInsteadOfAnAd) {
     addAsset("QuenlorDebugMenu.xml");
     localPut("debugInterstitials", "yes");
+    // The last debug ad time counts once the cloud adapter holds the key.
+    cloudPut("debugLastAdTime", "0");
     KZS::testing::NotificationRecorder recorder{"debugRVPause", "adDebugDialog.dialog"};
     setLocalTime("00:05:00");
 
@@ -209,6 +219,30 @@ TEST_F(PopupsMgrTest, ALoadedSessionStartShowsNothingAfterAnotherScene) {
 
     popups()->onLocationLoaded("sessionStart");
     EXPECT_TRUE(KZS::ZORBLocationMgrWrapper::calls().empty());
+}
+
+TEST_F(PopupsMgrTest, TheTimersSelectorsTraceAndRunThePopupCalls) {
+    KZS::testing::NotificationRecorder recorder{"showPopupOnAppStart"};
+    popups()->setBackButton(nullptr, [] { return std::string("coverPage"); });
+    qxServices::CPopupsMgrTimer& timer = popups()->timer();
+    engine::Director::getInstance()->getScheduler()->schedule(
+        &qxServices::CPopupsMgrTimer::showPopupOnAppStart, &timer, 0, 0, 0.5f, false);
+    engine::Director::getInstance()->step(0.6f);
+    EXPECT_TRUE(traced("CPopupsMgrTimer::showPopupOnAppStart"));
+    timer.showPopupOnSessionStart(0);
+    EXPECT_TRUE(traced("CPopupsMgrTimer::showPopupOnSessionStart"));
+    EXPECT_EQ(recorder.count("showPopupOnAppStart"), 2u)
+        << "the app start, then the session start on the cover";
+
+    popups()->showPopup(2, 0);
+    locations()->onLocationClosed("sceneTransitions", 0);
+    KZS::ZORBLocationMgrWrapper::reset();
+    KZS::ZORBLocationMgrWrapper::setReadiness("sceneTransitions", 1);
+    timer.showPopupDelayed(0);
+    EXPECT_TRUE(traced("CPopupsMgrTimer::showPopupDelayed"));
+    EXPECT_EQ(KZS::ZORBLocationMgrWrapper::calls(),
+              (std::vector<std::string>{"reportLocation(sceneTransitions)",
+                                        "isLocationReady(sceneTransitions)", "show(sceneTransitions)"}));
 }
 
 }  // namespace
