@@ -22,11 +22,10 @@ void WebViewHelper::openWebView(const std::string& path, const qxServices::WebVi
         webView->openWebView(path, params);
         return;
     }
+    // A page that is not found goes on as the empty path: the web view service decides what
+    // an empty page shows.
     std::string resolved = KZS::CMService::lookForFile(path);
-    if (resolved.empty()) {
-        qxLog(kLogError, "QX", "WebViewHelper::openWebView: %s not found", path.c_str());
-        return;
-    }
+    if (resolved.empty()) qxLog(kLogError, "QX", "WebViewHelper::openWebView: %s not found", path.c_str());
     webView->openWebViewWithLocalFile(pathInsideResources(resolved), params);
 }
 

@@ -58,13 +58,15 @@ TEST_F(PlatformFrontsTest, OnlyAPathThatStartsWithTheResourceFolderIsMadeRelativ
         EXPECT_EQ(WebViewHelper::pathInsideResources(path), expected) << path;
 }
 
-TEST_F(PlatformFrontsTest, ARemotePageOpensAsGivenAndAMissingLocalPageNotAtAll) {
+TEST_F(PlatformFrontsTest, ARemotePageOpensAsGivenAndAMissingLocalPageAsTheEmptyPath) {
     WebViewHelper::openWebView("https://example.org/help", WebViewHelper::standardParams(), false);
     WebViewHelper::openWebView("info/missing.html");
 
-    ASSERT_EQ(webView()->opened().size(), 1u);
+    ASSERT_EQ(webView()->opened().size(), 2u);
     EXPECT_EQ(webView()->opened()[0].path, "https://example.org/help");
     EXPECT_FALSE(webView()->opened()[0].localFile);
+    EXPECT_EQ(webView()->opened()[1].path, "");
+    EXPECT_TRUE(webView()->opened()[1].localFile);
 }
 
 TEST_F(PlatformFrontsTest, TheMuteHelpIsTheMuteHelpPage) {
