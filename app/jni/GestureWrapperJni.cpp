@@ -79,7 +79,8 @@ JNIEXPORT void JNICALL Java_com_quenlor_mobile_services_GestureWrapperJni_notify
     deliver(__func__, [](GestureRecognizer& r) { r.panGestureStarted(qxServices::kPanTag); });
 }
 
-// The Java side reports the ended gesture as a GestureListener::GestureType.
+// The Java side reports the ended gesture as a GestureListener::GestureType; another number
+// is dropped, as no listener could tell what ended.
 JNIEXPORT void JNICALL
 Java_com_quenlor_mobile_services_GestureWrapperJni_notifyGestureEnded(JNIEnv*, jclass, jint gestureType) {
     if (!isGestureType(gestureType)) {

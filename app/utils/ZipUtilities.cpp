@@ -135,6 +135,7 @@ unsigned char* ZipUtilities::getFileDataFromZip(const std::string& zipPath, cons
     return buffer;
 }
 
+// A failed write fails too: the caller would otherwise take a missing or partial file as made.
 bool ZipUtilities::unzipFileToPath(const std::string& zipPath, const std::string& name,
                                    const std::string& outPath) {
     Bytes bytes;

@@ -13,6 +13,7 @@
 
 namespace qxUtils {
 
+// Clamped to int: a number beyond it would otherwise wrap into a different value.
 int stoi(const std::string& text) {
     long value = std::strtol(text.c_str(), nullptr, 10);
     return static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);

@@ -124,6 +124,7 @@ qxzorb::QXDictionary* xmlToDictionary(const std::string& text) {
     std::ofstream file(path, std::ios::out | std::ios::trunc);
     file << text << '\n';
     file.flush();
+    // A failed write answers nothing: reading on would hand out the previous call's file as new.
     if (!file) {
         qxLog(kLogError, "QX", "Could not write %s", path.c_str());
         return nullptr;
