@@ -1,6 +1,7 @@
 #include "app/startup/StartupServices.h"
 
 #include "app/bridges/AdGeneratorService.h"
+#include "app/bridges/BackButtonHelper.h"
 #include "app/bridges/CQXActionsInterfaces.h"
 #include "app/bridges/CcbAudioEngine.h"
 #include "app/bridges/CcbNotificationObserver.h"
@@ -34,7 +35,19 @@ void createServiceSingletons() {
     // Before the first scene, so a tap that launches the game keeps the room it asks for.
     LocalNotificationHandler::sharedHandler();
     qxServices::PopupsMgr::instance()->init();
+    connectPopupsToBackButton();
     qxServices::UpdateMgr::instance();
+}
+
+// Popups shown and closed count on the back button, and the session start asks it whether
+// the player is on the cover page.
+void connectPopupsToBackButton() {
+    qxServices::PopupsMgr::instance()->setBackButton(
+        [](int event) {
+            BackButtonHelper::getInstance()->notifyBackButtonEvent(
+                static_cast<BackButtonHelper::BackButtonEvent>(event));
+        },
+        [] { return BackButtonHelper::getInstance()->getBackButtonStateStr(); });
 }
 void initPurchases() { KZS::InAppPurchaseService::instance()->initService(); }
 void initAdsAndInApp() {

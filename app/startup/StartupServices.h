@@ -17,6 +17,7 @@ void markSessionStart();
 
 // The layout sound engine, the layout notification relay, the popup and update managers.
 void createServiceSingletons();
+void connectPopupsToBackButton();
 void initPurchases();
 void initAdsAndInApp();
 void installImagePicker();

@@ -1,9 +1,15 @@
+#include <jni.h>
+
 #include <cstdlib>
 #include <functional>
 #include <string>
 
+#include "app/bridges/BackButtonHelper.h"
 #include "app/bridges/ImagePickerControllerFactoryService.h"
+#include "app/bridges/InAppPurchaseLedger.h"
 #include "app/bridges/LocalNotificationHandler.h"
+#include "app/bridges/LocationMgrHandler.h"
+#include "app/bridges/PopupsMgr.h"
 #include "app/bridges/UpdateMgr.h"
 #include "app/jni/LocalNotificationCallbacks.h"
 #include "app/startup/AppDelegate.h"
@@ -29,6 +35,14 @@
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/SceneTest.h"
 #include "qxzorb/QXDictionary.h"
+
+// The entries the Java side calls.
+extern "C" {
+JNIEXPORT void JNICALL Java_com_quenlor_mobile_kzs_services_ActionUtilsWrapperJni_backButtonPressed(JNIEnv*,
+                                                                                                    jclass);
+JNIEXPORT void JNICALL Java_com_quenlor_mobile_kzs_services_ActionUtilsWrapperJni_inAppPurchaseFailed(JNIEnv*,
+                                                                                                      jclass);
+}
 
 namespace {
 
@@ -356,4 +370,49 @@ TEST_F(AppDelegateTest, ATapThatLaunchesTheGameKeepsItsRoomForTheFirstScene) {
     LocalNotificationCallbacks::deliverTapped("GardenNeeded", "text", "garden", 1);
     steps(1);
     EXPECT_EQ(LocalNotificationHandler::sharedHandler()->getAndClearNotificationSceneName(), "garden");
+}
+
+TEST_F(AppDelegateTest, PopupsOverTheCoverPageReachTheBackButton) {
+    launch();
+    steps(2);
+    ASSERT_NE(cover(), nullptr);
+    Recorder recorder{"backButtonReaction", "CoverDialogOpen.dialog", "showPopupOnAppStart"};
+    qxServices::LocationMgrHandler* locations = qxServices::LocationMgrHandler::instance();
+    BackButtonHelper* backButton = BackButtonHelper::getInstance();
+
+    locations->onLocationShown("sessionStart", 0);
+    EXPECT_EQ(backButton->getBackButtonStateStr(), "coverPageWithPopUp");
+    EXPECT_EQ(backButton->getPopUpsCount(), 1);
+    qxServices::PopupsMgr::instance()->showPopupOnSessionStart();
+    EXPECT_EQ(recorder.names(), std::vector<std::string>{"showPopupOnAppStart"})
+        << "the session start reads the cover page from the back button";
+
+    recorder.clear();
+    locations->onLocationClosed("sessionStart", 0);
+    EXPECT_EQ(backButton->getBackButtonStateStr(), "coverPage");
+    EXPECT_EQ(backButton->getPopUpsCount(), 0);
+    Java_com_quenlor_mobile_kzs_services_ActionUtilsWrapperJni_backButtonPressed(nullptr, nullptr);
+    steps(3);
+    EXPECT_EQ(recorder.names(), std::vector<std::string>{"CoverDialogOpen.dialog"}) << "no popup left";
+
+    recorder.clear();
+    qxServices::PopupsMgr::instance()->resetSession();
+    locations->onLocationLoaded("sessionStart", 0);
+    EXPECT_EQ(recorder.names(), std::vector<std::string>{"showPopupOnAppStart"}) << "a new session";
+}
+
+TEST_F(AppDelegateTest, AFailedPurchaseEndsThePurchaseUnderWayInThePetScene) {
+    launch();
+    steps(2);
+    NuzzlepodSceneManager().replaceScene("Ondi", *GameCharacter::instance());
+    steps(10);
+    Recorder recorder{"2032", "inAppPurchaseFailed"};
+    InAppPurchaseLedger::started("coinspack1");
+
+    Java_com_quenlor_mobile_kzs_services_ActionUtilsWrapperJni_inAppPurchaseFailed(nullptr, nullptr);
+    EXPECT_TRUE(recorder.names().empty()) << "posted on the engine thread";
+    steps(1);
+    EXPECT_EQ(recorder.count("2032"), 1u);
+    EXPECT_EQ(recorder.count("inAppPurchaseFailed"), 1u) << "the scene's store helper heard it";
+    EXPECT_EQ(userData("inAppPurchaseUnderWay"), "");
 }
