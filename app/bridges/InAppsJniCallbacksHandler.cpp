@@ -45,6 +45,11 @@ void InAppsJniCallbacksHandler::handleInAppPurchaseInvalid() {
     post(__func__, gc::Notifications::PebblimoorPurchaseInvalid);
 }
 
+void InAppsJniCallbacksHandler::handleInAppPurchaseFailed() {
+    InAppPurchaseLedger::cancelled();
+    post(__func__, gc::Notifications::InAppPurchaseFailed);
+}
+
 void InAppsJniCallbacksHandler::handleInAppPurchaseRefund() {
     InAppPurchaseLedger::cancelled();
     post(__func__, gc::Notifications::InAppPurchaseCancelled);

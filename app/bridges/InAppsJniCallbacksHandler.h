@@ -6,9 +6,9 @@
 
 // The store's results as the Java side reports them, handed to the engine thread and posted
 // there on the notification centre at the next step: "2034" completed, "2033" refunded,
-// "PebblimoorPurchaseValid" and "PebblimoorPurchaseInvalid". A completion marks the purchase
-// under way as sold in the purchase ledger before it is posted, so that it is credited even
-// when no store helper hears the post.
+// "2032" failed, "PebblimoorPurchaseValid" and "PebblimoorPurchaseInvalid". A completion marks
+// the purchase under way as sold in the purchase ledger before it is posted, so that it is
+// credited even when no store helper hears the post; a refund or a failure ends it unsold.
 class InAppsJniCallbacksHandler : public engine::Ref {
 public:
     using Handler = void (InAppsJniCallbacksHandler::*)();
@@ -24,4 +24,5 @@ public:
     void handleInAppPurchaseValid();
     void handleInAppPurchaseInvalid();
     void handleInAppPurchaseRefund();
+    void handleInAppPurchaseFailed();
 };

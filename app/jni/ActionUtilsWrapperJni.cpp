@@ -52,6 +52,11 @@ JNIEXPORT void JNICALL ACTION_UTILS(inAppPurchaseRefund)(JNIEnv*, jclass) {
     InAppsJniCallbacksHandler::deliver(&InAppsJniCallbacksHandler::handleInAppPurchaseRefund);
 }
 
+JNIEXPORT void JNICALL ACTION_UTILS(inAppPurchaseFailed)(JNIEnv*, jclass) {
+    JavaCallback callback(__func__);
+    InAppsJniCallbacksHandler::deliver(&InAppsJniCallbacksHandler::handleInAppPurchaseFailed);
+}
+
 JNIEXPORT jint JNICALL ACTION_UTILS(getSceneIndex)(JNIEnv*, jclass) {
     JavaCallback callback(__func__);
     return 0;

@@ -101,6 +101,7 @@ TEST_F(JavaCallbacksTest, EachCallbackPostsOnTheEngineThreadAtTheNextStepAndTrac
         {kActionUtils, "inAppPurchaseValid", {"PebblimoorPurchaseValid"}},
         {kActionUtils, "inAppPurchaseInvalid", {"PebblimoorPurchaseInvalid"}},
         {kActionUtils, "inAppPurchaseRefund", {"2033"}},
+        {kActionUtils, "inAppPurchaseFailed", {"2032"}},
         {kActionUtils, "backButtonPressed", {"backButtonPressed"}},
         {kActionUtils, "notifyCameraTookPicture", {"CameraTookPicture"}},
         {kActionUtils, "showExitDialog", {}},

@@ -16,6 +16,8 @@ public final class ActionUtilsWrapperJni {
 
     public static native void inAppPurchaseRefund();
 
+    public static native void inAppPurchaseFailed();
+
     public static native int getSceneIndex();
 
     public static native void newPurchase(String productId);
