@@ -196,11 +196,13 @@ void PopupsMgr::onLocationFailed(const std::string& name) {
     qxLog(kLogTrace, kTag, "PopupsMgr::onLocationFailed %s", name.c_str());
 }
 
-void PopupsMgr::onLocationShown(const std::string&) {
+void PopupsMgr::onLocationShown(const std::string& name) {
+    qxLog(kLogTrace, kTag, "PopupsMgr::onLocationShown %s", name.c_str());
     if (m_notifyBackButton) m_notifyBackButton(kPopUpOn);
 }
 
-void PopupsMgr::onLocationClosed(const std::string&) {
+void PopupsMgr::onLocationClosed(const std::string& name) {
+    qxLog(kLogTrace, kTag, "PopupsMgr::onLocationClosed %s", name.c_str());
     if (m_notifyBackButton) m_notifyBackButton(kPopUpOff);
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/Dictionary.h"
 #include "kzs/GameDataPersistencyInterface.h"
+#include "kzs/MilestoneObject.h"
+#include "kzs/NotificationCenter.h"
 #include "kzs/ScoresInternal.h"
 #include "kzs/diagnostics/Log.h"
 
@@ -19,7 +22,9 @@ Milestone::Milestone(std::string id, Definition definition, ScoresInternal& scor
     m_definition.target = std::max(1, m_definition.target);
     m_persistency.loadMilestoneCompletion(m_id, m_achieved);
     m_persistency.loadMilestoneRewardStatus(m_id, m_rewarded);
-    refresh();
+    // Reached while the game was away (a score kept from before the milestone existed):
+    // recorded, with nobody yet to tell.
+    if (reachesTarget()) recordAchievement();
 }
 
 std::string Milestone::getID() const { return m_id; }
@@ -67,9 +72,21 @@ void Milestone::reset() {
 }
 
 void Milestone::refresh() {
-    if (m_achieved) return;
+    if (!reachesTarget()) return;
+    recordAchievement();
+    engine::Dictionary* payload = engine::Dictionary::create();
+    payload->setObject(MilestoneObject::create(this), "object");
+    NotificationData data;
+    data.dictionary = payload;
+    NotificationCenter::sharedNotificationCenter()->post("MilestoneAchieved", data, nullptr);
+}
+
+bool Milestone::reachesTarget() const {
     const Score* score = m_scores.find(m_definition.scoreId);
-    if (!score || score->getValue() < m_definition.target) return;
+    return !m_achieved && score && score->getValue() >= m_definition.target;
+}
+
+void Milestone::recordAchievement() {
     m_achieved = true;
     m_persistency.saveMilestoneCompletion(m_id);
 }

@@ -39,10 +39,14 @@ public:
     bool applyRewards();
     // Forgets achievement and reward.
     void reset();
-    // Records the achievement when the bound score has reached the target.
+    // Records the achievement when the bound score has reached the target and posts
+    // "MilestoneAchieved" with the milestone under "object".
     void refresh();
 
 private:
+    bool reachesTarget() const;
+    void recordAchievement();
+
     std::string m_id;
     Definition m_definition;
     ScoresInternal& m_scores;

@@ -214,6 +214,9 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheServicesAndTheFirstStepTheRest) {
     EXPECT_EQ(KZS::TimeTracking::calls(),
               (std::vector<std::string>{"setAppStartTime", "setSessionStartTime"}))
         << "the application starts, then its session is counted";
+    reloadUserData();
+    EXPECT_EQ(userData("AppStartTime"), std::to_string(KZS::SystemTime::secondsSinceEpoch()))
+        << "the start, saved in decimal seconds for the cover's and the downloader's timings";
     struct Case {
         const char* what;
         bool afterLaunch;

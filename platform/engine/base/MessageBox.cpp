@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "kzs/diagnostics/Log.h"
+
 namespace engine {
 
 namespace {
@@ -13,6 +15,7 @@ std::vector<MessageBoxShown>& shown() {
 }  // namespace
 
 void MessageBox(const char* text, const char* title) {
+    qxLog(kLogTrace, "engine", "MessageBox \"%s\": %s", title ? title : "", text ? text : "");
     std::lock_guard<std::mutex> lock(shownMutex);
     shown().push_back({text ? text : "", title ? title : ""});
 }

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// The engine's modal message box. Headless there is no screen: each box is kept, in order,
-// for tests and the host to read.
+// The engine's modal message box. Headless there is no screen: each box is logged and kept,
+// in order, for tests and the host to read.
 struct MessageBoxShown {
     std::string text;
     std::string title;

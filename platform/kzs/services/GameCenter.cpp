@@ -1,6 +1,8 @@
 #include "kzs/services/GameCenter.h"
 
+#include "engine/base/Dictionary.h"
 #include "kzs/NotificationCenter.h"
+#include "kzs/NotificationData.h"
 
 namespace KZS {
 
@@ -43,6 +45,20 @@ void GameCenter::closeShownScreen() {
     const std::string screen = state().shownScreen;
     state().shownScreen.clear();
     if (!screen.empty()) NotificationCenter::sharedNotificationCenter()->post(screen + "DidClose", nullptr);
+}
+
+void GameCenter::reportConnection(bool connected, const std::string& errorCode) {
+    state().authenticated = connected;
+    NotificationCenter* center = NotificationCenter::sharedNotificationCenter();
+    if (connected) {
+        center->post("SocialGameServiceConnected", nullptr);
+        return;
+    }
+    closeShownScreen();  // the service's screen does not stay without a player signed in
+    NotificationData data;
+    data.dictionary = engine::Dictionary::create();
+    if (!errorCode.empty()) data.dictionary->setString(errorCode, "errorCode");
+    center->post("SocialGameServiceFailedToConnect", data, nullptr);
 }
 
 void GameCenter::reset() { state() = State(); }

@@ -20,6 +20,10 @@ public:
     static void setUserAuthenticated(bool authenticated);
     // Posts the shown screen's "DidClose", as the player closing it does.
     static void closeShownScreen();
+    // The service's sign-in ends: "SocialGameServiceConnected", or its shown screen closes
+    // and "SocialGameServiceFailedToConnect" follows with the service's "errorCode" when it
+    // gave one.
+    static void reportConnection(bool connected, const std::string& errorCode);
     static void reset();
 };
 

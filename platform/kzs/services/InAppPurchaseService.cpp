@@ -1,5 +1,7 @@
 #include "kzs/services/InAppPurchaseService.h"
 
+#include "kzs/diagnostics/Log.h"
+
 namespace KZS {
 
 InAppPurchaseService* InAppPurchaseService::instance() {
@@ -13,9 +15,15 @@ void InAppPurchaseService::updateParams() { ++m_updateParamsCount; }
 
 void InAppPurchaseService::reset() { *this = InAppPurchaseService(); }
 
-void InAppPurchaseService::purchase(const std::string& productId) { m_purchases.push_back(productId); }
+void InAppPurchaseService::purchase(const std::string& productId) {
+    qxLog(kLogTrace, "KZS", "InAppPurchaseService::purchase %s", productId.c_str());
+    m_purchases.push_back(productId);
+}
 
-void InAppPurchaseService::restore() { ++m_restoreCount; }
+void InAppPurchaseService::restore() {
+    qxLog(kLogTrace, "KZS", "InAppPurchaseService::restore");
+    ++m_restoreCount;
+}
 
 bool InAppPurchaseService::getProductPriceAndCurrencyString(const std::string& productId,
                                                             std::string& buffer) const {

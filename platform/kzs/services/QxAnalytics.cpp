@@ -1,5 +1,7 @@
 #include "kzs/services/QxAnalytics.h"
 
+#include "kzs/diagnostics/Log.h"
+
 namespace KZS {
 namespace qxAnalytics {
 
@@ -9,8 +11,18 @@ std::vector<QxAnalytics::Record>& kept() {
     return records;
 }
 
+// The SDK traces each event it sends: "QxAnalytics Name: key=value, key=value" or its JSON.
+void trace(const std::string& name, const std::vector<std::string>& keys,
+           const std::vector<std::string>& values, const std::string& json) {
+    std::string parameters = json;
+    for (std::size_t index = 0; index < keys.size() && index < values.size(); ++index)
+        parameters += (index ? ", " : "") + keys[index] + "=" + values[index];
+    qxLog(kLogTrace, "KZS", "QxAnalytics %s: %s", name.c_str(), parameters.c_str());
+}
+
 void keep(QxAnalytics::Call call, bool timed, const std::string& name, std::vector<std::string> keys,
           std::vector<std::string> values, const std::string& json = std::string()) {
+    trace(name, keys, values, json);
     kept().push_back(QxAnalytics::Record{call, timed, name, std::move(keys), std::move(values), json});
 }
 }  // namespace

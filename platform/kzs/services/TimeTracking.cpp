@@ -1,6 +1,7 @@
 #include "kzs/services/TimeTracking.h"
 
 #include "kzs/SystemTime.h"
+#include "kzs/UserDataService.h"
 
 namespace KZS {
 
@@ -24,7 +25,13 @@ void stamp(std::time_t& field, const char* call) {
 }
 }  // namespace
 
-void TimeTracking::setAppStartTime() { stamp(times().appStart, "setAppStartTime"); }
+// The start is also kept in the local user data, where the game reads it as decimal seconds
+// since the epoch ("AppStartTime").
+void TimeTracking::setAppStartTime() {
+    stamp(times().appStart, "setAppStartTime");
+    UserDataService::instance()->put("AppStartTime", std::to_string(times().appStart));
+    UserDataService::instance()->save();
+}
 void TimeTracking::setAppEnterBackground() { stamp(times().enterBackground, "setAppEnterBackground"); }
 void TimeTracking::setAppEnterForeground() { stamp(times().enterForeground, "setAppEnterForeground"); }
 void TimeTracking::setSessionStartTime() { stamp(times().sessionStart, "setSessionStartTime"); }

@@ -8,7 +8,8 @@ namespace KZS {
 
 // The framework's session timing: remembers when the application started, went to the
 // background, came back and began its session (seconds since the epoch, from the time
-// seam; 0 until set), and the order in which it was told.
+// seam; 0 until set), and the order in which it was told. The application's start is also
+// kept in the local user data as "AppStartTime".
 class TimeTracking {
 public:
     static void setAppStartTime();

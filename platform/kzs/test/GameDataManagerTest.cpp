@@ -4,9 +4,11 @@
 
 #include "TempDocumentsTest.h"
 #include "kzs/GameDataManager.h"
+#include "kzs/MilestoneObject.h"
 #include "kzs/SystemTime.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/ExpectedAssertions.h"
+#include "kzs/testing/NotificationRecorder.h"
 
 namespace {
 
@@ -159,6 +161,27 @@ TEST_F(GameDataManagerTest, MilestoneIsAchievedForGoodAndPaysItsRewardOnce) {
     restart();
     EXPECT_FALSE(feeding().isPermanentlyAchieved());
     EXPECT_FALSE(feeding().wasRewarded());
+}
+
+TEST_F(GameDataManagerTest, AMilestoneReachedInPlayIsAnnouncedOnceWithItself) {
+    ASSERT_TRUE(load(kScores + kMilestones));
+    KZS::testing::NotificationRecorder recorder{"MilestoneAchieved"};
+    scoreOf("feedingAward").increaseValue(2);
+    EXPECT_TRUE(recorder.posts().empty()) << "short of the target";
+    scoreOf("feedingAward").increaseValue(1);
+    ASSERT_EQ(recorder.posts().size(), 1u);
+    auto* carried =
+        dynamic_cast<KZS::MilestoneObject*>(recorder.posts()[0].dictionary->objectForKey("object"));
+    ASSERT_NE(carried, nullptr) << "the milestone travels under \"object\"";
+    EXPECT_EQ(carried->getMilestone(), &feeding());
+    scoreOf("feedingAward").increaseValue(1);
+    EXPECT_EQ(recorder.posts().size(), 1u) << "achieved for good: announced once";
+
+    restart();
+    manager.milestones().reset();
+    restart();  // the kept score already reaches the target: recorded at the load, not announced
+    EXPECT_TRUE(feeding().isPermanentlyAchieved());
+    EXPECT_EQ(recorder.posts().size(), 1u);
 }
 
 TEST_F(GameDataManagerTest, ClearForgetsDefinitionsAndUnknownMilestonesAssert) {
