@@ -41,7 +41,12 @@ std::string usageText() {
            "  --clock SECONDS   the simulated clock's start, in seconds since 1970 (default: 2026-12-01\n"
            "                    10:00 UTC, so a script runs the same every time); \"now\": the real time\n"
            "  --quiet           no game log, only the host's lines\n"
-           "  --help            this text\n";
+           "  --help            this text\n"
+           "The device's events a script can send (see the README's step table for every step):\n"
+           "  sdk ready | config downloaded | video ready|notready|success|fail\n"
+           "  ad configuration | ad loaded|shown|closed|showfailed LOCATION | ad failed LOCATION [ERROR]\n"
+           "  campaign PRODUCT | campaign EXCHANGE AMOUNT CURRENCY\n"
+           "  social connected | social failed [CODE] | webview link SCHEME | webview closed\n";
 }
 
 // Where a script's asset set is, by name.

@@ -24,10 +24,12 @@
 #include "kzs/CMService.h"
 #include "kzs/FileSystem.h"
 #include "kzs/GameDataManager.h"
+#include "kzs/NotificationCenter.h"
 #include "kzs/ScoreInterface.h"
 #include "kzs/SystemTime.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
+#include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/games/CExternalGameLayerFactory.h"
 #include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZEditBox.h"
@@ -83,11 +85,14 @@ bool showsText(engine::Node* root, const std::string& text) {
 HostRunner::HostRunner(const Settings& settings, const std::vector<HostStep>& steps)
     : m_settings(settings), m_steps(steps) {}
 
+HostRunner::~HostRunner() { KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(this); }
+
 int HostRunner::run() {
     std::string error;
     KZS::FileSystem::setDocumentsDir(m_settings.documents);
     KZS::CMService::setResourcePath(m_settings.assets);
     startClock();
+    watch();
     // A fresh folder's name changes every run; it stays out of the log so runs compare.
     std::string documents = "documents " + m_settings.documents;
     if (m_settings.ownDocuments)
@@ -169,6 +174,11 @@ bool HostRunner::runStep(const HostStep& step) {
         return start(step);
     else if (command == "game")
         return gameEvent(step);
+    else if (HostDevice::plays(command)) {
+        std::string reason;
+        if (!m_device.play(step, reason)) return fail(step, reason);
+        frames(FRAME);
+    }
     return true;
 }
 
@@ -301,6 +311,8 @@ bool HostRunner::expect(const HostStep& step) {
         if (found == step.words[1]) return true;
         return fail(step, "the stage is " + found + ", not " + step.words[1]);
     }
+    if (what == "posted") return expectPosted(step);
+    if (what == "log") return expectLogged(step);
     if (what == "userdata") {
         found = KZS::UserDataService::instance()->get(step.words[1]);
     } else if (what == "clouddata") {
@@ -315,6 +327,39 @@ bool HostRunner::expect(const HostStep& step) {
     }
     if (found == step.words[2]) return true;
     return fail(step, what + " " + step.words[1] + " is \"" + found + "\", not \"" + step.words[2] + "\"");
+}
+
+void HostRunner::watch() {
+    for (const HostStep& step : m_steps) {
+        if (step.command != "expect") continue;
+        if (step.words[0] == "log") KZS::DiagnosticsRecord::instance().setLogRecording(true);
+        if (step.words[0] != "posted" || m_posts.count(step.words[1])) continue;
+        m_posts[step.words[1]] = 0;
+        KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
+            step.words[1], this,
+            [this](const std::string& name, const KZS::NotificationData&) { ++m_posts[name]; });
+    }
+}
+
+// Counted since the name was last expected (or the process began).
+bool HostRunner::expectPosted(const HostStep& step) {
+    const int posts = m_posts[step.words[1]];
+    m_posts[step.words[1]] = 0;
+    if (posts == static_cast<int>(step.numbers[2])) return true;
+    return fail(step,
+                step.words[1] + " was posted " + std::to_string(posts) + " times, not " + step.words[2]);
+}
+
+// A line after the one the last "expect log" found, so a script's log expectations also
+// check the order.
+bool HostRunner::expectLogged(const HostStep& step) {
+    const auto& lines = KZS::DiagnosticsRecord::instance().logs();
+    for (std::size_t index = m_logLinesRead; index < lines.size(); ++index) {
+        if (lines[index].text.find(step.words[1]) == std::string::npos) continue;
+        m_logLinesRead = index + 1;
+        return true;
+    }
+    return fail(step, "no log line since the last one expected reads \"" + step.words[1] + "\"");
 }
 
 // Host-only ways into scenes no scene name leads to, built as the game builds them: the

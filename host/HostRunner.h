@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "host/HostDevice.h"
 #include "host/HostJvm.h"
 #include "host/HostScript.h"
 
@@ -40,6 +42,9 @@ public:
     static constexpr float FRAME = 1.0f / 30;
 
     HostRunner(const Settings& settings, const std::vector<HostStep>& steps);
+    ~HostRunner();
+    HostRunner(const HostRunner&) = delete;
+    HostRunner& operator=(const HostRunner&) = delete;
     // The exit status: 0 when every step went through.
     int run();
 
@@ -55,6 +60,10 @@ private:
     void background(float seconds);
     bool picture(const std::string& name);
     bool expect(const HostStep& step);
+    // Listens for what the script's "expect posted" and "expect log" steps ask about.
+    void watch();
+    bool expectPosted(const HostStep& step);
+    bool expectLogged(const HostStep& step);
     bool start(const HostStep& step);
     bool gameEvent(const HostStep& step);
     static void showScene(engine::Scene* scene);
@@ -68,5 +77,8 @@ private:
 
     Settings m_settings;
     HostJvm m_jvm;
+    HostDevice m_device{m_jvm};
     std::vector<HostStep> m_steps;
+    std::map<std::string, int> m_posts;  // posts of each watched name since it was last expected
+    std::size_t m_logLinesRead = 0;      // log lines an "expect log" has looked past
 };

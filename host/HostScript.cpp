@@ -21,9 +21,27 @@ struct Shape {
 };
 
 const std::map<std::string, Shape> kShapes = {
-    {"wait", {1, 1, 1}},   {"touch", {1, 2, 0}},   {"drag", {4, 5, 5}},  {"background", {1, 1, 1}},
-    {"back", {0, 0, 0}},   {"restart", {0, 0, 0}}, {"dump", {0, 0, 0}},  {"picture", {1, 1, 0}},
-    {"expect", {2, 3, 0}}, {"type", {1, 1, 0}},    {"start", {1, 2, 0}}, {"game", {1, 2, 0}},
+    {"wait", {1, 1, 1}},     {"touch", {1, 2, 0}},   {"drag", {4, 5, 5}},    {"background", {1, 1, 1}},
+    {"back", {0, 0, 0}},     {"restart", {0, 0, 0}}, {"dump", {0, 0, 0}},    {"picture", {1, 1, 0}},
+    {"expect", {2, 3, 0}},   {"type", {1, 1, 0}},    {"start", {1, 2, 0}},   {"game", {1, 2, 0}},
+    {"sdk", {1, 1, 0}},      {"config", {1, 1, 0}},  {"video", {1, 1, 0}},   {"ad", {1, 3, 0}},
+    {"campaign", {1, 3, 0}}, {"social", {1, 2, 0}},  {"webview", {1, 2, 0}},
+};
+
+// The device's events: each command's event words and how many words may follow them.
+struct DeviceEvent {
+    const char* command;
+    const char* event;
+    std::size_t least;
+    std::size_t most;
+};
+const DeviceEvent kDeviceEvents[] = {
+    {"sdk", "ready", 0, 0},        {"config", "downloaded", 0, 0}, {"video", "ready", 0, 0},
+    {"video", "notready", 0, 0},   {"video", "success", 0, 0},     {"video", "fail", 0, 0},
+    {"ad", "configuration", 0, 0}, {"ad", "loaded", 1, 1},         {"ad", "failed", 1, 2},
+    {"ad", "shown", 1, 1},         {"ad", "closed", 1, 1},         {"ad", "showfailed", 1, 1},
+    {"social", "connected", 0, 0}, {"social", "failed", 0, 1},     {"webview", "closed", 0, 0},
+    {"webview", "link", 1, 1},
 };
 
 // The scenes "start" knows.
@@ -90,6 +108,34 @@ std::string checkTime(const HostStep& step) {
     return {};
 }
 
+// A campaign offers a product, or an exchange of a whole amount of a currency.
+std::string checkCampaign(const HostStep& step) {
+    if (step.words.size() == 2)
+        return "a campaign offers a product, or an exchange with its amount and currency";
+    if (step.words.size() == 3) {
+        float amount = 0;
+        const Reading reading = readNumber(step.words[1], amount);
+        if (reading != Reading::Number) return numberError(step.words[1], reading);
+        if (amount < 0 || amount != std::floor(amount) || amount > 1e9f) return "an amount is a whole number";
+    }
+    return {};
+}
+
+std::string checkDeviceEvent(const HostStep& step) {
+    if (step.command == "campaign") return checkCampaign(step);
+    bool known = false;
+    for (const DeviceEvent& event : kDeviceEvents) {
+        if (step.command != event.command) continue;
+        known = true;
+        if (step.words[0] != event.event) continue;
+        const std::size_t more = step.words.size() - 1;
+        if (more < event.least || more > event.most)
+            return "wrong number of arguments for " + step.command + " " + step.words[0];
+        return {};
+    }
+    return known ? "no " + step.command + " event \"" + step.words[0] + "\"" : std::string();
+}
+
 std::string checkStep(HostStep& step) {
     const auto shape = kShapes.find(step.command);
     if (shape == kShapes.end()) return "unknown step \"" + step.command + "\"";
@@ -109,13 +155,20 @@ std::string checkStep(HostStep& step) {
         const std::string& what = step.words[0];
         if (what != "node" && what != "absent" && what != "shown" && what != "hidden" && what != "text" &&
             what != "userdata" && what != "clouddata" && what != "score" && what != "bar" &&
-            what != "stage") {
+            what != "stage" && what != "log" && what != "posted") {
             return "nothing to expect of \"" + what + "\"";
         }
+        if (what == "posted" && count == 3) {
+            const Reading reading = readNumber(step.words[2], step.numbers[2]);
+            if (reading != Reading::Number) return numberError(step.words[2], reading);
+            const float times = step.numbers[2];
+            if (times < 0 || times != std::floor(times) || times > 1e6f) return "a count is a whole number";
+        }
         const bool oneArgument = what == "node" || what == "absent" || what == "shown" || what == "hidden" ||
-                                 what == "text" || what == "stage";
+                                 what == "text" || what == "stage" || what == "log";
         if (oneArgument != (count == 2)) return "wrong number of arguments for expect " + what;
     }
+    if (const std::string wrong = checkDeviceEvent(step); !wrong.empty()) return wrong;
     if (step.command == "start") {
         if (std::find(std::begin(kStartable), std::end(kStartable), step.words[0]) == std::end(kStartable)) {
             return "no scene \"" + step.words[0] + "\" to start";
@@ -138,6 +191,13 @@ std::string checkStep(HostStep& step) {
     return offScreen.empty() ? checkTime(step) : offScreen;
 }
 
+// "expect log" takes the rest of its line, the words joined by single spaces.
+void joinLogText(HostStep& step) {
+    if (step.command != "expect" || step.words.size() < 3 || step.words[0] != "log") return;
+    for (std::size_t index = 2; index < step.words.size(); ++index) step.words[1] += " " + step.words[index];
+    step.words.resize(2);
+}
+
 // A NUL would end the word wherever the game reads it as C text.
 bool hasNul(const HostStep& step) {
     const auto nul = [](const std::string& word) { return word.find('\0') != std::string::npos; };
@@ -157,6 +217,7 @@ bool HostScript::parse(const std::string& text, std::vector<HostStep>& steps, st
         step.line = number;
         if (!(words >> step.command)) continue;
         for (std::string word; words >> word;) step.words.push_back(word);
+        joinLogText(step);
         const std::string reason = hasNul(step) ? "a word holds a NUL character" : checkStep(step);
         if (!reason.empty()) {
             error = "line " + std::to_string(number) + ": " + reason;

@@ -28,6 +28,10 @@
 //   expect score NAME VALUE          the framework's score has the value
 //   expect bar NEED VALUE            the need bar of NEED ("needId") was set to VALUE percent, rounded
 //   expect stage NAME                the running Christmas tutorial is in that stage ("(none)" past the last)
+//   expect posted NAME COUNT         the framework's notification NAME was posted COUNT times since
+//                                    it was last expected (or the process began)
+//   expect log TEXT                  a line of the game's log after the one the last "expect log"
+//                                    found holds TEXT (the rest of the line, words joined by one space)
 //   start froskScene [ROOM]          the Christmas pet scene, built and shown as the Christmas tutorial
 //                                    hands over to it, in its room of that index (0 unless set)
 //   start froskTutorial              the Christmas tutorial
@@ -35,6 +39,26 @@
 //   game EVENT [VALUE]               the running mini game reports what the player did: "success"
 //                                    (a level won), "fail" (over, playing on offered) or
 //                                    "failNoPlayon" (over); VALUE goes with the event
+//
+// The device's own events, sent by the platform's stand-ins as the device sends them:
+//   sdk ready                        the publishing SDK reports it is ready
+//   config downloaded                the downloader has a new configuration
+//   video ready | video notready     the ad network has a rewarded video, or none
+//   video success | video fail       the video on screen ends watched, or not, and closes
+//   ad configuration                 the ad locations' configuration has loaded
+//   ad loaded LOCATION               a popup ad location has loaded (it is ready)
+//   ad failed LOCATION [ERROR]       it failed to load
+//   ad shown LOCATION                the popup the game asked to show is on screen
+//   ad closed LOCATION               the popup on screen is closed
+//   ad showfailed LOCATION           the popup the game asked to show could not show
+//   campaign PRODUCT                 a store campaign buys the product, when the store sells it
+//   campaign EXCHANGE AMOUNT CURRENCY  a campaign's exchange, paid with AMOUNT of CURRENCY
+//   social connected                 the game service's sign-in succeeds
+//   social failed [CODE]             it fails, with the service's error code
+//   webview link SCHEME              the player taps a link of the page open, its scheme SCHEME
+//   webview closed                   the player closes the page open
+// An event the device could not send now (no video on screen, a popup the game did not ask
+// for, no store or page open) fails the run.
 //
 // "start" is the host's own way in: nothing in the game leads to these scenes.
 // Points are in design points, (0, 0) at the bottom left, on the 768 x 1024 screen (edges

@@ -51,6 +51,25 @@ TEST(HostScriptTest, AMiniGameEventIsReadWithItsValue) {
     EXPECT_EQ(steps[1].words, std::vector<std::string>{"failNoPlayon"});
 }
 
+TEST(HostScriptTest, TheDevicesEventsAndTheirExpectationsAreRead) {
+    std::vector<HostStep> steps;
+    std::string error;
+    ASSERT_TRUE(
+        HostScript::parse("sdk ready\nvideo success\nad failed genericLocation timeout\n"
+                          "campaign GemsToCoins1 30 Gems\nsocial failed\nwebview link rate\n"
+                          "expect log QxAnalytics  gameLoaded: {\"sceneDuration\": 2,\n"
+                          "expect posted showAppRater 1\n",
+                          steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_EQ(steps[2].words, (std::vector<std::string>{"failed", "genericLocation", "timeout"}));
+    EXPECT_FLOAT_EQ(steps[3].numbers[1], 30);
+    EXPECT_EQ(steps[6].words,
+              (std::vector<std::string>{"log", "QxAnalytics gameLoaded: {\"sceneDuration\": 2,"}))
+        << "the rest of the line, one space between words";
+    EXPECT_FLOAT_EQ(steps[7].numbers[2], 1);
+}
+
 TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
     struct Case {
         const char* text;
@@ -76,6 +95,20 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"start froskScene kitchen\n", "line 1: \"kitchen\" is not a number"},
         {"game\n", "line 1: wrong number of arguments for game"},
         {"game over\n", "line 1: no game event \"over\""},
+        {"video later\n", "line 1: no video event \"later\""},
+        {"video ready now\n", "line 1: wrong number of arguments for video"},
+        {"ad loaded\n", "line 1: wrong number of arguments for ad loaded"},
+        {"ad configuration sessionStart\n", "line 1: wrong number of arguments for ad configuration"},
+        {"social connected 7\n", "line 1: wrong number of arguments for social connected"},
+        {"webview link\n", "line 1: wrong number of arguments for webview link"},
+        {"campaign GemsToCoins1 30\n",
+         "line 1: a campaign offers a product, or an exchange with its amount and currency"},
+        {"campaign GemsToCoins1 many Gems\n", "line 1: \"many\" is not a number"},
+        {"campaign GemsToCoins1 2.5 Gems\n", "line 1: an amount is a whole number"},
+        {"expect posted showAppRater\n", "line 1: wrong number of arguments for expect posted"},
+        {"expect posted showAppRater once\n", "line 1: \"once\" is not a number"},
+        {"expect posted showAppRater -1\n", "line 1: a count is a whole number"},
+        {"expect log\n", "line 1: wrong number of arguments for expect"},
         {"wait nan\n", "line 1: \"nan\" is not a number"},
         {"wait inf\n", "line 1: \"inf\" is out of range"},
         {"wait 4000\n", "line 1: a wait is at most 3600 seconds"},
