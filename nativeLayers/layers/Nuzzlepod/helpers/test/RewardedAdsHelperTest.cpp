@@ -177,8 +177,7 @@ TEST_F(RewardedAdsHelperTest, NodeClientsHearReadinessAndTheOutcomeOfTheirOwnVid
     postWithNode("rewardedAdShowExplicit", node);
     EXPECT_EQ(ads()->showCount(), 1);
     EXPECT_FALSE(helper->hasRVClient()) << "a node's video has no reward client";
-    post("rewardedAdWillShowNew");
-    post("rewardedAdShowSuccess");
+    post("rewardedAdShowSuccess");  // the service itself announced the show ("willShow")
     post("rewardedAdDidShowNew");
     EXPECT_EQ(node->heard, (std::vector<std::string>{"notReady", "ready", "willShow", "reward", "close"}));
     EXPECT_TRUE(helper->isRewardedAdsSeen());
