@@ -42,6 +42,8 @@ std::string usageText() {
            "                    10:00 UTC, so a script runs the same every time); \"now\": the real time\n"
            "  --quiet           no game log, only the host's lines\n"
            "  --help            this text\n"
+           "  expect drawn NAME the node is shown, not transparent, on the screen and not covered at its\n"
+           "                    middle by an opaque node drawn after it\n"
            "The device's events a script can send (see the README's step table for every step):\n"
            "  sdk ready | config downloaded | video ready|notready|success|fail\n"
            "  ad configuration | ad loaded|shown|closed|showfailed LOCATION | ad failed LOCATION [ERROR]\n"

@@ -18,6 +18,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Scene.h"
+#include "host/DrawnCheck.h"
 #include "host/HostCleanup.h"
 #include "host/HostOutput.h"
 #include "host/SceneDump.h"
@@ -292,13 +293,17 @@ bool HostRunner::expect(const HostStep& step) {
     if (what == "shown" || what == "hidden") {
         engine::Node* node = findNode(engine::Director::getInstance()->getRunningScene(), step.words[1]);
         if (!node) return fail(step, "no node named " + step.words[1]);
-        bool visible = true;
         // A node scaled to nothing (a list's slot before its item is revealed) is not shown either.
-        for (engine::Node* shown = node; shown && visible; shown = shown->getParent()) {
-            visible = shown->isVisible() && shown->getScaleX() != 0 && shown->getScaleY() != 0;
-        }
+        const bool visible = DrawnCheck::isShown(node);
         if (visible == (what == "shown")) return true;
         return fail(step, step.words[1] + (visible ? " is shown" : " is hidden"));
+    }
+    if (what == "drawn") {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        engine::Node* node = findNode(scene, step.words[1]);
+        if (!node) return fail(step, "no node named " + step.words[1]);
+        const std::string reason = DrawnCheck::check(scene, node, SCREEN_WIDTH, SCREEN_HEIGHT);
+        return reason.empty() || fail(step, step.words[1] + " " + reason);
     }
     if (what == "text") {
         if (showsText(engine::Director::getInstance()->getRunningScene(), step.words[1])) return true;

@@ -153,8 +153,8 @@ std::string checkStep(HostStep& step) {
     }
     if (step.command == "expect") {
         const std::string& what = step.words[0];
-        if (what != "node" && what != "absent" && what != "shown" && what != "hidden" && what != "text" &&
-            what != "userdata" && what != "clouddata" && what != "score" && what != "bar" &&
+        if (what != "node" && what != "absent" && what != "shown" && what != "hidden" && what != "drawn" &&
+            what != "text" && what != "userdata" && what != "clouddata" && what != "score" && what != "bar" &&
             what != "stage" && what != "log" && what != "posted") {
             return "nothing to expect of \"" + what + "\"";
         }
@@ -165,7 +165,7 @@ std::string checkStep(HostStep& step) {
             if (times < 0 || times != std::floor(times) || times > 1e6f) return "a count is a whole number";
         }
         const bool oneArgument = what == "node" || what == "absent" || what == "shown" || what == "hidden" ||
-                                 what == "text" || what == "stage" || what == "log";
+                                 what == "drawn" || what == "text" || what == "stage" || what == "log";
         if (oneArgument != (count == 2)) return "wrong number of arguments for expect " + what;
     }
     if (const std::string wrong = checkDeviceEvent(step); !wrong.empty()) return wrong;

@@ -22,6 +22,9 @@
 //   expect shown NAME                a node named so is visible, and every node above it, none
 //                                    of them scaled to nothing
 //   expect hidden NAME               a node named so is there but not shown
+//   expect drawn NAME                a node named so is drawn where the player sees it: shown, at
+//                                    a non-zero opacity, on the screen and not covered at its
+//                                    middle by an opaque node drawn after it (see DrawnCheck)
 //   expect text TEXT                 a shown label of the running scene reads TEXT
 //   expect userdata KEY VALUE        local user data holds the value
 //   expect clouddata KEY VALUE       the cloud-backed user data holds the value

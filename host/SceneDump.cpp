@@ -13,9 +13,7 @@
 #include "kzs/view/KZProgressBar.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 
-namespace {
-
-std::string className(const engine::Node* node) {
+std::string SceneDump::className(const engine::Node* node) {
     const char* mangled = typeid(*node).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
@@ -23,14 +21,16 @@ std::string className(const engine::Node* node) {
     return status == 0 && readable ? readable.get() : mangled;
 }
 
+namespace {
+
 std::string indent(int depth) { return std::string(static_cast<std::size_t>(depth) * 2, ' '); }
 
 // The outlets a pet scene bound, in binding order, each with the class of the node it holds.
 void writeOutlets(std::ostream& out, const NuzzlepodViewController& scene, int depth) {
     for (const std::string& name : scene.boundOutlets()) {
         engine::Node* node = scene.getOutlet(name);
-        out << indent(depth) << "outlet " << name << " = " << (node ? className(node) : std::string("(none)"))
-            << "\n";
+        out << indent(depth) << "outlet " << name << " = "
+            << (node ? SceneDump::className(node) : std::string("(none)")) << "\n";
     }
 }
 
@@ -60,7 +60,7 @@ std::string visibility(const engine::Node& node) {
 }
 
 void writeNode(std::ostream& out, engine::Node* node, int depth) {
-    out << indent(depth) << className(node);
+    out << indent(depth) << SceneDump::className(node);
     if (node->getTag() != engine::Node::INVALID_TAG) out << " tag=" << node->getTag();
     if (auto* properties = dynamic_cast<CCBDynamicProperties*>(node)) {
         const std::string text = properties->toString();

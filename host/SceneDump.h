@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 namespace engine {
 class Node;
@@ -13,4 +14,6 @@ class Node;
 class SceneDump {
 public:
     static void write(std::ostream& out, engine::Node* root);
+    // The node's class, readable.
+    static std::string className(const engine::Node* node);
 };

@@ -16,10 +16,10 @@ TEST(HostScriptTest, StepsAreReadWithTheirLinesAndCommentsAndBlankLinesAreSkippe
     ASSERT_TRUE(HostScript::parse(
         "# a script\nwait 0.5\n\ntouch startApp  # the button\ntouch 10 20\n"
         "drag 1 2 3 4\nexpect userdata numOfSessions 2\nexpect absent debugPlayer\nrestart\n"
-        "expect bar Hunger 42\nstart froskScene 4\n",
+        "expect bar Hunger 42\nstart froskScene 4\nexpect drawn mapButton\n",
         steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 9u);
+    ASSERT_EQ(steps.size(), 10u);
     EXPECT_EQ(steps[0].line, 2);
     EXPECT_FLOAT_EQ(steps[0].numbers[0], 0.5f);
     EXPECT_EQ(steps[1].words, std::vector<std::string>{"startApp"});
@@ -28,6 +28,7 @@ TEST(HostScriptTest, StepsAreReadWithTheirLinesAndCommentsAndBlankLinesAreSkippe
     EXPECT_EQ(steps[6].command, "restart");
     EXPECT_EQ(steps[7].words, (std::vector<std::string>{"bar", "Hunger", "42"}));
     EXPECT_FLOAT_EQ(steps[8].numbers[1], 4);
+    EXPECT_EQ(steps[9].words, (std::vector<std::string>{"drawn", "mapButton"}));
 }
 
 TEST(HostScriptTest, ALabelAndTheCloudDataCanBeExpectedAndATextTyped) {
@@ -128,6 +129,7 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"touch 5 -0.5\n", "line 1: a point is within the 768 x 1024 screen"},
         {"drag 0 0 10 1025\n", "line 1: a point is within the 768 x 1024 screen"},
         {"drag 0 0 1 1 4000\n", "line 1: a drag is at most 3600 seconds"},
+        {"expect drawn a b\n", "line 1: wrong number of arguments for expect drawn"},
     };
     for (const Case& c : cases) {
         std::vector<HostStep> steps;
