@@ -98,8 +98,9 @@ bool NuzzlepodViewController::isAnyScreenOpen() {
 }
 
 void NuzzlepodViewController::babyWantsPressed(engine::Node* node) {
-    if (!m_gamesManager.getMiniGameId().empty() || m_gamesManager.isMiniGameRunning() || isAnyScreenOpen())
-        return;
+    // The name of a game waits here between its button and its start; the manager keeps the
+    // id of the last game played, so it is no sign of one starting.
+    if (!m_miniGameToStart.empty() || m_gamesManager.isMiniGameRunning() || isAnyScreenOpen()) return;
     stopCurrentHelpAnimation();
     if (!isPlaygroundTutorialCompleted()) notify("playgroundTutorial.wantsPressed");
     activateTransparentTouchBlocker();

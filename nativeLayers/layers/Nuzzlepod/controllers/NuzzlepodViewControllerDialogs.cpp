@@ -129,9 +129,11 @@ bool NuzzlepodViewController::isGiftBoxWaiting() {
 
 void NuzzlepodViewController::homePressed(engine::Node*) {
     if (isGiftBoxWaiting() || m_visualStateChanging || timeForPlaygroundTutorial()) return;
-    if (!m_gamesManager.getMiniGameId().empty() || m_gamesManager.isMiniGameRunning()) {
-        qxLog(kLogTrace, "QX", "Home dialog not available while running %s",
-              m_gamesManager.getMiniGameId().c_str());
+    // A game's name is recorded from its button to its start (the manager's id outlives the game).
+    if (!m_miniGameToStart.empty() || m_gamesManager.isMiniGameRunning()) {
+        const std::string& game =
+            m_miniGameToStart.empty() ? m_gamesManager.getMiniGameId() : m_miniGameToStart;
+        qxLog(kLogTrace, "QX", "Home dialog not available while running %s", game.c_str());
         return;
     }
     if (m_homeDialogOpen) return;

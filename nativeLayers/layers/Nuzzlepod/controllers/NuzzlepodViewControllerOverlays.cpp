@@ -129,17 +129,19 @@ engine::Node* NuzzlepodViewController::getOverlay(engine::Node* node, const std:
 unsigned int NuzzlepodViewController::getOverlayMask(engine::Node* node, const std::string& id,
                                                      OverlayMaskType type) {
     unsigned int mask = 0;
-    const int count = m_model.getToolCount(id);
+    // Asked only for an overlay the button has: a button that is no tool is never looked up.
+    const auto count = [this, &id] { return m_model.getToolCount(id); };
     if (getOverlay(node, "lock")) mask |= Helper::MASK_HAS_OVERLAY;
     // A temporarily locked tool the player owns shows its other overlays as usual.
     if (getOverlay(node, "tempLock")) {
-        if (count == 0 && m_model.getRemainingSkipTool(id) == 0) return kMaskTempLock;
-        mask |= Helper::MASK_HAS_OVERLAY | (count == 0 ? kMaskTempLock : 0);
+        const bool none = count() == 0;
+        if (none && m_model.getRemainingSkipTool(id) == 0) return kMaskTempLock;
+        mask |= Helper::MASK_HAS_OVERLAY | (none ? kMaskTempLock : 0);
     }
     bool videoShown = false;
     if (getOverlay(node, "rv")) {
         if (m_model.isToolRVObtainable(id) && isRewardedAdReady() && type == OVERLAY_TYPE_TOOL &&
-            count == 0) {
+            count() == 0) {
             mask |= Helper::MASK_REWARDED_VIDEO | Helper::MASK_HAS_OVERLAY;
             videoShown = true;
         } else {
@@ -148,12 +150,12 @@ unsigned int NuzzlepodViewController::getOverlayMask(engine::Node* node, const s
     }
     if (getOverlay(node, "currency") && !videoShown) {
         mask |= Helper::MASK_HAS_OVERLAY;
-        if (count == 0)
+        if (count() == 0)
             mask |=
                 m_toolOverlayHelper.isGemsCurrenncy(id) ? Helper::MASK_GEM_PRICE : Helper::MASK_COIN_PRICE;
     }
     if (labelChild(getOverlay(node, "quantity"))) {
-        mask |= Helper::MASK_HAS_OVERLAY | (count >= 1 ? Helper::MASK_QUANTITY : 0);
+        mask |= Helper::MASK_HAS_OVERLAY | (count() >= 1 ? Helper::MASK_QUANTITY : 0);
     }
     if (labelUnder(getOverlay(node, "level"))) mask |= Helper::MASK_HAS_OVERLAY;
     if (getOverlay(node, "isNew")) mask |= m_toolOverlayHelper.getOverlayMask(id, type) & Helper::MASK_NEW;

@@ -80,12 +80,15 @@ bool NuzzlepodOndiViewController::notifyToolTouched(engine::Node* node, const st
         engine::Node* overlay = getOverlay(node, overlayId);
         return overlay && overlay->isVisible();
     };
-    const int count = m_model.getToolCount(toolId);
-    const bool skippable = m_model.getRemainingSkipTool(toolId) != 0;
+    // Asked in this order, the model hears only of tools that show an overlay: a button that is
+    // no tool (a tutorial's) is never looked up.
+    const auto skippable = [this, &toolId] { return m_model.getRemainingSkipTool(toolId) != 0; };
+    const auto noneLeft = [this, &toolId] { return m_model.getToolCount(toolId) == 0; };
     std::string kind;
-    if (skippable && shows("rv") && m_model.isToolRVObtainable(toolId) && isRewardedAdReady() && count == 0) {
+    if (skippable() && shows("rv") && m_model.isToolRVObtainable(toolId) && isRewardedAdReady() &&
+        noneLeft()) {
         kind = "RV";
-    } else if (shows("currency") && count == 0 && skippable) {
+    } else if (shows("currency") && noneLeft() && skippable()) {
         kind = gc::ConfigKeys::Currency;
     }
     if (kind.empty()) return true;

@@ -27,6 +27,9 @@ namespace {
 
 const char* const kTapFirstStateKey = "currentTapFirstTutorialState";
 const char* const kPlayground = "playground";
+// The layers the stork's layouts load as.
+const char* const kPlaygroundTutorialLayer = "playgroundTutorial";
+const char* const kPlaygroundTutorialHandLayer = "playgroundTutorialHand";
 
 bool isRunningState(int state) {
     return state >= NuzzlepodOndiViewController::PLAYGROUND_TUTORIAL_RESTART &&
@@ -186,7 +189,11 @@ void NuzzlepodOndiViewController::playgroundTutorialBubble(float) { m_playground
 void NuzzlepodOndiViewController::loadStorkAndBubble(bool withBubble) {
     if (withBubble && _babyWants) tryUnloadLayer(_babyWants, "BabyWants");
     engine::Node* blocker = _touchBlocker;
-    if (blocker) tryLoadLayer(blocker, kPlaygroundTutorialCcbi, 1, false, false);
+    // Each step brings the stork anew; the one of the step before goes, or they pile up.
+    if (blocker) {
+        tryUnloadLayer(blocker, kPlaygroundTutorialLayer);
+        tryLoadLayer(blocker, kPlaygroundTutorialCcbi, 1, false, false);
+    }
     if (withBubble) {
         setRestroomWants(true);
         showBabyWants(kPlayground, true);
@@ -202,7 +209,10 @@ void NuzzlepodOndiViewController::loadStorkAndBubble(bool withBubble) {
             "CrashSearch");
         if (properties) properties->setProperty("executionDelay", 0.0f);
     }
-    if (blocker) tryLoadLayer(blocker, kPlaygroundTutorialHandCcbi, 4, false, false);
+    if (blocker) {
+        tryUnloadLayer(blocker, kPlaygroundTutorialHandLayer);
+        tryLoadLayer(blocker, kPlaygroundTutorialHandCcbi, 4, false, false);
+    }
 }
 
 void NuzzlepodOndiViewController::playgroundLayerExit() { notify("stopPlaygroundHintAnimation"); }

@@ -307,6 +307,21 @@ TEST_F(NuzzlepodViewControllerMiniGamesTest, ThePlayerIsPaidWhatTheGameOverDialo
     EXPECT_EQ(scene->miniGameInfluenceFixes, std::vector<int>{-20}) << "Fun 80 of 100: only 20 is gained";
 }
 
+TEST_F(NuzzlepodViewControllerMiniGamesTest, TheMapWaitsOnlyForAGameStartingOrRunningNotForOnePlayedBefore) {
+    TestEdition* scene = showScene();
+    scene->startMiniGamePressed(button(kGame));
+    scene->callMenuHandlerNamed("homePressed", nullptr);
+    EXPECT_FALSE(scene->isHomeDialogOpen()) << "a game is starting";
+    wait(0.5);
+    steps(1);
+    scene->callMenuHandlerNamed("homePressed", nullptr);
+    EXPECT_FALSE(scene->isHomeDialogOpen()) << "a game runs";
+    layer()->fire("failNoPlayon");
+    post("closeMiniGameOverDialog.pressed");
+    scene->callMenuHandlerNamed("homePressed", nullptr);
+    EXPECT_TRUE(scene->isHomeDialogOpen()) << "the game is over";
+}
+
 TEST_F(NuzzlepodViewControllerMiniGamesTest, AScoreOfNothingPaysNothingButANewPlayerAlwaysEarns) {
     TestEdition* scene = playing(0);
     layer()->fire("fail");

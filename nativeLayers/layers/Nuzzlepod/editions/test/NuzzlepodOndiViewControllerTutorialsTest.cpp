@@ -1,8 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Array.h"
 #include "kzs/UserDataCloudAdapter.h"
 #include "kzs/UserDataService.h"
+#include "kzs/view/CCBDynamicProperties.h"
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/test/OndiSceneTest.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/test/OndiTopicSceneTest.h"
@@ -29,6 +31,16 @@ protected:
     static std::string cloud(const std::string& key) {
         return KZS::UserDataCloudAdapter::instance()->get(key);
     }
+
+    // How many storks the scene shows: each step brings its own in place of the last.
+    static std::size_t storks(Ondi* scene) {
+        engine::Array* named = KZLayer::getChildrenWithProperty(scene->getView(), "name");
+        std::size_t count = 0;
+        for (engine::Ref* node : named->objects()) {
+            count += dynamic_cast<CCBDynamicProperties*>(node)->getStringProperty("name") == "allStork";
+        }
+        return count;
+    }
 };
 
 TEST_F(OndiTutorialsTest, ThePlaygroundTutorialRunsFromTheStorkToTheToolsOnItsNotifications) {
@@ -44,6 +56,7 @@ TEST_F(OndiTutorialsTest, ThePlaygroundTutorialRunsFromTheStorkToTheToolsOnItsNo
     EXPECT_TRUE(NuzzlepodViewController::isPlaygroundTutorialStarted());
     post("playgroundTutorialAutoplay.end");
     EXPECT_EQ(scene->getPlaygroundTutorialState(), 6) << "wants explained, coins shown";
+    EXPECT_EQ(storks(scene), 1u) << "the stork of the step before went";
     ASSERT_EQ(recorder.count("playgroundTutorial.currency"), 1u);
     for (const auto& p : recorder.posts()) {
         if (p.name != "playgroundTutorial.currency") continue;
@@ -56,6 +69,7 @@ TEST_F(OndiTutorialsTest, ThePlaygroundTutorialRunsFromTheStorkToTheToolsOnItsNo
     EXPECT_EQ(scene->getPlaygroundTutorialState(), 8);
     post("miniGame.exit");
     EXPECT_EQ(scene->getPlaygroundTutorialState(), 10) << "the stork comes back";
+    EXPECT_EQ(storks(scene), 1u);
     post("playgroundTutorialAutoplay.end");
     EXPECT_EQ(scene->getPlaygroundTutorialState(), 13);
     const std::vector<std::string> names = recorder.names();
@@ -65,6 +79,18 @@ TEST_F(OndiTutorialsTest, ThePlaygroundTutorialRunsFromTheStorkToTheToolsOnItsNo
                                               "playgroundTutorial.done", "StartTapFirstTutorialReady"}));
     post("miniGame.exit");
     EXPECT_EQ(scene->getPlaygroundTutorialState(), 13) << "a mini-game after the tutorial changes nothing";
+}
+
+TEST_F(OndiTutorialsTest, TheStorksButtonIsNoToolAndTheModelIsNeverAskedAboutIt) {
+    EXPECT_CALL(model, getToolCount("playgroundTutorialShowTools")).Times(0);
+    Ondi* scene = showBeforePlayground();
+    moveTo(scene, "playground");
+    scene->startPlaygroundTutorial();
+    engine::Node* button =
+        KZLayer::getChildByProperty(scene->getView(), "toolId", "playgroundTutorialShowTools");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(scene->notifyToolTouched(button, "playgroundTutorialShowTools", false))
+        << "a tap goes through";
 }
 
 TEST_F(OndiTutorialsTest, EachPlaygroundStateRunsItsStepInThePlayground) {
@@ -156,11 +182,26 @@ TEST_F(OndiTutorialsTest, BackTwiceOnTheFirstStorkScreenLeadsToTheCoverPage) {
     moveTo(scene, "playground");
     scene->startPlaygroundTutorial();
     Recorder recorder{"playgroundTutorial.currency.back", "playgroundTutorialShowTools.pressed"};
-    EXPECT_TRUE(scene->handleBackPressedOnPlaygroundTutorial());
-    EXPECT_EQ(recorder.names(), std::vector<std::string>{"playgroundTutorial.currency.back"});
-    KZLayer::getChildByProperty(scene->getView(), "name", "playText2")->setVisible(false);
+    EXPECT_TRUE(scene->handleBackPressedOnPlaygroundTutorial());  // the coins' text is scaled to nothing
+    EXPECT_EQ(recorder.names(), std::vector<std::string>{"playgroundTutorialShowTools.pressed"});
     EXPECT_TRUE(scene->handleBackPressedOnPlaygroundTutorial());
     EXPECT_EQ(recorder.names().size(), 1u) << "already pressed once: the next press leaves";
+    steps(3);
+    EXPECT_NE(dynamic_cast<Ondi*>(runningScreen()), scene);
+}
+
+TEST_F(OndiTutorialsTest, BackOnTheCoinsTextClosesItAndTheNextPressLeaves) {
+    Ondi* scene = showBeforePlayground();
+    moveTo(scene, "playground");
+    scene->startPlaygroundTutorial();
+    engine::Node* coins = KZLayer::getChildByProperty(scene->getView(), "name", "playText2");
+    coins->setScale(1);  // the coins explained
+    Recorder recorder{"playgroundTutorial.currency.back", "playgroundTutorialShowTools.pressed"};
+    EXPECT_TRUE(scene->handleBackPressedOnPlaygroundTutorial());
+    EXPECT_EQ(recorder.names(), std::vector<std::string>{"playgroundTutorial.currency.back"});
+    coins->setVisible(false);
+    EXPECT_TRUE(scene->handleBackPressedOnPlaygroundTutorial());
+    EXPECT_EQ(recorder.names().size(), 1u);
     steps(3);
     EXPECT_NE(dynamic_cast<Ondi*>(runningScreen()), scene);
 }
