@@ -1,6 +1,7 @@
 #include "host/DrawnCheck.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/Texture2D.h"
@@ -50,6 +52,7 @@ bool paints(engine::Node* node) {
     if (node->getDisplayedOpacity() == 0) return false;
     if (auto* label = dynamic_cast<engine::Label*>(node)) return !label->getString().empty();
     if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) return hasPixels(sprite);
+    if (auto* patch = dynamic_cast<engine::Scale9Sprite*>(node)) return hasPixels(patch->getSprite());
     return dynamic_cast<engine::LayerColor*>(node) != nullptr;
 }
 
@@ -116,6 +119,9 @@ std::string describe(engine::Node* node) {
             return text + " " + properties->getStringProperty(key);
     }
     if (auto* label = dynamic_cast<engine::Label*>(node)) return text + " \"" + label->getString() + "\"";
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (sprite && sprite->getTexture() && !sprite->getTexture()->getPath().empty())
+        return text + " of " + std::filesystem::path(sprite->getTexture()->getPath()).filename().string();
     return text;
 }
 

@@ -9,8 +9,8 @@ class Node;
 // Whether a node is drawn where the player would see it, judged from the scene tree in the
 // engine's drawing order (children of negative z-order under their parent, the others over
 // it, each in z-order and then order of arrival): the node and every node above it visible
-// and not scaled to nothing, something under it drawn (a sprite with pixels, a colour layer,
-// a label with text or a bar with a share) at a non-zero opacity, what it draws lying on
+// and not scaled to nothing, something under it drawn (a sprite or nine-patch with pixels, a colour
+// layer, a label with text or a bar with a share) at a non-zero opacity, what it draws lying on
 // the screen (a side longer than the screen covering it), and at the middle of what it
 // draws no opaque sprite or colour layer drawn after it.
 class DrawnCheck {

@@ -37,6 +37,9 @@ public:
     float getInsetRight() const;
     float getInsetTop() const;
     float getInsetBottom() const;
+    // The image in nine parts over the content size: the corners as they are, the edges
+    // stretched along them, the centre both ways; in the displayed colour and opacity.
+    void draw(DrawTarget& target) override;
 
 private:
     bool initWithSprite(Sprite* sprite, const Rect& capInsets);

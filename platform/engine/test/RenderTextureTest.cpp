@@ -8,8 +8,10 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/Image.h"
+#include "engine/textures/SpriteFrame.h"
 #include "engine/textures/Texture2D.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/PixelFolders.h"
@@ -407,3 +409,26 @@ TEST_F(RenderTextureTest, ImagesFlipOnRequestAndSavedFilesLandInTheDocumentsFold
 }
 
 }  // namespace
+
+TEST_F(RenderTextureTest, ANinePatchKeepsItsCornersAndStretchesItsEdgesAndCentre) {
+    // A 3 x 3 image, one colour a cell: the corners red, the edges green, the centre blue.
+    Sprite* image = spriteOf(3, 3, [](int x, int y) {
+        const int outer = (x != 1) + (y != 1);
+        return outer == 2 ? kRed : outer == 1 ? kGreen : kBlue;
+    });
+    Scale9Sprite* patch = Scale9Sprite::createWithSpriteFrame(
+        SpriteFrame::createWithTexture(image->getTexture(), Rect(0, 0, 3, 3)));
+    ASSERT_NE(patch, nullptr);
+    patch->setPreferredSize(Size(9, 6));
+    patch->setAnchorPoint(Vec2::ZERO);
+    Image* drawn = render(patch, 9, 6);
+    const struct {
+        int x, y;
+        Color4B expected;
+    } cells[] = {{0, 0, kRed}, {8, 5, kRed}, {4, 0, kGreen}, {0, 3, kGreen}, {4, 2, kBlue}, {7, 4, kBlue}};
+    for (const auto& cell : cells) {
+        EXPECT_EQ(drawn->getPixel(cell.x, cell.y), cell.expected)
+            << cell.x << "," << cell.y << ": " << text(drawn->getPixel(cell.x, cell.y));
+    }
+    drawn->release();
+}

@@ -1,20 +1,57 @@
 #include "kzs/view/KZEditBox.h"
 
+#include "engine/base/Color4B.h"
 #include "engine/base/Dictionary.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZViewController.h"
 
 KZEditBox* KZEditBox::create() { return engine::createInitialised<KZEditBox>(); }
 
-bool KZEditBox::init() { return engine::Node::init(); }
+namespace {
+const engine::Color4B kBoxColour{250, 250, 245, 255};
+const engine::Color3B kTextColour{40, 30, 70};
+constexpr float kFontSize = 28;
+constexpr float kMargin = 8;
+}  // namespace
 
-void KZEditBox::setText(const std::string& text) { m_text = text; }
+bool KZEditBox::init() {
+    if (!engine::Node::init()) return false;
+    m_box = engine::LayerColor::create(kBoxColour);
+    m_label = engine::Label::createWithTTF("", "Arial", kFontSize);
+    m_label->setColor(kTextColour);
+    m_label->setAnchorPoint(engine::Vec2(0, 0.5f));
+    addChild(m_box, -1);
+    addChild(m_label);
+    showText();
+    return true;
+}
+
+void KZEditBox::setContentSize(const engine::Size& size) {
+    engine::Node::setContentSize(size);
+    showText();
+}
+
+void KZEditBox::showText() {
+    if (!m_box || !m_label) return;
+    m_box->setContentSize(getContentSize());
+    m_label->setString(m_text);
+    m_label->setPosition(kMargin, getContentSize().height / 2);
+}
+
+void KZEditBox::setText(const std::string& text) {
+    m_text = text;
+    showText();
+}
 
 const std::string& KZEditBox::getText() const { return m_text; }
 
 void KZEditBox::insertText(const std::string& text) {
-    if (m_editing) m_text += text;
+    if (!m_editing) return;
+    m_text += text;
+    showText();
 }
 
 void KZEditBox::beginEditing() {

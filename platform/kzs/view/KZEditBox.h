@@ -10,7 +10,12 @@
 // A text-entry box of a layout. A tap starts editing (the device shows its keyboard);
 // typed text arrives through insertText. The box announces its edits under its "name"
 // property: name + ".editingDidBegin" and name + ".editingDidEnd", each with the payload
-// {"notificationId", "text"}.
+// {"notificationId", "text"}. It draws as a pale box with its text in it.
+namespace engine {
+class Label;
+class LayerColor;
+}  // namespace engine
+
 class KZEditBox : public engine::Node,
                   public CCBDynamicProperties,
                   public KZObserverNodeHelper,
@@ -20,6 +25,8 @@ public:
     bool init() override;
 
     void setText(const std::string& text);
+    // The box fills its size; its text shows from the left, in the middle.
+    void setContentSize(const engine::Size& size) override;
     const std::string& getText() const;
     // The text the keyboard typed, while editing.
     void insertText(const std::string& text);
@@ -37,8 +44,11 @@ public:
 
 private:
     void announce(const std::string& event);
+    void showText();
     KZViewController* controller();
 
     std::string m_text;
     bool m_editing = false;
+    engine::LayerColor* m_box = nullptr;  // children: they live as long as the box
+    engine::Label* m_label = nullptr;
 };

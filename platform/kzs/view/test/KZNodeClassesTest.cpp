@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/textures/Texture2D.h"
 #include "kzs/UserDataCloudAdapter.h"
@@ -208,6 +210,25 @@ TEST_F(NodeClassTest, EditBoxAnnouncesItsEditsUnderItsName) {
     ASSERT_EQ(recorder.names(),
               (std::vector<std::string>{"characterName.editingDidBegin", "characterName.editingDidEnd"}));
     EXPECT_EQ(recorder.posts()[1].value("text"), "Ondi");
+}
+
+TEST_F(NodeClassTest, EditBoxDrawsItsBoxAndShowsItsText) {
+    KZEditBox* box = KZEditBox::create();
+    box->setContentSize(engine::Size(300, 60));
+    box->setText("Bub");
+    box->beginEditing();
+    box->insertText("bles");
+    engine::Label* text = nullptr;
+    engine::LayerColor* fill = nullptr;
+    for (engine::Node* child : box->getChildren()) {
+        if (!text) text = dynamic_cast<engine::Label*>(child);
+        if (!fill) fill = dynamic_cast<engine::LayerColor*>(child);
+    }
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(text->getString(), "Bubbles");
+    EXPECT_EQ(fill->getContentSize().width, 300);
+    EXPECT_EQ(fill->getLocalZOrder(), -1) << "the box under its text";
 }
 
 class DressUpTest : public viewtest::ViewTest {

@@ -43,6 +43,8 @@ protected:
         PetSceneTest::SetUp();
         const char* samples = std::getenv("ONDI_ASSETS_DIR");
         ASSERT_NE(samples, nullptr);
+        // The edition shares the stork of the playground tutorial.
+        copySample("ccb/CCBs/tutorial/playgroundTutorial.ccbi");
         const std::filesystem::path edition = std::filesystem::path(samples).parent_path() / "assets-frosk";
         for (const auto& entry : std::filesystem::recursive_directory_iterator(edition)) {
             if (!entry.is_regular_file()) continue;
