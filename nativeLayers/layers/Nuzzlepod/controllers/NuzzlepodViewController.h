@@ -523,6 +523,8 @@ public:
     void resumeRecursiveAllChildren(engine::Node* node);
     virtual void startPlaygroundTutorial();
     int getCurrentVisualState() const;
+    // The look already on the pet, taken as the current one.
+    void setCurrentVisualState(int state);
     bool hasPreparedStateLayer() const;
 
     // Timelines of the scene: the start guard, the start and end hooks and one-shot calls
@@ -537,6 +539,9 @@ public:
     void addAnimationCallback(const std::string& name, engine::Ref* target, AnimationCallback method,
                               engine::Ref* argument);
     virtual void allNonInterruptableAnimationsDidComplete();
+    // The animation tester's menu of timelines, which an edition may build.
+    virtual void createAnimationsMenu();
+    virtual void removeAnimationsMenu();
     bool isNonInterruptable(const std::string& name) const;
     int nonInterruptableAnimationsRunningAnywhere();
 
@@ -987,7 +992,6 @@ private:
     bool m_babyWantsAnimationDisabled = false;
     engine::Node* characterStateLayer(int state) const;
     void releasePreparedStateLayer();
-    void visualStateAnimationDidComplete(const std::string& name);
     int m_currentVisualState = 0;
     int m_previousVisualState = 0;
     bool m_visualChangeAnnounced = false;

@@ -76,12 +76,12 @@ void NuzzlepodViewController::runAnimationFromMenu(engine::Ref*, const std::stri
 
 void NuzzlepodViewController::animationWillStart(const std::string& name) {
     NuzzlepodBaseViewController::animationWillStart(name);
-    // The hook comes before the timeline runs: the first non-interruptable one on the pet
-    // blocks room moves.
-    if (isNonInterruptable(name) && animationRunsOn(name, _character)) {
-        const int restarted = KZViewController::isAnimationRunning(name) ? 1 : 0;
-        const int others = nonInterruptableAnimationsRunningCount(_character) - restarted;
-        if (others == 0) notify("blockLocationChange.start");
+    // The hook comes before the timeline runs here: a starting one on the pet is counted as
+    // running, so the first non-interruptable timeline on the pet blocks room moves.
+    if (isNonInterruptable(name)) {
+        int running = nonInterruptableAnimationsRunningCount(_character);
+        if (animationRunsOn(name, _character) && !KZViewController::isAnimationRunning(name)) ++running;
+        if (running == 1) notify("blockLocationChange.start");
     }
     if (name == gc::Timelines::SkipSleepExit) {
         engine::Dictionary* payload = engine::Dictionary::create();
@@ -137,8 +137,10 @@ void NuzzlepodViewController::releaseAnimationCallbacks() {
     }
 }
 
-// The scene's and the look's parts of a completed timeline.
-void NuzzlepodViewController::visualStateAnimationDidComplete(const std::string& name) {
+// The trace, the non-interruptable end, the idle end and the filed calls come before the
+// scene's own reactions to the timeline.
+void NuzzlepodViewController::animationDidComplete(const std::string& name) {
+    NuzzlepodBaseViewController::animationDidComplete(name);
     const std::string notification = notificationForAnimation(name);
     qxLog(kLogTrace, "QX", "%s %s (%s)", "animationDidComplete", name.c_str(), notification.c_str());
     if (isNonInterruptable(name) && nonInterruptableAnimationsRunningCount(_character) == 0) {
@@ -146,6 +148,10 @@ void NuzzlepodViewController::visualStateAnimationDidComplete(const std::string&
     }
     if (name == m_currentIdleAnimation) m_currentIdleAnimation.clear();
     runAnimationCallbacks(name);
+    if (name == "headerEnter")
+        onHeaderEnterTransitionDidFinish();
+    else if (name == gc::Notifications::ClosePlayOnDialog)
+        onPlayOnDialogClosed();
     if (notification == gc::Notifications::CharacterAnystateEnter) {
         attachCharacterVisualState(true);
         if (m_visualChangeAnnounced) {
@@ -160,3 +166,5 @@ void NuzzlepodViewController::visualStateAnimationDidComplete(const std::string&
 
 void NuzzlepodViewController::allNonInterruptableAnimationsDidComplete() {}
 void NuzzlepodViewController::toggleAnimationHolder(engine::Node*) {}
+void NuzzlepodViewController::createAnimationsMenu() {}
+void NuzzlepodViewController::removeAnimationsMenu() {}

@@ -171,15 +171,6 @@ void NuzzlepodViewController::onHeaderEnterTransitionDidFinish() {
     scheduleOnce(&NuzzlepodViewController::updateMissionStackButton, kHeaderFollowUpDelay);
 }
 
-void NuzzlepodViewController::animationDidComplete(const std::string& name) {
-    NuzzlepodBaseViewController::animationDidComplete(name);
-    if (name == "headerEnter")
-        onHeaderEnterTransitionDidFinish();
-    else if (name == gc::Notifications::ClosePlayOnDialog)
-        onPlayOnDialogClosed();
-    visualStateAnimationDidComplete(name);
-}
-
 void NuzzlepodViewController::updateViewPeriodic(float) {
     if (m_gamesManager.isMiniGameRunning()) return;
     updateNeeds(true);

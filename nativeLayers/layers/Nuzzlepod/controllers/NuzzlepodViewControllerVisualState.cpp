@@ -121,6 +121,7 @@ void NuzzlepodViewController::rescaleCharacter() {
 }
 
 int NuzzlepodViewController::getCurrentVisualState() const { return m_currentVisualState; }
+void NuzzlepodViewController::setCurrentVisualState(int state) { m_currentVisualState = state; }
 bool NuzzlepodViewController::hasPreparedStateLayer() const { return m_preparedStateLayer != nullptr; }
 void NuzzlepodViewController::startPlaygroundTutorial() {}
 

@@ -63,8 +63,13 @@ TEST_F(NuzzlepodViewControllerTimelinesTest,
        TheStartOfANonInterruptableTimelineBlocksRoomMovesAndTheSleepExitAnnouncesItsEnd) {
     LifeEdition* scene = showLifeScene();
     Recorder recorder{"blockLocationChange.start", "sleepSoonOver"};
+    scene->runAnimation("danceMove", nullptr, false);
+    EXPECT_EQ(recorder.count("blockLocationChange.start"), 0u) << "none runs on the pet";
     scene->runAnimation("lookDance", nullptr, false);
-    EXPECT_EQ(recorder.count("blockLocationChange.start"), 1u);
+    EXPECT_EQ(recorder.count("blockLocationChange.start"), 1u) << "the one starting on the pet";
+    scene->runAnimation("celebrate", nullptr, false);
+    EXPECT_EQ(recorder.count("blockLocationChange.start"), 2u)
+        << "one runs on the pet, wherever this one runs";
     scene->animationWillStart("skipSleepExit");
     ASSERT_EQ(recorder.count("sleepSoonOver"), 1u);
     EXPECT_EQ(recorder.posts().back().value("notificationId"), "sleepSoonOver");
@@ -96,6 +101,30 @@ TEST_F(NuzzlepodViewControllerTimelinesTest,
     EXPECT_EQ(second->calls, 1);
     first->release();
     second->release();
+}
+
+// Sees, when its call runs, whether the game-over dialog was asked for already.
+class DialogProbe : public engine::Ref {
+public:
+    explicit DialogProbe(Recorder& recorder) : m_recorder(recorder) {}
+    void call(engine::Ref*) { dialogsBefore = static_cast<int>(m_recorder.count("loadMiniGameDialog")); }
+    int dialogsBefore = -1;
+
+private:
+    Recorder& m_recorder;
+};
+
+TEST_F(NuzzlepodViewControllerTimelinesTest, FiledCallbacksRunBeforeTheScenesOwnReactionToATimelinesEnd) {
+    LifeEdition* scene = showLifeScene();
+    Recorder recorder{"loadMiniGameDialog"};
+    auto* probe = new DialogProbe(recorder);
+    scene->addAnimationCallback("closePlayOnDialog", probe,
+                                static_cast<NuzzlepodViewController::AnimationCallback>(&DialogProbe::call),
+                                nullptr);
+    scene->animationDidComplete("closePlayOnDialog");
+    EXPECT_EQ(probe->dialogsBefore, 0);
+    EXPECT_EQ(recorder.count("loadMiniGameDialog"), 1u) << "the game-over dialog follows";
+    probe->release();
 }
 
 TEST_F(NuzzlepodViewControllerTimelinesTest, CallbacksStillFiledWhenTheSceneLeavesAreLetGo) {
