@@ -44,10 +44,7 @@ void setVisible(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
-// A bar that names no need (the experience bar) is no need bar.
-bool isNeedBar(engine::Node* node) {
-    return dynamic_cast<KZProgressBar*>(node) && !text(node, "needId").empty();
-}
+bool isNeedBar(engine::Node* node) { return dynamic_cast<KZProgressBar*>(node) && has(node, "needId"); }
 
 }  // namespace
 
@@ -132,11 +129,10 @@ unsigned int NuzzlepodViewController::getOverlayMask(engine::Node* node, const s
     // Asked only for an overlay the button has: a button that is no tool is never looked up.
     const auto count = [this, &id] { return m_model.getToolCount(id); };
     if (getOverlay(node, "lock")) mask |= Helper::MASK_HAS_OVERLAY;
-    // A temporarily locked tool the player owns shows its other overlays as usual.
     if (getOverlay(node, "tempLock")) {
-        const bool none = count() == 0;
-        if (none && m_model.getRemainingSkipTool(id) == 0) return kMaskTempLock;
-        mask |= Helper::MASK_HAS_OVERLAY | (none ? kMaskTempLock : 0);
+        if (count() != 0) return mask | Helper::MASK_HAS_OVERLAY;
+        if (m_model.getRemainingSkipTool(id) == 0) return kMaskTempLock;
+        mask |= Helper::MASK_HAS_OVERLAY | kMaskTempLock;
     }
     bool videoShown = false;
     if (getOverlay(node, "rv")) {
@@ -178,7 +174,7 @@ bool NuzzlepodViewController::updateOverlays(engine::Node* node, const std::stri
     if (getCurrentLocation() == "playground" && has(node, "miniGameId")) {
         m_miniGameRequiredLevels[id] = getRequiredLevel(key, type, true);
     }
-    setVisible(getOverlay(node, "tempLock"), mask == kMaskTempLock);
+    setVisible(getOverlay(node, "tempLock"), (mask & kMaskTempLock) == kMaskTempLock);
     setVisible(getOverlay(node, "lock"), false);
     setVisible(getOverlay(node, "rv"), mask & Helper::MASK_REWARDED_VIDEO);
     engine::Node* currency = getOverlay(node, "currency");

@@ -102,7 +102,7 @@ unsigned int NuzzlepodToolOverlayHelper::getOverlayMask(const std::string& id, O
 
 bool NuzzlepodToolOverlayHelper::hasLabel(engine::Node* button, const std::string& overlayId) {
     engine::Node* overlay = getOverlay(button, overlayId);
-    return overlay && overlay->getChildByTag(OVERLAY_LABEL_TAG);
+    return overlay && dynamic_cast<engine::Label*>(overlay->getChildByTag(OVERLAY_LABEL_TAG));
 }
 
 unsigned int NuzzlepodToolOverlayHelper::getOverlayMask(engine::Node* button, const std::string& id,

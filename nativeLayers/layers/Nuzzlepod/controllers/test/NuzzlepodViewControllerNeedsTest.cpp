@@ -109,8 +109,8 @@ TEST_F(NuzzlepodViewControllerNeedsTest, CoinsCountUpInTenthsAndLossesShowAtOnce
 
 TEST_F(NuzzlepodViewControllerNeedsTest, ALevelGainFillsTheBarEmptiesItAndTheNextCallShowsTheNewShare) {
     CareEdition* scene = showCareScene();
-    KZProgressBar* bar = needBar("xp", 0);
-    bar->setProperty("needId", engine::String::create(""));
+    KZProgressBar* bar = KZProgressBar::create();  // no "needId": no need bar
+    bar->addChild(engine::Sprite::create());
     scene->getView()->addChild(bar);
     scene->levelProgress() = bar;
     ON_CALL(model, getXpInPercents()).WillByDefault(Return(80));

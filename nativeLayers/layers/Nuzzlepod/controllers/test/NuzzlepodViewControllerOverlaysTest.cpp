@@ -80,8 +80,8 @@ TEST_F(NuzzlepodViewControllerOverlaysTest, TheMaskFollowsCountSkipsVideoAndCurr
         {0, 0, true, "Gems", OVERLAY_TYPE_TOOL, 0x100},      {0, 2, true, "Coins", OVERLAY_TYPE_TOOL, 0x181},
         {0, 2, true, "Coins", OVERLAY_TYPE_CATEGORY, 0x109},  // videos are for tools only
         {0, 2, false, "Coins", OVERLAY_TYPE_TOOL, 0x109},    {0, 2, false, "Gems", OVERLAY_TYPE_TOOL, 0x141},
-        {3, 0, false, "Coins", OVERLAY_TYPE_TOOL, 0x11},  // owned: as usual, no lock
-        {3, 0, true, "Coins", OVERLAY_TYPE_TOOL, 0x11},      {-1, 0, false, "Coins", OVERLAY_TYPE_TOOL, 0x01},
+        {3, 0, false, "Coins", OVERLAY_TYPE_TOOL, 0x01},  // owned: 0x01 at once, nothing else
+        {3, 2, true, "Coins", OVERLAY_TYPE_TOOL, 0x01},      {-1, 0, false, "Coins", OVERLAY_TYPE_TOOL, 0x01},
     };
     TestEdition* scene = showScene();
     KZNode* sponge = button(scene, {"tempLock", "rv", "currency", "quantity"});
@@ -108,20 +108,19 @@ TEST_F(NuzzlepodViewControllerOverlaysTest, TheButtonShowsTheOverlaysOfItsMask) 
         EXPECT_FALSE(shown(id)) << id;
     EXPECT_TRUE(shown("tempLock"));
 
+    // With skips left the lock shows beside the price it can be skipped for.
     ON_CALL(model, getRemainingSkipTool("sponge")).WillByDefault(Return(1));
     ON_CALL(model, getToolPriceCurrency("sponge")).WillByDefault(Return("Gems"));
     EXPECT_TRUE(scene->updateOverlays(sponge, "sponge", OVERLAY_TYPE_TOOL));
-    EXPECT_FALSE(shown("tempLock"));
+    EXPECT_TRUE(shown("tempLock"));
     EXPECT_TRUE(shown("gems"));
     EXPECT_EQ(label(scene->getOverlay(sponge, "gems")), "250");
     EXPECT_FALSE(shown("currency"));
 
+    // Owned: the lock's answer is the whole mask, so no badge and no lock.
     ON_CALL(model, getToolCount("sponge")).WillByDefault(Return(4));
-    scene->updateOverlays(sponge, "sponge", OVERLAY_TYPE_TOOL);
-    EXPECT_TRUE(shown("quantity"));
-    EXPECT_EQ(label(scene->getOverlay(sponge, "quantity")), "4");
-    EXPECT_FALSE(shown("gems"));
-    EXPECT_FALSE(shown("tempLock"));
+    EXPECT_TRUE(scene->updateOverlays(sponge, "sponge", OVERLAY_TYPE_TOOL));
+    for (const char* id : {"tempLock", "rv", "currency", "gems", "quantity"}) EXPECT_FALSE(shown(id)) << id;
 }
 
 TEST_F(NuzzlepodViewControllerOverlaysTest, EnteringButtonsRegisterUnderTheirKeysTheFirstOneWinning) {
@@ -166,8 +165,13 @@ TEST_F(NuzzlepodViewControllerOverlaysTest, NeedBarsAreListedInEnteringOrderAndF
     KZProgressBar* plain = KZProgressBar::create();
     KZProgressBar* energy = KZProgressBar::create();
     energy->setProperty("needId", engine::String::create("Energy"));
-    for (KZProgressBar* bar : {hunger, plain, energy}) scene->notifyNodeEnterTransitionDidFinish(bar);
-    EXPECT_EQ(scene->getNeedBars(), (std::vector<KZProgressBar*>{hunger, energy}));
+    KZProgressBar* unnamed = KZProgressBar::create();
+    unnamed->setProperty("needId", engine::String::create(""));
+    for (KZProgressBar* bar : {hunger, plain, energy, unnamed})
+        scene->notifyNodeEnterTransitionDidFinish(bar);
+    EXPECT_EQ(scene->getNeedBars(), (std::vector<KZProgressBar*>{hunger, energy, unnamed}))
+        << "a bar with the property is a need bar, whatever its value";
+    scene->notifyNodeExit(unnamed);
     KZProgressBar* stranger = KZProgressBar::create();
     stranger->setProperty("needId", engine::String::create("Fun"));
     scene->notifyNodeExit(stranger);
@@ -180,6 +184,7 @@ TEST_F(NuzzlepodViewControllerOverlaysTest, RefreshRequestsReachTheRegisteredBut
     TestEdition* scene = showScene();
     engine::Node* soap = scene->getRegisteredButton("soap");
     engine::Node* towel = scene->getRegisteredButton("towel");
+    scene->getOverlay(towel, "tempLock")->removeFromParent();  // an owned locked tool shows no count
     ON_CALL(model, getToolCount(_)).WillByDefault(Return(0));
     ON_CALL(model, getToolCount("soap")).WillByDefault(Return(2));
     ON_CALL(model, getToolCount("towel")).WillByDefault(Return(5));

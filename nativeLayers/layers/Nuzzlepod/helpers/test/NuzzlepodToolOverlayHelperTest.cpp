@@ -173,6 +173,22 @@ TEST_F(NuzzlepodToolOverlayHelperTest, UpdatingShowsTheVideoBadgeOrTheCoinPriceA
         << "a button without overlays";
 }
 
+TEST_F(NuzzlepodToolOverlayHelperTest, ABadgeCountsOnlyWithALabelAtItsTag) {
+    KZLayer* layer = KZLayer::create();
+    stage->addChild(layer);
+    KZNode* sponge = node(layer, "toolButtonId", "sponge");
+    for (const char* id : {"quantity", "level"}) {
+        KZNode* overlay = node(sponge, "overlayId", id);
+        overlay->setVisible(false);
+        node(overlay)->setTag(Helper::OVERLAY_LABEL_TAG);  // a plain node, no label
+    }
+    tool(4);
+    EXPECT_EQ(helper->getOverlayMask(sponge, "sponge", OVERLAY_TYPE_TOOL), 0u);
+    EXPECT_FALSE(helper->updateOverlays(sponge, "sponge", OVERLAY_TYPE_TOOL));
+    steps(16);
+    EXPECT_FALSE(shown(sponge, "quantity"));
+}
+
 TEST_F(NuzzlepodToolOverlayHelperTest, OverlaysScaleInAfterTheirDelayAndAVisibleOneStartsNothing) {
     KZNode* overlay = node(stage, "overlayId", "isNew");
     overlay->setProperty("overlayDelay", 0.2f);
