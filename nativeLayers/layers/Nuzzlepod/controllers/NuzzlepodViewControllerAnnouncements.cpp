@@ -155,7 +155,7 @@ void NuzzlepodViewController::showMarketingPopup(int sceneIndex, int location) {
             scheduleOnce(&NuzzlepodViewController::showRateUs, kRateUsDelay);
             return;
         }
-        if (m_cloudHelper && m_cloudHelper->showConnectDialog(CloudHelper::kHookLevel)) return;
+        if (showCloudConnectDialog(CloudHelper::kHookLevel)) return;
         if (m_cloudHelper && m_cloudHelper->showUseDialog(CloudHelper::kHookLevel)) return;
     }
     qxServices::PopupsMgr::instance()->showPopup(sceneIndex, location);
@@ -186,14 +186,13 @@ void NuzzlepodViewController::onPromotion() {
         cloud->put(std::string(kPushNotificationPromotion) + "PromotionFinished", "yes", true);
         cloud->save();
     }
-    m_promotionName.clear();
 }
 
 void NuzzlepodViewController::setPromotionName(const std::string& name) { m_promotionName = name; }
 
 const std::string& NuzzlepodViewController::getPromotionName() const { return m_promotionName; }
 
-void NuzzlepodViewController::showPushNotificationDialog() { setPromotionName(kPushNotificationPromotion); }
+void NuzzlepodViewController::showPushNotificationDialog() {}
 
 void NuzzlepodViewController::onPromotionFinished() {}
 

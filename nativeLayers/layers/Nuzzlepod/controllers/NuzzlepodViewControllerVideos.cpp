@@ -3,6 +3,7 @@
 #include "app/GlobalConstants.h"
 #include "app/bridges/LocationMgrHandler.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "kzs/view/CCBDynamicProperties.h"
@@ -32,6 +33,16 @@ engine::Node* childWithProperty(engine::Node* parent, const std::string& name, c
     return nullptr;
 }
 
+// Only the actions hold: timers, touch listeners and particles go on under the tester's dialog.
+void pauseActionsIncludingChildren(engine::Node* node, bool pause) {
+    engine::ActionManager* actions = node->getActionManager();
+    if (pause)
+        actions->pauseTarget(node);
+    else
+        actions->resumeTarget(node);
+    for (engine::Node* child : node->getChildren()) pauseActionsIncludingChildren(child, pause);
+}
+
 }  // namespace
 
 // Rewarded videos
@@ -45,8 +56,10 @@ void NuzzlepodViewController::showRewardedAdPressed(engine::Node* node) {
         updateRewardedAdsButton(false);
         return;
     }
-    const std::string uniqueId = propertyOf(node, "uniqueId");
-    m_rvClickSource = uniqueId.empty() ? "Unknown" : uniqueId;
+    auto* properties = dynamic_cast<CCBDynamicProperties*>(node);
+    m_rvClickSource = properties && properties->hasProperty("uniqueId")
+                          ? properties->getStringProperty("uniqueId")
+                          : std::string("Unknown");
     m_rewardedAdsHelper.logRewardedAdsClickedAnalytics(m_rvClickSource);
     scheduleOnce(&NuzzlepodViewController::delayedShowRewardedAd, kVideoDelay);
 }
@@ -237,12 +250,12 @@ void NuzzlepodViewController::updateDialogRewardedAdsButton(const std::string& d
 // The tester's video dialog
 
 void NuzzlepodViewController::debugRVPause(const KZS::NotificationData&) {
-    for (engine::Node* node : videoPausedNodes()) pauseAllVisualEffectsIncludingChildren(node);
+    for (engine::Node* node : videoPausedNodes()) pauseActionsIncludingChildren(node, true);
     adDebugShow();
 }
 
 void NuzzlepodViewController::debugRVResume(const KZS::NotificationData&) {
-    for (engine::Node* node : videoPausedNodes()) resumeAllVisualEffectsIncludingChildren(node);
+    for (engine::Node* node : videoPausedNodes()) pauseActionsIncludingChildren(node, false);
     adDebugClose();
 }
 

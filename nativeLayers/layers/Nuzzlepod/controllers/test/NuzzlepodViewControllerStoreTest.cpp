@@ -109,6 +109,16 @@ TEST_F(NuzzlepodViewControllerStoreTest, TheTesterGemNeedsDebugModeAndTheAnnounc
     scene->generateGemsPressed(nodeWith("toolId", "announcmentsGems"));
     scene = showScene();
     scene->generateGemsPressed(nodeWith("toolId", "announcmentsGems"));
+    ::testing::Mock::VerifyAndClearExpectations(&model);
+
+    // A new run of the game reads its stores afresh: nothing saved holds the gem back.
+    engine::Director::getInstance()->reset();
+    reloadUserData();
+    NuzzlepodViewController::resetAnnouncementGem();
+    EXPECT_FALSE(KZS::UserDataCloudAdapter::instance()->isUserDataOnCloud()) << "no cloud key for the gem";
+    EXPECT_CALL(model, generateCurrency("gemsCheat", 1, _, "Gems")).Times(1);
+    scene = showScene();
+    scene->generateGemsPressed(nodeWith("toolId", "announcmentsGems"));
 }
 
 TEST_F(NuzzlepodViewControllerStoreTest, TheStoreIconsFollowTheConfiguredStore) {

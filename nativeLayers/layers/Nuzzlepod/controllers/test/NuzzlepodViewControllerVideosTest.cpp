@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/MoveBy.h"
 #include "engine/base/String.h"
 #include "kzs/NotificationCenter.h"
 #include "kzs/services/RewardedAdsService.h"
@@ -218,6 +219,39 @@ TEST_F(NuzzlepodViewControllerVideosTest, AToolVideoGrantsTheToolHalfASecondAfte
     }
     EXPECT_TRUE(bought);
     EXPECT_TRUE(clicked);
+}
+
+TEST_F(NuzzlepodViewControllerVideosTest, TheClickSourceIsTheButtonsUniqueIdAndUnknownWithoutOne) {
+    TestEdition* scene = videoScene();
+    const std::pair<KZSubLayer*, const char*> cases[] = {
+        {nodeWith("uniqueId", "playgroundButton"), "playgroundButton"},
+        {nodeWith("uniqueId", ""), ""},
+        {nodeWith("toolId", "showRewardedAd"), "Unknown"},
+    };
+    for (const auto& [button, source] : cases) {
+        Recorder clicks{"logAnalyticsEvent"};
+        scene->showRewardedAdPressed(button);
+        ASSERT_EQ(clicks.posts().size(), 1u) << source;
+        EXPECT_EQ(clicks.posts()[0].value("eventName"), "Rewarded_Ads_Button_Clicked");
+        EXPECT_EQ(clicks.posts()[0].value("Location_Name"), source);
+    }
+}
+
+TEST_F(NuzzlepodViewControllerVideosTest, TheTestersVideoDialogHoldsTheScenesActionsOnly) {
+    TestEdition* scene = showScene();
+    engine::Node* moving = engine::Node::create();
+    scene->getOutlet("_foreground")->addChild(moving);
+    moving->runAction(engine::MoveBy::create(1.0f, engine::Vec2(100, 0)));
+    int ticks = 0;
+    moving->schedule([&ticks](float) { ++ticks; }, 0.1f, "tick");
+    post("debugRVPause");
+    wait(0.5);
+    EXPECT_EQ(moving->getPositionX(), 0) << "its action holds";
+    EXPECT_GE(ticks, 4) << "its timer goes on";
+    post("debugRVResume");
+    wait(0.5);
+    EXPECT_GT(moving->getPositionX(), 0);
+    moving->unschedule("tick");
 }
 
 }  // namespace
