@@ -102,6 +102,7 @@ GamesManager::~GamesManager() {
     scheduler()->unscheduleAllForTarget(this);
     unhookPoolManager();
     if (m_levelData) m_levelData->release();
+    setGameSnapshot(nullptr);
 }
 
 void GamesManager::createMiniGame(engine::Node* parent, const std::string& gameId, int level) {
@@ -111,13 +112,9 @@ void GamesManager::createMiniGame(engine::Node* parent, const std::string& gameI
     m_level = level;
     m_miniGameId = gameId;
     qxLog(kLogTrace, "QX", "%s %s %d", "createMiniGame", gameId.c_str(), level);
-    if (m_levelUpBlocked) {
-        // Nothing will start: pauses are taken again and no start is awaited.
-        m_pauseBlocked = false;
-        return;
-    }
+    // A blocked level awaits no start: a start awaited for good would hold back every level-up.
+    if (m_levelUpBlocked) return;
     m_willStart = true;
-    m_creationPending = true;
     scheduleOnce(&GamesManager::deferredCreateMiniGame, 0.01f);
 }
 
@@ -139,7 +136,6 @@ void GamesManager::scheduleOnce(void (GamesManager::*selector)(float), float del
 }
 
 void GamesManager::deferredCreateMiniGame(float) {
-    m_creationPending = false;
     const bool wasPaused = m_paused;
     removeGameNode(m_level < 2 ? kGameEnd : kNextLevel);
     if (m_level >= 2) playEffect("miniGames/level_change.mp3");

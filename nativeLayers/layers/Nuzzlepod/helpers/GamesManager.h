@@ -9,7 +9,8 @@
 
 namespace engine {
 class Node;
-}
+class RenderTexture;
+}  // namespace engine
 namespace qxzorb {
 class QXDictionary;
 }
@@ -60,6 +61,10 @@ public:
     void playOnMiniGame(const std::string& gameId);
     void playBackgroundMusic(const std::string& path);
     void removeGameNode(removeGameNodeType type);
+    void fadingOutGameSnapshotDidComplete(engine::Node* node);
+    // The picture of the finished game that the end of a game fades out (retained).
+    void setGameSnapshot(engine::RenderTexture* snapshot);
+    engine::RenderTexture* getGameSnapshot() const;
 
     // Score.
     void increaseScore(int points);
@@ -83,8 +88,6 @@ public:
     void notifyWillStartMiniGame();
     bool willStartMiniGame() const;
     void blockLevelUpUntilNewGame();
-    // True from a normal game level's creation request until its layer is built.
-    bool isCreationPending() const;
 
 private:
     void deferredCreateMiniGame(float);
@@ -99,17 +102,20 @@ private:
     void unhookPoolManager();
     static void announce(const std::string& name);
     void removeNode(engine::Node*& node, bool levelPassed);
+    void fadeOutGameSnapshot();
 
     engine::Node* m_miniGameParent = nullptr;
     engine::Node* m_runningGame = nullptr;
     engine::Node* m_sleepGame = nullptr;
+    engine::RenderTexture* m_gameSnapshot = nullptr;
     int m_totalScore = 0;
     int m_pendingScore = 0;
     int m_level = -1;
     std::string m_miniGameId;
     IExternalLayer* m_externalLayer = nullptr;
-    // The callback of the current game's layer; the one before it lives until the next
-    // level's layer replaces it, so a layer reporting its last events still reaches it.
+    // Owned and deleted here, not left to leak one a level. The one before the current game's
+    // lives until the next level's layer replaces it, so a layer reporting its last events
+    // still reaches it.
     std::unique_ptr<IExternalLayerCallback> m_callback;
     std::unique_ptr<IExternalLayerCallback> m_previousCallback;
     bool m_dialogShown = false;
@@ -120,7 +126,6 @@ private:
     bool m_levelUpBlocked = false;
     bool m_gameOverPending = false;
     bool m_gameOverPendingHidesPlayOn = false;
-    bool m_creationPending = false;
     bool m_hooked = false;
     qxzorb::QXDictionary* m_levelData = nullptr;
 };

@@ -2,11 +2,15 @@
 #include <set>
 
 #include "app/GlobalConstants.h"
+#include "engine/actions/CallFuncN.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Director.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/RenderTexture.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
 #include "kzs/CMService.h"
@@ -19,6 +23,12 @@
 #include "qxzorb/QXDictionary.h"
 
 namespace gc = GlobalConstants;
+
+namespace {
+
+const float kSnapshotFadeDuration = 0.4f;
+
+}  // namespace
 
 void GamesManager::pauseMiniGamePressed() {
     if (m_pauseBlocked) return;
@@ -118,8 +128,35 @@ void GamesManager::removeGameNode(removeGameNodeType type) {
         removeNode(m_runningGame, type == kNextLevel);
     } else if (m_sleepGame) {
         removeNode(m_sleepGame, type == kNextLevel);
+    } else if (type != kNextLevel) {
+        fadeOutGameSnapshot();
     }
 }
+
+void GamesManager::fadeOutGameSnapshot() {
+    if (!m_gameSnapshot) return;
+    m_gameSnapshot->runAction(engine::Sequence::create(
+        engine::FadeOut::create(kSnapshotFadeDuration),
+        engine::CallFuncN::create([this](engine::Node* node) { fadingOutGameSnapshotDidComplete(node); })));
+}
+
+void GamesManager::fadingOutGameSnapshotDidComplete(engine::Node* node) {
+    if (!node) return;
+    node->removeFromParentAndCleanup(true);
+    if (node == m_gameSnapshot) setGameSnapshot(nullptr);
+}
+
+// A fade still under way ends with the picture: its call would reach a manager that is gone.
+void GamesManager::setGameSnapshot(engine::RenderTexture* snapshot) {
+    if (snapshot) snapshot->retain();
+    if (m_gameSnapshot) {
+        m_gameSnapshot->stopAllActions();
+        m_gameSnapshot->release();
+    }
+    m_gameSnapshot = snapshot;
+}
+
+engine::RenderTexture* GamesManager::getGameSnapshot() const { return m_gameSnapshot; }
 
 void GamesManager::removeNode(engine::Node*& node, bool levelPassed) {
     if (levelPassed) {
@@ -165,4 +202,3 @@ bool GamesManager::isMiniGameRunning() const { return m_runningGame != nullptr; 
 void GamesManager::notifyWillStartMiniGame() { m_willStart = true; }
 bool GamesManager::willStartMiniGame() const { return m_willStart; }
 void GamesManager::blockLevelUpUntilNewGame() { m_levelUpBlocked = true; }
-bool GamesManager::isCreationPending() const { return m_creationPending; }

@@ -42,8 +42,6 @@ bool MiniGameCallback::notifyGameStartIfNeeded(const Events& events) {
 }
 
 void MiniGameCallback::onLevelWon(const Event& event) {
-    // One level at a time: a second success before the next level is built would skip one.
-    if (m_manager->isCreationPending()) return;
     increaseScore(m_manager->getLevel(), event);
     const std::string nextLevel = std::to_string(m_manager->getLevel() + 1);
     m_manager->createMiniGame(nullptr, m_gameId, m_manager->getLevel() + 1);

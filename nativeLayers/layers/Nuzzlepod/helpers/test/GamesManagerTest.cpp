@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/RenderTexture.h"
 #include "kzs/games/CExternalGameLayerFactory.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/GamesManager.h"
@@ -159,14 +160,21 @@ TEST_F(GamesManagerTest, LevelParametersForTutorialsPowerUpsAndPlayingAgain) {
     EXPECT_EQ(layer()->parameters().at("showTutorial"), "0") << "a restarted play skips the tutorial";
 }
 
-TEST_F(GamesManagerTest, TwoWinsInOneReportCreateOneLevel) {
+TEST_F(GamesManagerTest, TwoWinsInOneReportCountBothAndBuildOneLevel) {
+    ON_CALL(model, isDeltaDnaActive()).WillByDefault(Return(true));
     start("balloons");
+    const std::size_t made = CExternalGameLayerFactory::instance()->layers().size();
     layer()->fire({{"success", ""}, {"success", ""}});
     steps(2);
-    EXPECT_EQ(manager->getLevel(), 2);
-    EXPECT_EQ(layer()->parameters().at("level"), "2");
-    EXPECT_EQ(recorder.count("missionUpdate"), 1u);
-    EXPECT_EQ(manager->getTotalScore(), 10);
+    EXPECT_EQ(CExternalGameLayerFactory::instance()->layers().size(), made + 1) << "the timer started again";
+    EXPECT_EQ(manager->getLevel(), 3);
+    EXPECT_EQ(layer()->parameters().at("level"), "3");
+    std::vector<std::string> times;
+    for (const auto& post : recorder.posts())
+        if (post.name == "missionUpdate") times.push_back(post.value("times"));
+    EXPECT_EQ(times, (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(recorder.count("logComplexAnalyticsEvent"), 2u);
+    EXPECT_EQ(manager->getTotalScore(), 10 + 11);
 }
 
 TEST_F(GamesManagerTest, AWinAfterTheGameWasClosedCreatesNothingUntilANewGameStartsAtLevelOne) {
@@ -178,10 +186,45 @@ TEST_F(GamesManagerTest, AWinAfterTheGameWasClosedCreatesNothingUntilANewGameSta
     steps(2);
     EXPECT_EQ(CExternalGameLayerFactory::instance()->layers().size(), made);
     EXPECT_FALSE(manager->willStartMiniGame()) << "no start is awaited for a level that is not created";
+    post("backFromMiniGame.pressed");
+    EXPECT_EQ(recorder.count("loadMiniGameDialog"), 0u) << "pauses stay ignored";
 
     start("balloons");
     EXPECT_EQ(CExternalGameLayerFactory::instance()->layers().size(), made + 1);
     EXPECT_TRUE(manager->isMiniGameRunning());
+}
+
+TEST_F(GamesManagerTest, TheEndOfAGameWithoutItsNodeFadesThePictureOfTheGameOut) {
+    struct Case {
+        const char* what;
+        bool running;
+        GamesManager::removeGameNodeType type;
+        bool faded;
+    };
+    const Case cases[] = {
+        {"game end", false, GamesManager::kGameEnd, true},
+        {"sleep game end", false, GamesManager::kSleepGameEnd, true},
+        {"next level", false, GamesManager::kNextLevel, false},
+        {"a game still up", true, GamesManager::kGameEnd, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.running) start("balloons");
+        engine::RenderTexture* snapshot = keep(engine::RenderTexture::create(8, 8));
+        parent->addChild(snapshot);
+        manager->setGameSnapshot(snapshot);
+        manager->removeGameNode(c.type);
+        steps(2);
+        EXPECT_EQ(snapshot->getParent(), parent) << "the fade takes 0.4 s";
+        steps(3);
+        EXPECT_EQ(snapshot->getParent() == nullptr, c.faded);
+        EXPECT_EQ(manager->getGameSnapshot() == nullptr, c.faded);
+        if (c.faded) {
+            EXPECT_EQ(snapshot->getOpacity(), 0);
+        }
+        manager->setGameSnapshot(nullptr);
+        snapshot->removeFromParent();
+    }
 }
 
 TEST_F(GamesManagerTest, AStartIsAwaitedOnlyUntilTheGameIsUp) {
