@@ -19,6 +19,7 @@ qxSimpleAudioEngine::QXSimpleAudioEngine* audio() {
 
 }  // namespace
 
+// A screen whose layout did not load has no view: every music step here checks for one.
 float NuzzlepodBaseViewController::viewFloatProperty(const std::string& name) {
     auto* view = dynamic_cast<CCBDynamicProperties*>(getView());
     return view ? view->getFloatProperty(name) : 0;

@@ -132,6 +132,7 @@ void NuzzlepodOndiViewController::ScaleMapToLocation(engine::Node* node, float s
                                                      const engine::Vec2& point, float duration, float delay) {
     if (!node || !isHomeDialogOpen()) return;
     const engine::Size& size = node->getContentSize();
+    // A map of zero size keeps its anchor: no division by zero.
     if (size.width > 0 && size.height > 0)
         node->setAnchorPoint(engine::Vec2(point.x / size.width, point.y / size.height));
     node->setIgnoreAnchorPointForPosition(true);

@@ -278,6 +278,7 @@ void DailyMissionHelper::animateMissionTab(engine::Node* node) {
 
 // Bars
 
+// With no missions the global share is 0, not a division by zero.
 float DailyMissionHelper::currentPercent(const std::string& id) const {
     if (id == kGlobalMission) {
         return m_missionIds.empty() ? 0 : 100.0f * getNumberOfCompletedMissions() / getNumberOfMissions();

@@ -83,6 +83,7 @@ bool MissionStackHelper::isMissionCompleted(const std::string& id) const {
 
 bool MissionStackHelper::shouldCreateNewMission(const std::string& id) { return isMissionCompleted(id); }
 
+// A target of 0 reads as done, not a division by zero; the share stays within 0..100.
 float MissionStackHelper::percentOf(int counter, int target) {
     if (target <= 0) return 100;
     return std::min(100.0f,
@@ -249,6 +250,7 @@ void MissionStackHelper::onSkipMissionWithRV() {
     updateMissionsState();
 }
 
+// A timer of the helper, not an action on the button: a button gone within 0.23 s kept it locked.
 bool MissionStackHelper::takeTouchLock() {
     if (m_touchLock) return false;
     m_touchLock = true;

@@ -1,5 +1,7 @@
 #include <map>
 
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZGlow.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/HelperPosts.h"
@@ -332,6 +334,25 @@ TEST_F(PlotsHelperTest, TheCollectorPaysExactlyOnceHoweverTheGardenIsLeft) {
         ::testing::Mock::VerifyAndClearExpectations(&model);
         ::testing::Mock::VerifyAndClearExpectations(screen);
     }
+}
+
+// Leaving the scene stops the garden's tick only: the garden still answers its notifications.
+TEST_F(PlotsHelperTest, PayingOutOnLeavingStopsTheTickButNotTheGardensObservers) {
+    passTutorials();
+    addPlot("plot1", growingRose(100, 0));
+    PlotsHelper helper(*screen, model);
+    helper.init();
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    ASSERT_TRUE(scheduler->isScheduled("plotTick", &helper));
+    helper.collectPrizeOnDestroy();
+    EXPECT_FALSE(scheduler->isScheduled("plotTick", &helper));
+    KZNode* drag = KZNode::create();
+    drag->setProperty("DragProduct", engine::String::create("plot1"));
+    KZNode* dragged = KZNode::create();
+    dragged->addChild(drag);
+    screen->getView()->addChild(dragged);
+    post("flowerDrop", HelperPosts::dictionary({{"node", KZGlow::textOfNode(dragged)}}));
+    EXPECT_EQ(helper.getAccumulator().at("Coins"), 30) << "the harvest is still taken in";
 }
 
 TEST_F(PlotsHelperTest, ATapOnTheCollectorFliesCoinsAndCreditsGemsAndSeeds) {
