@@ -5,6 +5,7 @@
 
 #include "kzs/NotificationData.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/RoomLayerPair.h"
 
 namespace engine {
 class Dictionary;
@@ -169,6 +170,7 @@ public:
     void launchBabyWantsOnLevelUp();
     void launchBabyWantsForcedDelayed(float dt);
     void unloadBabyWants(float dt) override;
+    void unscheduleBabyWantsClose();
     void onBabyWantsExit();
     void adjustBabyWantsPosition();
     void setMouthIdle(bool idle);
@@ -221,5 +223,5 @@ private:
     std::vector<const std::vector<FroskObserverBinding>*> m_observedTables;
     int m_tutorialCoins = -1;  // the coins when the tutorial's mini-game began
     bool m_locationChangeFinished = false;
-    KZLayer* m_roomLayers[2] = {nullptr, nullptr};  // the room's layers, until they play
+    RoomLayerPair m_roomLayers;
 };

@@ -99,7 +99,7 @@ bool NuzzlepodFroskViewController::moveToLocation(const std::string& room, bool 
     stopCurrentAnimation();
     const std::string previous = helper.getPreviousLocation();
     m_locationChangeFinished = false;
-    m_roomLayers[0] = m_roomLayers[1] = nullptr;
+    m_roomLayers.clear();
     delayedCancelAllTouches(0);
     notify(previous + ".willExit");
     if (isMiniGame)
@@ -124,8 +124,9 @@ void NuzzlepodFroskViewController::enterRoom(const std::string& room, const std:
     if (isHouseRoom(room)) m_lastHouseRoom = room;
     const bool popupClosing = isMiniGamePopupClosing();
     const bool async = !previous.empty() && !popupClosing;
-    m_roomLayers[0] = tryLoadLayer(_background, kScenes + room + "Background.ccbi", -1, true, async);
-    m_roomLayers[1] = tryLoadLayer(_foreground, kScenes + room + "Foreground.ccbi", -1, true, async);
+    KZLayer* background = tryLoadLayer(_background, kScenes + room + "Background.ccbi", -1, true, async);
+    m_roomLayers.set(background,
+                     tryLoadLayer(_foreground, kScenes + room + "Foreground.ccbi", -1, true, async));
     // The first room of the scene turns on all it shows: there is no room before it.
     const bool first = previous.empty();
     if (first ? helper.shouldShowHeader() : helper.shouldTurnOnHeader()) {
@@ -176,17 +177,8 @@ void NuzzlepodFroskViewController::finishLocationChange() {
 // The room's background and foreground start their timelines together, and the move
 // finishes then. A room with one of the two layouts missing plays the other at once.
 bool NuzzlepodFroskViewController::canAutoPlayLayer(KZLayer* layer) {
-    KZLayer* other = nullptr;
-    if (layer && layer == m_roomLayers[0])
-        other = m_roomLayers[1];
-    else if (layer && layer == m_roomLayers[1])
-        other = m_roomLayers[0];
-    else
-        return true;
-    // The other one may be out of the pending set already but not attached yet.
-    if (other && (isLayerPending(other) || !other->getParent())) return false;
-    if (other) autoPlayLayer(other);
-    m_roomLayers[0] = m_roomLayers[1] = nullptr;
+    if (!m_roomLayers.holds(layer)) return true;
+    if (!m_roomLayers.canAutoPlay(layer, *this)) return false;
     if (!getLocationsHelper().getPreviousLocation().empty()) finishLocationChange();
     return true;
 }
@@ -295,8 +287,8 @@ std::string NuzzlepodFroskViewController::getVisualStateFileName(int state) {
 void NuzzlepodFroskViewController::changeVisualState(float) {
     const int state = m_model.getVisualState();
     updateLevel(0.0f);
-    const bool shown = stateLayer(state) != nullptr;
-    if (shown || state == getCurrentVisualState()) {
+    if (stateLayer(state)) setCurrentVisualState(state);
+    if (state == getCurrentVisualState()) {
         scheduler()->unschedule(&Frosk::changeVisualState, this);
         return;
     }

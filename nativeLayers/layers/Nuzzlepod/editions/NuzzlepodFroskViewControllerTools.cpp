@@ -4,6 +4,8 @@
 #include "app/GlobalConstants.h"
 #include "code/pebblimoor/GameCharacterInterface.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "engine/geometry/Vec2.h"
 #include "kzs/diagnostics/Alert.h"
 #include "kzs/diagnostics/Log.h"
@@ -220,9 +222,17 @@ void NuzzlepodFroskViewController::launchBabyWantsForcedDelayed(float) {
     m_babyWantsHelper.launchBabyWants(true, true, "");
 }
 
+// A forced want replaces the bubble: the closing timer of the one before must not close it.
 void NuzzlepodFroskViewController::unloadBabyWants(float) {
-    unloadWantsLayer();
-    if (!m_forcedBabyWant.empty()) m_babyWantsHelper.launchBabyWants(true, true, "");
+    NuzzlepodViewController::unloadBabyWants(0);
+    if (m_forcedBabyWant.empty()) return;
+    unscheduleBabyWantsClose();
+    m_babyWantsHelper.launchBabyWants(true, true, "");
+}
+
+void NuzzlepodFroskViewController::unscheduleBabyWantsClose() {
+    engine::Director::getInstance()->getScheduler()->unschedule(&BabyWantsHelper::closeBabyWants,
+                                                                &m_babyWantsHelper);
 }
 
 void NuzzlepodFroskViewController::onBabyWantsExit() {
@@ -294,6 +304,7 @@ void NuzzlepodFroskViewController::playPlaygroundTutorialStage(int stage) {
     const int coins = m_model.getCurrencyAmount("Coins");
     switch (stage) {
         case PLAYGROUND_TUTORIAL_WANTS:
+            unscheduleBabyWantsClose();
             m_babyWantsHelper.closeBabyWants(0);
             if (_babyWants) tryUnloadLayer(_babyWants, "BabyWants");
             loadTutorialLayer(kTutorialLayout, kTutorialLayer, 1);

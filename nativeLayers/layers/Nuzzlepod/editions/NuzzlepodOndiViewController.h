@@ -7,6 +7,7 @@
 #include "kzs/NotificationData.h"
 #include "nativeLayers/kzView/NuzzlepodOndiSceneInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/RoomLayerPair.h"
 
 class KZNode;
 class KZSprite;
@@ -549,8 +550,8 @@ private:
     bool m_bubbleAnimationDisabled = false;
     float m_landingX = 0;
     float m_landingY = 0;
-    std::string m_movePrevious;                     // the room the running move left
-    KZLayer* m_roomLayers[2] = {nullptr, nullptr};  // the room's layers still to attach
+    std::string m_movePrevious;  // the room the running move left
+    RoomLayerPair m_roomLayers;
 
     // ---- Market.
     engine::Dictionary* marketItem(const std::string& toolId, unsigned int mask);

@@ -226,12 +226,13 @@ void NuzzlepodOndiViewController::loadRoomLayers(const std::string& room, bool a
             }
         }
     }
-    m_roomLayers[0] = tryLoadLayer(_background, kScenes + room + "Background.ccbi", -1, false, async);
-    m_roomLayers[1] = tryLoadLayer(_foreground, kScenes + room + "Foreground.ccbi", -1, false, async);
-    if (!async || (!m_roomLayers[0] && !m_roomLayers[1])) {
-        m_roomLayers[0] = m_roomLayers[1] = nullptr;
+    KZLayer* background = tryLoadLayer(_background, kScenes + room + "Background.ccbi", -1, false, async);
+    KZLayer* foreground = tryLoadLayer(_foreground, kScenes + room + "Foreground.ccbi", -1, false, async);
+    m_roomLayers.clear();
+    if (async && (background || foreground))
+        m_roomLayers.set(background, foreground);
+    else
         finishLocationChange();
-    }
 }
 
 bool NuzzlepodOndiViewController::canAutoPlayLayer(KZLayer* layer) {
@@ -239,14 +240,9 @@ bool NuzzlepodOndiViewController::canAutoPlayLayer(KZLayer* layer) {
         toolsLoaded();
         return true;
     }
-    bool wasRoomLayer = false;
-    for (KZLayer*& pending : m_roomLayers) {
-        if (pending && pending == layer) {
-            pending = nullptr;
-            wasRoomLayer = true;
-        }
-    }
-    if (wasRoomLayer && !m_roomLayers[0] && !m_roomLayers[1]) finishLocationChange();
+    if (!m_roomLayers.holds(layer)) return true;
+    if (!m_roomLayers.canAutoPlay(layer, *this)) return false;
+    if (!getLocationsHelper().getPreviousLocation().empty()) finishLocationChange();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/String.h"
 #include "kzs/SystemTime.h"
 #include "kzs/testing/NotificationRecorder.h"
@@ -196,14 +197,35 @@ TEST_F(NuzzlepodFroskViewControllerTest, TheKitchenMarketHidesHeaderFooterAndPet
     scene->changeVisualState(0);
     wait(2.5);
     EXPECT_EQ(layersIn(scene, "_character"), Names{"characterState1"});
-    // Back in the kitchen the pet shows again and takes its new look.
+    // Back in the kitchen the pet shows again and takes its new look, changed while hidden.
+    engine::Node* character = scene->getOutlet("_character");
+    std::vector<bool> shownAtChange;
+    int owner = 0;
+    KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
+        "character.anystate.enter", &owner, [&](const std::string&, const KZS::NotificationData&) {
+            shownAtChange.push_back(character->isVisible());
+        });
     post("MarketExitButton.pressed");
     settle();
+    KZS::NotificationCenter::sharedNotificationCenter()->removeObserver(&owner);
+    EXPECT_EQ(shownAtChange, std::vector<bool>{false});
     EXPECT_EQ(scene->getCurrentLocation(), "kitchen");
     EXPECT_TRUE(scene->getOutlet("_character")->isVisible());
     EXPECT_EQ(layersIn(scene, "_header"), Names{"header"});
     wait(1.5);
     EXPECT_EQ(layersIn(scene, "_character"), Names{"characterState2"});
+}
+
+TEST_F(NuzzlepodFroskViewControllerTest, ALookAlreadyOnThePetIsTakenAsTheCurrentOne) {
+    Frosk* scene = showFrosk();
+    ON_CALL(model, getVisualState()).WillByDefault(Return(2));
+    KZSubLayer* look = KZSubLayer::create();
+    look->setProperty("name", engine::String::create("characterState2"));
+    scene->getOutlet("_character")->addChild(look);
+    scene->changeVisualState(0);
+    EXPECT_EQ(scene->getCurrentVisualState(), 2);
+    EXPECT_FALSE(
+        engine::Director::getInstance()->getScheduler()->isScheduled(&Frosk::changeVisualState, scene));
 }
 
 TEST_F(NuzzlepodFroskViewControllerTest, ANewLookWaitsWhileADialogIsOpen) {

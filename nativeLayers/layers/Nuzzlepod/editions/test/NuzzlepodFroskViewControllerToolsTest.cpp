@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -163,6 +164,43 @@ TEST_F(NuzzlepodFroskViewControllerToolsTest, AForcedWantComesBackHalfASecondAft
         appeared = appeared || (post.value("eventName") == "Baby_Wants_Appeared" &&
                                 post.value("Location_Name") == "livingroom");
     EXPECT_TRUE(appeared);
+}
+
+// A bubble shown before closes on its "Show" timer; a forced want that takes its place must
+// not be closed by that timer.
+TEST_F(NuzzlepodFroskViewControllerToolsTest, ABubbleReplacedByAForcedWantTakesItsClosingTimerAlong) {
+    ON_CALL(model, getBabyWantsPeriod(_)).WillByDefault(Return(3.0f));
+    ON_CALL(model, getCurrentLevel()).WillByDefault(Return(3));
+    ON_CALL(model, getLocationRequiredLevel(_)).WillByDefault(Return(0));
+    ON_CALL(model, getLocationRequiredLevel("livingroom")).WillByDefault(Return(3));
+    struct Case {
+        const char* what;
+        std::function<void(Frosk*)> replace;
+    };
+    const Case cases[] = {
+        {"the playground tutorial's want", [](Frosk* scene) { scene->playPlaygroundTutorial(0); }},
+        // Asleep, the pet asks for nothing: the forced want waits and no new bubble restarts the timer.
+        {"a level-up's want",
+         [this](Frosk* scene) {
+             // The playground tutorial's own start would close the bubble too.
+             engine::Director::getInstance()->getScheduler()->unschedule(&Frosk::playPlaygroundTutorial,
+                                                                         scene);
+             ON_CALL(model, isInSleepingMode()).WillByDefault(Return(true));
+             scene->launchBabyWantsOnLevelUp();
+             scene->unloadBabyWants(0);
+             EXPECT_EQ(scene->getForcedBabyWant(), "livingroom");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frosk* scene = showFrosk();
+        settle();  // the room's own start
+        scene->showBabyWants("bedroom", false);
+        c.replace(scene);
+        Recorder exits{"babyWants.exit"};
+        wait(3.5);
+        EXPECT_TRUE(exits.posts().empty());
+    }
 }
 
 TEST_F(NuzzlepodFroskViewControllerToolsTest, TheWantsLeaveOutTheRoomHereAndThePlaygroundUntilItsTutorial) {
