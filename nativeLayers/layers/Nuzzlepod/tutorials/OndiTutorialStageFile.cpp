@@ -43,9 +43,10 @@ OndiTutorialStageFile::OndiTutorialStageFile(std::string fileName) : m_fileName(
 // statuses again.
 void OndiTutorialStageFile::read() {
     const std::string path = KZS::CMService::lookForFile(m_fileName);
-    const KZDictionary root = KZDictionary::createWithContentsOfFile(path);
-    m_read = !path.empty() && !root.isEmpty();
+    m_read = !path.empty();
     if (!m_read) return;
+    // A file that reads as no dictionary gives the defaults and no stages.
+    const KZDictionary root = KZDictionary::createWithContentsOfFile(path);
     m_tutorialEndStageNumber = root.getInt("tutorialEndStageNumber", 6);
     m_tutorialFinishLocation = root.getInt("tutorialFinishLocation", 1);
     m_exitStepNumber = root.getInt("exitStepNumber", 0);

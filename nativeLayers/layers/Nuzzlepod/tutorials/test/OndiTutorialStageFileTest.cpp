@@ -50,6 +50,7 @@ TEST_F(StageFileTest, StagesAndTutorialWideValuesFromFixtureFiles) {
                       <key>exitStepNumber</key><integer>12</integer>)",
          0, "", 0, 0, 9, 7, 12, defaults},
         {"missing file", nullptr, 0, "", 0, 0, 0, 0, 0, {}},
+        {"an empty dictionary", "", 0, "", 0, 0, 6, 1, 0, defaults},
         {"index past the end", kTwoStages, 2, "", 0, 2, 6, 1, 0, defaults},
         {"negative index", kTwoStages, -1, "", 0, 2, 6, 1, 0, defaults},
         {"no name", R"(<key>stages</key><array><dict><key>animations</key><array>
