@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/bridges/AdGeneratorService.h"
 #include "app/bridges/BackButtonHelper.h"
 #include "app/bridges/ImagePickerControllerFactoryService.h"
 #include "app/bridges/InAppPurchaseLedger.h"
@@ -16,12 +17,17 @@
 #include "app/startup/AppStarter.h"
 #include "app/startup/StartupServices.h"
 #include "code/pebblimoor/GameCharacter.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/GLView.h"
+#include "engine/base/Integer.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/String.h"
 #include "engine/nodes/Sprite.h"
+#include "kzs/NotificationCenter.h"
 #include "kzs/SystemTime.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/diagnostics/Log.h"
+#include "kzs/services/AppLauncher.h"
 #include "kzs/services/ConfigurationService.h"
 #include "kzs/services/InAppPurchaseService.h"
 #include "kzs/services/LanguageService.h"
@@ -32,8 +38,10 @@
 #include "kzs/view/CDeviceOrientation.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodCoverViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
+#include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/SceneTest.h"
+#include "nodes/KZPressableNode.h"
 #include "qxzorb/QXDictionary.h"
 
 // The entries the Java side calls.
@@ -106,6 +114,16 @@ protected:
         return count;
     }
     static std::string userData(const char* key) { return KZS::UserDataService::instance()->get(key); }
+    static NuzzlepodOndiViewController* ondi() {
+        engine::Node* layer = running()->getChildByTag(NuzzlepodSceneManager::SCENE_LAYER_TAG);
+        return layer ? dynamic_cast<NuzzlepodOndiViewController*>(layer->getUserObject()) : nullptr;
+    }
+    static void postWith(const std::string& name, const char* key, engine::Ref* value) {
+        KZS::NotificationData data;
+        data.dictionary = engine::Dictionary::create();
+        data.dictionary->setObject(value, key);
+        KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, nullptr);
+    }
 
     TestDelegate* delegate = nullptr;
 };
@@ -418,4 +436,36 @@ TEST_F(AppDelegateTest, AFailedPurchaseEndsThePurchaseUnderWayInThePetScene) {
     EXPECT_EQ(recorder.count("2032"), 1u);
     EXPECT_EQ(recorder.count("inAppPurchaseFailed"), 1u) << "the scene's store helper heard it";
     EXPECT_EQ(userData("inAppPurchaseUnderWay"), "");
+}
+
+// From the cover's start the Ondi scene runs, and it answers the web view's close and links
+// and its tester tools itself: the cover that also answers the web view is gone by then.
+TEST_F(AppDelegateTest, TheOndiSceneAnswersTheWebViewAndItsTesterTools) {
+    launch();
+    steps(2);
+    ASSERT_NE(cover(), nullptr);
+    cover()->setIsFirstPlay();
+    cover()->callMenuHandlerNamed("startAppPressed", nullptr);
+    for (int step = 0; step < 90 && !ondi(); ++step) steps(1);
+    ASSERT_NE(ondi(), nullptr);
+    steps(30);
+
+    KZS::AppLauncher::resetOpenStoreAppCount();
+    postWith("WebViewURLClicked", "scheme", engine::String::create("rate"));
+    EXPECT_EQ(KZS::AppLauncher::openStoreAppCount(), 1);
+    qxServices::AdGeneratorService::instance()->viewWithoutAds(false);
+    postWith("WebViewClosed", "flags", engine::Integer::create(0));
+    EXPECT_TRUE(qxServices::AdGeneratorService::instance()->lastViewWithoutAds());
+
+    // A tester's tool forces an offer of the configuration: the offer's dialog is asked for.
+    Recorder offers{"StarterPackOffer"};
+    KZPressableNode* tool = KZPressableNode::create();
+    for (const auto& [name, value] : {std::pair<const char*, const char*>{"toolId", "forceSpecialOffer"},
+                                      {"action", "forceSpecialOffer"},
+                                      {"triggerId", "levelup"},
+                                      {"offerId", "StarterPack"},
+                                      {"offerNotificationId", "StarterPackOffer"}})
+        tool->setProperty(name, engine::String::create(value));
+    postWith("tool.pressed", "toolObj", tool);
+    EXPECT_EQ(offers.count("StarterPackOffer"), 1u);
 }

@@ -30,7 +30,7 @@ NuzzlepodOndiViewController* NuzzlepodOndiViewController::create(GameCharacterIn
 
 NuzzlepodOndiViewController::NuzzlepodOndiViewController(GameCharacterInterface& model,
                                                          int firstLocationIndex)
-    : NuzzlepodViewController(model, firstLocationIndex) {}
+    : NuzzlepodViewController(model, firstLocationIndex), m_infoPageHelper(*this, m_inAppHelper) {}
 
 NuzzlepodOndiViewController::~NuzzlepodOndiViewController() {
     stopBackgroundMusic();

@@ -8,6 +8,7 @@
 #include "nativeLayers/kzView/NuzzlepodOndiSceneInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/RoomLayerPair.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/NuzzlepodInfoPageHelper.h"
 
 class KZNode;
 class KZSprite;
@@ -137,6 +138,7 @@ public:
     bool isToolLocked(engine::Node* node) override;
     void delayedNotifyTouchEndedForTooYoung(float dt);
     void toolPressed(const KZS::NotificationData& data);
+    void pressTesterTool(const std::string& id, const KZS::NotificationData& data);
     void handleToolTouch(const KZS::NotificationData& data);
     void onToolBackInPlace(const KZS::NotificationData& data);
     void onToolConsumed(const KZS::NotificationData& data);
@@ -526,6 +528,8 @@ private:
     std::string m_selectedMarketItem;
     engine::Node* m_mapZoomTarget = nullptr;  // retained while held
     engine::Node* m_inventoryNode = nullptr;
+    // The web view's info page: its close and its links are answered in this scene too.
+    NuzzlepodInfoPageHelper m_infoPageHelper;
     int m_dirtyDiaperCount = 0;
     std::string m_marketId;
     std::string m_returnLocation;

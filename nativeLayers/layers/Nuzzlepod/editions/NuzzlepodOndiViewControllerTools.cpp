@@ -49,6 +49,12 @@ bool requirePayload(const KZS::NotificationData& data, int line) {
     return false;
 }
 
+// Room objects whose tap leaves the running help animation on.
+bool keepsHelpAnimation(const std::string& id) {
+    static const std::set<std::string> ids = {"CurtainsOpen", "CurtainsClosed", "bedroomToolid", "BearyBear"};
+    return ids.count(id) > 0;
+}
+
 // Room objects whose tap closes an open side panel.
 bool closesSidePanel(const std::string& id) {
     static const std::set<std::string> ids = {
@@ -140,13 +146,25 @@ void NuzzlepodOndiViewController::toolPressed(const KZS::NotificationData& data)
     engine::Node* node = payloadNode(data);
     auto* tool = dynamic_cast<KZTouchableToolInterface*>(node);
     const std::string id = tool ? tool->getToolId() : payloadText(data, "toolId");
+    if (!keepsHelpAnimation(id)) stopCurrentHelpAnimation();
     if (boolProperty(node, "isCategory")) {
         categoryPressed(id);
     } else if (isCategoryOpen() && closesSidePanel(id)) {
         notify(gc::Notifications::CloseSidePanel);
     }
     if (isAnimatedToolAfterTouch(node)) sendAnimatedToolAnalytics(id);
-    dropDownPressed(nullptr);
+    if (isDropDownOpen()) dropDownPressed(nullptr);
+    pressTesterTool(id, data);
+}
+
+// Tester tools simulate a forced offer or the purchase of an offer.
+void NuzzlepodOndiViewController::pressTesterTool(const std::string& id, const KZS::NotificationData& data) {
+    if (id == "forceSpecialOffer")
+        m_specialOfferHelper.forceSpecialOffer(data);
+    else if (id == "morvikTest")
+        m_specialOfferHelper.onPurchaseCompleted("specialofferpack4");
+    else if (id == "morvikTest2")
+        m_specialOfferHelper.onPurchaseCompleted("specialofferxmaspack2");
 }
 
 void NuzzlepodOndiViewController::handleToolTouch(const KZS::NotificationData& data) {

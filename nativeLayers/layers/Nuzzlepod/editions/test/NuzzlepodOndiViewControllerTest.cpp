@@ -460,6 +460,7 @@ namespace {
 // An Ondi scene whose rewarded video is ready on demand.
 struct VideoOndi : Ondi {
     using Ondi::Ondi;
+    using Ondi::setCurrentHelpAnimation;
     bool isRewardedAdReady() override { return videoReady; }
     bool videoReady = false;
 };
@@ -733,6 +734,49 @@ TEST_F(OndiToolsTest, TheButtonsComeBackInPlaceWhenTheRoomsToolsLayerAttaches) {
     ASSERT_TRUE(scene->tryUnloadLayer(scene->getOutlet("_tools"), "kitchen"));
     scene->loadTools(0);
     EXPECT_TRUE(scene->areToolButtonsInPlace());
+}
+
+// A pressed tool as the tool nodes post it.
+void pressTool(const std::string& toolId,
+               std::initializer_list<std::pair<const char*, const char*>> more = {}) {
+    KZNode* node = KZNode::create();
+    node->setProperty("toolId", engine::String::create(toolId));
+    for (const auto& property : more)
+        node->setProperty(property.first, engine::String::create(property.second));
+    KZS::NotificationData data;
+    data.dictionary = engine::Dictionary::create();
+    data.dictionary->setObject(node, "toolObj");
+    data.dictionary->setString(toolId, "toolId");
+    KZS::NotificationCenter::sharedNotificationCenter()->post("tool.pressed", data, nullptr);
+}
+
+TEST_F(OndiToolsTest, APressStopsTheHelpClosesTheDropDownAndReachesTheTesterTools) {
+    scene->setCurrentHelpAnimation("toolButtonsShift");
+    for (const char* id : {"BearyBear", "Soap"}) {
+        scene->runAnimation("toolButtonsShift", nullptr, false);
+        pressTool(id);
+        EXPECT_EQ(scene->isAnimationRunning("toolButtonsShift"), std::string(id) == "BearyBear") << id;
+    }
+    pressTool("Soap");
+    EXPECT_FALSE(scene->isDropDownOpen()) << "a closed menu stays closed";
+    scene->dropDownPressed(nullptr);
+    pressTool("Soap");
+    EXPECT_FALSE(scene->isDropDownOpen());
+
+    EXPECT_CALL(model, getInAppSpecialOffer("specialofferpack4"));
+    EXPECT_CALL(model, getInAppSpecialOffer("specialofferxmaspack2"));
+    pressTool("morvikTest");
+    pressTool("morvikTest2");
+    Recorder offers{"xmasOffer"};
+    EXPECT_CALL(model, forceTriggerAndOffer(_, _)).WillOnce([](std::string& trigger, std::string& offer) {
+        EXPECT_EQ(trigger, "holiday");
+        EXPECT_EQ(offer, "xmasPack");
+    });
+    pressTool("forceSpecialOffer", {{"action", "forceSpecialOffer"},
+                                    {"triggerId", "holiday"},
+                                    {"offerId", "xmasPack"},
+                                    {"offerNotificationId", "xmasOffer"}});
+    EXPECT_EQ(offers.count("xmasOffer"), 1u);
 }
 
 TEST_F(OndiToolsTest, TheToolButtonsShiftAndCategoriesToggle) {
