@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "engine/base/Director.h"
 #include "engine/base/FileUtils.h"
@@ -52,6 +53,10 @@ Label* Label::createWithBMFont(const std::string& fontFile, const std::string& t
 
 Label::Label(Kind kind) : m_kind(kind) { setAnchorPoint(Vec2::ANCHOR_MIDDLE); }
 
+Label::~Label() {
+    if (m_textImage) m_textImage->release();
+}
+
 Label::Kind Label::getKind() const { return m_kind; }
 
 void Label::setString(const std::string& text) {
@@ -96,11 +101,15 @@ TextHAlignment Label::getHorizontalAlignment() const { return m_hAlignment; }
 void Label::setVerticalAlignment(TextVAlignment alignment) { m_vAlignment = alignment; }
 TextVAlignment Label::getVerticalAlignment() const { return m_vAlignment; }
 
+bool Label::Raster::operator==(const Raster& other) const {
+    return pixelSize == other.pixelSize && wrapWidth == other.wrapWidth && text == other.text &&
+           fontName == other.fontName;
+}
+
 // Rasterized at the target's pixel density, then placed in the content size by the alignments.
 void Label::draw(DrawTarget& target) {
     const float scale = Director::getInstance()->getContentScaleFactor();
-    const float wrapWidth = m_dimensions.width > 0 ? m_dimensions.width : m_width;
-    Image* text = TextRasterizer::newImage(m_text, m_fontSize * scale, wrapWidth * scale);
+    const Image* text = textImage(scale);
     if (!text) return;
     const Size box = getContentSize();
     const Size size(text->getWidth() / scale, text->getHeight() / scale);
@@ -115,7 +124,16 @@ void Label::draw(DrawTarget& target) {
                      Rect(0, 0, static_cast<float>(text->getWidth()), static_cast<float>(text->getHeight())),
                      size, false, false, getDisplayedColor(), getDisplayedOpacity(), BlendFunc());
     target.popTransform();
-    text->release();
+}
+
+const Image* Label::textImage(float contentScale) {
+    const float wrapWidth = m_dimensions.width > 0 ? m_dimensions.width : m_width;
+    Raster wanted{m_text, m_fontName, m_fontSize * contentScale, wrapWidth * contentScale};
+    if (wanted == m_raster) return m_textImage;
+    if (m_textImage) m_textImage->release();
+    m_textImage = TextRasterizer::newImage(wanted.text, wanted.pixelSize, wanted.wrapWidth);
+    m_raster = std::move(wanted);
+    return m_textImage;
 }
 
 bool Label::initWithBMFont(const std::string& fontFile) {

@@ -7,11 +7,15 @@
 
 namespace engine {
 
+class Image;
+
 // A line or block of text, in a TrueType font or a bitmap font file. The content size is the
 // dimensions when given, else an estimate of half the font size a character and the font
 // size (a bitmap font's line height) a line, lines wrapped at the width when one is set.
 // Drawn into a render target, the text shows in the system's sans-serif font at the font
-// size, placed in the content size by the alignments, in the label's colour.
+// size, placed in the content size by the alignments, in the label's colour. The text is
+// rasterized when first drawn and kept until its text, font, size, wrap width or the content
+// scale changes.
 class Label : public Node {
 public:
     enum class Kind { TTF, BMFONT };
@@ -24,6 +28,7 @@ public:
     static Label* createWithBMFont(const std::string& fontFile, const std::string& text,
                                    TextHAlignment hAlignment = TextHAlignment::LEFT, float width = 0);
     explicit Label(Kind kind);
+    ~Label() override;
 
     Kind getKind() const;
     virtual void setString(const std::string& text);
@@ -44,8 +49,19 @@ public:
     void draw(DrawTarget& target) override;
 
 private:
+    // What the kept text image was rasterized from.
+    struct Raster {
+        std::string text;
+        std::string fontName;
+        float pixelSize = 0;
+        float wrapWidth = 0;
+        bool operator==(const Raster& other) const;
+    };
+
     bool initWithBMFont(const std::string& fontFile);
     void updateContentSize();
+    // The text rasterized for the current settings, made again only when they changed.
+    const Image* textImage(float contentScale);
 
     Kind m_kind;
     std::string m_text;
@@ -55,6 +71,8 @@ private:
     float m_width = 0;
     TextHAlignment m_hAlignment = TextHAlignment::LEFT;
     TextVAlignment m_vAlignment = TextVAlignment::TOP;
+    Raster m_raster;
+    Image* m_textImage = nullptr;
 };
 
 }  // namespace engine

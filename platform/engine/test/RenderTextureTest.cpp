@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "EngineTest.h"
@@ -12,6 +13,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/SpriteFrame.h"
+#include "engine/textures/TextRasterizer.h"
 #include "engine/textures/Texture2D.h"
 #include "kzs/diagnostics/DiagnosticsRecord.h"
 #include "kzs/testing/PixelFolders.h"
@@ -128,6 +130,62 @@ TEST_F(RenderTextureTest, ALabelDrawsItsGlyphsInItsColourPlacedByItsAlignment) {
     EXPECT_EQ(left.left, right.right) << "the same glyphs, moved";
     EXPECT_LT(lit("1", TextHAlignment::LEFT).left, left.left) << "each text its own glyphs";
     EXPECT_EQ(lit("", TextHAlignment::LEFT).left, 0);
+}
+
+// A label keeps its rasterized text from one drawing to the next, as a texture would be kept.
+TEST_F(RenderTextureTest, ALabelRasterizesItsTextAgainOnlyWhenWhatItShowsChanges) {
+    struct Case {
+        const char* change;
+        std::function<void(Label&)> apply;
+        bool rasterizesAgain;
+    };
+    const Case cases[] = {
+        {"nothing", [](Label&) {}, false},
+        {"the same text", [](Label& l) { l.setString("Milk"); }, false},
+        {"the colour",
+         [](Label& l) {
+             l.setColor(Color3B{0, 255, 0});
+         },
+         false},
+        {"the opacity", [](Label& l) { l.setOpacity(128); }, false},
+        {"the alignment", [](Label& l) { l.setHorizontalAlignment(TextHAlignment::RIGHT); }, false},
+        {"the position", [](Label& l) { l.setPosition(10, 5); }, false},
+        {"the text", [](Label& l) { l.setString("Water"); }, true},
+        {"the font", [](Label& l) { l.setFontName("Verdana"); }, true},
+        {"the size", [](Label& l) { l.setFontSize(21); }, true},
+        {"the dimensions' width", [](Label& l) { l.setDimensions(Size(30, 40)); }, true},
+        {"the wrap width", [](Label& l) { l.setWidth(30); }, true},
+        {"the content scale", [this](Label&) { director()->setContentScaleFactor(2); }, true},
+    };
+    for (const Case& c : cases) {
+        director()->setContentScaleFactor(1);
+        Label* label = Label::createWithTTF("Milk", "Arial", 20);
+        label->setAnchorPoint(Vec2::ZERO);
+        const std::size_t before = TextRasterizer::getImageCount();
+        for (int drawing = 0; drawing < 2; ++drawing) render(label, 100, 40)->release();
+        EXPECT_EQ(TextRasterizer::getImageCount(), before + 1) << "drawn twice, rasterized once";
+        c.apply(*label);
+        Image* drawn = render(label, 100, 40);
+        EXPECT_EQ(TextRasterizer::getImageCount(), before + (c.rasterizesAgain ? 2 : 1)) << c.change;
+        bool lit = false;
+        for (int y = 0; y < 40 && !lit; ++y)
+            for (int x = 0; x < 100 && !lit; ++x) lit = drawn->getPixel(x, y).a != 0;
+        EXPECT_TRUE(lit) << c.change << ": still drawn";
+        drawn->release();
+    }
+}
+
+// Glyphs are kept per size: a text made of glyphs seen before at that size renders none.
+TEST_F(RenderTextureTest, TheFontRendersEachGlyphOncePerSize) {
+    auto rendered = [](const std::string& text, float size) {
+        const std::size_t before = TextRasterizer::getGlyphRenderCount();
+        TextRasterizer::newImage(text, size)->release();
+        return TextRasterizer::getGlyphRenderCount() - before;
+    };
+    EXPECT_EQ(rendered("qzqz", 97), 2u);
+    EXPECT_EQ(rendered("zq\nqz", 97), 0u);
+    EXPECT_EQ(rendered("q z", 97), 1u) << "the space";
+    EXPECT_EQ(rendered("qz", 98), 2u) << "another size";
 }
 
 TEST_F(RenderTextureTest, PngFilesOfTheAssetFolderReadAsRgbaRowsFromTheTop) {

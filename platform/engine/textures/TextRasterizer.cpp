@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/textures/Image.h"
@@ -44,19 +46,74 @@ std::u32string decodeUtf8(const std::string& text) {
     return decoded;
 }
 
-int advanceOf(FT_Face font, char32_t code) {
-    if (FT_Load_Char(font, code, FT_LOAD_DEFAULT) != 0) return 0;
-    return static_cast<int>(font->glyph->advance.x >> 6);
-}
+// A glyph as the font rendered it at one size. One that did not load has no advance; one that
+// did not render is left out of the drawing, and the pen does not move for it there.
+struct Glyph {
+    int advance = 0;
+    bool rendered = false;
+    int left = 0;
+    int top = 0;
+    unsigned int width = 0;
+    unsigned int rows = 0;
+    std::vector<std::uint8_t> coverage;
+};
 
-int widthOf(FT_Face font, const std::u32string& line) {
+// Past this many kept glyphs (every size together) the cache starts again, so no text can make
+// it grow without end.
+constexpr std::size_t kMostKeptGlyphs = 4096;
+
+std::size_t imageCount = 0;
+std::size_t glyphRenderCount = 0;
+
+// The glyphs of the size the font is set to, rendered on first use.
+class Glyphs {
+public:
+    Glyphs(FT_Face font, FT_UInt pixelSize) : m_font(font), m_size(pixelSize) {
+        if (kept().size() > kMostKeptGlyphs) kept().clear();
+    }
+
+    const Glyph& of(char32_t code) {
+        auto [found, added] = kept().try_emplace(std::uint64_t{m_size} << 32 | code);
+        if (added) render(code, found->second);
+        return found->second;
+    }
+
+private:
+    static std::unordered_map<std::uint64_t, Glyph>& kept() {
+        static std::unordered_map<std::uint64_t, Glyph> glyphs;
+        return glyphs;
+    }
+
+    void render(char32_t code, Glyph& glyph) {
+        if (FT_Load_Char(m_font, code, FT_LOAD_DEFAULT) != 0) return;
+        const FT_GlyphSlot slot = m_font->glyph;
+        glyph.advance = static_cast<int>(slot->advance.x >> 6);
+        ++glyphRenderCount;
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
+        const FT_Bitmap& bitmap = slot->bitmap;
+        glyph.rendered = true;
+        glyph.left = slot->bitmap_left;
+        glyph.top = slot->bitmap_top;
+        glyph.width = bitmap.width;
+        glyph.rows = bitmap.rows;
+        glyph.coverage.resize(std::size_t{bitmap.width} * bitmap.rows);
+        for (unsigned int row = 0; row < bitmap.rows; ++row)
+            std::copy_n(bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch, bitmap.width,
+                        glyph.coverage.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width);
+    }
+
+    FT_Face m_font;
+    FT_UInt m_size;
+};
+
+int widthOf(Glyphs& glyphs, const std::u32string& line) {
     int width = 0;
-    for (char32_t code : line) width += advanceOf(font, code);
+    for (char32_t code : line) width += glyphs.of(code).advance;
     return width;
 }
 
 // The text's lines, each paragraph wrapped between words to the width when one is set.
-std::vector<std::u32string> layOut(FT_Face font, const std::string& text, float wrapWidth) {
+std::vector<std::u32string> layOut(Glyphs& glyphs, const std::string& text, float wrapWidth) {
     std::vector<std::u32string> lines;
     std::istringstream paragraphs(text);
     for (std::string paragraph; std::getline(paragraphs, paragraph);) {
@@ -71,7 +128,7 @@ std::vector<std::u32string> layOut(FT_Face font, const std::string& text, float 
             const std::size_t space = std::min(decoded.find(U' ', start), decoded.size());
             const std::u32string word = decoded.substr(start, space - start);
             const std::u32string longer = line.empty() ? word : line + U' ' + word;
-            if (!line.empty() && widthOf(font, longer) > wrapWidth) {
+            if (!line.empty() && widthOf(glyphs, longer) > wrapWidth) {
                 lines.push_back(line);
                 line = word;
             } else {
@@ -84,12 +141,12 @@ std::vector<std::u32string> layOut(FT_Face font, const std::string& text, float 
     return lines;
 }
 
-void drawGlyph(Image& image, const FT_Bitmap& bitmap, int left, int top) {
-    for (unsigned int row = 0; row < bitmap.rows; ++row) {
-        for (unsigned int column = 0; column < bitmap.width; ++column) {
-            const std::uint8_t coverage = bitmap.buffer[row * bitmap.pitch + column];
-            const int x = left + static_cast<int>(column);
-            const int y = top + static_cast<int>(row);
+void drawGlyph(Image& image, const Glyph& glyph, int pen, int baseline) {
+    for (unsigned int row = 0; row < glyph.rows; ++row) {
+        for (unsigned int column = 0; column < glyph.width; ++column) {
+            const std::uint8_t coverage = glyph.coverage[row * glyph.width + column];
+            const int x = pen + glyph.left + static_cast<int>(column);
+            const int y = baseline - glyph.top + static_cast<int>(row);
             if (coverage > image.getPixel(x, y).a) image.setPixel(x, y, Color4B{255, 255, 255, coverage});
         }
     }
@@ -101,26 +158,31 @@ Image* TextRasterizer::newImage(const std::string& text, float pixelSize, float 
     FT_Face font = face();
     const auto size = static_cast<FT_UInt>(std::lround(pixelSize));
     if (!font || text.empty() || size == 0 || FT_Set_Pixel_Sizes(font, 0, size) != 0) return nullptr;
-    const std::vector<std::u32string> lines = layOut(font, text, wrapWidth);
+    Glyphs glyphs(font, size);
+    const std::vector<std::u32string> lines = layOut(glyphs, text, wrapWidth);
     const int lineHeight = static_cast<int>(font->size->metrics.height >> 6);
     const int ascender = static_cast<int>(font->size->metrics.ascender >> 6);
     int width = 1;
-    for (const std::u32string& line : lines) width = std::max(width, widthOf(font, line));
+    for (const std::u32string& line : lines) width = std::max(width, widthOf(glyphs, line));
     auto* image = new Image();
     image->initWithSize(width, std::max(1, lineHeight * static_cast<int>(lines.size())),
                         Color4B{255, 255, 255, 0});
+    ++imageCount;
     int baseline = ascender;
     for (const std::u32string& line : lines) {
         int pen = 0;
         for (char32_t code : line) {
-            if (FT_Load_Char(font, code, FT_LOAD_RENDER) != 0) continue;
-            const FT_GlyphSlot glyph = font->glyph;
-            drawGlyph(*image, glyph->bitmap, pen + glyph->bitmap_left, baseline - glyph->bitmap_top);
-            pen += static_cast<int>(glyph->advance.x >> 6);
+            const Glyph& glyph = glyphs.of(code);
+            if (!glyph.rendered) continue;
+            drawGlyph(*image, glyph, pen, baseline);
+            pen += glyph.advance;
         }
         baseline += lineHeight;
     }
     return image;
 }
+
+std::size_t TextRasterizer::getImageCount() { return imageCount; }
+std::size_t TextRasterizer::getGlyphRenderCount() { return glyphRenderCount; }
 
 }  // namespace engine
