@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchArguments.h"
 #include "TargetReporter.h"
 #include "code/pebblimoor/GameCharacter.h"
 #include "engine/base/AutoreleasePool.h"
@@ -178,7 +179,7 @@ const TargetReporter::Target kTargets[] = {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!BenchArguments::nothingLeft(argc, argv)) return BenchArguments::kUsageExit;
     FirstStart firstStart;
     if (!firstStart.ready()) {
         std::fprintf(stderr, "the sample game data does not load\n");

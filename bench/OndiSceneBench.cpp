@@ -1,10 +1,11 @@
-// One director step of the Ondi scene in the kitchen, in the host's own process (the game
-// library booted from Java as on the device): idle, and while a finger drags the bottle. A
-// step is a whole frame of the main thread: timers, actions, the scene's visit with its draw
-// calls to the renderer (no pixels) and the pool. The target is under 1 ms a frame, the
-// median CPU time of seven repetitions.
+// One director step of the Ondi scene, in the host's own process (the game library booted from
+// Java as on the device): in the kitchen idle and while a finger drags the bottle, and idle in
+// the busiest other room (the most labels, then the most nodes). A step is a whole
+// frame of the main thread: timers, actions, the scene's visit with its draw calls to the
+// renderer (no pixels) and the pool. The target is under 0.1 ms a frame, the median CPU time
+// of seven repetitions.
 //
-//   build/bench/ondi_scene_bench
+//   build-rel/bench/ondi_scene_bench [--benchmark_... flags]
 //
 // The scene is entered straight from the cover page through the scene switcher, so no
 // tutorial runs; the documents folder is a fresh one under TMPDIR.
@@ -17,10 +18,12 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchArguments.h"
 #include "TargetReporter.h"
 #include "code/pebblimoor/GameCharacter.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Renderer.h"
 #include "engine/nodes/Scene.h"
 #include "host/HostJvm.h"
@@ -32,6 +35,7 @@
 #include "kzs/view/KZLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/LocationsHelper.h"
 
 namespace {
 
@@ -64,6 +68,49 @@ void touch(int phase, float x, float y) {
         view->handleTouchesEnd(1, ids, xs, ys);
 }
 
+// Into a room through the scene's own move, settled; false when the scene refused or did not come.
+bool enterRoom(const std::string& room) {
+    NuzzlepodOndiViewController* scene = ondiScene();
+    if (scene->getCurrentLocation() != room) scene->moveToLocation(room, false, false, true);
+    frames(90);
+    return scene->getCurrentLocation() == room;
+}
+
+struct Load {
+    std::size_t labels = 0;
+    std::size_t nodes = 0;
+    bool operator<(const Load& other) const {
+        return labels != other.labels ? labels < other.labels : nodes < other.nodes;
+    }
+};
+
+void countLoad(const engine::Node& node, Load& load) {
+    ++load.nodes;
+    if (dynamic_cast<const engine::Label*>(&node)) ++load.labels;
+    for (const engine::Node* child : node.getChildren()) countLoad(*child, load);
+}
+
+// Of the rooms the scene can enter besides the kitchen (measured on its own), the one with the
+// most labels, then the most nodes; back in the kitchen afterwards.
+std::string busiestRoom() {
+    std::string busiest;
+    Load most;
+    for (const std::string& room : ondiScene()->getLocationsHelper().getLocations()) {
+        if (room == "kitchen" || !enterRoom(room)) continue;
+        Load load;
+        countLoad(*engine::Director::getInstance()->getRunningScene(), load);
+        if (busiest.empty() || most < load) {
+            busiest = room;
+            most = load;
+        }
+    }
+    enterRoom("kitchen");
+    std::printf("busiest room: %s, %zu labels, %zu nodes\n", busiest.c_str(), most.labels, most.nodes);
+    return busiest;
+}
+
+std::string theBusiestRoom;
+
 // The library booted, the cover page shown, then the Ondi scene in the kitchen with its room
 // settled; false with a message when any of it did not come.
 bool enterKitchen() {
@@ -87,6 +134,7 @@ bool enterKitchen() {
         std::fprintf(stderr, "the Ondi scene did not show the kitchen\n");
         return false;
     }
+    theBusiestRoom = busiestRoom();
     return true;
 }
 
@@ -124,15 +172,26 @@ void BM_OndiStepDragging(benchmark::State& state) {
 }
 BENCHMARK(BM_OndiStepDragging)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
+// Last, as it leaves the kitchen.
+void BM_OndiStepBusiestRoom(benchmark::State& state) {
+    if (theBusiestRoom.empty() || !enterRoom(theBusiestRoom)) return state.SkipWithError("no room to enter");
+    state.SetLabel(theBusiestRoom);
+    for (auto _ : state) frame();
+    countDrawing(state);
+}
+BENCHMARK(BM_OndiStepBusiestRoom)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+
 const TargetReporter::Target kTargets[] = {
-    {"BM_OndiStepIdle", "a frame of the kitchen, idle", 1e-3},
-    {"BM_OndiStepDragging", "a frame of the kitchen, the bottle dragged", 1e-3},
+    {"BM_OndiStepIdle", "a frame of the kitchen, idle", 0.1e-3},
+    {"BM_OndiStepDragging", "a frame of the kitchen, the bottle dragged", 0.1e-3},
+    {"BM_OndiStepBusiestRoom", "a frame of the busiest other room, idle", 0.1e-3},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    if (!BenchArguments::nothingLeft(argc, argv)) return BenchArguments::kUsageExit;
     if (!enterKitchen()) return 1;
     TargetReporter reporter(kTargets);
     benchmark::RunSpecifiedBenchmarks(&reporter);

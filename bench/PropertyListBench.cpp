@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchArguments.h"
 #include "qxzorb/QXDictionary.h"
 #include "qxzorb/QXPoolManager.h"
 
@@ -342,7 +343,9 @@ std::vector<Figures> measure(const std::vector<Document>& docs, int rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    const int rounds =
+        BenchArguments::countOrUsage(argc, argv, 11, "[ROUNDS]    (a positive whole number, default 11)");
+    if (rounds == 0) return BenchArguments::kUsageExit;
     bool allMet = true;
     std::vector<double> ourCostPerMegabyte[2], theirCostPerMegabyte[2];
     std::vector<std::string> memoryLines;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchArguments.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 #include "host/HostJvm.h"
@@ -122,7 +123,9 @@ bool runOne(const char* self, double& coverTime, double& coverCpu) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--one") return measure();
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int runs =
+        BenchArguments::countOrUsage(argc, argv, 20, "[RUNS]    (a positive whole number, default 20)");
+    if (runs == 0) return BenchArguments::kUsageExit;
     std::printf("start-up to the cover page, %d processes (ms)\n", runs);
     std::vector<double> coverTimes, coverCpus;
     for (int run = 0; run < runs; ++run) {
