@@ -53,8 +53,8 @@ void Scheduler::scheduleMember(MemberId member, const Ref* target, const Schedul
     add(std::move(timer), paused);
 }
 
-void Scheduler::schedule(const SchedulerCallback& callback, void* target, float interval, unsigned int repeat,
-                         float delay, bool paused, const std::string& key) {
+void Scheduler::scheduleKeyed(const SchedulerCallback& callback, const void* target, float interval,
+                              unsigned int repeat, float delay, bool paused, const std::string& key) {
     QX_ASSERT(callback && target && !key.empty());
     if (!callback || !target || key.empty()) return;
     if (Timer* existing = find(target, nullptr, key, false)) {
@@ -70,17 +70,12 @@ void Scheduler::schedule(const SchedulerCallback& callback, void* target, float 
     add(std::move(timer), paused);
 }
 
-void Scheduler::schedule(const SchedulerCallback& callback, void* target, float interval, bool paused,
-                         const std::string& key) {
-    schedule(callback, target, interval, kRepeatForever, 0, paused, key);
-}
-
 void Scheduler::unscheduleMember(MemberId member, const Ref* target) {
     if (Timer* timer = find(target, member, std::string(), false)) remove(*timer);
     purge();
 }
 
-void Scheduler::unschedule(const std::string& key, void* target) {
+void Scheduler::unscheduleKeyed(const std::string& key, const void* target) {
     if (Timer* timer = find(target, nullptr, key, false)) remove(*timer);
     purge();
 }
@@ -89,12 +84,12 @@ bool Scheduler::isMemberScheduled(MemberId member, const Ref* target) const {
     return find(target, member, std::string(), false) != nullptr;
 }
 
-bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+bool Scheduler::isKeyScheduled(const std::string& key, const void* target) const {
     return find(target, nullptr, key, false) != nullptr;
 }
 
-void Scheduler::scheduleUpdateCallback(const SchedulerCallback& callback, void* target, int priority,
-                                       bool paused) {
+void Scheduler::scheduleUpdateEntry(const SchedulerCallback& callback, const void* target, int priority,
+                                    bool paused) {
     QX_ASSERT(callback && target);
     if (!callback || !target) return;
     if (Timer* existing = find(target, nullptr, std::string(), true)) {
@@ -110,12 +105,12 @@ void Scheduler::scheduleUpdateCallback(const SchedulerCallback& callback, void* 
     purge();
 }
 
-void Scheduler::unscheduleUpdate(void* target) {
+void Scheduler::unscheduleUpdateEntry(const void* target) {
     if (Timer* timer = find(target, nullptr, std::string(), true)) remove(*timer);
     purge();
 }
 
-void Scheduler::unscheduleAllForTarget(void* target) {
+void Scheduler::unscheduleAllForEntry(const void* target) {
     removeWhere([target](const Timer& timer) { return timer.target == target; });
 }
 
@@ -123,17 +118,12 @@ void Scheduler::unscheduleAll() {
     removeWhere([](const Timer&) { return true; });
 }
 
-void Scheduler::pauseTarget(void* target) {
+void Scheduler::setPaused(const void* target, bool paused) {
     auto found = m_targets.find(target);
-    if (found != m_targets.end()) found->second.paused = true;
+    if (found != m_targets.end()) found->second.paused = paused;
 }
 
-void Scheduler::resumeTarget(void* target) {
-    auto found = m_targets.find(target);
-    if (found != m_targets.end()) found->second.paused = false;
-}
-
-bool Scheduler::isTargetPaused(const void* target) const {
+bool Scheduler::isEntryPaused(const void* target) const {
     auto found = m_targets.find(target);
     return found != m_targets.end() && found->second.paused;
 }

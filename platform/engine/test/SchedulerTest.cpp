@@ -227,6 +227,52 @@ TEST_F(SchedulerTest, AllOfAnObjectsTimersEndWhereverItsRefSits) {
     EXPECT_EQ(behind.ticks, 0);
 }
 
+// Paused through one pointer, held through any other: member timers, keyed ones and the update.
+TEST_F(SchedulerTest, PausingAnObjectHoldsAllItsTimersWhereverItsRefSits) {
+    Behind behind;
+    scheduler()->schedule(&Behind::tick, &behind, 0, false);
+    int keyed = 0, updates = 0;
+    scheduler()->schedule([&](float) { ++keyed; }, &behind, 0, false, "keyed");
+    scheduler()->scheduleUpdateCallback([&](float) { ++updates; }, &behind, 0, false);
+    Ref* ref = &behind;
+    for (const bool throughRef : {false, true}) {
+        const char* through = throughRef ? "through its Ref part" : "through the object";
+        throughRef ? scheduler()->pauseTarget(ref) : scheduler()->pauseTarget(&behind);
+        EXPECT_TRUE(scheduler()->isTargetPaused(&behind)) << through;
+        EXPECT_TRUE(scheduler()->isTargetPaused(ref)) << through;
+        director()->step(0.1f);
+        EXPECT_EQ(behind.ticks + keyed + updates, 0) << through;
+        throughRef ? scheduler()->resumeTarget(&behind) : scheduler()->resumeTarget(ref);
+        EXPECT_FALSE(scheduler()->isTargetPaused(&behind)) << through;
+        director()->step(0.1f);
+        EXPECT_EQ(keyed, updates) << through;
+        EXPECT_EQ(behind.ticks, 42 * keyed) << through;
+        behind.ticks = keyed = updates = 0;
+    }
+    EXPECT_TRUE(scheduler()->isScheduled("keyed", ref));
+    scheduler()->unschedule("keyed", ref);
+    EXPECT_FALSE(scheduler()->isScheduled("keyed", &behind));
+    scheduler()->unscheduleUpdate(ref);
+    scheduler()->unscheduleAllForTarget(&behind);
+}
+
+// A node whose Node part is not first: what it schedules under its own type pauses with it.
+TEST_F(SchedulerTest, ANodeBehindAnotherBasePausesTheTimersItKeyedItself) {
+    Scene* scene = runScene();
+    Ticker* ticker = Ticker::create();
+    scene->addChild(ticker);
+    scheduler()->schedule([ticker](float dt) { ticker->tick(dt); }, ticker, 0, false, "keyed");
+    EXPECT_TRUE(ticker->isScheduled("keyed"));
+    ticker->pause();
+    steps(2);
+    EXPECT_EQ(ticker->ticks, 0);
+    ticker->resume();
+    steps(2);
+    EXPECT_EQ(ticker->ticks, 2);
+    ticker->removeFromParent();
+    EXPECT_FALSE(scheduler()->isScheduled("keyed", ticker)) << "cleanup ends it";
+}
+
 TEST_F(SchedulerTest, ATimerScheduledDuringAStepStartsWithTheNextStep) {
     scheduler()->schedule(
         [&](float) { scheduler()->schedule(&Recorder::other, &recorder, 0, 0, 0.1f, false); }, &recorder, 0,
@@ -296,9 +342,10 @@ TEST_F(SchedulerTest, NodesScheduleTheirOwnMembers) {
 
 TEST_F(SchedulerTest, SchedulingWithoutTargetOrKeyIsRefused) {
     KZS::testing::ExpectedAssertions expected;
-    scheduler()->schedule([](float) {}, nullptr, 1, false, "key");
+    Ref* none = nullptr;
+    scheduler()->schedule([](float) {}, none, 1, false, "key");
     scheduler()->schedule([](float) {}, &recorder, 1, false, "");
-    EXPECT_FALSE(scheduler()->isScheduled("key", nullptr));
+    EXPECT_FALSE(scheduler()->isScheduled("key", none));
     EXPECT_FALSE(scheduler()->isScheduled("", &recorder));
 }
 
