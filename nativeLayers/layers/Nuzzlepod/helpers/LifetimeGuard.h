@@ -15,7 +15,8 @@ public:
     LifetimeGuard(const LifetimeGuard&) = delete;
     LifetimeGuard& operator=(const LifetimeGuard&) = delete;
 
-    // Runs call on node after delay seconds, unless the guard has gone by then.
+    // Runs call on node after delay seconds, unless the guard has gone by then. A null node is
+    // refused with an assertion.
     void runLater(engine::Node* node, float delay, std::function<void()> call) const;
 
 private:
