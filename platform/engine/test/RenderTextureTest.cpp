@@ -1,4 +1,7 @@
+#include <sys/resource.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -64,6 +67,40 @@ std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
         for (int shift : {24, 16, 8, 0}) header += static_cast<char>((value >> shift) & 0xff);
     header += std::string("\x08\x06\0\0\0", 5);
     return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", "");
+}
+
+// A 64 x 64 RGBA PNG of one colour whose compressed data goes on past its rows, first with data
+// that inflates, then with data that does not.
+std::string pngWithDataPastItsRows(const Color4B& colour) {
+    std::string rows;
+    for (int row = 0; row < 64; ++row) {
+        rows += '\0';
+        for (int x = 0; x < 64; ++x)
+            rows += std::string{char(colour.r), char(colour.g), char(colour.b), char(colour.a)};
+    }
+    // Stored deflate blocks: a type byte, then the length and its complement, low byte first.
+    auto stored = [](const std::string& data) {
+        const std::size_t n = data.size();
+        return std::string{'\0', char(n & 0xff), char(n >> 8), char(~n & 0xff), char((~n >> 8) & 0xff)} +
+               data;
+    };
+    const std::string deflated =
+        "\x78\x01" + stored(rows) + stored(std::string(4096, 'x')) + "\x07 not deflate";
+    std::string header;
+    for (std::uint32_t side : {64u, 64u})
+        for (int shift : {24, 16, 8, 0}) header += static_cast<char>((side >> shift) & 0xff);
+    header += std::string("\x08\x06\0\0\0", 5);
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", deflated) + pngChunk("IEND", "");
+}
+
+// For a child process: address space for what it holds now and `bytes` more.
+void limitAddressSpace(std::size_t bytes) {
+    std::size_t pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm || std::fscanf(statm, "%zu", &pages) != 1) std::_Exit(3);
+    std::fclose(statm);
+    const rlimit limit{pages * 4096 + bytes, pages * 4096 + bytes};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(3);
 }
 
 std::string text(const Color4B& c) {
@@ -221,6 +258,43 @@ TEST_F(RenderTextureTest, AnImageNoTextureCouldHoldIsRefusedBeforeItsPixelsAreMa
         EXPECT_TRUE(KZS::DiagnosticsRecord::instance().hasLogContaining("PNG image of " + size + " refused"))
             << size;
     }
+}
+
+TEST_F(RenderTextureTest, AnImageIsReadNoFurtherThanItsLastRow) {
+    const std::string bytes = pngWithDataPastItsRows(kGreen);
+    Image image;
+    ASSERT_TRUE(image.initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
+        << "what follows the rows is never inflated";
+    EXPECT_EQ(image.getWidth(), 64);
+    EXPECT_EQ(image.getPixel(0, 0), kGreen);
+    EXPECT_EQ(image.getPixel(63, 63), kGreen);
+}
+
+// Memory is measured in a child process under an address-space limit.
+TEST_F(RenderTextureTest, AnImageCostsItsOwnSizeOnceAndAClaimedSizeNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer reserves address space of its own";
+#endif
+    const std::string claim = pngClaiming(8192, 8192);
+    EXPECT_EXIT(
+        {
+            limitAddressSpace(64 << 20);
+            Image image;
+            const bool read =
+                image.initWithImageData(reinterpret_cast<const unsigned char*>(claim.data()), claim.size());
+            std::_Exit(read || KZS::DiagnosticsRecord::instance().hasLogContaining("no memory") ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "68 bytes claiming 256 MB of pixels, with none of them";
+    folders.writeAsset("large.png", 4096, 4096, [](int, int) { return kBlue; });
+    EXPECT_EXIT(
+        {
+            limitAddressSpace((64 + 24) << 20);
+            Image image;
+            std::_Exit(image.initWithImageFile("large.png") && image.getPixel(4095, 4095) == kBlue ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "64 MB of pixels held once, not twice";
 }
 
 TEST_F(RenderTextureTest, ASpriteOfAFileDrawsItsPixelsAndAHeaderOnlyFileDrawsNothing) {

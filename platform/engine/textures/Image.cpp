@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/FileUtils.h"
 #include "engine/textures/PngCodec.h"
@@ -9,11 +10,15 @@
 namespace engine {
 
 bool Image::initWithRawData(const unsigned char* data, std::size_t length, int width, int height) {
-    if (!data || width <= 0 || height <= 0 || length != static_cast<std::size_t>(width) * height * 4)
-        return false;
+    if (!data || !fits(length, width, height)) return false;
+    return initWithRawData(std::vector<unsigned char>(data, data + length), width, height);
+}
+
+bool Image::initWithRawData(std::vector<unsigned char>&& data, int width, int height) {
+    if (!fits(data.size(), width, height)) return false;
     m_width = width;
     m_height = height;
-    m_data.assign(data, data + length);
+    m_data = std::move(data);
     return true;
 }
 
@@ -39,7 +44,7 @@ bool Image::initWithImageFile(const std::string& name) {
 bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
     PngCodec::Pixels pixels;
     if (!PngCodec::decode(data, length, pixels)) return false;
-    return initWithRawData(pixels.rgba.data(), pixels.rgba.size(), pixels.width, pixels.height);
+    return initWithRawData(std::move(pixels.rgba), pixels.width, pixels.height);
 }
 
 bool Image::saveToFile(const std::string& name, bool isToRGB) const {
@@ -76,6 +81,10 @@ void Image::flipVertically() {
     for (int top = 0, bottom = m_height - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(m_data.begin() + top * row, m_data.begin() + (top + 1) * row,
                          m_data.begin() + bottom * row);
+}
+
+bool Image::fits(std::size_t length, int width, int height) {
+    return width > 0 && height > 0 && length == static_cast<std::size_t>(width) * height * 4;
 }
 
 bool Image::contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }

@@ -15,6 +15,8 @@ public:
     Image() = default;
     // Fails on a size that does not match the bytes.
     bool initWithRawData(const unsigned char* data, std::size_t length, int width, int height);
+    // The same, taking the bytes over.
+    bool initWithRawData(std::vector<unsigned char>&& data, int width, int height);
     bool initWithSize(int width, int height, const Color4B& fill);
     // A PNG file of the asset folder; fails when it is missing or not a readable PNG.
     bool initWithImageFile(const std::string& name);
@@ -35,6 +37,7 @@ public:
     void flipVertically();
 
 private:
+    static bool fits(std::size_t length, int width, int height);
     bool contains(int x, int y) const;
     std::size_t offsetOf(int x, int y) const;
 

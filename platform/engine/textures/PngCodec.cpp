@@ -2,9 +2,11 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "kzs/diagnostics/Log.h"
 
@@ -14,42 +16,127 @@ namespace {
 
 // No texture of the engine is wider or taller; at 4 bytes a pixel that is 256 MB at most.
 constexpr png_uint_32 kLargestSide = 8192;
+constexpr std::size_t kRgbaBytes = 4;
 
-// The RGBA buffer for the image, empty with the reason logged when it cannot be had. The size
-// is taken in 64 bits: libpng's own size macro wraps in 32.
-std::vector<unsigned char> rgbaBuffer(const png_image& image) {
-    if (image.width > kLargestSide || image.height > kLargestSide) {
+// The bytes are handed to libpng this many at a time, so that no more than this is inflated
+// once the image's last row is in.
+constexpr std::size_t kPushedBytes = 1024;
+
+// A decoding under way: libpng's push reader hands over the header, then each row, which goes
+// straight into the pixels; the buffer is reserved when the first row has arrived, so a file
+// whose data is missing costs nothing, and its memory is used as the rows come. Reading stops
+// with the last row: what follows it is never inflated.
+struct Decoding {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    std::vector<unsigned char> rgba;
+    // Rows of all passes, an interlaced image's passes without pixels left out.
+    std::size_t rowsDue = 0;
+    std::size_t rowsIn = 0;
+
+    std::size_t rowBytes() const { return std::size_t{width} * kRgbaBytes; }
+    bool complete() const { return rowsDue > 0 && rowsIn == rowsDue; }
+};
+
+Decoding& decodingOf(png_structp png) { return *static_cast<Decoding*>(png_get_progressive_ptr(png)); }
+
+[[noreturn]] void stop(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void ignore(png_structp, png_const_charp) {}
+
+// 8-bit RGBA, alpha not premultiplied, in sRGB: what libpng's simplified reader gives.
+void readAsRgba(png_structp png, png_infop info) {
+    const bool sixteenBits = png_get_bit_depth(png, info) == 16;
+    // The first call sets the gamma of a file that states none, the second the output's.
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, sixteenBits ? PNG_GAMMA_LINEAR : PNG_DEFAULT_sRGB);
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+}
+
+std::size_t rowsOfAllPasses(png_structp png, png_infop info) {
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) return height;
+    std::size_t rows = 0;
+    for (int pass = 0; pass < PNG_INTERLACE_ADAM7_PASSES; ++pass)
+        if (PNG_PASS_COLS(width, pass) > 0) rows += PNG_PASS_ROWS(height, pass);
+    return rows;
+}
+
+void onHeader(png_structp png, png_infop info) {
+    Decoding& decoding = decodingOf(png);
+    decoding.width = png_get_image_width(png, info);
+    decoding.height = png_get_image_height(png, info);
+    if (decoding.width > kLargestSide || decoding.height > kLargestSide) {
         qxLog(kLogError, "engine", "PNG image of %u x %u refused: a texture is at most %u pixels on a side",
-              image.width, image.height, kLargestSide);
-        return {};
+              decoding.width, decoding.height, kLargestSide);
+        png_error(png, "too large");
     }
-    const std::uint64_t bytes = std::uint64_t{image.width} * image.height * 4;
+    readAsRgba(png, info);
+    if (png_get_rowbytes(png, info) != decoding.rowBytes()) png_error(png, "not RGBA");
+    decoding.rowsDue = rowsOfAllPasses(png, info);
+}
+
+// False when the memory for the whole image cannot be had.
+bool reserveImage(Decoding& decoding) {
+    const std::size_t bytes = decoding.rowBytes() * decoding.height;
     try {
-        return std::vector<unsigned char>(static_cast<std::size_t>(bytes));
+        decoding.rgba.reserve(bytes);
+        return true;
     } catch (const std::bad_alloc&) {
-        qxLog(kLogError, "engine", "PNG image of %u x %u refused: no memory for its %llu bytes", image.width,
-              image.height, static_cast<unsigned long long>(bytes));
-        return {};
+        qxLog(kLogError, "engine", "PNG image of %u x %u refused: no memory for its %zu bytes",
+              decoding.width, decoding.height, bytes);
+        return false;
     }
+}
+
+// An interlaced image's rows come once a pass, each pass combined into the row of those before.
+void onRow(png_structp png, png_bytep row, png_uint_32 number, int) {
+    Decoding& decoding = decodingOf(png);
+    if (!row || number >= decoding.height) return;
+    if (decoding.rgba.capacity() == 0 && !reserveImage(decoding)) png_error(png, "no memory");
+    ++decoding.rowsIn;
+    const std::size_t end = (std::size_t{number} + 1) * decoding.rowBytes();
+    if (decoding.rgba.size() < end) decoding.rgba.resize(end);
+    png_progressive_combine_row(png, decoding.rgba.data() + end - decoding.rowBytes(), row);
+}
+
+void pushUntilComplete(png_structp png, png_infop info, const unsigned char* bytes, std::size_t length) {
+    const Decoding& decoding = decodingOf(png);
+    for (std::size_t at = 0; at < length && !decoding.complete(); at += kPushedBytes)
+        png_process_data(png, info, const_cast<png_bytep>(bytes + at), std::min(kPushedBytes, length - at));
+}
+
+// False when libpng stopped on a fault of the data.
+bool push(png_structp png, png_infop info, const unsigned char* bytes, std::size_t length) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    pushUntilComplete(png, info, bytes, length);
+    return true;
 }
 
 }  // namespace
 
 bool PngCodec::decode(const unsigned char* bytes, std::size_t length, Pixels& out) {
     if (!bytes || length == 0) return false;
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes, length)) return false;
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> rgba = rgbaBuffer(image);
-    if (rgba.empty() || !png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
-        png_image_free(&image);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stop, ignore);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
         return false;
     }
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.rgba.swap(rgba);
+    Decoding decoding;
+    png_set_progressive_read_fn(png, &decoding, onHeader, onRow, nullptr);
+    const bool read = push(png, info, bytes, length) && decoding.complete() &&
+                      decoding.rgba.size() == decoding.rowBytes() * decoding.height;
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!read) return false;
+    out.width = static_cast<int>(decoding.width);
+    out.height = static_cast<int>(decoding.height);
+    out.rgba = std::move(decoding.rgba);
     return true;
 }
 

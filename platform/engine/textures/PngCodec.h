@@ -15,8 +15,10 @@ public:
         std::vector<unsigned char> rgba;
     };
 
-    // False for bytes that are not a complete PNG image, and for an image over 8192 pixels on
-    // a side (no texture holds it), refused with the reason logged before its pixels are made.
+    // False for bytes that are not a PNG image with all its rows, and for an image over 8192
+    // pixels on a side (no texture holds it), refused with the reason logged before its pixels
+    // are made. The pixels take memory as their rows arrive, and reading stops with the last
+    // row: nothing after it is inflated or checked.
     static bool decode(const unsigned char* bytes, std::size_t length, Pixels& out);
     // Writes RGBA, or RGB with the alpha dropped; false when the file cannot be written.
     static bool encodeToFile(const std::string& path, const Pixels& pixels, bool withAlpha);
