@@ -130,6 +130,23 @@ TEST(cUtilities, LeavesOutOnlyTheSpansThatWouldTakeTheListPastItsLimit) {
     EXPECT_TRUE(collected.empty());
 }
 
+// However long the text and however often it is read, one short line says what was left out.
+TEST(cUtilities, ARangeTextLeftOutInPartIsLoggedOnceInShort) {
+    std::string text = "0-99999";
+    for (int piece = 0; piece < 100000; ++piece) text += "," + std::to_string(piece);
+    auto& record = KZS::DiagnosticsRecord::instance();
+    record.clear();
+    Ints list;
+    cUtilities::getVectorFromRange(text, list, true);
+    EXPECT_FALSE(cUtilities::isInRange(text, -1));
+    ASSERT_EQ(record.logs().size(), 1u) << "once for the text";
+    const std::string& line = record.logs().front().text;
+    EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+    EXPECT_NE(line.find(std::to_string(text.size()) + " characters"), std::string::npos) << line;
+    EXPECT_NE(line.find("left out: \"0\", \"1\", \"2\" and 99997 more"), std::string::npos) << line;
+    EXPECT_EQ(list.size(), 100000u);
+}
+
 TEST(cUtilities, ExpandsRangeTextsIntoTexts) {
     Texts list;
     cUtilities::getVectorFromRange("Milk,3-4,-1,4294967296", list, true);

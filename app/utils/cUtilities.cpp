@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <sstream>
+#include <unordered_set>
+#include <vector>
 
 #include "kzs/SystemTime.h"
 #include "kzs/diagnostics/Log.h"
@@ -67,14 +70,27 @@ long valueCount(const std::string& piece) {
     return span.last < span.first ? 0 : static_cast<long>(span.last) - span.first + 1;
 }
 
-void logLeftOut(const std::string& text, const std::string& leftOut) {
-    qxLog(kLogError, "QX", "Range text \"%s\" lists at most %ld values; left out: %s", text.c_str(),
-          kMaxRangeValues, leftOut.c_str());
+// A log line names this many of the pieces left out, each cut to this many characters.
+constexpr std::size_t kNamedPieces = 3;
+constexpr std::size_t kNamedPieceLength = 40;
+
+// Once per text, however often it is read: its length and the first pieces left out, so the
+// line stays short whatever the text.
+void logLeftOut(const std::string& text, const std::vector<std::string>& firstLeftOut, std::size_t leftOut) {
+    static std::unordered_set<std::size_t> logged;
+    if (!logged.insert(std::hash<std::string>{}(text)).second) return;
+    std::string named;
+    for (const std::string& piece : firstLeftOut)
+        named += (named.empty() ? "\"" : ", \"") + piece.substr(0, kNamedPieceLength) + '"';
+    if (leftOut > firstLeftOut.size())
+        named += " and " + std::to_string(leftOut - firstLeftOut.size()) + " more";
+    qxLog(kLogError, "QX", "Range text of %zu characters lists at most %ld values; left out: %s", text.size(),
+          kMaxRangeValues, named.c_str());
 }
 
 bool fitsAlone(const std::string& piece) {
     if (valueCount(piece) <= kMaxRangeValues) return true;
-    logLeftOut(piece, '"' + piece + '"');
+    logLeftOut(piece, {piece}, 1);
     return false;
 }
 
@@ -83,7 +99,8 @@ bool fitsAlone(const std::string& piece) {
 template <typename Use>
 void forEachListedPiece(const std::string& text, Use use) {
     std::string piece;
-    std::string leftOut;
+    std::vector<std::string> firstLeftOut;
+    std::size_t leftOut = 0;
     std::size_t next = 0;
     long listed = 0;
     do {
@@ -91,13 +108,13 @@ void forEachListedPiece(const std::string& text, Use use) {
         if (piece.empty()) break;
         const long values = valueCount(piece);
         if (listed + values > kMaxRangeValues) {
-            leftOut += (leftOut.empty() ? "\"" : ", \"") + piece + '"';
+            if (++leftOut <= kNamedPieces) firstLeftOut.push_back(piece);
             continue;
         }
         listed += values;
         use(piece);
     } while (next != 0);
-    if (!leftOut.empty()) logLeftOut(text, leftOut);
+    if (leftOut > 0) logLeftOut(text, firstLeftOut, leftOut);
 }
 
 template <typename Value>

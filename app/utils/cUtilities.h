@@ -34,7 +34,8 @@ public:
     // "1,3-5,8" holds 1, 3, 4, 5 and 8, and "-5" the span -5 to 0. A number that cannot be
     // read, one outside int included, is 0. Reading stops at an empty piece. A text is listed
     // up to 100,000 values: a piece that would go past that is left out, the pieces after it
-    // still count, and the log names what was left out; isInRange answers as the list would.
+    // still count, and the log gives the text's length and the first pieces left out, once per
+    // text; isInRange answers as the list would.
     // piece = the text from start to the next ','; answers the position after that ',',
     // or 0 when there is none (piece is then the rest).
     static std::size_t getNextRange(const std::string& text, std::size_t start, std::string& piece);
