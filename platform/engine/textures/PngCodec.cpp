@@ -30,13 +30,17 @@ struct Decoding {
     png_uint_32 width = 0;
     png_uint_32 height = 0;
     std::vector<unsigned char> rgba;
-    // Rows of all passes, an interlaced image's passes without pixels left out.
-    std::size_t rowsDue = 0;
+    bool interlaced = false;
     std::size_t rowsIn = 0;
 
     std::size_t rowBytes() const { return std::size_t{width} * kRgbaBytes; }
-    bool complete() const { return rowsDue > 0 && rowsIn == rowsDue; }
 };
+
+// An interlaced image is complete once libpng has gone past its last pass.
+bool isComplete(png_structp png, const Decoding& decoding) {
+    if (decoding.interlaced) return png_get_current_pass_number(png) >= PNG_INTERLACE_ADAM7_PASSES;
+    return decoding.height > 0 && decoding.rowsIn == decoding.height;
+}
 
 Decoding& decodingOf(png_structp png) { return *static_cast<Decoding*>(png_get_progressive_ptr(png)); }
 
@@ -53,18 +57,7 @@ void readAsRgba(png_structp png, png_infop info) {
     png_set_scale_16(png);
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
     png_read_update_info(png, info);
-}
-
-std::size_t rowsOfAllPasses(png_structp png, png_infop info) {
-    const png_uint_32 width = png_get_image_width(png, info);
-    const png_uint_32 height = png_get_image_height(png, info);
-    if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) return height;
-    std::size_t rows = 0;
-    for (int pass = 0; pass < PNG_INTERLACE_ADAM7_PASSES; ++pass)
-        if (PNG_PASS_COLS(width, pass) > 0) rows += PNG_PASS_ROWS(height, pass);
-    return rows;
 }
 
 void onHeader(png_structp png, png_infop info) {
@@ -78,7 +71,7 @@ void onHeader(png_structp png, png_infop info) {
     }
     readAsRgba(png, info);
     if (png_get_rowbytes(png, info) != decoding.rowBytes()) png_error(png, "not RGBA");
-    decoding.rowsDue = rowsOfAllPasses(png, info);
+    decoding.interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
 }
 
 // False when the memory for the whole image cannot be had.
@@ -94,20 +87,29 @@ bool reserveImage(Decoding& decoding) {
     }
 }
 
-// An interlaced image's rows come once a pass, each pass combined into the row of those before.
-void onRow(png_structp png, png_bytep row, png_uint_32 number, int) {
+// An interlaced image's passes come as images of their own, whose pixels are put in place here.
+void onRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
     Decoding& decoding = decodingOf(png);
-    if (!row || number >= decoding.height) return;
+    if (!row) return;
+    const png_uint_32 y = decoding.interlaced ? PNG_ROW_FROM_PASS_ROW(number, pass) : number;
+    if (y >= decoding.height) return;
     if (decoding.rgba.capacity() == 0 && !reserveImage(decoding)) png_error(png, "no memory");
-    ++decoding.rowsIn;
-    const std::size_t end = (std::size_t{number} + 1) * decoding.rowBytes();
+    const std::size_t end = (std::size_t{y} + 1) * decoding.rowBytes();
     if (decoding.rgba.size() < end) decoding.rgba.resize(end);
-    png_progressive_combine_row(png, decoding.rgba.data() + end - decoding.rowBytes(), row);
+    unsigned char* const line = decoding.rgba.data() + end - decoding.rowBytes();
+    if (!decoding.interlaced) {
+        std::copy_n(row, decoding.rowBytes(), line);
+        ++decoding.rowsIn;
+        return;
+    }
+    for (png_uint_32 column = 0; column < PNG_PASS_COLS(decoding.width, pass); ++column)
+        std::copy_n(row + std::size_t{column} * kRgbaBytes, kRgbaBytes,
+                    line + std::size_t{PNG_COL_FROM_PASS_COL(column, pass)} * kRgbaBytes);
 }
 
 void pushUntilComplete(png_structp png, png_infop info, const unsigned char* bytes, std::size_t length) {
     const Decoding& decoding = decodingOf(png);
-    for (std::size_t at = 0; at < length && !decoding.complete(); at += kPushedBytes)
+    for (std::size_t at = 0; at < length && !isComplete(png, decoding); at += kPushedBytes)
         png_process_data(png, info, const_cast<png_bytep>(bytes + at), std::min(kPushedBytes, length - at));
 }
 
@@ -130,7 +132,7 @@ bool PngCodec::decode(const unsigned char* bytes, std::size_t length, Pixels& ou
     }
     Decoding decoding;
     png_set_progressive_read_fn(png, &decoding, onHeader, onRow, nullptr);
-    const bool read = push(png, info, bytes, length) && decoding.complete() &&
+    const bool read = push(png, info, bytes, length) && isComplete(png, decoding) &&
                       decoding.rgba.size() == decoding.rowBytes() * decoding.height;
     png_destroy_read_struct(&png, &info, nullptr);
     if (!read) return false;
