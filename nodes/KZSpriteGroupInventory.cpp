@@ -5,11 +5,12 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
-#include "kzs/NotificationCenter.h"
+#include "kzs/NotificationData.h"
 #include "kzs/diagnostics/Alert.h"
 #include "kzs/diagnostics/Log.h"
 #include "kzs/view/KZGlow.h"
 #include "kzs/view/KZLayer.h"
+#include "kzs/view/KZObserverNodeHelper.h"
 #include "kzs/view/KZSpriteBase.h"
 #include "kzs/view/KZViewController.h"
 #include "nodes/KZNode.h"
@@ -284,7 +285,9 @@ void KZSpriteGroup::notify(engine::Dictionary* item, engine::Node* node) {
         KZS::NotificationData data;
         data.dictionary = payload ? payload->copy() : engine::Dictionary::create();
         data.dictionary->setString(name, "notificationId");
-        KZS::NotificationCenter::sharedNotificationCenter()->post(name, data, node);
+        // The centre does not route a post by its sender, so a post would reach every cell's
+        // observers: each cell's notifications go to its own nodes alone.
+        if (auto* observer = dynamic_cast<KZObserverNodeHelper*>(node)) observer->onNotification(data);
     }
     for (engine::Node* child : node->getChildren()) notify(item, child);
 }

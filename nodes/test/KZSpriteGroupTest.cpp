@@ -5,11 +5,13 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/ui/ScrollView.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/KZCCBAnimationManager.h"
+#include "nodes/KZNode.h"
 #include "nodes/KZSpriteGroup.h"
 #include "nodes/test/NodeKitTest.h"
 
@@ -308,6 +310,68 @@ TEST_F(SpriteGroupLayoutTest, TheGroupsOwnTimelinesLeaveTheControllerWithIt) {
     group->removeFromParent();
     EXPECT_FALSE(known()) << "unregistered as the group left, though it lives on";
     group->release();
+}
+
+}  // namespace
+
+namespace {
+
+// A group whose cells show their own notifications in an overlay layout.
+class SpriteGroupOverlayTest : public nodetest::NodeKitTest {
+protected:
+    void SetUp() override {
+        nodetest::NodeKitTest::SetUp();
+        useSampleAssets();
+        ASSERT_TRUE(controller->initWithCcbNamed("ccb/SpriteGroupSample.ccbi"));
+        KZLayer* view = show(controller->getView());
+        group = KZSpriteGroup::create();
+        setText(group, "notificationForInventory", "stall");
+        setText(group, "itemOverlayCcbi", "ccb/CCBs/UI/dialogs/market/marketItemOverlay.ccbi");
+        inventory = engine::Node::create();
+        for (const char* name : {"apple", "pear"}) {
+            group->addChild(KZNode::create());
+            KZNode* item = KZNode::create();
+            setText(item, "name", name);
+            inventory->addChild(item);
+        }
+        view->addChild(group);
+    }
+
+    static engine::Dictionary* priced(const std::string& name, const std::string& price) {
+        engine::Dictionary* values = engine::Dictionary::create();
+        values->setString(price, "price");
+        engine::Dictionary* notifications = engine::Dictionary::create();
+        notifications->setObject(values, "marketItem.price");
+        engine::Dictionary* item = engine::Dictionary::create();
+        item->setString(name, "name");
+        item->setObject(notifications, "notifications");
+        return item;
+    }
+
+    std::string priceShown(const std::string& name) {
+        engine::Node* slot = KZLayer::getChildByProperty(group->getParent(), "name", name);
+        auto* label =
+            slot ? dynamic_cast<engine::Label*>(KZLayer::getChildByProperty(slot, "name", "marketItemPrice"))
+                 : nullptr;
+        return label ? label->getString() : "(no label)";
+    }
+
+    KZSpriteGroup* group = nullptr;
+    engine::Node* inventory = nullptr;
+};
+
+TEST_F(SpriteGroupOverlayTest, EachCellShowsItsOwnItemsNotifications) {
+    engine::Array* items = engine::Array::create();
+    items->addObject(priced("apple", "5"));
+    items->addObject(priced("pear", "8"));
+    KZS::NotificationData data;
+    data.dictionary = engine::Dictionary::create();
+    data.dictionary->setObject(inventory, "inventory");
+    data.dictionary->setObject(items, "items");
+    KZS::NotificationCenter::sharedNotificationCenter()->post("stall", data, nullptr);
+    steps(10);
+    EXPECT_EQ(priceShown("apple"), "5") << "the pear's price is not the apple's";
+    EXPECT_EQ(priceShown("pear"), "8");
 }
 
 }  // namespace
