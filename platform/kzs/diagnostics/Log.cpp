@@ -34,7 +34,10 @@ void qxLog(int level, const char* tag, const char* format, ...) {
     std::string text = formatLine(format, arguments);
     va_end(arguments);
     if (record.isRecordingLogs()) record.addLog(level, tag ? tag : "", text);
-    if (logEnabled) std::fprintf(stderr, "[%d] %s: %s\n", level, tag ? tag : "", text.c_str());
+    // One line a call, as the device's log shows it: a format's own closing line break
+    // adds no empty line.
+    const char* end = !text.empty() && text.back() == '\n' ? "" : "\n";
+    if (logEnabled) std::fprintf(stderr, "[%d] %s: %s%s", level, tag ? tag : "", text.c_str(), end);
 }
 
 void qxLogSetEnabled(bool enabled) { logEnabled = enabled; }
