@@ -126,6 +126,7 @@ void Director::setGLDefaultValues() { ++m_glDefaultValuesCount; }
 unsigned int Director::getGLDefaultValuesCount() const { return m_glDefaultValuesCount; }
 
 void Director::step(float dt) {
+    if (m_endRequested) exitScenes();
     m_scheduler->runFunctionsQueuedForEngineThread();
     if (!m_paused) {
         m_deltaTime = dt;
@@ -146,7 +147,12 @@ void Director::mainLoop() {
 unsigned int Director::getTotalFrames() const { return m_totalFrames; }
 float Director::getDeltaTime() const { return m_deltaTime; }
 
-void Director::end() {
+// Asked for from inside a touch, a timer or a layout handler, the scenes those are walking
+// must live on until the frame is over, so the next step ends them.
+void Director::end() { m_endRequested = true; }
+
+void Director::exitScenes() {
+    m_endRequested = false;
     if (m_nextScene) m_nextScene->release();
     m_nextScene = nullptr;
     if (Scene* running = m_runningScene) {
@@ -163,7 +169,7 @@ void Director::end() {
 }
 
 void Director::reset() {
-    end();
+    exitScenes();
     // Old managers go first, while nodes they free can still reach the others.
     m_actionManager = std::make_unique<ActionManager>();
     m_textureCache = std::make_unique<TextureCache>();

@@ -75,7 +75,7 @@ public:
     void mainLoop();
     unsigned int getTotalFrames() const;
     float getDeltaTime() const;
-    // Exits and releases every scene.
+    // Exits and releases every scene at the start of the next step.
     void end();
     // Back to the state of a new process: no scenes, view, timers, actions, listeners,
     // cached textures and frames, audio record or engine notification observers.
@@ -92,6 +92,7 @@ private:
     Director();
     void setNextScene(Scene* scene, bool cleanupRunning);
     void applyNextScene();
+    void exitScenes();
     void resetSettings();
 
     std::unique_ptr<Scheduler> m_scheduler;
@@ -105,6 +106,7 @@ private:
     std::vector<Scene*> m_sceneStack;
     Scene* m_runningScene = nullptr;
     Scene* m_nextScene = nullptr;
+    bool m_endRequested = false;
     bool m_cleanupRunningScene = true;
 
     double m_animationInterval = 1.0 / 60;

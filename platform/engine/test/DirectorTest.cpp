@@ -98,7 +98,7 @@ TEST_F(DirectorTest, TheMainLoopStepsByTheAnimationIntervalWhileAnimating) {
     EXPECT_EQ(director()->getTotalFrames(), 1u);
 }
 
-TEST_F(DirectorTest, EndExitsTheScenesAndResetForgetsEverything) {
+TEST_F(DirectorTest, EndExitsTheScenesAtTheNextStepAndResetForgetsEverything) {
     Scene* scene = runScene();
     Node* node = Node::create();
     scene->addChild(node);
@@ -106,6 +106,9 @@ TEST_F(DirectorTest, EndExitsTheScenesAndResetForgetsEverything) {
     AudioEngine::getInstance()->playEffect("a.mp3");
     scene->retain();
     director()->end();
+    EXPECT_EQ(director()->getRunningScene(), scene) << "what called end still runs on it";
+    EXPECT_TRUE(scene->isRunning());
+    director()->step(0.1f);
     EXPECT_EQ(director()->getRunningScene(), nullptr);
     EXPECT_FALSE(scene->isRunning());
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
