@@ -16,7 +16,9 @@
 // without forgetting them, "dressCharacter" shows the worn ones again,
 // "previewDressCharacter" shows the item of a category for a try-on only, and
 // "SwitchCategory" + category takes the category off (a preview switch only hides it).
-// The worn state is kept in cloud user data under the "toolId", "." and the index.
+// The worn state is kept in cloud user data under the "toolId", "." and the index. Put on,
+// a garment posts "becomeVisible" and category + ".becomeVisible"; taken off, category +
+// ".becomeNotVisible" (a try-on or a hidden outfit posts nothing).
 template <typename B>
 class KZDressUpNodeT : public KZLayoutNodeT<B> {
 public:
@@ -74,14 +76,24 @@ private:
     }
 
     void wear(bool worn) {
+        const bool changed = worn != m_worn;
         m_worn = worn;
         this->setVisible(worn);
+        if (changed) postWorn(worn);
         KZS::UserDataCloudAdapter* data = KZS::UserDataCloudAdapter::instance();
         if (worn) {
             data->put(wornKey(), "1", false);
         } else {
             data->remove(wornKey(), false);
         }
+    }
+
+    void postWorn(bool worn) {
+        KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
+        const std::string category = this->getStringProperty("dressupCategory");
+        const void* sender = static_cast<engine::Node*>(this);
+        if (worn) centre->post("becomeVisible", sender);
+        centre->post(category + (worn ? ".becomeVisible" : ".becomeNotVisible"), sender);
     }
 
     std::string wornKey() const {

@@ -316,4 +316,19 @@ TEST_F(DressUpTest, SwitchCategoryTakesTheCategoryOff) {
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
 }
 
+// The character's scenes hear a garment put on or taken off for good, never a try-on.
+TEST_F(DressUpTest, WearingOrTakingOffPostsTheVisibilityChange) {
+    KZS::testing::NotificationRecorder recorder{"becomeVisible", "Hats.becomeVisible",
+                                                "Hats.becomeNotVisible"};
+    post("previewDressCharacter", {{"categoryId", "Hats"}, {"index", "2"}});
+    EXPECT_TRUE(recorder.names().empty());
+    post("Hats.inPlace", {{"categoryId", "Hats"}, {"index", "2"}});
+    EXPECT_EQ(recorder.names(), (std::vector<std::string>{"becomeVisible", "Hats.becomeVisible"}));
+    post("Hats.inPlace", {{"categoryId", "Hats"}, {"index", "1"}});
+    EXPECT_EQ(recorder.names(),
+              (std::vector<std::string>{"becomeVisible", "Hats.becomeVisible", "becomeVisible",
+                                        "Hats.becomeVisible", "Hats.becomeNotVisible"}))
+        << "the second hat comes off as the first goes on";
+}
+
 }  // namespace
