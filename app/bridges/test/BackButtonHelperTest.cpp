@@ -173,6 +173,7 @@ TEST_F(BackButtonExitTest, TheExitDialogClosesTheAppAndPlayTimeIsCountedOnce) {
     post("CoverDialogApproved", nullptr);
     EXPECT_EQ(BackButtonHelper::getInstance()->getBackButtonState(), BackButtonHelper::APP_CLOSING);
     EXPECT_EQ(KZS::CMService::getState(), 1);
+    engine::Director::getInstance()->step(0.1f);
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr) << "the director has ended";
     model->applicationDidEnterBackground();  // the engine's own background call as the app closes
     EXPECT_EQ(model->getTotalPlayTime(), before + 120);

@@ -162,6 +162,7 @@ TEST_F(NodeLifecycleTest, PushedScenesComeBackWhenPopped) {
     EXPECT_EQ(journal, (std::vector<std::string>{"top leaving", "top exit", "top cleanup", "bottom enter",
                                                  "bottom entered"}));
     director()->popScene();
+    director()->step(0.1f);
     EXPECT_EQ(director()->getRunningScene(), nullptr) << "popping the last scene ends the director";
 }
 
