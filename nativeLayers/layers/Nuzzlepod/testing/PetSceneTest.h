@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -152,7 +151,6 @@ protected:
         CloudHelper::resetInstance();
     }
 
-    // With the documents the layout nests, which a read of it needs too.
     void copySample(const std::string& name) {
         const char* samples = std::getenv("ONDI_ASSETS_DIR");
         ASSERT_NE(samples, nullptr);
@@ -160,11 +158,7 @@ protected:
         ASSERT_TRUE(in) << name;
         std::ostringstream text;
         text << in.rdbuf();
-        const std::string content = text.str();
-        writeAsset(name, content);
-        static const std::regex nested(R"re("type":\s*"ccbFile",\s*"value":\s*"([^"]+)")re");
-        for (std::sregex_iterator it(content.begin(), content.end(), nested), end; it != end; ++it)
-            copySample((*it)[1].str());
+        writeAsset(name, text.str());
     }
 
     void debugMode(bool on) {
