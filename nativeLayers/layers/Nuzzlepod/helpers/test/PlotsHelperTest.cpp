@@ -97,6 +97,15 @@ protected:
         nodes[id] = node;
         return node;
     }
+    // A dragged node carrying the plot's harvest, on the screen, as the drop reports it.
+    std::string draggedHarvestOf(const std::string& plot) {
+        KZNode* drag = KZNode::create();
+        drag->setProperty("DragProduct", engine::String::create(plot));
+        KZNode* dragged = KZNode::create();
+        dragged->addChild(drag);
+        screen->getView()->addChild(dragged);
+        return KZGlow::textOfNode(dragged);
+    }
     static Plot growingRose(int stage = 2, int remaining = 60) {
         Plot plot;
         plot.stage = stage;
@@ -310,14 +319,9 @@ TEST_F(PlotsHelperTest, TheCollectorPaysExactlyOnceHoweverTheGardenIsLeft) {
         addPlot("plot1", growingRose(100, 0));
         PlotsHelper helper(*screen, model);
         helper.init();
-        KZNode* drag = KZNode::create();
-        drag->setProperty("DragProduct", engine::String::create("plot1"));
-        KZNode* dragged = KZNode::create();
-        dragged->addChild(drag);
-        screen->getView()->addChild(dragged);
-        post("flowerDrop", HelperPosts::dictionary({{"node", KZGlow::textOfNode(dragged)}}));
-        post("flowerDrop",
-             HelperPosts::dictionary({{"node", KZGlow::textOfNode(dragged)}}));  // already collected
+        const std::string harvest = draggedHarvestOf("plot1");
+        post("flowerDrop", HelperPosts::dictionary({{"node", harvest}}));
+        post("flowerDrop", HelperPosts::dictionary({{"node", harvest}}));  // already collected
         EXPECT_EQ(helper.getAccumulator().at("Coins"), 30) << c.name;
         EXPECT_EQ(helper.getAccumulator().at("xp"), 4);
         if (c.tapFirst) {
@@ -346,12 +350,7 @@ TEST_F(PlotsHelperTest, PayingOutOnLeavingStopsTheTickButNotTheGardensObservers)
     ASSERT_TRUE(scheduler->isScheduled("plotTick", &helper));
     helper.collectPrizeOnDestroy();
     EXPECT_FALSE(scheduler->isScheduled("plotTick", &helper));
-    KZNode* drag = KZNode::create();
-    drag->setProperty("DragProduct", engine::String::create("plot1"));
-    KZNode* dragged = KZNode::create();
-    dragged->addChild(drag);
-    screen->getView()->addChild(dragged);
-    post("flowerDrop", HelperPosts::dictionary({{"node", KZGlow::textOfNode(dragged)}}));
+    post("flowerDrop", HelperPosts::dictionary({{"node", draggedHarvestOf("plot1")}}));
     EXPECT_EQ(helper.getAccumulator().at("Coins"), 30) << "the harvest is still taken in";
 }
 
