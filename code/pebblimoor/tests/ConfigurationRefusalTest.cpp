@@ -63,6 +63,7 @@ TEST_F(ConfigurationRefusal, EachSilentRefusalLogsItsSectionAndKey) {
         const char* what;
         std::function<void(QXDictionary*)> mutate;
         const char* line;
+        const char* cause = nullptr;  // a line the refusal's cause logs before it
     } cases[] = {
         {"empty holiday", [](QXDictionary* c) { c->setObject(QXDictionary::create(), "Holiday"); },
          "Holiday refused: StartDate is missing"},
@@ -89,7 +90,8 @@ TEST_F(ConfigurationRefusal, EachSilentRefusalLogsItsSectionAndKey) {
          [](QXDictionary* c) {
              firstOf(playOn(c), "PlayOnPrice")->setObject(QXString::create("Pearls"), "Currency");
          },
-         "MiniGames refused: PlayOnPrice holds a price that does not build"},
+         "MiniGames refused: PlayOnPrice holds a price that does not build",
+         "InAppCurrency refused: Currency \"Pearls\" is neither Coins nor Gems"},
         {"currency values of the wrong shape",
          [](QXDictionary* c) {
              dictionaryAt(c, "InAppCurrency")->setObject(QXArray::create(), "CurrencyValues");
@@ -104,16 +106,8 @@ TEST_F(ConfigurationRefusal, EachSilentRefusalLogsItsSectionAndKey) {
         GameCharacter character;
         EXPECT_FALSE(character.build(configuration));
         EXPECT_TRUE(logged(c.line)) << loggedLines();
+        EXPECT_TRUE(!c.cause || logged(c.cause)) << loggedLines();
     }
-}
-
-TEST_F(ConfigurationRefusal, ACurrencyNeitherCoinsNorGemsIsNamed) {
-    QXDictionary* configuration = sampleConfiguration();
-    firstOf(playOn(configuration), "PlayOnPrice")->setObject(QXString::create("Pearls"), "Currency");
-    GameCharacter character;
-    EXPECT_FALSE(character.build(configuration));
-    EXPECT_TRUE(logged("InAppCurrency refused: Currency \"Pearls\" is neither Coins nor Gems"))
-        << loggedLines();
 }
 
 // A price past int's range used to wrap to a small or negative number.
