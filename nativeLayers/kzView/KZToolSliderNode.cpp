@@ -105,7 +105,7 @@ bool KZToolSliderNode::readLayout() {
     if (!hasProperty(SliderNames::ToolId)) SliderNames::assertion(__LINE__, "Slider has no toolId property");
     if (!hasProperty(SliderNames::Location))
         SliderNames::assertion(__LINE__, "Slider has no location property");
-    m_toolId = getStringProperty(SliderNames::ToolId);
+    m_shelfId = getStringProperty(SliderNames::ToolId);
     m_location = getStringProperty(SliderNames::Location);
     if (hasProperty(SliderNames::BlockByMoveLock))
         m_moveLockName = getStringProperty(SliderNames::BlockByMoveLock);
@@ -157,7 +157,7 @@ bool KZToolSliderNode::isShown(const std::string& toolId) const {
 
 bool KZToolSliderNode::loadTools() {
     KZS::UserDataCloudAdapter* userData = KZS::UserDataCloudAdapter::instance();
-    const std::string key = SliderNames::OrderKey + m_toolId;
+    const std::string key = SliderNames::OrderKey + m_shelfId;
     std::string text;
     m_lastSavedOrder.clear();
     m_orderLoaded = false;
@@ -263,7 +263,7 @@ void KZToolSliderNode::save() {
     std::string text;
     HelperUtils::convertListToString(order, text, ',');
     if (text == m_lastSavedOrder) return;
-    KZS::UserDataCloudAdapter::instance()->put(SliderNames::OrderKey + m_toolId, text, true);
+    KZS::UserDataCloudAdapter::instance()->put(SliderNames::OrderKey + m_shelfId, text, true);
     m_lastSavedOrder = text;
 }
 

@@ -92,6 +92,8 @@ private:
     engine::Node* placeholderHolding(engine::Node* tool) const;
     void setButtonsEnabled(bool enabled);
     void post(const std::string& name, engine::Dictionary* payload);
+    // Posts name with {"notificationId": name}.
+    void postNamed(const std::string& name);
 
     // Moves (KZToolSliderNodeMoves.cpp).
     void onPlaceHolderPressed(const KZS::NotificationData& data);
@@ -123,7 +125,7 @@ private:
     unsigned m_placeholderCount = 0;
     unsigned m_lastIndex = 0;
     std::string m_lastSavedOrder;
-    std::string m_toolId;
+    std::string m_shelfId;
     std::string m_location;
     std::string m_leftPressName;
     std::string m_rightPressName;

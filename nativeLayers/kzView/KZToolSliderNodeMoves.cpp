@@ -46,7 +46,7 @@ void KZToolSliderNode::onPlaceHolderPressed(const KZS::NotificationData& data) {
         auto* properties = dynamic_cast<CCBDynamicProperties*>(placeholder.get());
         if (!properties || properties->getStringProperty(SliderNames::ToolId) != pressed) continue;
         if (isPlaceHolderEmpty(placeholder.get())) {
-            KZS::NotificationCenter::sharedNotificationCenter()->post(m_toolId + "EmptyPlaceHolderPressed",
+            KZS::NotificationCenter::sharedNotificationCenter()->post(m_shelfId + "EmptyPlaceHolderPressed",
                                                                       nullptr);
             notify(SNT_EmptyPlaceHolderPressed, placeholder.get());
         }

@@ -56,10 +56,8 @@ void KZToolSliderNode::notifyHasTools() {
 }
 
 void KZToolSliderNode::notifyPlaceHolderState(unsigned location, bool full) {
-    const std::string name = m_toolId + (full ? ".Full" : ".Empty") + std::to_string(location);
-    engine::Dictionary* payload = engine::Dictionary::create();
-    payload->setString(name, "notificationId");
-    post(name, payload);
+    const std::string number = std::to_string(location);
+    postNamed(full ? m_shelfId + ".Full" + number : m_shelfId + ".Empty" + number);
 }
 
 bool KZToolSliderNode::isPlaceHolderEmpty(engine::Node* placeholder) {
@@ -130,6 +128,12 @@ void KZToolSliderNode::setButtonsEnabled(bool enabled) {
 void KZToolSliderNode::enableButtons() { setButtonsEnabled(true); }
 
 void KZToolSliderNode::disableButtons() { setButtonsEnabled(false); }
+
+void KZToolSliderNode::postNamed(const std::string& name) {
+    engine::Dictionary* payload = engine::Dictionary::create();
+    payload->setString(name, "notificationId");
+    post(name, payload);
+}
 
 void KZToolSliderNode::post(const std::string& name, engine::Dictionary* payload) {
     KZS::NotificationData data;

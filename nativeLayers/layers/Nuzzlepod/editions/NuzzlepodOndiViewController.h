@@ -293,6 +293,8 @@ public:
     void onPlateLeave();
     void onConsumableArrived(const KZS::NotificationData& data);
     void onPlimboGiftFinish();
+    // Tells the flying rewards where the landing node stands now.
+    void notifyItemMove(const std::string& name);
     void onCelebrateEnter(const KZS::NotificationData& data);
     void onCelebrateExit(const KZS::NotificationData& data);
     void levelUpLayerUnloaded(engine::Node* node);

@@ -217,14 +217,17 @@ void NuzzlepodOndiViewController::onConsumableArrived(const KZS::NotificationDat
 }
 
 // Each post gets a payload of its own: an observer may keep or change what it was handed.
+void NuzzlepodOndiViewController::notifyItemMove(const std::string& name) {
+    engine::Dictionary* payload = engine::Dictionary::create();
+    if (_influenceLendingNode) payload->setObject(_influenceLendingNode, "InfluenceLandingNode");
+    payload->setString(std::to_string(static_cast<int>(m_landingX)), "landingNodePositionX");
+    payload->setString(std::to_string(static_cast<int>(m_landingY)), "landingNodePositionY");
+    notify(name, payload);
+}
+
 void NuzzlepodOndiViewController::onPlimboGiftFinish() {
-    for (const char* name : {gc::Notifications::ConsumableItemMove, gc::Notifications::InfluenceItemMove}) {
-        engine::Dictionary* payload = engine::Dictionary::create();
-        if (_influenceLendingNode) payload->setObject(_influenceLendingNode, "InfluenceLandingNode");
-        payload->setString(std::to_string(static_cast<int>(m_landingX)), "landingNodePositionX");
-        payload->setString(std::to_string(static_cast<int>(m_landingY)), "landingNodePositionY");
-        notify(name, payload);
-    }
+    notifyItemMove(gc::Notifications::ConsumableItemMove);
+    notifyItemMove(gc::Notifications::InfluenceItemMove);
     m_babyWantsHelper.launchBabyWants(true, true, "");
     const std::string back = m_roomBeforeCelebrate.empty() ? std::string("kitchen") : m_roomBeforeCelebrate;
     moveToLocation(back, false, true, false);
