@@ -126,7 +126,8 @@ void KZToolSliderNode::onToolConsumed(const KZS::NotificationData& data) {
     if (!data.dictionary) return SliderNames::assertion(__LINE__, "payload.dictionary");
     const std::string id = data.dictionary->valueForKey(SliderNames::ToolId);
     engine::Node* tool = toolNode(id);
-    if (!tool || (m_model && m_model->getToolCount(id) > 0) || m_movement != None) return;
+    // Only a count of 0 has run out: -1 is a tool without a stock.
+    if (!tool || (m_model && m_model->getToolCount(id) != 0) || m_movement != None) return;
     // A tool off the shelf's order has no place to give up: moving it would duplicate another.
     if (std::find(m_order.begin(), m_order.end(), id) == m_order.end()) return;
     // Only a placeholder of the shelf can be emptied: a tool on one without an "Attacher" hangs

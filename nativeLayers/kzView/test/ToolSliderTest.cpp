@@ -277,9 +277,13 @@ TEST_F(ToolSlider, AToolOnAPlaceholderWithoutAttacherCollapsesThatPlaceholder) {
     EXPECT_EQ(find("toolId", "b")->getTag(), -1) << "parked in the container";
 }
 
+// A count of -1 is a tool that never runs out: using it keeps it on the shelf.
 TEST_F(ToolSlider, AToolThatRunsOutWithoutPagingJustLeavesItsSlot) {
     show("abc");
+    ON_CALL(model, getToolCount("c")).WillByDefault(Return(-1));
     enter();
+    consume("c");
+    EXPECT_EQ(placement(), "- a b c -");
     consume("b");
     EXPECT_EQ(placement(), "- a - c -");
     EXPECT_EQ(order(), "ac");
