@@ -247,7 +247,7 @@ bool HostRunner::typeText(const std::string& text) {
     KZEditBox* box = editedBox(engine::Director::getInstance()->getRunningScene());
     if (!box) return false;
     box->insertText(text);
-    box->endEditing();
+    box->pressReturn();
     frames(FRAME);
     return true;
 }

@@ -10,7 +10,8 @@
 //   touch NAME | touch X Y           tap the node whose "name" or "toolId" is NAME, or a point
 //   drag X1 Y1 X2 Y2 [SECONDS]       a touch moved from one point to the other (0.5 s unless set,
 //                                    at most 3600 s)
-//   type TEXT                        the box being edited takes the text and the editing ends
+//   type TEXT                        the box being edited takes the text and the keyboard's return
+//                                    key ends the edit
 //   background SECONDS               to the background, the clock moved on (at most 1e12 s), back to
 //                                    the foreground
 //   back                             the device's back button

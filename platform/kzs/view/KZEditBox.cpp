@@ -57,13 +57,19 @@ void KZEditBox::insertText(const std::string& text) {
 void KZEditBox::beginEditing() {
     if (m_editing) return;
     m_editing = true;
-    announce(".editingDidBegin");
+    postEdit(boxName() + ".editingDidBegin");
 }
 
 void KZEditBox::endEditing() {
     if (!m_editing) return;
     m_editing = false;
-    announce(".editingDidEnd");
+    postEdit(boxName() + ".editingDidEnd");
+}
+
+void KZEditBox::pressReturn() {
+    if (!m_editing) return;
+    endEditing();
+    postEdit(boxName() + ".return");
 }
 
 bool KZEditBox::isEditing() const { return m_editing; }
@@ -89,8 +95,9 @@ void KZEditBox::touchEnded(engine::Touch*, engine::Event*) { beginEditing(); }
 
 void KZEditBox::touchCancelled(engine::Touch*, engine::Event*) {}
 
-void KZEditBox::announce(const std::string& event) {
-    const std::string name = getStringProperty("name") + event;
+std::string KZEditBox::boxName() const { return getStringProperty("name"); }
+
+void KZEditBox::postEdit(const std::string& name) {
     KZS::NotificationData data;
     data.dictionary = engine::Dictionary::create();
     data.dictionary->setString(name, "notificationId");

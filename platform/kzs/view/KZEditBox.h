@@ -9,8 +9,9 @@
 
 // A text-entry box of a layout. A tap starts editing (the device shows its keyboard);
 // typed text arrives through insertText. The box announces its edits under its "name"
-// property: name + ".editingDidBegin" and name + ".editingDidEnd", each with the payload
-// {"notificationId", "text"}. It draws as a pale box with its text in it.
+// property: name + ".editingDidBegin", name + ".editingDidEnd" and, when the keyboard's return
+// key ends the edit, name + ".return", each with the payload {"notificationId", "text"}. It
+// draws as a pale box with its text in it.
 namespace engine {
 class Label;
 class LayerColor;
@@ -32,6 +33,8 @@ public:
     void insertText(const std::string& text);
     void beginEditing();
     void endEditing();
+    // The keyboard's return key: the edit ends and the box says it was returned.
+    void pressReturn();
     bool isEditing() const;
 
     void onEnterTransitionDidFinish() override;
@@ -43,7 +46,8 @@ public:
     void touchCancelled(engine::Touch* touch, engine::Event* event) override;
 
 private:
-    void announce(const std::string& event);
+    std::string boxName() const;
+    void postEdit(const std::string& name);
     void showText();
     KZViewController* controller();
 

@@ -35,8 +35,6 @@ AnimationTestHelper::AnimationTestHelper(NuzzlepodViewControllerInterface& contr
                                          GameCharacterInterface& model)
     : m_controller(controller), m_model(model) {
     observe("editAnimations.return", &AnimationTestHelper::filterTextReturned);
-    // The framework's edit box tells the end of an edit, with its text, under its own name.
-    observe("editAnimations.editingDidEnd", &AnimationTestHelper::filterTextReturned);
     KZS::NotificationCenter::sharedNotificationCenter()->addObserver(
         "ApplySettings.pressed", this,
         [this](const std::string&, const KZS::NotificationData&) { onApplySettings(); });

@@ -199,7 +199,7 @@ TEST_F(NodeClassTest, LayerLoaderLoadsItsLayoutOnce) {
 
 TEST_F(NodeClassTest, EditBoxAnnouncesItsEditsUnderItsName) {
     KZS::testing::NotificationRecorder recorder{"characterName.editingDidBegin",
-                                                "characterName.editingDidEnd"};
+                                                "characterName.editingDidEnd", "characterName.return"};
     KZEditBox* box = KZEditBox::create();
     box->setProperty("name", engine::String::create("characterName"));
     box->insertText("ignored");
@@ -207,9 +207,19 @@ TEST_F(NodeClassTest, EditBoxAnnouncesItsEditsUnderItsName) {
     box->insertText("Ondi");
     box->endEditing();
     box->endEditing();
+    box->pressReturn();
     ASSERT_EQ(recorder.names(),
-              (std::vector<std::string>{"characterName.editingDidBegin", "characterName.editingDidEnd"}));
+              (std::vector<std::string>{"characterName.editingDidBegin", "characterName.editingDidEnd"}))
+        << "an edit ended otherwise is not returned, and a box not being edited has no return key";
     EXPECT_EQ(recorder.posts()[1].value("text"), "Ondi");
+    box->beginEditing();
+    box->insertText("!");
+    box->pressReturn();
+    ASSERT_EQ(recorder.names().size(), 5u);
+    EXPECT_EQ(recorder.names()[3], "characterName.editingDidEnd");
+    EXPECT_EQ(recorder.names()[4], "characterName.return");
+    EXPECT_EQ(recorder.posts()[4].value("text"), "Ondi!");
+    EXPECT_FALSE(box->isEditing());
 }
 
 TEST_F(NodeClassTest, EditBoxDrawsItsBoxAndShowsItsText) {

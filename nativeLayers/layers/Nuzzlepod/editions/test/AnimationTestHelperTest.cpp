@@ -277,7 +277,7 @@ TEST_F(AnimationTestHelperTest, TheSamplePanelReachesTheHelperThroughItsWidgets)
     ASSERT_NE(filterBox, nullptr);
     filterBox->beginEditing();
     filterBox->insertText("(");
-    filterBox->endEditing();
+    filterBox->pressReturn();
     EXPECT_EQ(helper->getIgnoreChars(), "(");
     auto* play = dynamic_cast<KZCheckBoxNode*>(KZLayer::getChildByProperty(panel, "toolId", "playTimeline"));
     ASSERT_NE(play, nullptr);
