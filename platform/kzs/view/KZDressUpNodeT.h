@@ -34,12 +34,11 @@ public:
         KZLayoutNodeT<B>::onEnterTransitionDidFinish();
         m_worn = KZS::UserDataCloudAdapter::instance()->get(wornKey()) == "1";
         this->setVisible(m_worn);
-        const std::string category = this->getStringProperty("dressupCategory");
-        observe(getDressUpCategoryInPlaceNotification(category), &KZDressUpNodeT::onInPlace);
+        observe(getDressUpCategoryInPlaceNotification(category()), &KZDressUpNodeT::onInPlace);
         observe("dressCharacter", &KZDressUpNodeT::onDress);
         observe("undressCharacter", &KZDressUpNodeT::onUndress);
         observe("previewDressCharacter", &KZDressUpNodeT::onPreview);
-        observe("SwitchCategory" + category, &KZDressUpNodeT::onSwitch);
+        observe("SwitchCategory" + category(), &KZDressUpNodeT::onSwitch);
     }
 
 private:
@@ -66,7 +65,7 @@ private:
 
     void onPreview(const engine::Dictionary& payload) {
         if (DressupHelper::instance()->isDressupNotificationLimited()) return;
-        if (payload.valueForKey("categoryId") != this->getStringProperty("dressupCategory")) return;
+        if (payload.valueForKey("categoryId") != category()) return;
         this->setVisible(payload.valueForKey("index") == std::to_string(this->getIntProperty("index")));
     }
 
@@ -90,11 +89,12 @@ private:
 
     void postWorn(bool worn) {
         KZS::NotificationCenter* centre = KZS::NotificationCenter::sharedNotificationCenter();
-        const std::string category = this->getStringProperty("dressupCategory");
         const void* sender = static_cast<engine::Node*>(this);
         if (worn) centre->post("becomeVisible", sender);
-        centre->post(category + (worn ? ".becomeVisible" : ".becomeNotVisible"), sender);
+        centre->post(worn ? category() + ".becomeVisible" : category() + ".becomeNotVisible", sender);
     }
+
+    std::string category() const { return this->getStringProperty("dressupCategory"); }
 
     std::string wornKey() const {
         return this->getStringProperty("toolId") + "." + std::to_string(this->getIntProperty("index"));
