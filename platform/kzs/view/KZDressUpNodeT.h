@@ -18,7 +18,8 @@
 // "SwitchCategory" + category takes the category off (a preview switch only hides it).
 // The worn state is kept in cloud user data under the "toolId", "." and the index. Put on,
 // a garment posts "becomeVisible" and category + ".becomeVisible"; taken off, category +
-// ".becomeNotVisible" (a try-on or a hidden outfit posts nothing).
+// ".becomeNotVisible" (a try-on or a hidden outfit posts nothing). Subclasses hear the
+// put-on through onPutOn.
 template <typename B>
 class KZDressUpNodeT : public KZLayoutNodeT<B> {
 public:
@@ -40,6 +41,12 @@ public:
         observe("previewDressCharacter", &KZDressUpNodeT::onPreview);
         observe("SwitchCategory" + category(), &KZDressUpNodeT::onSwitch);
     }
+
+protected:
+    // A garment was put on for good.
+    virtual void onPutOn() {}
+
+    std::string category() const { return this->getStringProperty("dressupCategory"); }
 
 private:
     using Handler = void (KZDressUpNodeT::*)(const engine::Dictionary&);
@@ -79,6 +86,7 @@ private:
         m_worn = worn;
         this->setVisible(worn);
         if (changed) postWorn(worn);
+        if (changed && worn) onPutOn();
         KZS::UserDataCloudAdapter* data = KZS::UserDataCloudAdapter::instance();
         if (worn) {
             data->put(wornKey(), "1", false);
@@ -93,8 +101,6 @@ private:
         if (worn) centre->post("becomeVisible", sender);
         centre->post(worn ? category() + ".becomeVisible" : category() + ".becomeNotVisible", sender);
     }
-
-    std::string category() const { return this->getStringProperty("dressupCategory"); }
 
     std::string wornKey() const {
         return this->getStringProperty("toolId") + "." + std::to_string(this->getIntProperty("index"));

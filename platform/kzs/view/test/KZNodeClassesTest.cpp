@@ -10,6 +10,7 @@
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/DressupHelper.h"
 #include "kzs/view/FocusGrabber.h"
+#include "kzs/view/KZColorDressUpNode.h"
 #include "kzs/view/KZDressUpNode.h"
 #include "kzs/view/KZEditBox.h"
 #include "kzs/view/KZLabelBMFont.h"
@@ -251,7 +252,7 @@ protected:
     }
 
     void TearDown() override {
-        for (const char* key : {"hat.1", "hat.2", "shirt.1"})
+        for (const char* key : {"hat.1", "hat.2", "shirt.1", "RedDye.1"})
             KZS::UserDataCloudAdapter::instance()->remove(key, false);
         viewtest::ViewTest::TearDown();
     }
@@ -339,6 +340,23 @@ TEST_F(DressUpTest, WearingOrTakingOffPostsTheVisibilityChange) {
               (std::vector<std::string>{"becomeVisible", "Hats.becomeVisible", "becomeVisible",
                                         "Hats.becomeVisible", "Hats.becomeNotVisible"}))
         << "the second hat comes off as the first goes on";
+}
+
+// A colour put on tells the scene the tint of its category; taking it off tells nothing.
+TEST_F(DressUpTest, AColourPutOnTellsItsTint) {
+    KZColorDressUpNode* red = KZColorDressUpNode::create();
+    red->setProperty("dressupCategory", engine::String::create("PantsColor"));
+    red->setProperty("toolId", engine::String::create("RedDye"));
+    red->setProperty("index", 1);
+    scene->addChild(red);
+    KZS::testing::NotificationRecorder recorder{"dressupTint"};
+    post("PantsColor.inPlace", {{"categoryId", "PantsColor"}, {"index", "1"}});
+    post("PantsColor.inPlace", {{"categoryId", "PantsColor"}, {"index", "1"}});
+    ASSERT_EQ(recorder.names(), (std::vector<std::string>{"dressupTint"})) << "once, when it goes on";
+    EXPECT_EQ(recorder.posts()[0].value("toolId"), "RedDye");
+    EXPECT_EQ(recorder.posts()[0].value("categoryId"), "PantsColor");
+    post("PantsColor.inPlace", {{"categoryId", "PantsColor"}, {"index", "2"}});
+    EXPECT_EQ(recorder.names().size(), 1u);
 }
 
 }  // namespace
