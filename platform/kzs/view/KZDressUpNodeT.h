@@ -19,7 +19,8 @@
 // The worn state is kept in cloud user data under the "toolId", "." and the index. Put on,
 // a garment posts "becomeVisible" and category + ".becomeVisible"; taken off, category +
 // ".becomeNotVisible" (a try-on or a hidden outfit posts nothing). Subclasses hear the
-// put-on through onPutOn.
+// put-on through onPutOn. A garment found worn when it comes on stage posts "dressupInit"
+// with {"toolId"}, so the scene learns what the pet already wears.
 template <typename B>
 class KZDressUpNodeT : public KZLayoutNodeT<B> {
 public:
@@ -35,6 +36,7 @@ public:
         KZLayoutNodeT<B>::onEnterTransitionDidFinish();
         m_worn = KZS::UserDataCloudAdapter::instance()->get(wornKey()) == "1";
         this->setVisible(m_worn);
+        if (m_worn) postInit();
         observe(getDressUpCategoryInPlaceNotification(category()), &KZDressUpNodeT::onInPlace);
         observe("dressCharacter", &KZDressUpNodeT::onDress);
         observe("undressCharacter", &KZDressUpNodeT::onUndress);
@@ -100,6 +102,15 @@ private:
         const void* sender = static_cast<engine::Node*>(this);
         if (worn) centre->post("becomeVisible", sender);
         centre->post(worn ? category() + ".becomeVisible" : category() + ".becomeNotVisible", sender);
+    }
+
+    void postInit() {
+        KZS::NotificationData data;
+        data.dictionary = engine::Dictionary::create();
+        data.dictionary->setString("dressupInit", "notificationId");
+        data.dictionary->setString(this->getStringProperty("toolId"), "toolId");
+        KZS::NotificationCenter::sharedNotificationCenter()->post("dressupInit", data,
+                                                                  static_cast<engine::Node*>(this));
     }
 
     std::string wornKey() const {

@@ -342,6 +342,16 @@ TEST_F(DressUpTest, WearingOrTakingOffPostsTheVisibilityChange) {
         << "the second hat comes off as the first goes on";
 }
 
+// A garment restored worn tells the scene at once; one not worn says nothing.
+TEST_F(DressUpTest, AGarmentFoundWornSaysSoWhenItComesOnStage) {
+    KZS::UserDataCloudAdapter::instance()->put("shirt.1", "1", false);
+    KZS::testing::NotificationRecorder recorder{"dressupInit", "becomeVisible"};
+    garment("Hats", "hat", 1);
+    garment("Shirts", "shirt", 1);
+    ASSERT_EQ(recorder.names(), (std::vector<std::string>{"dressupInit"}));
+    EXPECT_EQ(recorder.posts()[0].value("toolId"), "shirt");
+}
+
 // A colour put on tells the scene the tint of its category; taking it off tells nothing.
 TEST_F(DressUpTest, AColourPutOnTellsItsTint) {
     KZColorDressUpNode* red = KZColorDressUpNode::create();
