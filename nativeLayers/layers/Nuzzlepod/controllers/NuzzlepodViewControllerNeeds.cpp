@@ -66,7 +66,9 @@ engine::Label* debugLabelOf(KZProgressBar* bar, const std::string& need) {
 // Need bars
 
 void NuzzlepodViewController::updateNeeds(bool notifyNames) {
+    // Names are gathered first and notified once, in name order, after every bar is set.
     std::set<std::string> names;
+    const auto toNotify = [&names](std::string name) { names.insert(std::move(name)); };
     bool thresholdNamed = false;
     const std::string location = getCurrentLocation();
     const bool debugValues = isDebugMode() && !isHomeDialogOpen();
@@ -90,17 +92,17 @@ void NuzzlepodViewController::updateNeeds(bool notifyNames) {
                 label->setVisible(showDebugValues);
             }
         }
-        if (value - shown > kTrendPoints) names.insert(need + "Up");
-        if (value - shown < -kTrendPoints) names.insert(need + "Down");
+        if (value - shown > kTrendPoints) toNotify(need + "Up");
+        if (value - shown < -kTrendPoints) toNotify(need + "Down");
         const int critical = m_model.getNeedCriticalRatio(need);
         const bool crossed =
             (value < critical && critical <= shown) || (shown < critical && critical <= value);
         if (!m_needsInitialised || crossed) {
-            names.insert(need + (value < critical ? "BelowCritical" : "AboveCritical"));
+            toNotify(need + (value < critical ? "BelowCritical" : "AboveCritical"));
             thresholdNamed = true;
         }
         if (getLocationFromNeed(need) == location) {
-            if (value == kFullBar && m_lastRoomNeedValue < kFullBar) names.insert("needBarFull." + need);
+            if (value == kFullBar && m_lastRoomNeedValue < kFullBar) toNotify("needBarFull." + need);
             if (m_lastRoomNeedValue != kFullBar || value < kFullBarRearm) m_lastRoomNeedValue = value;
         }
         const float duration =
