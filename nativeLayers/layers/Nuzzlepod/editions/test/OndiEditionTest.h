@@ -32,6 +32,7 @@ inline void post(const std::string& name,
 inline const char* const kSamples[] = {
     "ccb/main.ccbi",
     "ccb/CCBs/UI/UI_header.ccbi",
+    "ccb/CCBs/UI/UI_inGameNotification.ccbi",
     "ccb/CCBs/Scenes/kitchenBackground.ccbi",
     "ccb/CCBs/Scenes/kitchenForeground.ccbi",
     "ccb/CCBs/Scenes/bathroomBackground.ccbi",

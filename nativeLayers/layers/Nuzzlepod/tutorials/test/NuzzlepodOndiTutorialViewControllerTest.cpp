@@ -374,8 +374,9 @@ TEST_F(NuzzlepodOndiTutorialViewControllerTest, ConsumingWithoutAStepDoesNothing
 TEST_F(NuzzlepodOndiTutorialViewControllerTest, TheSwitcherOpensTheTutorialAndAFirstPlayReachesTheOndiScene) {
     for (const char* file :
          {"tutorial.plist", "ccb/main.ccbi", "ccb/CCBs/UI/UI_header.ccbi",
-          "ccb/CCBs/Scenes/kitchenBackground.ccbi", "ccb/CCBs/Scenes/kitchenForeground.ccbi",
-          "ccb/CCBs/Scenes/bathroomBackground.ccbi", "ccb/CCBs/Scenes/bathroomForeground.ccbi"}) {
+          "ccb/CCBs/UI/UI_inGameNotification.ccbi", "ccb/CCBs/Scenes/kitchenBackground.ccbi",
+          "ccb/CCBs/Scenes/kitchenForeground.ccbi", "ccb/CCBs/Scenes/bathroomBackground.ccbi",
+          "ccb/CCBs/Scenes/bathroomForeground.ccbi"}) {
         copySample(file);
     }
     Recorder analytics{"logAnalyticsEvent"};
