@@ -39,7 +39,7 @@ bool writePicture(float width, float height) {
     return true;
 }
 
-void answerLater(const std::string& name) {
+void postLater(const std::string& name) {
     engine::Director::getInstance()->getScheduler()->schedule(
         [name](float) { KZS::NotificationCenter::sharedNotificationCenter()->post(name, nullptr); },
         &s_answerTarget, 0, 0, 0, false, "galleryAnswer" + name);
@@ -51,7 +51,7 @@ bool GalleryService::canSaveToPhotoGallery() { return state().permitted; }
 
 void GalleryService::saveToPhotoGallery(float, float, float width, float height) {
     const bool saved = state().permitted && writePicture(width, height);
-    answerLater(saved ? "photoSavedToGallery" : "photoCannotBeSavedToGallery");
+    postLater(saved ? "photoSavedToGallery" : "photoCannotBeSavedToGallery");
 }
 
 void GalleryService::showSaveToGalleryNotPermittedAlert() {
