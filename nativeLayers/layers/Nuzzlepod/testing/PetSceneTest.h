@@ -12,6 +12,7 @@
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/CloudHelper.h"
+#include "nativeLayers/layers/Nuzzlepod/testing/SampleNestedLayouts.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/SceneTest.h"
 
 namespace scenetest {
@@ -151,6 +152,7 @@ protected:
         CloudHelper::resetInstance();
     }
 
+    // A sample layout with the documents it nests, as the scene reads them all.
     void copySample(const std::string& name) {
         const char* samples = std::getenv("ONDI_ASSETS_DIR");
         ASSERT_NE(samples, nullptr);
@@ -159,6 +161,7 @@ protected:
         std::ostringstream text;
         text << in.rdbuf();
         writeAsset(name, text.str());
+        for (const std::string& nested : sampleNestedLayouts(name)) copySample(nested);
     }
 
     void debugMode(bool on) {

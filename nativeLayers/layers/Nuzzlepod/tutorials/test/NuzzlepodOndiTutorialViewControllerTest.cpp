@@ -25,7 +25,6 @@
 #include "nativeLayers/layers/Nuzzlepod/editions/NuzzlepodOndiViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/helpers/InfluenceSprite.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
-#include "nativeLayers/layers/Nuzzlepod/testing/SampleNestedLayouts.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/MyGameCharacter.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/steps/test/OndiTutorialStepTest.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/test/OndiTutorialTestAccess.h"
@@ -99,8 +98,6 @@ protected:
     void SetUp() override {
         PetSceneTest::SetUp();
         copySample("ccb/tutorial.ccbi");
-        for (const std::string& nested : scenetest::sampleNestedLayouts("ccb/tutorial.ccbi"))
-            copySample(nested);
         KZS::DiagnosticsRecord::instance().clear();
     }
 

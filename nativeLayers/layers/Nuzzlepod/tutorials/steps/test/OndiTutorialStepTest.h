@@ -9,7 +9,6 @@
 #include "kzs/view/KZProgressBar.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/testing/PetSceneTest.h"
-#include "nativeLayers/layers/Nuzzlepod/testing/SampleNestedLayouts.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/ITutorialState.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/test/OndiTutorialTestAccess.h"
 #include "nodes/KZPressableNode.h"
@@ -62,8 +61,6 @@ protected:
     void SetUp() override {
         PetSceneTest::SetUp();
         copySample("ccb/tutorial.ccbi");
-        for (const std::string& nested : scenetest::sampleNestedLayouts("ccb/tutorial.ccbi"))
-            copySample(nested);
     }
 
     StepTutorial* start(const std::vector<std::string>& stages, const std::string& extra = "") {
