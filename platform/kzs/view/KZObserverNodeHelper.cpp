@@ -152,7 +152,8 @@ void KZObserverNodeHelper::runAnimation(const std::string& name, engine::Diction
 
 engine::Dictionary* KZObserverNodeHelper::payloadNamed(const std::string& name,
                                                        engine::Dictionary* dictionary) {
-    if (dictionary && !dictionary->valueForKey("notificationId").empty()) return dictionary;
+    // A payload passed on from another notification still names that one: the name heard wins.
+    if (dictionary && dictionary->valueForKey("notificationId") == name) return dictionary;
     engine::Dictionary* payload = dictionary ? dictionary->copy() : engine::Dictionary::create();
     payload->setString(name, "notificationId");
     return payload;

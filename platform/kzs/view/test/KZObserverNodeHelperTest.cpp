@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/nodes/ParticleSystem.h"
+#include "kzs/NotificationCenter.h"
 #include "kzs/testing/NotificationRecorder.h"
 #include "kzs/view/AudioEngineInterface.h"
 #include "kzs/view/KZGlow.h"
@@ -78,6 +79,18 @@ TEST_F(ObserverTest, ActionListOfTheNotificationRuns) {
               (std::vector<std::string>{resources + "ding.mp3 x1", resources + "hum.mp3 x1000"}));
     ASSERT_EQ(recorder.posts().size(), 1u);
     EXPECT_EQ(KZGlow::atollnode(recorder.posts()[0].value("node")), bell) << "the payload names the node";
+}
+
+TEST_F(ObserverTest, APayloadPassedOnFromAnotherNotificationRunsTheActionsOfTheOneHeard) {
+    engine::Dictionary* forwarded = engine::Dictionary::create();
+    forwarded->setString("tool.touchEnded", "notificationId");
+    KZS::NotificationData data;
+    data.dictionary = forwarded;
+    KZS::NotificationCenter::sharedNotificationCenter()->post("doorBell", data, nullptr);
+    EXPECT_TRUE(controller->isAnimationRunning("shake"));
+    EXPECT_EQ(controller->notificationForAnimation("shake"), "doorBell");
+    EXPECT_EQ(forwarded->valueForKey("notificationId"), "tool.touchEnded")
+        << "the sender's dictionary is left alone";
 }
 
 TEST_F(ObserverTest, SoundsThatCannotBeFoundAreSkipped) {
