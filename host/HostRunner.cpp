@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "code/pebblimoor/GameCharacter.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
@@ -317,11 +318,18 @@ bool HostRunner::expect(const HostStep& step) {
         return fail(step, "the stage is " + found + ", not " + step.words[1]);
     }
     if (what == "posted") return expectPosted(step);
+    if (what == "music") {
+        found = musicState();
+        if (found == step.words[1]) return true;
+        return fail(step, "the music is " + found + ", not " + step.words[1]);
+    }
     if (what == "log") return expectLogged(step);
     if (what == "userdata") {
         found = KZS::UserDataService::instance()->get(step.words[1]);
     } else if (what == "clouddata") {
         found = KZS::UserDataCloudAdapter::instance()->get(step.words[1]);
+    } else if (what == "sound") {
+        found = soundState(step.words[1]);
     } else if (what == "bar") {
         KZProgressBar* bar = needBar(engine::Director::getInstance()->getRunningScene(), step.words[1]);
         found = bar ? std::to_string(std::lround(bar->getPercentage())) : "(no bar)";
@@ -332,6 +340,23 @@ bool HostRunner::expect(const HostStep& step) {
     }
     if (found == step.words[2]) return true;
     return fail(step, what + " " + step.words[1] + " is \"" + found + "\", not \"" + step.words[2] + "\"");
+}
+
+// A sound is named by its file in the asset folder: the end of the path it plays from.
+std::string HostRunner::soundState(const std::string& file) {
+    const std::vector<std::string> playing = engine::AudioEngine::getInstance()->getPlayingEffectFiles();
+    const std::string tail = "/" + file;
+    const bool found = std::any_of(playing.begin(), playing.end(), [&](const std::string& path) {
+        return path == file ||
+               (path.size() > tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0);
+    });
+    return found ? "playing" : "stopped";
+}
+
+std::string HostRunner::musicState() {
+    const engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    if (audio->getBackgroundMusic().empty()) return "none";
+    return audio->isBackgroundMusicPlaying() ? "playing" : "paused";
 }
 
 void HostRunner::watch() {

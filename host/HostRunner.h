@@ -63,6 +63,9 @@ private:
     // Listens for what the script's "expect posted" and "expect log" steps ask about.
     void watch();
     bool expectPosted(const HostStep& step);
+    // "playing" or "stopped" for a sound effect, "playing", "paused" or "none" for the music.
+    static std::string soundState(const std::string& file);
+    static std::string musicState();
     bool expectLogged(const HostStep& step);
     bool start(const HostStep& step);
     bool gameEvent(const HostStep& step);

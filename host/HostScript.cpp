@@ -155,7 +155,7 @@ std::string checkStep(HostStep& step) {
         const std::string& what = step.words[0];
         if (what != "node" && what != "absent" && what != "shown" && what != "hidden" && what != "drawn" &&
             what != "text" && what != "userdata" && what != "clouddata" && what != "score" && what != "bar" &&
-            what != "stage" && what != "log" && what != "posted") {
+            what != "stage" && what != "log" && what != "posted" && what != "sound" && what != "music") {
             return "nothing to expect of \"" + what + "\"";
         }
         if (what == "posted" && count == 3) {
@@ -165,8 +165,14 @@ std::string checkStep(HostStep& step) {
             if (times < 0 || times != std::floor(times) || times > 1e6f) return "a count is a whole number";
         }
         const bool oneArgument = what == "node" || what == "absent" || what == "shown" || what == "hidden" ||
-                                 what == "drawn" || what == "text" || what == "stage" || what == "log";
+                                 what == "drawn" || what == "text" || what == "stage" || what == "log" ||
+                                 what == "music";
         if (oneArgument != (count == 2)) return "wrong number of arguments for expect " + what;
+        const std::string& state = step.words[count - 1];
+        if (what == "sound" && state != "playing" && state != "stopped")
+            return "a sound is playing or stopped, not \"" + state + "\"";
+        if (what == "music" && state != "playing" && state != "paused" && state != "none")
+            return "the music is playing, paused or none, not \"" + state + "\"";
     }
     if (const std::string wrong = checkDeviceEvent(step); !wrong.empty()) return wrong;
     if (step.command == "start") {

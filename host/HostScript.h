@@ -34,6 +34,9 @@
 //   expect stage NAME                the running Christmas tutorial is in that stage ("(none)" past the last)
 //   expect posted NAME COUNT         the framework's notification NAME was posted COUNT times since
 //                                    it was last expected (or the process began)
+//   expect sound FILE playing|stopped  a sound effect of the asset FILE plays (started, neither
+//                                    stopped nor paused), or none does
+//   expect music playing|paused|none   the background music plays, is paused, or there is none
 //   expect log TEXT                  a line of the game's log after the one the last "expect log"
 //                                    found holds TEXT (the rest of the line, words joined by one space)
 //   start froskScene [ROOM]          the Christmas pet scene, built and shown as the Christmas tutorial

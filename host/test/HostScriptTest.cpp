@@ -59,10 +59,11 @@ TEST(HostScriptTest, TheDevicesEventsAndTheirExpectationsAreRead) {
         HostScript::parse("sdk ready\nvideo success\nad failed genericLocation timeout\n"
                           "campaign GemsToCoins1 30 Gems\nsocial failed\nwebview link rate\n"
                           "expect log QxAnalytics  gameLoaded: {\"sceneDuration\": 2,\n"
-                          "expect posted showAppRater 1\n",
+                          "expect posted showAppRater 1\n"
+                          "expect sound tutorialFx/coinFly.mp3 playing\nexpect music paused\n",
                           steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 10u);
     EXPECT_EQ(steps[2].words, (std::vector<std::string>{"failed", "genericLocation", "timeout"}));
     EXPECT_FLOAT_EQ(steps[3].numbers[1], 30);
     EXPECT_EQ(steps[6].words,
@@ -110,6 +111,9 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"expect posted showAppRater once\n", "line 1: \"once\" is not a number"},
         {"expect posted showAppRater -1\n", "line 1: a count is a whole number"},
         {"expect log\n", "line 1: wrong number of arguments for expect"},
+        {"expect sound coinFly.mp3\n", "line 1: wrong number of arguments for expect sound"},
+        {"expect sound coinFly.mp3 loud\n", "line 1: a sound is playing or stopped, not \"loud\""},
+        {"expect music stopped\n", "line 1: the music is playing, paused or none, not \"stopped\""},
         {"wait nan\n", "line 1: \"nan\" is not a number"},
         {"wait inf\n", "line 1: \"inf\" is out of range"},
         {"wait 4000\n", "line 1: a wait is at most 3600 seconds"},

@@ -103,6 +103,13 @@ std::size_t AudioEngine::getPlayingEffectCount() const {
                          [](const auto& entry) { return !entry.second.paused; });
 }
 
+std::vector<std::string> AudioEngine::getPlayingEffectFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : m_effects)
+        if (!entry.second.paused) files.push_back(entry.second.file);
+    return files;
+}
+
 const std::vector<AudioEngine::Request>& AudioEngine::getRequests() const { return m_requests; }
 
 void AudioEngine::reset() { *this = AudioEngine(); }

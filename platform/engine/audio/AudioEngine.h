@@ -63,6 +63,7 @@ public:
     bool isEffectPlaying(unsigned int effectId) const;  // started, not stopped, not paused
     std::string getEffectFile(unsigned int effectId) const;
     std::size_t getPlayingEffectCount() const;
+    std::vector<std::string> getPlayingEffectFiles() const;
 
     const std::vector<Request>& getRequests() const;
     // Stops everything, forgets the record and restores the volumes.
