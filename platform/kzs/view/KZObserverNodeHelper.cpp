@@ -15,6 +15,8 @@
 namespace {
 
 const std::string kObserverPrefix = "on";
+const std::string kAddressedOnly = "addressedOnly";
+const std::string kToolId = "toolId";
 
 bool endsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&
@@ -130,11 +132,20 @@ void KZObserverNodeHelper::onEnterTransitionDidFinish() {
         center->removeObserver(node, notification);  // a second entry must not subscribe twice
         center->addObserver(notification, node,
                             [this](const std::string& name, const KZS::NotificationData& data) {
+                                if (!isAddressedToMe(data)) return;
                                 KZS::NotificationData named = data;
                                 named.dictionary = payloadNamed(name, data.dictionary);
                                 onNotification(named);
                             });
     }
+}
+
+// Siblings that share the names they hear (the places of a shelf) tell what is meant for
+// each by the payload's "toolId".
+bool KZObserverNodeHelper::isAddressedToMe(const KZS::NotificationData& data) {
+    CCBDynamicProperties* properties = getObserverProperties();
+    if (!properties->getBoolProperty(kAddressedOnly)) return true;
+    return data.dictionary && data.dictionary->valueForKey(kToolId) == properties->getStringProperty(kToolId);
 }
 
 bool KZObserverNodeHelper::checkIfVisible(engine::Node* node) {

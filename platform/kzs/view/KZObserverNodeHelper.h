@@ -21,7 +21,8 @@ class CCBDynamicProperties;
 // name only to the descendants of the node that observe it; "file.mp3" plays a sound,
 // "file.mp3.loop" plays it looping; "file.plist" starts particles while the node is
 // visible; "key.text" shows the payload's value under key on a label node; anything else
-// runs the timeline of that name around the node.
+// runs the timeline of that name around the node. A node with the bool "addressedOnly"
+// hears only the posts whose payload "toolId" is its own "toolId".
 //
 // Subscriptions use the node itself (its engine::Node address) as the observer, so
 // NotificationCenter::removeObserver(node) ends them; the node does that when it leaves.
@@ -59,6 +60,7 @@ protected:
     CCBDynamicProperties* getObserverProperties();
 
 private:
+    bool isAddressedToMe(const KZS::NotificationData& data);
     void runAction(const std::string& item, const engine::Dictionary* payload);
     void showText(const engine::Dictionary* payload, const std::string& key);
 

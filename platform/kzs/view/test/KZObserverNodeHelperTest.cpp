@@ -110,6 +110,22 @@ TEST_F(ObserverTest, SelfNotificationReachesOnlyTheNodesDescendants) {
     EXPECT_TRUE(recorder.posts().empty()) << "not posted to everybody";
 }
 
+TEST_F(ObserverTest, AnAddressedOnlyNodeHearsWhatIsSentToIt) {
+    auto* properties = dynamic_cast<CCBDynamicProperties*>(bell);
+    properties->setProperty("addressedOnly", true);
+    properties->setProperty("toolId", engine::String::create("bell"));
+    const auto ring = [](const char* toolId) {
+        engine::Dictionary* payload = engine::Dictionary::create();
+        if (toolId) payload->setString(toolId, "toolId");
+        KZLayer::notify("doorBell", payload);
+    };
+    ring("gong");
+    ring(nullptr);
+    EXPECT_FALSE(controller->isAnimationRunning("shake")) << "meant for another, or for nobody";
+    ring("bell");
+    EXPECT_TRUE(controller->isAnimationRunning("shake"));
+}
+
 TEST_F(ObserverTest, ParticlesStartBesideAVisibleNode) {
     writeAsset("spark.plist",
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
