@@ -17,6 +17,7 @@
 #include "kzs/view/KZLayer.h"
 #include "kzs/view/KZSpriteBaseLoader.h"
 #include "kzs/view/KZSubLayer.h"
+#include "nativeLayers/kzView/NodeRefContainer.h"
 #include "nodes/KZNode.h"
 #include "nodes/KZSprite.h"
 
@@ -259,7 +260,7 @@ void NuzzlepodOndiViewController::bindOndiTables() {
     KZSprite** influences[] = {&_healthInfluence, &_hungerInfluence, &_hygineInfluence,
                                &_loveInfluence,   &_funInfluence,    &_energyInfluence};
     for (std::size_t i = 0; i < 6; ++i) addOutlet(names[20 + i], influences[i]);
-    addOutlet(names[26], &_toolSlider);
+    addOutlet(names[26], std::make_unique<Nuzzlepod::NodeRefContainer<KZSubLayer>>(&_toolSlider));
     observeOndi();
 }
 

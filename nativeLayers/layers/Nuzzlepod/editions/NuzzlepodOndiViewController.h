@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kzs/NotificationData.h"
+#include "nativeLayers/kzView/NodeRef.h"
 #include "nativeLayers/kzView/NuzzlepodOndiSceneInterface.h"
 #include "nativeLayers/layers/Nuzzlepod/controllers/NuzzlepodViewController.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/RoomLayerPair.h"
@@ -167,7 +168,7 @@ public:
     const std::string& getSelectedMarketItem() const { return m_selectedMarketItem; }
     const std::string& getCurrentCategory() const { return m_currentCategory; }
     const std::string& getPendingCategory() const { return m_pendingCategory; }
-    KZSubLayer* getToolSlider() const { return _toolSlider; }
+    KZSubLayer* getToolSlider() const;
     std::size_t heldPlaceholderCount() const { return m_toolPlaceholders.size(); }
     void setUsableRoomTools(const std::vector<std::string>& tools) { m_usableRoomTools = tools; }
     const std::vector<std::string>& getUsableRoomTools() const { return m_usableRoomTools; }
@@ -511,7 +512,8 @@ private:
     KZSprite* _loveInfluence = nullptr;
     KZSprite* _funInfluence = nullptr;
     KZSprite* _energyInfluence = nullptr;
-    KZSubLayer* _toolSlider = nullptr;
+    // Kept: the room's tools layer, and the shelf in it, may go before the next dialog closes.
+    Nuzzlepod::NodeRef _toolSlider;
 
     // Members, in construction order.
     bool m_toolButtonsInPlace = true;

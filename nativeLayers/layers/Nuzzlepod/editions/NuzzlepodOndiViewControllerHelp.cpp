@@ -101,7 +101,7 @@ void NuzzlepodOndiViewController::showToolSliderHint() {
     loadHelp();
     std::vector<engine::Node*> slots;
     if (_toolSlider) {
-        for (engine::Node* child : reinterpret_cast<engine::Node*>(_toolSlider)->getChildren()) {
+        for (engine::Node* child : _toolSlider->getChildren()) {
             if (hasDynamicProperty(child, "toolDynamicOrder")) slots.push_back(child);
         }
     }

@@ -65,7 +65,7 @@ engine::Node* NuzzlepodOndiViewController::getOndiOutlet(const std::string& name
         _loveInfluence,
         _funInfluence,
         _energyInfluence,
-        _toolSlider,
+        _toolSlider.get(),
     };
     const std::vector<std::string>& names = ondiOutletNames();
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -242,15 +242,21 @@ void NuzzlepodOndiViewController::coinThrower(engine::Node* node) { generateCoin
 
 void NuzzlepodOndiViewController::refreshToolSlider() { CloseDialogPressed(nullptr); }
 
+KZSubLayer* NuzzlepodOndiViewController::getToolSlider() const {
+    return static_cast<KZSubLayer*>(_toolSlider.get());
+}
+
 void NuzzlepodOndiViewController::CloseDialogPressed(engine::Node* node) {
     const std::string room = getCurrentLocation();
-    const std::string path = stringProperty(_toolSlider, "toolSliderPath");
-    if ((room == "kitchen" || room == "garden") && !path.empty() && _toolSlider->getParent()) {
+    // A shelf off the stage went with an earlier room's tools: it is not this room's to reload.
+    const bool shelfHere = (room == "kitchen" || room == "garden") && _toolSlider.isOnStage();
+    const std::string path = shelfHere ? stringProperty(_toolSlider.get(), "toolSliderPath") : std::string();
+    if (!path.empty()) {
         clearToolPlaceholders();
         engine::Node* parent = _toolSlider->getParent();
         const engine::Vec2 position = _toolSlider->getPosition();
         _toolSlider->removeFromParentAndCleanup(true);
-        _toolSlider = nullptr;
+        _toolSlider = Nuzzlepod::NodeRef();
         if (auto* slider = dynamic_cast<KZSubLayer*>(newLayer(path, false, false))) {
             slider->setPosition(position);
             parent->addChild(slider);

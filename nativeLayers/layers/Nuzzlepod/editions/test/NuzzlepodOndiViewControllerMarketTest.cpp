@@ -5,6 +5,7 @@
 
 #include "engine/base/Array.h"
 #include "kzs/view/KZLayer.h"
+#include "kzs/view/KZSubLayer.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/test/OndiTopicSceneTest.h"
 #include "nodes/KZNode.h"
 
@@ -209,6 +210,34 @@ TEST_F(OndiMarketTest, BuyingAnItemEndsByItsOutcome) {
             EXPECT_EQ(recorder.posts()[3].value("updateOnly"), "1");
         }
     }
+}
+
+TEST_F(OndiMarketTest, ClosingADialogReloadsOnlyTheShelfOnTheStage) {
+    writeAsset("ccb/test/shelf.ccbi",
+               R"({"root": {"class": "KZSubLayer", "member": {"name": "_toolSlider"}, "properties": [)"
+               R"({"name": "$toolSliderPath", "type": "string", "value": "ccb/test/shelf.ccbi"}]}})");
+    Ondi* scene = showOndi();
+    moveTo(scene, "kitchen");
+    engine::Node* tools = KZNode::create();
+    tools->retain();
+    scene->getView()->addChild(tools);
+    scene->tryLoadLayer(tools, "ccb/test/shelf.ccbi", 0, false, false);
+    KZSubLayer* first = scene->getToolSlider();
+    ASSERT_NE(first, nullptr);
+    first->setPosition(10, 20);
+    scene->CloseDialogPressed(nullptr);
+    KZSubLayer* second = scene->getToolSlider();
+    ASSERT_NE(second, first) << "a fresh shelf in its place";
+    EXPECT_EQ(second->getParent(), tools);
+    EXPECT_EQ(second->getPosition(), engine::Vec2(10, 20));
+    EXPECT_EQ(tools->getChildrenCount(), 1u);
+    // The room's tools go: the shelf is kept off the stage and a later close leaves it there.
+    tools->removeFromParent();
+    scene->CloseDialogPressed(nullptr);
+    EXPECT_EQ(scene->getToolSlider(), second);
+    EXPECT_EQ(second->getParent(), tools);
+    EXPECT_EQ(tools->getChildrenCount(), 1u);
+    tools->release();
 }
 
 TEST_F(OndiMarketTest, TheProfileShowsThePetsNameLevelAndAge) {
