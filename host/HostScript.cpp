@@ -197,9 +197,10 @@ std::string checkStep(HostStep& step) {
     return offScreen.empty() ? checkTime(step) : offScreen;
 }
 
-// "expect log" takes the rest of its line, the words joined by single spaces.
-void joinLogText(HostStep& step) {
-    if (step.command != "expect" || step.words.size() < 3 || step.words[0] != "log") return;
+// "expect log" and "expect text" take the rest of their line, the words joined by single spaces.
+void joinRestOfLine(HostStep& step) {
+    if (step.command != "expect" || step.words.size() < 3) return;
+    if (step.words[0] != "log" && step.words[0] != "text") return;
     for (std::size_t index = 2; index < step.words.size(); ++index) step.words[1] += " " + step.words[index];
     step.words.resize(2);
 }
@@ -223,7 +224,7 @@ bool HostScript::parse(const std::string& text, std::vector<HostStep>& steps, st
         step.line = number;
         if (!(words >> step.command)) continue;
         for (std::string word; words >> word;) step.words.push_back(word);
-        joinLogText(step);
+        joinRestOfLine(step);
         const std::string reason = hasNul(step) ? "a word holds a NUL character" : checkStep(step);
         if (!reason.empty()) {
             error = "line " + std::to_string(number) + ": " + reason;

@@ -26,7 +26,8 @@
 //   expect drawn NAME                a node named so is drawn where the player sees it: shown, at
 //                                    a non-zero opacity, on the screen and not covered at its
 //                                    middle by an opaque node drawn after it (see DrawnCheck)
-//   expect text TEXT                 a shown label of the running scene reads TEXT
+//   expect text TEXT                 a shown label of the running scene reads TEXT (the rest of the
+//                                    line, words joined by one space)
 //   expect userdata KEY VALUE        local user data holds the value
 //   expect clouddata KEY VALUE       the cloud-backed user data holds the value
 //   expect score NAME VALUE          the framework's score has the value

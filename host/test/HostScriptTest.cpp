@@ -59,17 +59,18 @@ TEST(HostScriptTest, TheDevicesEventsAndTheirExpectationsAreRead) {
         HostScript::parse("sdk ready\nvideo success\nad failed genericLocation timeout\n"
                           "campaign GemsToCoins1 30 Gems\nsocial failed\nwebview link rate\n"
                           "expect log QxAnalytics  gameLoaded: {\"sceneDuration\": 2,\n"
-                          "expect posted showAppRater 1\n"
+                          "expect text $  50\nexpect posted showAppRater 1\n"
                           "expect sound tutorialFx/coinFly.mp3 playing\nexpect music paused\n",
                           steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 10u);
+    ASSERT_EQ(steps.size(), 11u);
     EXPECT_EQ(steps[2].words, (std::vector<std::string>{"failed", "genericLocation", "timeout"}));
     EXPECT_FLOAT_EQ(steps[3].numbers[1], 30);
     EXPECT_EQ(steps[6].words,
               (std::vector<std::string>{"log", "QxAnalytics gameLoaded: {\"sceneDuration\": 2,"}))
         << "the rest of the line, one space between words";
-    EXPECT_FLOAT_EQ(steps[7].numbers[2], 1);
+    EXPECT_EQ(steps[7].words, (std::vector<std::string>{"text", "$ 50"}));
+    EXPECT_FLOAT_EQ(steps[8].numbers[2], 1);
 }
 
 TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
@@ -91,7 +92,6 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"expect hidden a b\n", "line 1: wrong number of arguments for expect hidden"},
         {"back now\n", "line 1: wrong number of arguments for back"},
         {"type\n", "line 1: wrong number of arguments for type"},
-        {"expect text a b\n", "line 1: wrong number of arguments for expect text"},
         {"expect clouddata key\n", "line 1: wrong number of arguments for expect clouddata"},
         {"start ondiScene\n", "line 1: no scene \"ondiScene\" to start"},
         {"start froskScene kitchen\n", "line 1: \"kitchen\" is not a number"},
