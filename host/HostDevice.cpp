@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "kzs/services/CWebViewService.h"
+#include "kzs/services/GalleryService.h"
 #include "kzs/services/GameCenter.h"
 #include "kzs/services/RewardedAdsService.h"
 #include "kzs/services/S3ServiceWrapper.h"
@@ -22,7 +23,7 @@ bool refuse(std::string& reason, const std::string& why) {
 
 bool HostDevice::plays(const std::string& command) {
     return command == "sdk" || command == "config" || command == "video" || command == "ad" ||
-           command == "campaign" || command == "social" || command == "webview";
+           command == "campaign" || command == "social" || command == "webview" || command == "gallery";
 }
 
 bool HostDevice::play(const HostStep& step, std::string& reason) {
@@ -37,6 +38,11 @@ bool HostDevice::play(const HostStep& step, std::string& reason) {
     if (command == "video") return video(event, reason);
     if (command == "ad") return ad(step, reason);
     if (command == "campaign") return campaign(step, reason);
+    if (command == "gallery") {
+        // The player's answer in the device's settings; it outlives a restart of the game.
+        GalleryService::setPermission(event == "allowed");
+        return true;
+    }
     if (command == "social") {
         KZS::GameCenter::reportConnection(event == "connected", step.words.size() == 2 ? step.words[1] : "");
         return true;

@@ -7,7 +7,7 @@
 
 // The device's own events, played on the stand-ins as the platform sends them: the SDK's
 // readiness, a configuration download, rewarded videos, popup ad locations, store campaigns,
-// the game service's sign-in and the web view's page.
+// the game service's sign-in, the web view's page and the photo gallery's permission.
 class HostDevice {
 public:
     explicit HostDevice(HostJvm& jvm) : m_jvm(jvm) {}

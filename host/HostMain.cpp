@@ -48,7 +48,8 @@ std::string usageText() {
            "  sdk ready | config downloaded | video ready|notready|success|fail\n"
            "  ad configuration | ad loaded|shown|closed|showfailed LOCATION | ad failed LOCATION [ERROR]\n"
            "  campaign PRODUCT | campaign EXCHANGE AMOUNT CURRENCY\n"
-           "  social connected | social failed [CODE] | webview link SCHEME | webview closed\n";
+           "  social connected | social failed [CODE] | webview link SCHEME | webview closed\n"
+           "  gallery refused | gallery allowed\n";
 }
 
 // Where a script's asset set is, by name.

@@ -25,7 +25,7 @@ const std::map<std::string, Shape> kShapes = {
     {"back", {0, 0, 0}},     {"restart", {0, 0, 0}}, {"dump", {0, 0, 0}},    {"picture", {1, 1, 0}},
     {"expect", {2, 3, 0}},   {"type", {1, 1, 0}},    {"start", {1, 2, 0}},   {"game", {1, 2, 0}},
     {"sdk", {1, 1, 0}},      {"config", {1, 1, 0}},  {"video", {1, 1, 0}},   {"ad", {1, 3, 0}},
-    {"campaign", {1, 3, 0}}, {"social", {1, 2, 0}},  {"webview", {1, 2, 0}},
+    {"campaign", {1, 3, 0}}, {"social", {1, 2, 0}},  {"webview", {1, 2, 0}}, {"gallery", {1, 1, 0}},
 };
 
 // The device's events: each command's event words and how many words may follow them.
@@ -41,7 +41,7 @@ const DeviceEvent kDeviceEvents[] = {
     {"ad", "configuration", 0, 0}, {"ad", "loaded", 1, 1},         {"ad", "failed", 1, 2},
     {"ad", "shown", 1, 1},         {"ad", "closed", 1, 1},         {"ad", "showfailed", 1, 1},
     {"social", "connected", 0, 0}, {"social", "failed", 0, 1},     {"webview", "closed", 0, 0},
-    {"webview", "link", 1, 1},
+    {"webview", "link", 1, 1},     {"gallery", "refused", 0, 0},   {"gallery", "allowed", 0, 0},
 };
 
 // The scenes "start" knows.

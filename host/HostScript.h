@@ -65,6 +65,8 @@
 //   social failed [CODE]             it fails, with the service's error code
 //   webview link SCHEME              the player taps a link of the page open, its scheme SCHEME
 //   webview closed                   the player closes the page open
+//   gallery refused | gallery allowed  the player takes the game's permission to save photos away,
+//                                    or gives it back, in the device's settings
 // An event the device could not send now (no video on screen, a popup the game did not ask
 // for, no store or page open) fails the run.
 //

@@ -58,19 +58,21 @@ TEST(HostScriptTest, TheDevicesEventsAndTheirExpectationsAreRead) {
     ASSERT_TRUE(
         HostScript::parse("sdk ready\nvideo success\nad failed genericLocation timeout\n"
                           "campaign GemsToCoins1 30 Gems\nsocial failed\nwebview link rate\n"
+                          "gallery refused\n"
                           "expect log QxAnalytics  gameLoaded: {\"sceneDuration\": 2,\n"
                           "expect text $  50\nexpect posted showAppRater 1\n"
                           "expect sound tutorialFx/coinFly.mp3 playing\nexpect music paused\n",
                           steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 11u);
+    ASSERT_EQ(steps.size(), 12u);
     EXPECT_EQ(steps[2].words, (std::vector<std::string>{"failed", "genericLocation", "timeout"}));
     EXPECT_FLOAT_EQ(steps[3].numbers[1], 30);
-    EXPECT_EQ(steps[6].words,
+    EXPECT_EQ(steps[6].command, "gallery");
+    EXPECT_EQ(steps[7].words,
               (std::vector<std::string>{"log", "QxAnalytics gameLoaded: {\"sceneDuration\": 2,"}))
         << "the rest of the line, one space between words";
-    EXPECT_EQ(steps[7].words, (std::vector<std::string>{"text", "$ 50"}));
-    EXPECT_FLOAT_EQ(steps[8].numbers[2], 1);
+    EXPECT_EQ(steps[8].words, (std::vector<std::string>{"text", "$ 50"}));
+    EXPECT_FLOAT_EQ(steps[9].numbers[2], 1);
 }
 
 TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
@@ -103,6 +105,7 @@ TEST(HostScriptTest, ABadLineStopsWithItsNumberAndTheReason) {
         {"ad configuration sessionStart\n", "line 1: wrong number of arguments for ad configuration"},
         {"social connected 7\n", "line 1: wrong number of arguments for social connected"},
         {"webview link\n", "line 1: wrong number of arguments for webview link"},
+        {"gallery lost\n", "line 1: no gallery event \"lost\""},
         {"campaign GemsToCoins1 30\n",
          "line 1: a campaign offers a product, or an exchange with its amount and currency"},
         {"campaign GemsToCoins1 many Gems\n", "line 1: \"many\" is not a number"},
