@@ -157,7 +157,7 @@ TEST_F(DailyLife, MiniGameRecords) {
     EXPECT_FLOAT_EQ(character().getMiniGameCurrencyMultiplier("Ball"), 0.2f);
     character().setMiniGameHighScore("Ball", 420);
     EXPECT_EQ(character().getMiniGameHighScore("Ball"), 420);
-    EXPECT_EQ(character().getMiniGamePlayOnPrice(0), 1);
+    EXPECT_EQ(character().getMiniGamePlayOnPrice(0), 20);
     EXPECT_EQ(character().getMiniGamePlayOnCurrency(0), "Gems");
     EXPECT_EQ(character().getMiniGameTimesToShowPlayOnDialog(), 1);
 }
