@@ -39,6 +39,7 @@
 #include "kzs/view/KZProgressBar.h"
 #include "nativeLayers/layers/Nuzzlepod/NuzzlepodSceneManager.h"
 #include "nativeLayers/layers/Nuzzlepod/editions/FroskSceneHandOver.h"
+#include "nativeLayers/layers/Nuzzlepod/helpers/HelperUtilsText.h"
 #include "nativeLayers/layers/Nuzzlepod/tutorials/NuzzlepodFroskTutorialViewController.h"
 
 namespace {
@@ -345,10 +346,8 @@ bool HostRunner::expect(const HostStep& step) {
 // A sound is named by its file in the asset folder: the end of the path it plays from.
 std::string HostRunner::soundState(const std::string& file) {
     const std::vector<std::string> playing = engine::AudioEngine::getInstance()->getPlayingEffectFiles();
-    const std::string tail = "/" + file;
     const bool found = std::any_of(playing.begin(), playing.end(), [&](const std::string& path) {
-        return path == file ||
-               (path.size() > tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0);
+        return path == file || HelperUtils::endsWith(path, "/" + file);
     });
     return found ? "playing" : "stopped";
 }

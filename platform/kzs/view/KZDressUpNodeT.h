@@ -36,7 +36,7 @@ public:
         KZLayoutNodeT<B>::onEnterTransitionDidFinish();
         m_worn = KZS::UserDataCloudAdapter::instance()->get(wornKey()) == "1";
         this->setVisible(m_worn);
-        if (m_worn) postInit();
+        if (m_worn) postAboutGarment("dressupInit");
         observe(getDressUpCategoryInPlaceNotification(category()), &KZDressUpNodeT::onInPlace);
         observe("dressCharacter", &KZDressUpNodeT::onDress);
         observe("undressCharacter", &KZDressUpNodeT::onUndress);
@@ -49,6 +49,18 @@ protected:
     virtual void onPutOn() {}
 
     std::string category() const { return this->getStringProperty("dressupCategory"); }
+
+    // Posts name with the garment as sender and a payload naming it and its "toolId", plus
+    // the given category under "categoryId" when not empty.
+    void postAboutGarment(const std::string& name, const std::string& categoryId = "") {
+        KZS::NotificationData data;
+        data.dictionary = engine::Dictionary::create();
+        data.dictionary->setString(name, "notificationId");
+        data.dictionary->setString(this->getStringProperty("toolId"), "toolId");
+        if (!categoryId.empty()) data.dictionary->setString(categoryId, "categoryId");
+        KZS::NotificationCenter::sharedNotificationCenter()->post(name, data,
+                                                                  static_cast<engine::Node*>(this));
+    }
 
 private:
     using Handler = void (KZDressUpNodeT::*)(const engine::Dictionary&);
@@ -102,15 +114,6 @@ private:
         const void* sender = static_cast<engine::Node*>(this);
         if (worn) centre->post("becomeVisible", sender);
         centre->post(worn ? category() + ".becomeVisible" : category() + ".becomeNotVisible", sender);
-    }
-
-    void postInit() {
-        KZS::NotificationData data;
-        data.dictionary = engine::Dictionary::create();
-        data.dictionary->setString("dressupInit", "notificationId");
-        data.dictionary->setString(this->getStringProperty("toolId"), "toolId");
-        KZS::NotificationCenter::sharedNotificationCenter()->post("dressupInit", data,
-                                                                  static_cast<engine::Node*>(this));
     }
 
     std::string wornKey() const {
